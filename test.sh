@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test headless.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$here/scripts/setup.sh"
+build="${QV_BUILD_DIR:-$here/build}"
+export QT_QPA_PLATFORM=offscreen
+# A private sound server, so the player and the recorder are tested for real.
+source "$here/scripts/test-audio.sh"
+start_test_audio
+trap stop_test_audio EXIT
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
