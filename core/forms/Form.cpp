@@ -1,0 +1,221 @@
+#include "Form.h"
+#include "FormHost.h"
+#include "Guard.h"
+#include "core/runtime/Conversions.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qv {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_back = QColor(0xF0, 0xF0, 0xF0);
+    setFont(QFont(QStringLiteral("Arial")));
+    applyGeometry();
+}
+
+Form::~Form()
+{
+    for (auto* c : m_controls)
+        c->m_form = nullptr;
+    m_controls.clear();
+}
+
+void Form::applyGeometry()
+{
+    m_applying = true;
+    const int x = TwipsToPixels(m_left);
+    const int y = TwipsToPixels(m_top);
+    const int w = std::max(1, TwipsToPixels(ScaleWidth()));
+    const int h = std::max(1, TwipsToPixels(ScaleHeight()));
+    move(x, y);
+    resize(w, h);
+    m_applying = false;
+}
+
+void Form::setLeft(double v) { m_left = v; applyGeometry(); }
+void Form::setTop(double v) { m_top = v; applyGeometry(); }
+void Form::setWidth(double v) { m_width = v; applyGeometry(); }
+void Form::setHeight(double v) { m_height = v; applyGeometry(); }
+
+void Form::Move(double left, double top, double width, double height)
+{
+    m_left = left; m_top = top; m_width = width; m_height = height;
+    applyGeometry();
+}
+
+void Form::setScaleSize(double sw, double sh)
+{
+    m_width = sw + kFrameWidthTwips;
+    m_height = sh + kFrameHeightTwips;
+    applyGeometry();
+}
+
+void Form::setWindowState(int s)
+{
+    m_windowState = s;
+    if (s == vbMinimized) showMinimized();
+    else if (s == vbMaximized) showMaximized();
+    else if (isMinimized() || isMaximized()) showNormal();
+}
+
+void Form::setBackColor(const QColor& c)
+{
+    m_back = c;
+    update();
+}
+
+void Form::setPicture(const QString& path)
+{
+    m_picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    update();
+}
+
+void Form::setMousePointerIcon(const QPixmap& cursor)
+{
+    setCursor(QCursor(cursor, cursor.width() / 2, cursor.height() / 2));
+}
+
+std::vector<VbTimer*> Form::timers() const { return m_timers; }
+
+void Form::registerControl(VbControl* c)
+{
+    m_controls.push_back(c);
+    if (QWidget* w = c->widget()) {
+        if (c->isLightweight())
+            restackLightweight();
+        else
+            w->raise();
+    }
+}
+
+void Form::unregisterControl(VbControl* c)
+{
+    m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), c), m_controls.end());
+}
+
+void Form::registerTimer(VbTimer* t) { m_timers.push_back(t); }
+void Form::unregisterTimer(VbTimer* t)
+{
+    m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), t), m_timers.end());
+}
+
+// Labels, images, shapes and lines are drawn on the window itself, beneath every
+// button, text box, scroll bar and picture box that shares their container.
+void Form::restackLightweight()
+{
+    for (auto* c : m_controls)
+        if (!c->isLightweight() && c->widget())
+            c->widget()->raise();
+}
+
+bool Form::previewKey(QKeyEvent* e, bool down)
+{
+    if (!m_keyPreview)
+        return false;
+    int code = VbKeyCode(e->key());
+    const int shift = VbShift(e->modifiers());
+    bool swallowed = false;
+    Guarded(this, [&] {
+        if (down) Form_KeyDown(code, shift);
+        else Form_KeyUp(code, shift);
+    });
+    if (code == 0) swallowed = true;
+    if (down && !swallowed && !e->text().isEmpty() && !isUnloaded()) {
+        int ascii = e->text().at(0).unicode();
+        Guarded(this, [&] { Form_KeyPress(ascii); });
+        if (ascii == 0) swallowed = true;
+    }
+    return swallowed || isUnloaded();
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (!m_loaded || m_unloaded)
+        return;
+    Guarded(this, [this] { FormHost::instance().unload(*this, vbFormControlMenu); });
+}
+
+void Form::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (m_applying || !e->spontaneous())
+        return;
+    // The learner moved the window: keep its place in twips.
+    const QPoint p = pos();
+    if (p.x() != TwipsToPixels(m_left)) m_left = p.x() * 15.0;
+    if (p.y() != TwipsToPixels(m_top)) m_top = p.y() * 15.0;
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!m_applying && e->spontaneous()) {
+        const QSize s = size();
+        if (s.width() != TwipsToPixels(ScaleWidth())) m_width = s.width() * 15.0 + kFrameWidthTwips;
+        if (s.height() != TwipsToPixels(ScaleHeight())) m_height = s.height() * 15.0 + kFrameHeightTwips;
+    }
+    if (m_loaded && !m_unloaded)
+        Guarded(this, [this] { Form_Resize(); });
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) m_windowState = vbMinimized;
+        else if (isMaximized()) m_windowState = vbMaximized;
+        else m_windowState = vbNormal;
+    }
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+    if (!m_picture.isNull())
+        p.drawPixmap(0, 0, m_picture);
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    if (previewKey(e, true)) return;
+    QWidget::keyPressEvent(e);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* e)
+{
+    if (previewKey(e, false)) return;
+    QWidget::keyReleaseEvent(e);
+}
+
+static void formMouse(Form* f, QMouseEvent* e, void (Form::*h)(int, int, double, double))
+{
+    const int button = e->type() == QEvent::MouseMove ? 0 : VbButton(e->button());
+    const int shift = VbShift(e->modifiers());
+    const double x = e->position().x() * 15.0, y = e->position().y() * 15.0;
+    Guarded(f, [&] { (f->*h)(button, shift, x, y); });
+}
+
+void Form::mousePressEvent(QMouseEvent* e) { m_pressed = true; formMouse(this, e, &Form::Form_MouseDown); }
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool was = m_pressed;
+    m_pressed = false;
+    formMouse(this, e, &Form::Form_MouseUp);
+    if (was && !isUnloaded()) Guarded(this, [this] { Form_Click(); });
+}
+void Form::mouseMoveEvent(QMouseEvent* e) { formMouse(this, e, &Form::Form_MouseMove); }
+
+bool Form::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && m_loaded && !m_unloaded && isVisible())
+        FormHost::instance().activated(*this);
+    return QWidget::event(e);
+}
+
+} // namespace qv

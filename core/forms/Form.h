@@ -1,0 +1,125 @@
+#pragma once
+#include "Controls.h"
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace qv {
+
+class FormHost;
+
+// Why a window is being unloaded.
+enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
+enum WindowStateCode { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+// The fixed allowance of a window's frame around its inner area, in twips.
+constexpr double kFrameWidthTwips = 120;
+constexpr double kFrameHeightTwips = 405;
+
+// A window of the program. Its controls are members with their designer names, its
+// handlers methods with theirs. Outer geometry (Left, Top, Width, Height) is in twips
+// and includes the fixed frame allowance; ScaleWidth/ScaleHeight are the inner area.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    virtual QString formName() const = 0;
+
+    // Handlers the host calls
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel; (void)unloadMode; }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+    virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+    virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+    virtual void Form_KeyUp(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+    virtual void Form_MouseDown(int, int, double, double) {}
+    virtual void Form_MouseUp(int, int, double, double) {}
+    virtual void Form_MouseMove(int, int, double, double) {}
+    virtual void Form_Click() {}
+    virtual void Form_Resize() {}
+
+    // Geometry in twips
+    double Left() const { return m_left; }
+    double Top() const { return m_top; }
+    double Width() const { return m_width; }
+    double Height() const { return m_height; }
+    double ScaleWidth() const { return std::max(0.0, m_width - kFrameWidthTwips); }
+    double ScaleHeight() const { return std::max(0.0, m_height - kFrameHeightTwips); }
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void Move(double left, double top, double width, double height);
+    // Sets the inner size (as the designer does); the outer size follows.
+    void setScaleSize(double scaleWidth, double scaleHeight);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+    int WindowState() const { return m_windowState; }
+    void setWindowState(int s);
+    bool Visible() const { return !isHidden(); }
+    QColor BackColor() const { return m_back; }
+    void setBackColor(const QColor& c);
+    bool KeyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool k) { m_keyPreview = k; }
+    void setPicture(const QString& path);   // background picture at its natural size
+    void setMousePointerIcon(const QPixmap& cursor);
+
+    // The window's own controls, in the order they were made.
+    const std::vector<VbControl*>& controls() const { return m_controls; }
+    std::vector<VbTimer*> timers() const;
+    void registerControl(VbControl* c);
+    void unregisterControl(VbControl* c);
+    void registerTimer(VbTimer* t);
+    void unregisterTimer(VbTimer* t);
+    void restackLightweight();
+
+    // Host bookkeeping
+    bool isLoaded() const { return m_loaded; }
+    bool isLoading() const { return m_loading; }
+    bool isUnloaded() const { return m_unloaded; }
+    bool unloadedDuringLoad() const { return m_unloadedDuringLoad; }
+
+    // Keys seen before the focused control when KeyPreview is on; true = swallowed.
+    bool previewKey(QKeyEvent* e, bool down);
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    friend class FormHost;
+    void applyGeometry();
+    std::vector<VbControl*> m_controls;
+    std::vector<VbTimer*> m_timers;
+    double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
+    int m_windowState = vbNormal;
+    QColor m_back;
+    QPixmap m_picture;
+    bool m_keyPreview = false;
+    bool m_loaded = false, m_loading = false, m_unloaded = false, m_unloadedDuringLoad = false;
+    bool m_applying = false;
+    bool m_pressed = false;
+};
+
+// Declares the window's name; place in the class body.
+#define QV_FORM(Name)                                                                \
+public:                                                                              \
+    static constexpr const char* FormName = #Name;                                   \
+    QString formName() const override { return QStringLiteral(#Name); }              \
+                                                                                     \
+private:
+
+} // namespace qv

@@ -1,0 +1,173 @@
+#include "FormHost.h"
+#include "Guard.h"
+#include <QApplication>
+#include <QTimer>
+
+namespace qv {
+
+FormHost& FormHost::instance()
+{
+    static FormHost host;
+    return host;
+}
+
+Form* FormHost::find(const QString& name) const
+{
+    auto it = m_forms.find(name);
+    if (it == m_forms.end() || !it->second || it->second->isUnloaded())
+        return nullptr;
+    return it->second.data();
+}
+
+Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
+{
+    Form* f = make();
+    m_forms[name] = f;            // known before its Form_Load runs
+    f->m_loading = true;
+    f->m_loaded = true;
+    try {
+        f->Form_Load();
+    } catch (...) {
+        f->m_loading = false;
+        if (f->m_unloaded) {
+            // It gave up on itself and then failed: the failure is what counts.
+            throw;
+        }
+        f->m_loading = false;
+        throw;
+    }
+    f->m_loading = false;
+    if (f->m_unloadedDuringLoad || f->m_unloaded)
+        Raise(364);
+    return *f;
+}
+
+void FormHost::registerFactory(const QString& name, std::function<Form*()> make)
+{
+    m_factories[name] = std::move(make);
+}
+
+bool FormHost::hasFactory(const QString& name) const { return m_factories.count(name) > 0; }
+
+Form& FormHost::loadByName(const QString& name)
+{
+    if (Form* f = find(name))
+        return *f;
+    auto it = m_factories.find(name);
+    if (it == m_factories.end())
+        Raise(5);
+    return loadNew(name, it->second);
+}
+
+Form& FormHost::showByName(const QString& name)
+{
+    Form& f = loadByName(name);
+    show(f);
+    return f;
+}
+
+void FormHost::show(Form& f)
+{
+    if (f.isUnloaded())
+        Raise(364);
+    if (f.WindowState() == vbMinimized)
+        f.setWindowState(vbNormal);
+    f.applyGeometry();
+    f.show();
+    f.raise();
+    f.activateWindow();
+    activated(f);
+}
+
+void FormHost::activated(Form& f)
+{
+    if (m_active == &f || f.isUnloaded() || f.isLoading())
+        return;
+    m_active = &f;
+    Guarded(&f, [&f] { f.Form_Activate(); });
+}
+
+void FormHost::hide(Form& f)
+{
+    f.hide();
+    if (m_active == &f)
+        m_active = nullptr;
+}
+
+bool FormHost::unload(Form& f, int mode)
+{
+    if (f.m_unloaded)
+        return true;
+    int cancel = 0;
+    f.Form_QueryUnload(cancel, mode);
+    if (cancel != 0 || f.m_unloaded)
+        return f.m_unloaded;
+    f.Form_Unload(cancel);
+    if (cancel != 0 || f.m_unloaded)
+        return f.m_unloaded;
+    f.m_unloaded = true;
+    if (f.m_loading)
+        f.m_unloadedDuringLoad = true;
+    for (VbTimer* t : f.timers())
+        t->setEnabled(false);
+    f.hide();
+    if (m_active == &f)
+        m_active = nullptr;
+    for (auto it = m_forms.begin(); it != m_forms.end(); ++it) {
+        if (it->second == &f) {
+            m_forms.erase(it);
+            break;
+        }
+    }
+    f.deleteLater();
+    return true;
+}
+
+void FormHost::deferred(std::function<void()> action)
+{
+    QTimer::singleShot(0, qApp, [action = std::move(action)] {
+        Guarded(nullptr, action);
+    });
+}
+
+void FormHost::endProgram()
+{
+    m_ended = true;
+    for (auto& [name, f] : m_forms) {
+        if (!f) continue;
+        f->m_unloaded = true;
+        for (VbTimer* t : f->timers())
+            t->setEnabled(false);
+        f->hide();
+        f->deleteLater();
+    }
+    m_forms.clear();
+    m_active = nullptr;
+    QCoreApplication::exit(0);
+    throw EndProgramUnwind{};
+}
+
+std::vector<Form*> FormHost::forms() const
+{
+    std::vector<Form*> v;
+    for (auto& [name, f] : m_forms)
+        if (f && !f->isUnloaded()) v.push_back(f);
+    return v;
+}
+
+void FormHost::resetForTests()
+{
+    for (auto& [name, f] : m_forms) {
+        if (!f) continue;
+        f->m_unloaded = true;
+        for (VbTimer* t : f->timers())
+            t->setEnabled(false);
+        f->hide();
+        delete f.data();
+    }
+    m_forms.clear();
+    m_active = nullptr;
+    m_ended = false;
+}
+
+} // namespace qv

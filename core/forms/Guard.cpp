@@ -1,0 +1,27 @@
+#include "Guard.h"
+#include "Form.h"
+#include "MessageHost.h"
+#include "core/runtime/VbError.h"
+#include <QPointer>
+
+namespace qv {
+
+void Guarded(Form* form, const std::function<void()>& handler)
+{
+    if (form && form->isUnloaded() && !form->isLoading())
+        return;   // an unloaded window runs no more handlers
+    QPointer<Form> guard(form);
+    try {
+        handler();
+    } catch (const EndProgramUnwind&) {
+        // the program is ending: nothing after End runs
+    } catch (const VbError& e) {
+        ShowRunTimeError(e.number(), e.description(), guard ? guard.data() : nullptr);
+    } catch (const std::exception& e) {
+        ShowRunTimeError(51, QString::fromLocal8Bit(e.what()), guard ? guard.data() : nullptr);
+    } catch (...) {
+        ShowRunTimeError(51, VbError::standardDescription(51), guard ? guard.data() : nullptr);
+    }
+}
+
+} // namespace qv

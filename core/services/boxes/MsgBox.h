@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace qv {
+
+// The program's own message box: a prompt, a title (the product name in it is
+// replaced, and the caller's variable is updated), up to four button captions
+// (" " hides a button; "Okay" shows as OK) and a picture name (any non-empty name
+// shows the warning picture). Centred on the calling window. Returns the caption of
+// the pressed button, or "" from the close box.
+QString MsgBox2(QWidget* caller, const QString& prompt, QString& title, const QString& button1,
+                const QString& button2, const QString& button3, const QString& button4,
+                const QString& icon);
+QString MsgBox2(QWidget* caller, const QString& prompt, const QString& title, const QString& button1,
+                const QString& button2 = QStringLiteral(" "), const QString& button3 = QStringLiteral(" "),
+                const QString& button4 = QStringLiteral(" "), const QString& icon = QString());
+
+// The program's input box, centred on the screen: the typed text trimmed, or "#cancel#".
+QString InputBox2(const QString& prompt, QString& title, const QString& defaultText);
+QString InputBox2(const QString& prompt, const QString& title, const QString& defaultText = QString());
+
+} // namespace qv

@@ -1,0 +1,246 @@
+#include "FormLayout.h"
+#include "core/runtime/Conversions.h"
+#include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+
+namespace qv {
+
+TagKind TagKindOf(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::Label: return TagKind::Label;
+    case ControlKind::TextBox:
+    case ControlKind::CommandButton:
+    case ControlKind::DriveListBox:
+    case ControlKind::DirListBox:
+    case ControlKind::FileListBox: return TagKind::TextLike;
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox: return TagKind::OptionOrCheck;
+    case ControlKind::Image:
+    case ControlKind::PictureBox:
+    case ControlKind::Shape: return TagKind::Picture;
+    case ControlKind::MediaPlayer: return TagKind::MediaPlayer;
+    case ControlKind::VScrollBar: return TagKind::VScrollBar;
+    case ControlKind::Line: return TagKind::Line;
+    default: return TagKind::None;
+    }
+}
+
+static bool hasFontField(ControlKind k)
+{
+    switch (TagKindOf(k)) {
+    case TagKind::Label:
+    case TagKind::TextLike:
+    case TagKind::OptionOrCheck: return true;
+    default: return false;
+    }
+}
+
+double CurrentLayoutScale()
+{
+    const Variant& v = state().LayoutScale;
+    if (v.isEmpty()) return 1.0;
+    const double s = v.toDouble();
+    return s > 0 ? s : 1.0;
+}
+
+int CurrentLayoutOffsetX() { return state().LayoutOffsetX; }
+
+QString MakeLayoutTag(VbControl& c)
+{
+    if (c.Tag().isEmpty())
+        c.setTag(QStringLiteral("-1"));
+    const ControlKind k = c.kind();
+    if (hasFontField(k) || k == ControlKind::PictureBox) {
+        c.setFontName(QStringLiteral("Arial"));
+        c.setFontCharset(state().FontCharset);
+    }
+    switch (TagKindOf(k)) {
+    case TagKind::Label:
+    case TagKind::TextLike:
+    case TagKind::OptionOrCheck:
+        return MakeBoxTag(c.Tag(), c.Left(), c.Top(), c.Width(), c.Height(), c.FontSize());
+    case TagKind::Picture:
+    case TagKind::MediaPlayer:
+    case TagKind::VScrollBar:
+        return MakeBoxTag(c.Tag(), c.Left(), c.Top(), c.Width(), c.Height(), std::nullopt);
+    case TagKind::Line: {
+        auto& l = static_cast<VbLine&>(c);
+        return MakeLineTag(c.Tag(), l.X1(), l.X2(), l.Y1(), l.Y2());
+    }
+    case TagKind::None: break;
+    }
+    return QString();
+}
+
+static bool managed(const VbControl& c) { return TagKindOf(c.kind()) != TagKind::None; }
+
+void InitFormLayout(Form& f)
+{
+    for (VbControl* c : f.controls())
+        if (managed(*c))
+            c->setTag(MakeLayoutTag(*c));
+    if (state().FullScreen == 0) {
+        f.setTop(state().SavedTop);
+        f.setLeft(state().SavedLeft);
+    }
+}
+
+void PlaceControl(VbControl& c, double scale, int offsetX)
+{
+    const TagKind kind = TagKindOf(c.kind());
+    if (kind == TagKind::None)
+        return;
+    const PlacedBox p = PlaceFromTag(kind, c.Tag(), scale, offsetX);
+    if (kind == TagKind::Line) {
+        auto& l = static_cast<VbLine&>(c);
+        l.setEnds(p.x1.value_or(l.X1()), p.y1.value_or(l.Y1()), p.x2.value_or(l.X2()), p.y2.value_or(l.Y2()));
+        return;
+    }
+    if (p.left) c.setLeft(*p.left);
+    if (p.top) c.setTop(*p.top);
+    if (p.width) c.setWidth(*p.width);
+    if (p.height) c.setHeight(*p.height);
+    if (p.font) c.setFontSize(*p.font);
+}
+
+static LayoutInput inputFor(Form& f, int dw, int dsw, int dsh)
+{
+    LayoutInput in;
+    in.scaleWidth = f.ScaleWidth();
+    in.scaleHeight = f.ScaleHeight();
+    in.outerWidth = f.Width();
+    in.designWidth = dw;
+    in.designScaleWidth = dsw;
+    in.designScaleHeight = dsh;
+    in.fullScreen = state().FullScreen == 1;
+    in.state = f.WindowState() == vbMinimized ? LayoutInput::Minimised
+             : f.WindowState() == vbMaximized ? LayoutInput::Maximised : LayoutInput::Normal;
+    in.screenWidth = platform::display().screenWidthTwips();
+    in.screenHeight = platform::display().screenHeightTwips();
+    return in;
+}
+
+static void placingPass(Form& f, double s, int offset)
+{
+    for (VbControl* c : f.controls()) {
+        if (!managed(*c)) continue;
+        const bool wasVisible = c->Visible();
+        if (wasVisible) c->setVisible(false);
+        PlaceControl(*c, s, offset);
+        if (wasVisible) c->setVisible(true);
+    }
+}
+
+static void applyLayout(Form& f, const LayoutResult& r)
+{
+    state().LayoutScale = r.scale;
+    state().LayoutOffsetX = r.offsetX;
+    for (int i = 0; i < r.passes; ++i)
+        placingPass(f, r.scale, r.offsetX);
+}
+
+void ScaleFormLayout(Form& f, int dw, int, int dsw, int dsh)
+{
+    state().LayoutOffsetX = 0;
+    applyLayout(f, ComputeLayoutScale(inputFor(f, dw, dsw, dsh)));
+}
+
+void ScaleFormLayoutPixels(Form& f, int dw, int, int dsw, int dsh)
+{
+    state().LayoutOffsetX = 0;
+    const LayoutResult r = ComputeLayoutScalePixels(inputFor(f, dw, dsw, dsh));
+    state().LayoutScaleValue = r.scale;
+    applyLayout(f, r);
+}
+
+void HideTaggedControls(Form& f)
+{
+    for (VbControl* c : f.controls()) {
+        if (c->kind() != ControlKind::Label && c->kind() != ControlKind::Shape) continue;
+        c->setTag(SetTagVisibleDigit(c->Tag(), c->Visible()));
+        c->setVisible(false);
+    }
+}
+
+void ShowTaggedControls(Form& f)
+{
+    for (VbControl* c : f.controls()) {
+        if (c->kind() != ControlKind::Label && c->kind() != ControlKind::Shape) continue;
+        if (IsTagVisibleText(c->Tag())) c->setVisible(true);
+    }
+}
+
+void SaveFormBounds(Form& f, int width, int height)
+{
+    if (state().FullScreen == 1) return;
+    state().SavedTop = CLng(f.Top());
+    state().SavedLeft = CLng(f.Left());
+    state().SavedWidth = width;
+    state().SavedHeight = height;
+}
+
+void RestoreFormBounds(Form& f, int width, int height)
+{
+    if (f.WindowState() == vbMinimized) return;
+    state().SavedWidth = width;
+    state().SavedHeight = height;
+    f.Move(state().SavedLeft, state().SavedTop, state().SavedWidth, state().SavedHeight);
+}
+
+void SaveFormPosition(Form& f)
+{
+    if (state().FullScreen == 1) return;
+    state().SavedTop = CLng(f.Top());
+    state().SavedLeft = CLng(f.Left());
+}
+
+bool EnsureMinimumSize(Form& f, int& minWidth, int& minHeight, double ratio)
+{
+    if (f.WindowState() != vbNormal) return false;
+    const float w = static_cast<float>(minWidth * (state().SizeRatio / ratio));
+    if (w > f.Width()) { f.setWidth(w); return true; }
+    const float h = static_cast<float>(minHeight * (state().SizeRatio / ratio));
+    if (h > f.Height()) { f.setHeight(h); return true; }
+    return false;
+}
+
+void TakeFullScreen(Form& f)
+{
+    f.Move(0, -60, platform::display().screenWidthTwips(), platform::display().screenHeightTwips());
+}
+
+static int whole(double v) { return CLng(v); }
+
+void TagLeft(VbControl& c, int left) { c.setTag(SetTagLeft(c.Tag(), left, CurrentLayoutScale(), CurrentLayoutOffsetX())); }
+void TagTop(VbControl& c, int top) { c.setTag(SetTagTop(c.Tag(), top, CurrentLayoutScale())); }
+void TagWidth(VbControl& c, int width) { c.setTag(SetTagWidth(c.Tag(), width, CurrentLayoutScale())); }
+void TagHeight(VbControl& c, int height) { c.setTag(SetTagHeight(c.Tag(), height, CurrentLayoutScale())); }
+void TagLeftTop(VbControl& c, int left, int top)
+{
+    c.setTag(SetTagLeftTop(c.Tag(), left, top, CurrentLayoutScale(), CurrentLayoutOffsetX()));
+}
+void TagSize(VbControl& c, int width, int height) { c.setTag(SetTagSize(c.Tag(), width, height, CurrentLayoutScale())); }
+void TagFontSize(VbControl& c, double size) { c.setTag(SetTagFontSize(c.Tag(), size, CurrentLayoutScale())); }
+void TagLine(VbControl& c, int x1, int x2, int y1, int y2)
+{
+    c.setTag(SetTagLine(c.Tag(), x1, x2, y1, y2, CurrentLayoutScale(), CurrentLayoutOffsetX()));
+}
+
+void TagCurrentPlace(VbControl& c)
+{
+    if (c.kind() == ControlKind::Line) {
+        auto& l = static_cast<VbLine&>(c);
+        TagLine(c, whole(l.X1()), whole(l.X2()), whole(l.Y1()), whole(l.Y2()));
+        return;
+    }
+    TagLeftTop(c, whole(c.Left()), whole(c.Top()));
+    TagSize(c, whole(c.Width()), whole(c.Height()));
+    if (hasFontField(c.kind()))
+        TagFontSize(c, c.FontSize());
+}
+
+QString OwnTag(const VbControl& c) { return GetOwnTag(c.Tag()); }
+void SetOwnTag(VbControl& c, const QString& own) { c.setTag(qv::SetOwnTag(c.Tag(), own)); }
+
+} // namespace qv

@@ -1,0 +1,73 @@
+#include "ScalableForm.h"
+#include "core/runtime/Conversions.h"
+#include "core/state/ProgramState.h"
+
+namespace qv {
+
+ScalableForm::ScalableForm(QWidget* parent) : Form(parent), PositionTimer(this)
+{
+    PositionTimer.setInterval(500);
+    PositionTimer.setEnabled(false);
+    PositionTimer.Timer = [this] { PositionTimer_Timer(); };
+}
+
+void ScalableForm::FinishLoadFrame(bool relayoutAtDesignSize)
+{
+    DesignWidth = CLng(Width());
+    DesignHeight = CLng(Height());
+    DesignScaleWidth = ScaleWidth();
+    DesignScaleHeight = ScaleHeight();
+    InitFormLayout(*this);
+    if (state().FullScreen == 1) {
+        TakeFullScreen(*this);
+        Relayout();
+    } else {
+        RestoreFormBounds(*this, DesignWidth, DesignHeight);
+        if (relayoutAtDesignSize)
+            Relayout();
+    }
+    PositionTimer.setEnabled(true);
+}
+
+void ScalableForm::Relayout()
+{
+    const bool wasVisible = Visible();
+    if (hideWhileRelayout && wasVisible) hide();
+    HideTaggedControls(*this);
+    const int dsw = CLng(DesignScaleWidth), dsh = CLng(DesignScaleHeight);
+    if (usePixelScale)
+        ScaleFormLayoutPixels(*this, DesignWidth, DesignHeight, dsw, dsh);
+    else
+        ScaleFormLayout(*this, DesignWidth, DesignHeight, dsw, dsh);
+    RelayoutHook();
+    ShowTaggedControls(*this);
+    if (hideWhileRelayout && wasVisible) show();
+}
+
+void ScalableForm::ResizePic_Click()
+{
+    if (state().FullScreen == 1) {
+        state().FullScreen = 0;
+        RestoreFormBounds(*this, DesignWidth, DesignHeight);
+    } else {
+        state().FullScreen = 1;
+        TakeFullScreen(*this);
+    }
+    Relayout();
+}
+
+void ScalableForm::PositionTimer_Timer()
+{
+    if (Visible() && state().FullScreen == 0) {
+        state().SavedTop = CLng(Top());
+        state().SavedLeft = CLng(Left());
+    }
+}
+
+void ScalableForm::SaveFrame()
+{
+    if (state().FullScreen == 0)
+        SaveFormBounds(*this, DesignWidth, DesignHeight);
+}
+
+} // namespace qv

@@ -1,0 +1,41 @@
+#pragma once
+#include "FormLayout.h"
+#include "core/forms/FormHost.h"
+
+namespace qv {
+
+// A window that keeps the shared frame: it records its design size at the end of its
+// load, opens at the saved place (or full screen), writes its place back every 500 ms
+// and when it closes, and re-lays itself out from its controls' tags.
+class ScalableForm : public Form {
+    Q_OBJECT
+public:
+    explicit ScalableForm(QWidget* parent = nullptr);
+
+    int DesignWidth = 0, DesignHeight = 0;
+    double DesignScaleWidth = 0, DesignScaleHeight = 0;
+
+    // The end of a load: record the design size, tag the controls, then take the full
+    // screen (and re-lay out) or the saved frame at design size (re-laying out only
+    // when relayoutAtDesignSize).
+    void FinishLoadFrame(bool relayoutAtDesignSize = false);
+
+    // The re-layout: hide, hide tagged controls, scale, the window's own adjustments,
+    // show tagged controls, show again when it was visible.
+    virtual void Relayout();
+    // The window's own adjustments after its controls are placed.
+    virtual void RelayoutHook() {}
+
+    // The resize picture's click: full screen on or off for every window.
+    void ResizePic_Click();
+    // The position timer: copies the window's place into the saved frame.
+    void PositionTimer_Timer();
+    // Called as the window is closing: saves the frame unless in full screen.
+    void SaveFrame();
+
+    bool usePixelScale = false;      // the pixel-snapped variant of the layout
+    bool hideWhileRelayout = true;
+    VbTimer PositionTimer;
+};
+
+} // namespace qv

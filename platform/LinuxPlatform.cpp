@@ -1,0 +1,158 @@
+#include "LinuxPlatform.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QPrinterInfo>
+#include <sys/stat.h>
+
+namespace qv::platform::linux_ {
+
+QString privateFolder(const QString& base, const QString& name)
+{
+    if (base.isEmpty())
+        return QString();
+    const QString path = QDir(base).filePath(name);
+    QDir().mkpath(path);
+    QFileInfo fi(path);
+    if (!fi.isDir() || fi.isSymLink())
+        return QString();
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+    return QDir::cleanPath(path);
+}
+
+namespace {
+
+class ScreenDisplay : public Display {
+public:
+    double screenWidthTwips() const override { return size().width() * 15.0; }
+    double screenHeightTwips() const override { return size().height() * 15.0; }
+private:
+    static QSize size()
+    {
+        if (auto* s = QGuiApplication::primaryScreen())
+            return s->geometry().size();
+        return QSize(1024, 768);
+    }
+};
+
+class XdgFolders : public Folders {
+public:
+    QString documentsFolder() const override
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    QString tempFolder() const override
+    {
+        return privateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), QStringLiteral("quarvelin"));
+    }
+    QString configFolder() const override
+    {
+        return privateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QStringLiteral("quarvelin"));
+    }
+    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
+    QString environment(const QString& name) const override { return qEnvironmentVariable(name.toLocal8Bit().constData()); }
+};
+
+class QtSettingsStore : public SettingsStore {
+public:
+    QString get(const QString& app, const QString& section, const QString& key, const QString& def) const override
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quarvelin"), app);
+        return s.value(section + u'/' + key, def).toString();
+    }
+    void set(const QString& app, const QString& section, const QString& key, const QString& value) override
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quarvelin"), app);
+        s.setValue(section + u'/' + key, value);
+    }
+};
+
+class NoAssociations : public FileAssociations {
+public:
+    void registerTypes(const QStringList&, const QString&) override {}
+};
+
+class QtOpenDialog : public OpenDialog {
+public:
+    QString choose(const OpenRequest& r) override
+    {
+        QFileDialog dlg(r.parent, r.title, r.folder);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        dlg.setNameFilters(r.filters);
+        if (r.filterIndex >= 0 && r.filterIndex < r.filters.size())
+            dlg.selectNameFilter(r.filters[r.filterIndex]);
+        if (!r.fileName.isEmpty())
+            dlg.selectFile(r.fileName);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().first();
+    }
+};
+
+class SilentPlayer : public MediaPlayer {
+public:
+    void play(const QString& path) override { m_file = path; if (onEnded) onEnded(); }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    QString currentFile() const override { return m_file; }
+private:
+    QString m_file;
+};
+
+class NoCapture : public VoiceCapture {
+public:
+    bool available() const override { return false; }
+    bool startRecording() override { return false; }
+    void stopRecording() override {}
+    bool isRecording() const override { return false; }
+    bool hasTake() const override { return false; }
+    qint64 takeMilliseconds() const override { return 0; }
+    bool play() override { return false; }
+    void stopPlaying() override {}
+    bool isPlaying() const override { return false; }
+};
+
+class NoDownloader : public Downloader {
+public:
+    QString download(const QString&, const QString&) override { return QStringLiteral("Downloads are not available"); }
+};
+
+class NoLocator : public PageAddressLocator {
+public:
+    QString pageAddressOf(const QString&, const QString&) override { return QString(); }
+};
+
+class NoOthers : public OtherInstances {
+public:
+    void publish(const QStringList&) override {}
+    QStringList otherWindowTitles() const override { return {}; }
+};
+
+class SystemPrinter : public Printer {
+public:
+    QStringList printerNames() const override { return QPrinterInfo::availablePrinterNames(); }
+    QString defaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
+    bool print(const QString&, const QString&, const std::function<bool(QPainter&, int)>&) override { return false; }
+};
+
+} // namespace
+
+std::unique_ptr<Display> makeDisplay() { return std::make_unique<ScreenDisplay>(); }
+std::unique_ptr<Folders> makeFolders() { return std::make_unique<XdgFolders>(); }
+std::unique_ptr<SettingsStore> makeSettings() { return std::make_unique<QtSettingsStore>(); }
+std::unique_ptr<FileAssociations> makeFileAssociations() { return std::make_unique<NoAssociations>(); }
+std::unique_ptr<OpenDialog> makeOpenDialog() { return std::make_unique<QtOpenDialog>(); }
+std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<SilentPlayer>(); }
+std::unique_ptr<VoiceCapture> makeVoiceCapture() { return std::make_unique<NoCapture>(); }
+std::unique_ptr<Downloader> makeDownloader() { return std::make_unique<NoDownloader>(); }
+std::unique_ptr<PageAddressLocator> makePageAddressLocator() { return std::make_unique<NoLocator>(); }
+std::unique_ptr<OtherInstances> makeOtherInstances() { return std::make_unique<NoOthers>(); }
+std::unique_ptr<Printer> makePrinter() { return std::make_unique<SystemPrinter>(); }
+
+} // namespace qv::platform::linux_

@@ -1,0 +1,224 @@
+#include "support/QvTest.h"
+#include "core/forms/FormHost.h"
+#include "core/services/layout/ScalableForm.h"
+#include "core/runtime/VbError.h"
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+class frmSelfUnload : public Form {
+    QV_FORM(frmSelfUnload)
+public:
+    VbTimer Timer1{this};
+    VbCommandButton Command1{this};
+    int ticks = 0;
+    frmSelfUnload()
+    {
+        Timer1.setInterval(10);
+        Timer1.Timer = [this] { ++ticks; };
+        Command1.Click = [this] { ++ticks; };
+    }
+    void Form_Load() override
+    {
+        Host().hide(*this);
+        Host().unload(*this);
+    }
+};
+
+class frmButtons : public Form {
+    QV_FORM(frmButtons)
+public:
+    VbCommandButton Command1{this};
+    VbLabel Label1{this};
+    VbTimer Timer1{this};
+    ControlArray<VbLabel> Label2{this};
+    int afterEnd = 0;
+    int queries = 0;
+    int cancelClose = 0;
+    frmButtons()
+    {
+        setScaleSize(6000, 4500);
+        Command1.Move(600, 900, 1500, 495);
+        Command1.setCaption(QStringLiteral("End"));
+        Command1.Click = [this] { EndProgram(); ++afterEnd; };
+        Label1.Move(240, 600, 3000, 495);
+        Label1.setFontSize(12);
+        Label2.add(0).Move(300, 300, 900, 300);
+        Timer1.setInterval(0);
+        Timer1.Timer = [] { throw VbError(13); };
+    }
+    void Form_QueryUnload(int& cancel, int) override { ++queries; cancel = cancelClose; }
+};
+
+class frmScaled : public ScalableForm {
+    QV_FORM(frmScaled)
+public:
+    VbLabel Label1{this};
+    VbImage Image1{this};
+    VbLine Line1{this};
+    VbCommandButton Command1{this};
+    frmScaled()
+    {
+        setScaleSize(12000, 9000);
+        Label1.Move(240, 600, 3000, 495);
+        Label1.setFontSize(12);
+        Image1.setStretch(true);
+        Image1.Move(3000, 1500, 1500, 1500);
+        Line1.setEnds(120, 900, 11880, 900);
+        Command1.Move(9000, 7800, 1500, 495);
+    }
+    void Form_Load() override { FinishLoadFrame(); }
+};
+
+} // namespace
+
+using FormsTest = qvtest::QvTest;
+
+TEST_F(FormsTest, SelfUnloadDuringLoadRaises364AndLeavesNoWindow)
+{
+    frmSelfUnload* seen = nullptr;
+    try {
+        Host().load<frmSelfUnload>();
+        FAIL() << "load should fail";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 364);
+    }
+    EXPECT_EQ(Host().find<frmSelfUnload>(), nullptr);
+    EXPECT_TRUE(Host().forms().empty());
+    (void)seen;
+    pump();
+}
+
+TEST_F(FormsTest, UnloadedWindowRunsNoHandlers)
+{
+    auto& f = Host().show<frmButtons>();
+    QPointer<frmButtons> p(&f);
+    f.Command1.Click = [&f] { ++f.afterEnd; };
+    Host().unload(f);
+    f.Timer1.fireNow();   // would raise if it ran
+    EXPECT_TRUE(messages->shown.empty());
+    pump();
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(FormsTest, EndProgramInsideAClickEndsCleanly)
+{
+    auto& f = Host().show<frmButtons>();
+    QPointer<frmButtons> p(&f);
+    QTest::mouseClick(&f.Command1, Qt::LeftButton);
+    EXPECT_TRUE(Host().programEnded());
+    EXPECT_TRUE(Host().forms().empty());
+    pump();
+    EXPECT_TRUE(p.isNull());
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(FormsTest, RunTimeErrorInTimerShowsTheMessageAndGoesOn)
+{
+    auto& f = Host().show<frmButtons>();
+    f.Timer1.fireNow();
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Runtime Error 13\rType mismatch"));
+    EXPECT_EQ(messages->last().captions.value(0), QStringLiteral("Okay"));
+    EXPECT_NE(Host().find<frmButtons>(), nullptr);
+    f.Timer1.fireNow();
+    EXPECT_EQ(messages->shown.size(), 2u);
+}
+
+TEST_F(FormsTest, CloseBoxRunsQueryUnloadWhichMayCancel)
+{
+    auto& f = Host().show<frmButtons>();
+    f.cancelClose = 1;
+    f.close();
+    EXPECT_EQ(f.queries, 1);
+    EXPECT_NE(Host().find<frmButtons>(), nullptr);
+    f.cancelClose = 0;
+    f.close();
+    EXPECT_EQ(Host().find<frmButtons>(), nullptr);
+}
+
+TEST_F(FormsTest, ControlsKeepTwipsAndStackLikeTheOriginal)
+{
+    auto& f = Host().show<frmButtons>();
+    EXPECT_EQ(f.Command1.geometry(), QRect(40, 60, 100, 33));
+    EXPECT_DOUBLE_EQ(f.Command1.Left(), 600);
+    // Labels stay beneath buttons even when raised.
+    f.Label1.Move(0, 0, 6000, 4500);
+    f.Label1.ZOrder(0);
+    EXPECT_EQ(f.childAt(50, 70), &f.Command1);
+    // A run-time array member starts as a hidden copy of member 0, tag included.
+    f.Label2[0].setTag(QStringLiteral("gen-1vis1left300top300width900height300font8.25"));
+    f.Label2[0].setCaption(QStringLiteral("x"));
+    auto& m = f.Label2.Load(3);
+    EXPECT_EQ(m.Tag(), f.Label2[0].Tag());
+    EXPECT_EQ(m.Caption(), QStringLiteral("x"));
+    EXPECT_FALSE(m.Visible());
+    EXPECT_THROW(f.Label2.Load(3), VbError);
+    EXPECT_THROW(f.Label2[7], VbError);
+    // Visible is the control's own flag, even while the window is hidden.
+    Host().hide(f);
+    EXPECT_TRUE(f.Label1.Visible());
+}
+
+TEST_F(FormsTest, DesignSizeWindowPlacesControlsAtDesignTwips)
+{
+    state().SavedLeft = 1680;
+    state().SavedTop = 1403;
+    state().LayoutScale = 1.0;
+    auto& f = Host().show<frmScaled>();
+    EXPECT_EQ(f.Left(), 1680);
+    EXPECT_EQ(f.Top(), 1403);
+    f.Relayout();
+    EXPECT_DOUBLE_EQ(state().LayoutScale.toDouble(), 1.0);
+    EXPECT_EQ(state().LayoutOffsetX, 0);
+    EXPECT_EQ(f.Label1.geometry(), QRect(16, 40, 200, 33));
+    EXPECT_DOUBLE_EQ(f.Label1.FontSize(), 12);
+    EXPECT_TRUE(f.Label1.Tag().startsWith(QStringLiteral("gen-1vis1left240top600width3000height495font12")));
+    EXPECT_EQ(f.Line1.Tag(), QStringLiteral("gen-1vis1X1120X211880Y1900Y2900"));
+}
+
+TEST_F(FormsTest, ResizePictureFillsTheScreenAndComesBack)
+{
+    state().SavedLeft = 1680;
+    state().SavedTop = 1403;
+    auto& f = Host().show<frmScaled>();
+    f.ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_EQ(f.Left(), 0);
+    EXPECT_EQ(f.Top(), -60);
+    EXPECT_EQ(f.Width(), 15360);
+    // inner 15240 x 11115; H = 10725: 9000/12000 is not less than 10725/15240, so the
+    // height decides and the wider window is centred
+    const double s = 10725.0 / 9000.0;
+    EXPECT_NEAR(state().LayoutScale.toDouble(), s, 1e-9);
+    const int offset = 458;   // (15360 - s x 12120) / 2, made whole
+    EXPECT_EQ(state().LayoutOffsetX, offset);
+    EXPECT_NEAR(f.Label1.Left(), offset + 240 * s, 1e-6);
+    EXPECT_NEAR(f.Label1.FontSize(), 12 * s, 1e-6);
+    f.ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 0);
+    EXPECT_EQ(f.Left(), 1680);
+    EXPECT_EQ(f.Top(), 1403);
+    EXPECT_EQ(f.Width(), f.DesignWidth);
+    EXPECT_DOUBLE_EQ(state().LayoutScale.toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(f.Label1.Left(), 240);
+}
+
+TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
+{
+    state().SavedLeft = 1680;
+    state().SavedTop = 1403;
+    auto& f = Host().show<frmScaled>();
+    f.setLeft(2400);
+    f.setTop(900);
+    f.PositionTimer_Timer();
+    f.SaveFrame();
+    Host().unload(f);
+    auto& g = Host().show<frmButtons>();
+    InitFormLayout(g);
+    EXPECT_EQ(g.Left(), 2400);
+    EXPECT_EQ(g.Top(), 900);
+    EXPECT_EQ(g.ScaleWidth(), 6000);
+}

@@ -1,0 +1,88 @@
+#include "QvTest.h"
+#include "core/runtime/Random.h"
+#include <QApplication>
+#include <QDir>
+
+namespace qvtest {
+
+QString ScriptedMessages::show(const qv::MessageRequest& r)
+{
+    shown.push_back(r);
+    if (responder) return responder(r);
+    if (!answers.empty()) {
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    if (r.input) return QStringLiteral("#cancel#");
+    for (const QString& c : r.captions)
+        if (!c.trimmed().isEmpty()) return c == QStringLiteral("Okay") ? QStringLiteral("OK") : c;
+    return QString();
+}
+
+bool ScriptedMessages::anyPromptContains(const QString& text) const
+{
+    for (auto& r : shown)
+        if (r.prompt.contains(text)) return true;
+    return false;
+}
+
+void QvTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    qv::FormHost::instance().resetForTests();
+    qv::ResetState();
+    qv::SetRandomSeed(12345);
+
+    QDir root(m_dir.path());
+    for (const char* d : {"docs", "temp", "config", "program", "xdg-data", "xdg-config", "xdg-cache", "runtime"})
+        root.mkpath(QString::fromLatin1(d));
+    qputenv("XDG_DATA_HOME", root.filePath("xdg-data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", root.filePath("xdg-config").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", root.filePath("xdg-cache").toLocal8Bit());
+    qputenv("TMPDIR", root.filePath("temp").toLocal8Bit());
+
+    auto d = std::make_unique<FakeDisplay>();
+    display = d.get();
+    qv::platform::setDisplay(std::move(d));
+    auto f = std::make_unique<FakeFolders>();
+    folders = f.get();
+    f->root = m_dir.path();
+    f->documents = root.filePath("docs");
+    f->temp = root.filePath("temp");
+    f->config = root.filePath("config");
+    f->program = root.filePath("program");
+    f->env[QStringLiteral("USERNAME")] = QStringLiteral("learner");
+    qv::platform::setFolders(std::move(f));
+    auto s = std::make_unique<MemorySettings>();
+    settings = s.get();
+    qv::platform::setSettings(std::move(s));
+    auto o = std::make_unique<ScriptedOpenDialog>();
+    openDialog = o.get();
+    qv::platform::setOpenDialog(std::move(o));
+    auto mp = std::make_unique<FakeMediaPlayer>();
+    media = mp.get();
+    qv::platform::setMediaPlayer(std::move(mp));
+
+    m_messages = std::make_unique<ScriptedMessages>();
+    messages = m_messages.get();
+    qv::setMessageHost(messages);
+}
+
+void QvTest::TearDown()
+{
+    qv::FormHost::instance().resetForTests();
+    pump();
+    qv::setMessageHost(nullptr);
+    qv::platform::resetToDefaults();
+}
+
+void QvTest::pump(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+} // namespace qvtest

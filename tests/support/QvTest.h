@@ -1,0 +1,110 @@
+#pragma once
+// The common fixture of the window tests: clean program state, no windows, private
+// folders, a 1024 x 768 screen and a scripted message-box host.
+#include "core/forms/FormHost.h"
+#include "core/forms/MessageHost.h"
+#include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace qvtest {
+
+// Records every box and answers from a queue (default: the first visible button,
+// or "#cancel#" for an input box).
+class ScriptedMessages : public qv::MessageHost {
+public:
+    QString show(const qv::MessageRequest& r) override;
+    std::vector<qv::MessageRequest> shown;
+    std::deque<QString> answers;
+    void answer(const QString& a) { answers.push_back(a); }
+    // Answers computed from the request (takes precedence over the queue when set).
+    std::function<QString(const qv::MessageRequest&)> responder;
+    const qv::MessageRequest& last() const { return shown.back(); }
+    bool anyPromptContains(const QString& text) const;
+};
+
+class FakeDisplay : public qv::platform::Display {
+public:
+    double w = 1024 * 15.0, h = 768 * 15.0;
+    double screenWidthTwips() const override { return w; }
+    double screenHeightTwips() const override { return h; }
+};
+
+class FakeFolders : public qv::platform::Folders {
+public:
+    QString root;
+    QString documents, temp, config, program;
+    std::map<QString, QString> env;
+    QString documentsFolder() const override { return documents; }
+    QString tempFolder() const override { return temp; }
+    QString configFolder() const override { return config; }
+    QString programFolder() const override { return program; }
+    QString environment(const QString& name) const override
+    {
+        auto it = env.find(name);
+        return it == env.end() ? QString() : it->second;
+    }
+};
+
+class MemorySettings : public qv::platform::SettingsStore {
+public:
+    std::map<QString, QString> values;
+    QString get(const QString& app, const QString& section, const QString& key, const QString& def) const override
+    {
+        auto it = values.find(app + u'/' + section + u'/' + key);
+        return it == values.end() ? def : it->second;
+    }
+    void set(const QString& app, const QString& section, const QString& key, const QString& value) override
+    {
+        values[app + u'/' + section + u'/' + key] = value;
+    }
+};
+
+class ScriptedOpenDialog : public qv::platform::OpenDialog {
+public:
+    std::vector<qv::platform::OpenRequest> requests;
+    std::deque<QString> answers;
+    QString choose(const qv::platform::OpenRequest& r) override
+    {
+        requests.push_back(r);
+        if (answers.empty()) return QString();
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+class FakeMediaPlayer : public qv::platform::MediaPlayer {
+public:
+    QString file;
+    bool playing = false;
+    std::vector<QString> played;
+    void play(const QString& path) override { file = path; playing = true; played.push_back(path); }
+    void stop() override { playing = false; }
+    bool isPlaying() const override { return playing; }
+    QString currentFile() const override { return file; }
+    void finish() { playing = false; if (onEnded) onEnded(); }
+};
+
+class QvTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs queued events (deferred loads, deleteLater) a few times.
+    static void pump(int rounds = 3);
+    QString tempPath(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    ScriptedMessages* messages = nullptr;
+    FakeDisplay* display = nullptr;
+    FakeFolders* folders = nullptr;
+    MemorySettings* settings = nullptr;
+    ScriptedOpenDialog* openDialog = nullptr;
+    FakeMediaPlayer* media = nullptr;
+    std::unique_ptr<ScriptedMessages> m_messages;
+};
+
+} // namespace qvtest
