@@ -290,17 +290,20 @@ def draw_leaf(c):
 
 
 def draw_blob(colour, background):
+    """A paint splash of the colour."""
+    bumps = [(10, 14), (62, 10), (115, 16), (165, 9), (212, 13), (262, 11), (312, 15)]
+    drops = [(38, 66, 6), (165, 118, 5), (150, 28, 4)]
+
     def draw(c):
         outline = (60, 60, 60) if sum(colour) > 600 else tuple(max(0, v - 60) for v in colour)
-        c.circle(100, 75, 52, outline)
-        for a in range(0, 360, 45):
-            r = math.radians(a + 20)
-            c.circle(100 + 52 * math.cos(r), 75 + 52 * math.sin(r), 13, outline)
-        c.circle(100, 75, 49, colour)
-        for a in range(0, 360, 45):
-            r = math.radians(a + 20)
-            c.circle(100 + 52 * math.cos(r), 75 + 52 * math.sin(r), 10, colour)
-        c.circle(82, 58, 9, tuple(min(255, v + 60) for v in colour))
+        for width, col in ((3, outline), (0, colour)):
+            c.circle(100, 75, 46 + width, col)
+            for angle, r in bumps:
+                a = math.radians(angle)
+                c.circle(100 + 46 * math.cos(a), 75 + 46 * math.sin(a), r + width, col)
+            for x, y, r in drops:
+                c.circle(x, y, r + width, col)
+        c.circle(84, 60, 8, tuple(min(255, v + 70) for v in colour))
     return draw, background
 
 
@@ -374,7 +377,7 @@ def spoken(path, text, voice="es"):
         sys.exit("espeak-ng gave an unexpected format")
     samples = list(struct.unpack("<%dh" % (len(data) // 2), data))
     loud = [i for i, v in enumerate(samples) if abs(v) > 400]
-    pad = rate // 50
+    pad = rate // 25
     start = max(0, loud[0] - pad) if loud else 0
     end = min(len(samples), loud[-1] + pad) if loud else len(samples)
     samples = samples[start:end]
