@@ -1,12 +1,29 @@
+// Quarvelin Play. An exercise file named on the command line stays in
+// QCoreApplication::arguments() for the front page.
+#include "core/forms/FormHost.h"
+#include "core/forms/Guard.h"
+#include "core/runtime/VbError.h"
+#include "core/services/startup/Startup.h"
+#include "core/windows/frmMsgBox.h"
+#include "core/windows/frmSplash.h"
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("Quarvelin Play"));
-    w.resize(800, 600);
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Quarvelin Play"));
+    qv::InstallBoxWindows();
+
+    try {
+        qv::Host().load<qv::frmSplash>();
+    } catch (const qv::EndProgramUnwind&) {
+        return 0;
+    } catch (const qv::VbError& e) {
+        // The start-up failed before it could report its errors itself.
+        qv::ShowStartupErrorBox(QStringLiteral("Runtime Error %1\r%2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    if (qv::Host().programEnded())
+        return 0;
     return app.exec();
 }

@@ -1,4 +1,10 @@
 #include "LinuxPlatform.h"
+#include "InstanceRegistry.h"
+#include "QtDownloader.h"
+#include "XattrLocator.h"
+#include "QtMediaPlayer.h"
+#include "QtVoiceCapture.h"
+#include "XdgAssociations.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -146,13 +152,13 @@ public:
 std::unique_ptr<Display> makeDisplay() { return std::make_unique<ScreenDisplay>(); }
 std::unique_ptr<Folders> makeFolders() { return std::make_unique<XdgFolders>(); }
 std::unique_ptr<SettingsStore> makeSettings() { return std::make_unique<QtSettingsStore>(); }
-std::unique_ptr<FileAssociations> makeFileAssociations() { return std::make_unique<NoAssociations>(); }
+std::unique_ptr<FileAssociations> makeFileAssociations() { return std::make_unique<XdgAssociations>(); }
 std::unique_ptr<OpenDialog> makeOpenDialog() { return std::make_unique<QtOpenDialog>(); }
-std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<SilentPlayer>(); }
-std::unique_ptr<VoiceCapture> makeVoiceCapture() { return std::make_unique<NoCapture>(); }
-std::unique_ptr<Downloader> makeDownloader() { return std::make_unique<NoDownloader>(); }
-std::unique_ptr<PageAddressLocator> makePageAddressLocator() { return std::make_unique<NoLocator>(); }
-std::unique_ptr<OtherInstances> makeOtherInstances() { return std::make_unique<NoOthers>(); }
+std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<QtMediaPlayer>(); }
+std::unique_ptr<VoiceCapture> makeVoiceCapture() { return std::make_unique<QtVoiceCapture>(); }
+std::unique_ptr<Downloader> makeDownloader() { return std::make_unique<QtDownloader>(); }
+std::unique_ptr<PageAddressLocator> makePageAddressLocator() { return std::make_unique<XattrLocator>(); }
+std::unique_ptr<OtherInstances> makeOtherInstances() { return std::make_unique<InstanceRegistry>(); }
 std::unique_ptr<Printer> makePrinter() { return std::make_unique<SystemPrinter>(); }
 
 } // namespace qv::platform::linux_

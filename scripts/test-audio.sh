@@ -6,6 +6,7 @@ start_test_audio() {
   chmod 700 "$QV_AUDIO_DIR"
   export XDG_RUNTIME_DIR="$QV_AUDIO_DIR"
   export PULSE_RUNTIME_PATH="$QV_AUDIO_DIR/pulse"
+  export PULSE_SERVER="unix:$QV_AUDIO_DIR/pulse/native"
   export HOME_SAVED="$HOME"
   pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$QV_AUDIO_DIR/pulse.log" \
     --load=module-native-protocol-unix --load="module-null-sink sink_name=qvnull" \

@@ -144,6 +144,8 @@ protected:
 // Label
 class VbLabel : public QLabel, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbLabel(Form* form, QWidget* container = nullptr);
     QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
@@ -198,6 +200,8 @@ private:
 // Image
 class VbImage : public QWidget, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbImage(Form* form, QWidget* container = nullptr);
     // Loads a picture from a file or resource path (":/pictures/..."); raises 53 when
     // missing and 481 when not a picture. "" clears it.
@@ -228,6 +232,8 @@ private:
 // Shape
 class VbShape : public QWidget, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     enum ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
     explicit VbShape(Form* form, QWidget* container = nullptr);
     int Shape() const { return m_shape; }
@@ -256,6 +262,8 @@ private:
 // Line, placed by its two end points
 class VbLine : public QWidget, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbLine(Form* form, QWidget* container = nullptr);
     double X1() const { return m_x1; }
     double X2() const { return m_x2; }
@@ -283,6 +291,8 @@ private:
 // Command button
 class VbCommandButton : public QPushButton, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbCommandButton(Form* form, QWidget* container = nullptr);
     QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
@@ -308,6 +318,8 @@ private:
 // Text box (one line, or several with MultiLine)
 class VbTextBox : public QWidget, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbTextBox(Form* form, QWidget* container = nullptr, bool multiLine = false);
     QString Text() const;
     void setText(const QString& t);
@@ -347,6 +359,8 @@ private:
 // Option button
 class VbOptionButton : public QRadioButton, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbOptionButton(Form* form, QWidget* container = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
@@ -358,6 +372,8 @@ public:
 // Check box (Value 0 unchecked, 1 checked)
 class VbCheckBox : public QCheckBox, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbCheckBox(Form* form, QWidget* container = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
@@ -369,6 +385,8 @@ public:
 // Vertical scroll bar
 class VbVScrollBar : public QScrollBar, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbVScrollBar(Form* form, QWidget* container = nullptr);
     int Min() const { return minimum(); }
     void setMin(int v);
@@ -390,6 +408,8 @@ private:
 // Picture box: a container that can also show a picture and be drawn on
 class VbPictureBox : public QWidget, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbPictureBox(Form* form, QWidget* container = nullptr);
     void setPicture(const QString& path);
     bool trySetPicture(const QString& path);
@@ -416,6 +436,8 @@ private:
 // show a small play/stop bar.
 class VbMediaPlayer : public QWidget, public VbControl {
 public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
     explicit VbMediaPlayer(Form* form, QWidget* container = nullptr);
     QString FileName() const { return m_file; }
     // Setting a file starts it at once, replacing any sound playing.

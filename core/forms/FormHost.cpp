@@ -1,6 +1,7 @@
 #include "FormHost.h"
 #include "Guard.h"
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace qv {
@@ -48,6 +49,14 @@ void FormHost::registerFactory(const QString& name, std::function<Form*()> make)
 }
 
 bool FormHost::hasFactory(const QString& name) const { return m_factories.count(name) > 0; }
+
+std::function<Form*()> FormHost::factory(const QString& name) const
+{
+    auto it = m_factories.find(name);
+    return it == m_factories.end() ? std::function<Form*()>() : it->second;
+}
+
+void FormHost::unregisterFactory(const QString& name) { m_factories.erase(name); }
 
 Form& FormHost::loadByName(const QString& name)
 {
@@ -143,7 +152,9 @@ void FormHost::endProgram()
     }
     m_forms.clear();
     m_active = nullptr;
-    QCoreApplication::exit(0);
+    // Only a running event loop is told to end; a later one must still run.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
     throw EndProgramUnwind{};
 }
 

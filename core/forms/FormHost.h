@@ -41,6 +41,10 @@ public:
     // Windows known by name, for code that cannot name their class.
     void registerFactory(const QString& name, std::function<Form*()> make);
     bool hasFactory(const QString& name) const;
+    // The factory of a window known by name (empty when none) and forgetting one, so
+    // that tests can stand a window in for another and put the real one back.
+    std::function<Form*()> factory(const QString& name) const;
+    void unregisterFactory(const QString& name);
     Form& loadByName(const QString& name);      // raises 5 when unknown
     Form& showByName(const QString& name);
 

@@ -89,6 +89,8 @@ struct ProgramState {
     VbArray<QString> PSSoundPaths{0, 10000};    // question side of Pic-Sound
     QString PicSoundTitle;
     int TextGamesEnabled = 0;                   // 0/1
+    int SoundMatchOption = 0;                   // Sound Match option of the exercise
+    QString OptionsLine;                        // options line of a match text file; kept, read by nothing
     QString AttachedSoundName;                  // sound attached to a Text Match file
     QString AttachedSoundPath;                  // its local path
 
@@ -154,6 +156,7 @@ struct ProgramState {
     VbArray2<QString> CompOptions{0, 4, 0, 60};       // option 1 is correct
     VbArray2<int> CompOptionOK{0, 4, 0, 60};
     int CompSound = 0;
+    int CompSetting2 = 0;                             // kept with the section, read by no activity
     QString CompInstructions;
 
     // ---- Dialogue data ---------------------------------------------------

@@ -2,6 +2,7 @@
 #include "core/runtime/Random.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 namespace qvtest {
 
@@ -41,6 +42,9 @@ void QvTest::SetUp()
     qputenv("XDG_CONFIG_HOME", root.filePath("xdg-config").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", root.filePath("xdg-cache").toLocal8Bit());
     qputenv("TMPDIR", root.filePath("temp").toLocal8Bit());
+    // Players publish their window titles here; a private folder, as the desktop gives.
+    QFile::setPermissions(root.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toLocal8Bit());
 
     auto d = std::make_unique<FakeDisplay>();
     display = d.get();

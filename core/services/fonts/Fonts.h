@@ -1,17 +1,36 @@
 #pragma once
+#include "TextMeasurer.h"
 #include <QString>
 
 namespace qv {
 
 class Form;
 
-// Every text control of the window (and its picture boxes) gets "Arial" in the charset in force.
+// The character the word games show for a hidden letter; fitting measures it as an "X".
+inline constexpr char16_t kMaskCharacter = 12;
+// No fitting goes below this size (points).
+inline constexpr double kSmallestFontSize = 1.0;
+// FitFontSizeLong stops shrinking here (points).
+inline constexpr double kSmallestLongFontSize = 2.0;
+
+// Every label, text box, button, option button, check box, list and picture box of the
+// window gets "Arial" in the charset in force; sizes, bold and italic stay as they are.
 void SetFormFonts(Form& f);
-// The font size (points, whole) at which a text fits a box (twips) starting from startSize.
+
+// The largest font size (whole points, halves to even) at which a caption or short text
+// fits a box (twips) when it is broken into lines greedily at spaces: each line within
+// 90 % of the box's width, all lines within 90 % of its height. A text that fits on one
+// line takes the start size whatever the box's height. The search goes down in half
+// points from startSize and stops at 1 point.
 int FitFontSize(const QString& text, double boxWidth, double boxHeight, double startSize, int bold);
-// The same for long texts.
+
+// The same for whole exercise texts: lines within 95 % of the width, looking at most
+// 150 characters ahead for a line's end; the search stops at 2 points, where the last
+// layout is taken whether it fits or not.
 int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, double startSize, int bold);
-// Lower case, with the Central European capitals of the charset-238 builds.
+
+// Lower case, with the Central European capitals of the charset-238 builds
+// (Ą Ł Ź Ż Ť Ľ) lowered whatever the system's case mapping gives.
 QString LowerCaseText(const QString& text);
 
 } // namespace qv

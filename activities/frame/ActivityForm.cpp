@@ -1,0 +1,237 @@
+#include "ActivityForm.h"
+#include "FrameTables.h"
+#include "core/services/boxes/MsgBox.h"
+#include "core/services/fonts/Fonts.h"
+#include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+
+namespace qv::activity {
+
+QColor VbColor(unsigned bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QColor ButtonTextColor() { return QColor(0, 0, 0); }
+
+namespace {
+
+// A launch parameter as a whole number; anything that is not a number matches no row.
+std::optional<int> WholeValue(const Variant& v)
+{
+    if (v.isEmpty()) return 0;
+    if (!v.isNumber()) return std::nullopt;
+    const double d = v.toDouble();
+    if (d != static_cast<int>(d)) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+bool IsSoundKind()
+{
+    const auto k = WholeValue(state().ExerciseKindCode);
+    return k && (*k == 1003 || *k == 1004);
+}
+
+const QString kOkay = QStringLiteral("Okay");
+const QString kBlank = QStringLiteral(" ");
+
+} // namespace
+
+std::optional<int> HelpTextId(const HelpRule& help)
+{
+    std::optional<int> key;
+    switch (help.key) {
+    case HelpRule::Key::Fixed:
+        return help.textId ? std::optional<int>(help.textId) : std::nullopt;
+    case HelpRule::Key::Players:
+        key = state().PelmanismPlayers;
+        break;
+    case HelpRule::Key::Kind:
+        key = WholeValue(state().ExerciseKindCode);
+        break;
+    }
+    if (key)
+        for (auto& [value, id] : help.byValue)
+            if (value == *key) return id;
+    return help.otherwise ? std::optional<int>(help.otherwise) : std::nullopt;
+}
+
+QString ActivityCaption(const CaptionRule& caption)
+{
+    const int id = caption.twoPlayerTextId && state().PelmanismPlayers != 1 ? caption.twoPlayerTextId : caption.textId;
+    const QString file = state().ExerciseFileName.isEmpty() ? AT(186) : state().ExerciseFileName;
+    return AT(id) + QStringLiteral(" - ") + state().AppTitle + QStringLiteral(" - ") + file;
+}
+
+void ShowFrontPage(const QString& name)
+{
+    Host().showByName(name);
+}
+
+void UnloadIfLoaded(const QString& name)
+{
+    if (Form* f = Host().find(name))
+        Host().unload(*f, vbFormCode);
+}
+
+ActivityForm::ActivityForm(const FrameConfig& config, QWidget* parent) : ScalableForm(parent), m_config(config)
+{
+    usePixelScale = m_config.scaler == Scaler::Pixels;
+    PositionTimer.setInterval(m_config.positionInterval);
+    for (VbImage* pic : {&HelpPic, &ResizePic}) {
+        pic->setStretch(true);
+        pic->Move(0, 0, 375, 375);
+    }
+    HelpPic.trySetPicture(QStringLiteral(":/pictures/common/help.svg"));
+    ResizePic.trySetPicture(QStringLiteral(":/pictures/common/resize.svg"));
+    HelpPic.Click = [this] { HelpPic_Click(); };
+    ResizePic.Click = [this] { ResizePic_Click(); };
+}
+
+void ActivityForm::bindFrame(VbCommandButton* restartButton, VbCommandButton* returnButton)
+{
+    m_restartButton = restartButton;
+    m_returnButton = returnButton;
+    if (m_restartButton) m_restartButton->Click = [this] { Restart_Click(); };
+    if (m_returnButton) m_returnButton->Click = [this] { Return_Click(); };
+}
+
+void ActivityForm::FrameHead()
+{
+    SetFormFonts(*this);
+    HelpPic.setToolTipText(UI(80));
+    ResizePic.setToolTipText(UI(444));
+    setCaption(ActivityCaption(m_config.caption));
+    if (m_restartButton) m_restartButton->setCaption(AT(102));
+    if (m_returnButton) {
+        m_returnButton->setCaption(AT(106));
+        if (!state().SingleGameCode.isEmpty()) m_returnButton->setCaption(AT(268));
+    }
+}
+
+void ActivityForm::FrameTail()
+{
+    FinishLoadFrame(false);
+    if (m_config.showsItselfAtLoad)
+        Host().show(*this);
+}
+
+void ActivityForm::stopPlayer()
+{
+    if (framePlayer) framePlayer->Stop();
+    else platform::mediaPlayer().stop();
+}
+
+void ActivityForm::HelpPic_Click()
+{
+    const HelpRule& help = m_config.help;
+    if (help.player == HelpRule::Player::Stop || (help.player == HelpRule::Player::StopForSoundKinds && IsSoundKind()))
+        stopPlayer();
+    bool timerRan = false;
+    if (help.stopsGameTimer && gameTimer) {
+        timerRan = gameTimer->Enabled();
+        gameTimer->setEnabled(false);
+    }
+    if (const auto id = HelpTextId(help))
+        MsgBox2(this, UI(*id), UI(284), kOkay, kBlank, kBlank, kBlank, QString());
+    const bool restart = help.restart == HelpRule::Restart::Always ||
+                         (help.restart == HelpRule::Restart::WhenGameTimerRan && timerRan);
+    if (restart) {
+        MsgBox2(this, UI(help.restartNoticeId), UI(447), kOkay, kBlank, kBlank, kBlank, QString());
+        Restart_Click();
+    }
+}
+
+void ActivityForm::Restart_Click()
+{
+    const RestartRule rule = m_config.restart;
+    if (rule == RestartRule::None || isUnloaded())
+        return;
+    if (rule == RestartRule::HideUnloadLoadShow)
+        Host().hide(*this);
+    const QString name = formName();
+    const std::function<Form*()> make = freshMaker();
+    const bool show = rule != RestartRule::UnloadLoad;
+    Host().unload(*this, vbFormCode);
+    Host().deferred([name, make, show] {
+        Form* f = Host().find(name);
+        Form& fresh = f ? *f : Host().loadNew(name, make);
+        if (show) Host().show(fresh);
+    });
+}
+
+void ActivityForm::Return_Click()
+{
+    const bool single = !state().SingleGameCode.isEmpty();
+    const std::vector<ReturnStep> steps = single ? m_config.returning.singleGame : m_config.returning.normal;
+    for (const ReturnStep& s : steps)
+        runReturnStep(s, single);
+}
+
+void ActivityForm::runReturnStep(const ReturnStep& step, bool singleGame)
+{
+    using Op = ReturnStep::Op;
+    switch (step.op) {
+    case Op::Hide:
+        Host().hide(*this);
+        break;
+    case Op::UnloadSelf:
+        Host().unload(*this, vbFormCode);
+        break;
+    case Op::UnloadForm:
+        UnloadIfLoaded(step.form);
+        break;
+    case Op::UnloadFormUnlessGrid:
+        if (!(state().ExerciseKindCode == 99)) UnloadIfLoaded(step.form);
+        break;
+    case Op::StopPlayer:
+        stopPlayer();
+        break;
+    case Op::StopPlayerForSoundKinds:
+        if (IsSoundKind()) stopPlayer();
+        break;
+    case Op::StopTimer:
+        if (returnTimer) returnTimer->setEnabled(false);
+        break;
+    case Op::ShowFront:
+    case Op::UnloadFront:
+    case Op::Front: {
+        const QString page = ResolveFrontPage(step.page);
+        if (page.isEmpty()) break;
+        const bool show = step.op == Op::ShowFront || (step.op == Op::Front && !singleGame);
+        if (show) ShowFrontPage(page);
+        else UnloadIfLoaded(page);
+        break;
+    }
+    }
+}
+
+void ActivityForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    (void)cancel;
+    SaveFrame();
+    if (unloadMode == vbFormControlMenu)
+        Return_Click();
+}
+
+void ActivityForm::HideStuffImage_Click()
+{
+    if (!answerList.hidePic || !answerList.showPic) return;
+    SetVisible(*answerList.showPic, true);
+    SetVisible(*answerList.hidePic, false);
+    const int n = answerList.count ? answerList.count() : 0;
+    for (int i = 0; i < n; ++i)
+        for (VbControl* c : answerList.controls(i, true)) SetVisible(*c, false);
+}
+
+void ActivityForm::ShowStuffImage_Click()
+{
+    if (!answerList.hidePic || !answerList.showPic) return;
+    SetVisible(*answerList.hidePic, true);
+    SetVisible(*answerList.showPic, false);
+    const int n = answerList.count ? answerList.count() : 0;
+    for (int i = 0; i < n; ++i)
+        for (VbControl* c : answerList.controls(i, false)) SetVisible(*c, true);
+}
+
+} // namespace qv::activity

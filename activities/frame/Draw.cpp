@@ -1,0 +1,31 @@
+#include "Draw.h"
+#include "core/runtime/Random.h"
+#include <algorithm>
+#include <cmath>
+
+namespace qv::activity {
+
+std::vector<int> DrawDistinct(int count, int population)
+{
+    population = std::max(0, population);
+    count = std::clamp(count, 0, population);
+    std::vector<bool> taken(static_cast<size_t>(population) + 1, false);
+    std::vector<int> drawn;
+    drawn.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        int r;
+        do {
+            r = static_cast<int>(std::floor(population * Rnd()));
+        } while (taken[static_cast<size_t>(r)]);
+        taken[static_cast<size_t>(r)] = true;
+        drawn.push_back(r);
+    }
+    return drawn;
+}
+
+std::vector<int> ShuffleOrder(int n)
+{
+    return DrawDistinct(n, n);
+}
+
+} // namespace qv::activity

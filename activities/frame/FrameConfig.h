@@ -1,0 +1,103 @@
+#pragma once
+// What one activity window sets of the frame it shares with the other match
+// activities: its caption, its help and what goes with it, how Restart and Return
+// run, its position timer, its scaler and whether its load shows it.
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace qv::activity {
+
+// The window caption's first part: an activity text, or a second one when the game is
+// played by anyone but one player (the Pelmanism windows).
+struct CaptionRule {
+    int textId = 0;
+    int twoPlayerTextId = 0;   // 0: always textId
+};
+
+// The help box: which interface text (negative ids) it shows, and what happens around it.
+struct HelpRule {
+    enum class Key { Fixed, Players, Kind };
+    Key key = Key::Fixed;
+    int textId = 0;                               // Key::Fixed
+    std::vector<std::pair<int, int>> byValue;     // PelmanismPlayers or ExerciseKindCode -> text id
+    int otherwise = 0;                            // text id for any other value; 0: no box
+
+    enum class Player { Keep, Stop, StopForSoundKinds };   // the form's sound player
+    Player player = Player::Keep;
+    bool stopsGameTimer = false;                  // the timed games stop their clock first
+
+    enum class Restart { Never, Always, WhenGameTimerRan };
+    Restart restart = Restart::Never;             // the restart notice, then Restart
+    int restartNoticeId = 477;                    // interface text of the notice
+};
+
+enum class RestartRule {
+    UnloadLoadShow,       // unload, load, show
+    HideUnloadLoadShow,   // hide first
+    UnloadLoad,           // the load shows the window itself
+    None                  // the window has no Restart
+};
+
+// Which front page a Return step means.
+struct FrontPage {
+    enum class By { Name, TextOrGrid, Kind };
+    By by = By::Name;
+    QString name;             // By::Name
+    std::vector<int> kinds;   // By::Kind limited to these codes; empty: all five kinds
+
+    static FrontPage named(const QString& n) { return {By::Name, n, {}}; }
+    static FrontPage textOrGrid() { return {By::TextOrGrid, {}, {}}; }
+    static FrontPage byKind(std::vector<int> only = {}) { return {By::Kind, {}, std::move(only)}; }
+};
+
+struct ReturnStep {
+    enum class Op {
+        Hide,                   // hide this window
+        UnloadSelf,             // unload this window (its QueryUnload saves the frame)
+        UnloadForm,             // unload `form` when it is loaded
+        UnloadFormUnlessGrid,   // the same, unless ExerciseKindCode is 99
+        StopPlayer,             // the window's sound player stops
+        StopPlayerForSoundKinds,// the same, only for Sound and Pic-Sound Match (1003, 1004)
+        StopTimer,              // the window's return timer stops
+        ShowFront,              // show the front page
+        UnloadFront,            // unload the front page when it is loaded (closes the exercise)
+        Front                   // ShowFront, or UnloadFront in a single game
+    };
+    Op op = Op::Hide;
+    QString form;
+    FrontPage page;
+
+    static ReturnStep hide() { return {Op::Hide, {}, {}}; }
+    static ReturnStep unloadSelf() { return {Op::UnloadSelf, {}, {}}; }
+    static ReturnStep unload(const QString& f) { return {Op::UnloadForm, f, {}}; }
+    static ReturnStep unloadUnlessGrid(const QString& f) { return {Op::UnloadFormUnlessGrid, f, {}}; }
+    static ReturnStep stopPlayer() { return {Op::StopPlayer, {}, {}}; }
+    static ReturnStep stopPlayerForSoundKinds() { return {Op::StopPlayerForSoundKinds, {}, {}}; }
+    static ReturnStep stopTimer() { return {Op::StopTimer, {}, {}}; }
+    static ReturnStep showFront(FrontPage p) { return {Op::ShowFront, {}, std::move(p)}; }
+    static ReturnStep unloadFront(FrontPage p) { return {Op::UnloadFront, {}, std::move(p)}; }
+    static ReturnStep front(FrontPage p) { return {Op::Front, {}, std::move(p)}; }
+};
+
+// Return's steps, as a learner's game and as a single game (a single-game file opened
+// the activity directly and Return closes the exercise too).
+struct ReturnRule {
+    std::vector<ReturnStep> normal;
+    std::vector<ReturnStep> singleGame;
+    static ReturnRule same(std::vector<ReturnStep> steps) { return {steps, steps}; }
+};
+
+enum class Scaler { Twips, Pixels };
+
+struct FrameConfig {
+    CaptionRule caption;
+    HelpRule help;
+    RestartRule restart = RestartRule::UnloadLoadShow;
+    ReturnRule returning;
+    int positionInterval = 500;       // 0: the position timer never fires
+    Scaler scaler = Scaler::Twips;
+    bool showsItselfAtLoad = false;
+};
+
+} // namespace qv::activity

@@ -1,0 +1,607 @@
+#include "Package.h"
+#include "core/runtime/CodePage.h"
+#include "core/runtime/Conversions.h"
+#include "core/runtime/VbError.h"
+#include "core/state/ProgramState.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("Quarvelin Binary");
+
+// Limits the shared data can hold; a package beyond them cannot be shown.
+constexpr int kMaxMultiChoiceQuestions = 100;
+
+CodePage AnsiCodePage()
+{
+    const int base = ProgramState::BuildLangBase;
+    return (base == 20000 || base == 22000) ? CodePage::Windows1250 : CodePage::Windows1252;
+}
+
+// Spaces only, as the fields are padded with spaces.
+QString TrimSpaces(const QString& s)
+{
+    int b = 0, e = s.size();
+    while (b < e && s[b] == u' ') ++b;
+    while (e > b && s[e - 1] == u' ') --e;
+    return s.mid(b, e - b);
+}
+
+using TextGet = std::function<QString()>;
+using NumGet = std::function<double()>;
+
+// One pass over a package layout. The layout functions below describe each kind
+// once, field by field in file order; a Reader takes the values from the file and
+// numbers them into lines, a Writer takes them from the shared data and writes them.
+// Each call returns the field's value as it stands in the package.
+class Archive {
+public:
+    virtual ~Archive() = default;
+    virtual bool reading() const = 0;
+
+    // An Integer (2 bytes); `line` false keeps it out of ExerciseLines.
+    virtual int integer(const NumGet& get, bool line = true) = 0;
+    // A count held in an Integer (bytes 2) or a Long (bytes 4). Negative or above max
+    // raises 9; more items than the bytes left can hold (minItemBytes each) raises 62.
+    virtual int count(int bytes, const NumGet& get, qint64 minItemBytes, int max = std::numeric_limits<int>::max()) = 0;
+    // A text field of the given width.
+    virtual QString text(int width, const TextGet& get) = 0;
+    // A line that no field backs (a question without a sound in a Multi-Choice package).
+    virtual void blankLine() = 0;
+    // A line for a media path that a later block fills; returns its index (-1 writing).
+    virtual int reservePathLine() = 0;
+    // A media block. Reading: unpacks it under `name` into `sub` and puts its path on
+    // line `slot` (or on a new line when slot is -1); returns the path. Writing: the
+    // bytes of the file `source` names.
+    virtual QString media(const QString& name, const QString& sub, const TextGet& source, int slot = -1) = 0;
+    // Checks that `bytes` more bytes are there before a long run of fields.
+    virtual void expect(qint64 bytes) = 0;
+
+    // A block present when the name is not blank (reading) or the source path is set (writing).
+    QString optionalMedia(const QString& name, const QString& sub, const TextGet& source)
+    {
+        if (reading() ? name.isEmpty() : source().isEmpty())
+            return QString();
+        return media(name, sub, source);
+    }
+};
+
+class Reader final : public Archive {
+public:
+    Reader(QFile& file, int mode) : m_file(file), m_mode(mode) { m_size = file.size(); m_pos = file.pos(); }
+    bool reading() const override { return true; }
+
+    int integer(const NumGet&, bool line) override
+    {
+        const int v = readInt(2);
+        if (line) lines.emplace_back(v);
+        return v;
+    }
+    int count(int bytes, const NumGet&, qint64 minItemBytes, int max) override
+    {
+        const int n = readInt(bytes);
+        if (n < 0 || n > max) Raise(9);
+        if (minItemBytes > 0 && qint64(n) * minItemBytes > left()) Raise(62);
+        lines.emplace_back(n);
+        return n;
+    }
+    QString text(int width, const TextGet&) override
+    {
+        const QString t = TrimSpaces(DecodeSingleByte(take(width), AnsiCodePage()));
+        lines.emplace_back(t);
+        return t;
+    }
+    void blankLine() override { lines.emplace_back(QString()); }
+    int reservePathLine() override
+    {
+        lines.emplace_back(QString());
+        return int(lines.size()) - 1;
+    }
+    QString media(const QString& name, const QString& sub, const TextGet&, int slot) override
+    {
+        const qint64 length = readInt(4);
+        if (length < 1) Raise(5);
+        const QByteArray bytes = take(length);
+        ExtractMediaFile(bytes, name, sub, m_mode);
+        const QString path = state().MediaPath;
+        if (slot < 0) lines.emplace_back(path);
+        else lines[size_t(slot)] = Variant(path);
+        return path;
+    }
+    void expect(qint64 bytes) override
+    {
+        if (bytes > left()) Raise(62);
+    }
+
+    std::vector<Variant> lines;
+
+private:
+    qint64 left() const { return m_size - m_pos; }
+    QByteArray take(qint64 n)
+    {
+        if (n < 0 || n > left()) Raise(62);
+        QByteArray b = m_file.read(n);
+        if (b.size() != n) Raise(62);
+        m_pos += n;
+        return b;
+    }
+    int readInt(int bytes)
+    {
+        const QByteArray b = take(bytes);
+        const auto* u = reinterpret_cast<const unsigned char*>(b.constData());
+        if (bytes == 2)
+            return int(int16_t(uint16_t(u[0] | (u[1] << 8))));
+        return int(int32_t(uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24)));
+    }
+
+    QFile& m_file;
+    int m_mode;
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
+};
+
+class Writer final : public Archive {
+public:
+    bool reading() const override { return false; }
+
+    int integer(const NumGet& get, bool) override
+    {
+        const int v = CInt(get());
+        putInt(v, 2);
+        return v;
+    }
+    int count(int bytes, const NumGet& get, qint64, int) override
+    {
+        const int v = bytes == 2 ? int(CInt(get())) : int(CLng(get()));
+        putInt(v, bytes);
+        return v;
+    }
+    QString text(int width, const TextGet& get) override
+    {
+        QByteArray b = EncodeSingleByte(get(), AnsiCodePage()).left(width);
+        const QString stored = TrimSpaces(DecodeSingleByte(b, AnsiCodePage()));
+        b.append(QByteArray(width - b.size(), ' '));
+        out.append(b);
+        return stored;
+    }
+    void blankLine() override {}
+    int reservePathLine() override { return -1; }
+    QString media(const QString&, const QString&, const TextGet& source, int) override
+    {
+        const QByteArray bytes = GetFileContentBytes(source());
+        putInt(int(bytes.size()), 4);
+        out.append(bytes);
+        return QString();
+    }
+    void expect(qint64) override {}
+
+    QByteArray out;
+
+private:
+    void putInt(int v, int bytes)
+    {
+        const auto u = uint32_t(v);
+        for (int i = 0; i < bytes; ++i) out.append(char((u >> (8 * i)) & 0xFF));
+    }
+};
+
+// ---- The layouts -----------------------------------------------------------
+
+ProgramState& S() { return state(); }
+
+double ItemCountValue() { return S().ItemCount.toDouble(); }
+QString TrimmedTitle(const Variant& v) { return TrimSpaces(v.toString()); }
+double LanguageValue() { return S().ActivityLangBase.toDouble(); }
+
+QString TextMatchLayout(Archive& a)
+{
+    const int n = a.count(4, ItemCountValue, 400);
+    a.text(200, [] { return TrimmedTitle(S().ExerciseTitle); });
+    for (int i = 0; i < n; ++i) a.text(200, [i] { return S().LeftItems[i].toString(); });
+    for (int i = 0; i < n; ++i) a.text(200, [i] { return S().RightItems[i].toString(); });
+    a.text(200, [] { return S().ActivityList; });
+    a.integer([] { return double(S().TextGamesEnabled); });
+    const QString sound = a.text(200, [] { return S().AttachedSoundName; });
+    a.integer(LanguageValue);
+    return a.optionalMedia(sound, QStringLiteral("audio"), [] { return S().AttachedSoundPath; });
+}
+
+void PictureMatchLayout(Archive& a)
+{
+    const int n = a.count(4, ItemCountValue, 405);
+    a.text(200, [] { return TrimmedTitle(S().ExerciseTitle); });
+    std::vector<QString> names;
+    for (int i = 0; i < n; ++i) names.push_back(a.text(200, [i] { return S().PictureNames[i].toString(); }));
+    std::vector<int> pathLines;
+    for (int i = 0; i < n; ++i) pathLines.push_back(a.reservePathLine());
+    for (int i = 0; i < n; ++i) a.text(200, [i] { return S().RightItems[i].toString(); });
+    a.text(200, [] { return S().ActivityList; });
+    a.integer(LanguageValue);
+    for (int i = 0; i < n; ++i)
+        a.media(names[size_t(i)], QStringLiteral("images"), [i] { return S().PicturePaths[i].toString(); }, pathLines[size_t(i)]);
+}
+
+void SoundMatchLayout(Archive& a)
+{
+    const int n = a.count(4, ItemCountValue, 405);
+    a.text(200, [] { return TrimmedTitle(S().ExerciseTitle); });
+    std::vector<QString> names;
+    for (int i = 0; i < n; ++i) names.push_back(a.text(200, [i] { return S().SoundNames[i]; }));
+    std::vector<int> pathLines;
+    for (int i = 0; i < n; ++i) pathLines.push_back(a.reservePathLine());
+    for (int i = 0; i < n; ++i) a.text(200, [i] { return S().RightItems[i].toString(); });
+    a.text(200, [] { return S().ActivityList; });
+    a.integer([] { return double(S().TextGamesEnabled); });
+    a.integer([] { return double(S().SoundMatchOption); });
+    a.integer(LanguageValue);
+    for (int i = 0; i < n; ++i)
+        a.media(names[size_t(i)], QStringLiteral("audio"), [i] { return S().SoundPaths[i]; }, pathLines[size_t(i)]);
+}
+
+void PicSoundLayout(Archive& a)
+{
+    const int n = a.count(4, ItemCountValue, 410);
+    a.text(200, [] { return TrimmedTitle(Variant(S().PicSoundTitle)); });
+    std::vector<QString> sounds, pictures;
+    for (int i = 0; i < n; ++i) sounds.push_back(a.text(200, [i] { return S().PSSoundNames[i]; }));
+    std::vector<int> soundSlots, pictureSlots;
+    for (int i = 0; i < n; ++i) soundSlots.push_back(a.reservePathLine());
+    for (int i = 0; i < n; ++i) pictures.push_back(a.text(200, [i] { return S().PSPictureNames[i]; }));
+    for (int i = 0; i < n; ++i) pictureSlots.push_back(a.reservePathLine());
+    a.text(200, [] { return S().ActivityList; });
+    a.integer(LanguageValue);
+    for (int i = 0; i < n; ++i)
+        a.media(sounds[size_t(i)], QStringLiteral("audio"), [i] { return S().PSSoundPaths[i]; }, soundSlots[size_t(i)]);
+    for (int i = 0; i < n; ++i)
+        a.media(pictures[size_t(i)], QStringLiteral("images"), [i] { return S().PSPicturePaths[i]; }, pictureSlots[size_t(i)]);
+}
+
+void GridMatchLayout(Archive& a)
+{
+    const int rows = a.count(2, [] { return double(S().GridRows); }, 200);
+    const int cols = a.count(2, [] { return double(S().GridColumns); }, 200);
+    a.expect(200 * (qint64(rows) + cols + qint64(rows) * cols) + 802);
+    a.text(200, [] { return TrimmedTitle(S().ExerciseTitle); });
+    for (int r = 0; r < rows; ++r) a.text(200, [r] { return S().GridRowHeadings[r]; });
+    for (int c = 0; c < cols; ++c) a.text(200, [c] { return S().GridColumnHeadings[c]; });
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) a.text(200, [r, c] { return S().GridCells(r, c); });
+    a.text(200, [] { return S().ActivityList; });
+    a.text(200, [] { return S().GridRowShuffleText; });
+    a.text(200, [] { return S().GridColumnShuffleText; });
+    a.integer(LanguageValue);
+}
+
+// The Doz & Oro list field as written: the activity codes and the words of the
+// sections that have entries.
+QString MixGapListField()
+{
+    QString list = S().ActivityList;
+    if (S().MultiGapCount > 0) list += QStringLiteral(" multigap");
+    if (S().WriteGapCount > 0) list += QStringLiteral(" altgap");
+    if (S().PromptGapCount > 0) list += QStringLiteral(" promptgap");
+    if (S().LongGapCount > 0) list += QStringLiteral(" longgap");
+    if (S().CompCount > 0) list += QStringLiteral(" rcomp");
+    return list.left(200);
+}
+
+// A gap section is read when its word stands in the list and written when it has entries.
+bool SectionPresent(Archive& a, const QString& list, const char* word, int count)
+{
+    return a.reading() ? list.contains(QLatin1String(word)) : count > 0;
+}
+
+QString MixGapLayout(Archive& a)
+{
+    const int n = a.count(2, [] { return double(S().MagWordCount); }, 50);
+    for (int i = 1; i <= n; ++i) a.text(50, [i] { return S().MagWords[i]; });
+    a.text(200, [] { return S().TileInstructions; });
+    a.text(200, [] { return S().MixInstructions; });
+    const QString sound = a.text(200, [] { return S().MagSoundFile; });
+    const int t = a.count(2, [] { return double(S().GapCount); }, 52);
+    for (int g = 1; g <= t; ++g) {
+        a.text(50, [g] { return S().GapTexts[g]; });
+        a.integer([g] { return double(S().GapPositions[g]); });
+    }
+    a.integer([] { return double(S().GapWordBank); });
+    a.text(200, [] { return S().GapInstructions; });
+    a.integer(LanguageValue);
+    const int k = a.count(2, [] { return double(S().MagFindCount); }, 600);
+    for (int p = 1; p <= k; ++p) {
+        a.text(300, [p] { return S().MagFindPrompts[p]; });
+        a.text(300, [p] { return S().MagFindAnswers[p]; });
+    }
+    a.integer([] { return double(S().MagFindKeepOrder); });
+    a.text(200, [] { return S().MagFindInstructions; });
+    const QString list = a.text(200, MixGapListField);
+    const QString soundPath = a.optionalMedia(sound, QStringLiteral("audio"), [] { return S().MagSoundPath; });
+
+    // A section named in the list holds at least one entry.
+    auto sectionCount = [&a](const NumGet& get, qint64 itemBytes) {
+        const int g = a.count(2, get, itemBytes);
+        if (a.reading() && g < 1) Raise(9);
+        return g;
+    };
+    if (SectionPresent(a, list, "multigap", S().MultiGapCount)) {
+        const int g = sectionCount([] { return double(S().MultiGapCount); }, 4 * 202 + 2);
+        for (int i = 1; i <= g; ++i) {
+            for (int j = 1; j <= 4; ++j) {
+                a.text(200, [j, i] { return S().MultiGapOptions(j, i); });
+                a.integer([j, i] { return double(S().MultiGapOptionOK(j, i)); });
+            }
+            a.integer([i] { return double(S().MultiGapPositions[i]); });
+        }
+        a.integer([] { return double(S().MultiGapSound); });
+        a.text(200, [] { return S().MultiGapInstructions; });
+    }
+    if (SectionPresent(a, list, "altgap", S().WriteGapCount)) {
+        const int g = sectionCount([] { return double(S().WriteGapCount); }, 4 * 200 + 2);
+        for (int i = 1; i <= g; ++i) {
+            for (int j = 1; j <= 4; ++j) a.text(200, [j, i] { return S().WriteGapAnswers(j, i); });
+            a.integer([i] { return double(S().WriteGapPositions[i]); });
+        }
+        a.integer([] { return Val(S().WriteGapSound); });
+        a.text(200, [] { return S().WriteGapInstructions; });
+    }
+    if (SectionPresent(a, list, "promptgap", S().PromptGapCount)) {
+        const int g = sectionCount([] { return double(S().PromptGapCount); }, 4 * 200 + 2 + 100);
+        for (int i = 1; i <= g; ++i) {
+            for (int j = 1; j <= 4; ++j) a.text(200, [j, i] { return S().PromptGapAnswers(j, i); });
+            a.integer([i] { return double(S().PromptGapPositions[i]); });
+            a.text(100, [i] { return S().PromptGapPrompts[i]; });
+        }
+        a.integer([] { return double(S().PromptGapSound); });
+        a.text(200, [] { return S().PromptGapInstructions; });
+    }
+    if (SectionPresent(a, list, "longgap", S().LongGapCount)) {
+        const int g = sectionCount([] { return double(S().LongGapCount); }, 202);
+        for (int i = 1; i <= g; ++i) {
+            a.text(200, [i] { return S().LongGapTexts[i]; });
+            a.integer([i] { return double(S().LongGapPositions[i]); });
+        }
+        a.integer([] { return double(S().LongGapSound); });
+        a.text(200, [] { return S().LongGapInstructions; });
+    }
+    if (SectionPresent(a, list, "rcomp", S().CompCount)) {
+        const int g = sectionCount([] { return double(S().CompCount); }, 4 * 202 + 200);
+        for (int i = 1; i <= g; ++i) {
+            for (int j = 1; j <= 4; ++j) {
+                a.text(200, [j, i] { return S().CompOptions(j, i); });
+                a.integer([j, i] { return double(S().CompOptionOK(j, i)); });
+            }
+            a.text(200, [i] { return S().CompQuestions[i]; });
+        }
+        a.integer([] { return double(S().CompSound); });
+        a.integer([] { return double(S().CompSetting2); });
+        a.text(200, [] { return S().CompInstructions; });
+    }
+    return soundPath;
+}
+
+QString DialogueLayout(Archive& a)
+{
+    const int na = a.count(2, [] { return double(S().DialogueCountA); }, 300);
+    const int nb = a.count(2, [] { return double(S().DialogueCountB); }, 300);
+    a.text(200, [] { return S().LineJumbleInstructions; });
+    a.text(200, [] { return S().HalfLinesInstructions; });
+    a.text(200, [] { return S().WordJumbleInstructions; });
+    a.text(200, [] { return S().GapDialogueInstructions; });
+    a.expect(300 * (qint64(na) + nb));
+    for (int i = 0; i < na; ++i) a.text(300, [i] { return S().DialogueLinesA[i]; });
+    for (int i = 0; i < nb; ++i) a.text(300, [i] { return S().DialogueLinesB[i]; });
+    const QString sound = a.text(200, [] { return S().DialogueSoundName; });
+    a.integer(LanguageValue);
+    const int p = a.count(2, [] { return double(S().DialFindCount); }, 600);
+    for (int i = 1; i <= p; ++i) {
+        a.text(300, [i] { return S().DialFindPrompts[i]; });
+        a.text(300, [i] { return S().DialFindAnswers[i]; });
+    }
+    a.integer([] { return double(S().DialFindKeepOrder); });
+    a.text(200, [] { return S().DialFindInstructions; });
+    a.text(200, [] { return S().ActivityList; });
+    return a.optionalMedia(sound, QStringLiteral("audio"), [] { return S().DialogueSoundPath; });
+}
+
+// Where the Multi-Choice reader puts the paths of the question media it unpacked.
+struct MultiChoiceMedia {
+    QString quizSound;
+    std::vector<std::pair<int, QString>> soundPaths, picturePaths;   // question from 1, path
+};
+
+void MultiChoiceLayout(Archive& a, MultiChoiceMedia* media)
+{
+    a.text(200, [] { return S().MCTitle.toString(); });
+    a.text(200, [] { return S().MCInstructions; });
+    const int n = a.count(2, [] { return double(S().MCQuestionCount); }, 1000 + 2 + 2 + 2,
+                          kMaxMultiChoiceQuestions);
+    for (int q = 0; q < n; ++q) a.text(1000, [q] { return S().MCQuestionTexts[q]; });
+    std::vector<int> answers;
+    qint64 total = 0;
+    for (int q = 0; q < n; ++q) {
+        answers.push_back(a.count(2, [q] { return double(S().MCAnswerCounts[q]); }, 410));
+        total += answers.back();
+    }
+    a.expect(total * 410);
+    for (int q = 0; q < n; ++q)
+        for (int j = 0; j < answers[size_t(q)]; ++j) a.text(200, [q, j] { return S().MCAnswerTexts(q, j); });
+    for (int q = 0; q < n; ++q)
+        for (int j = 0; j < answers[size_t(q)]; ++j) a.text(200, [q, j] { return S().MCFeedbackTexts(q, j); });
+    for (int q = 0; q < n; ++q)
+        for (int j = 0; j < answers[size_t(q)]; ++j) a.text(10, [q, j] { return S().MCCorrectFlags(q, j).toString(); });
+    const QString quizSound = a.text(200, [] { return S().MCQuizSoundName; });
+
+    // Per question: Integer 1 and the name, or Integer 0 alone; one line either way.
+    auto flaggedNames = [&a, n](const VbArray<QString>& names) {
+        std::vector<QString> got;
+        for (int q = 1; q <= n; ++q) {
+            const int flag = a.integer([&names, q] { return names[q].isEmpty() ? 0.0 : 1.0; }, false);
+            if (flag == 1) {
+                got.push_back(a.text(200, [&names, q] { return names[q]; }));
+            } else {
+                a.blankLine();
+                got.emplace_back();
+            }
+        }
+        return got;
+    };
+    const std::vector<QString> sounds = flaggedNames(S().MCQuestionSoundNames);
+    const std::vector<QString> pictures = flaggedNames(S().MCQuestionPictureNames);
+    a.integer(LanguageValue);
+    a.text(200, [] { return QString(); });
+
+    const QString quizPath = a.optionalMedia(quizSound, QStringLiteral("audio"), [] { return S().MCQuizSoundPath; });
+    if (media) media->quizSound = quizPath;
+    for (int q = 1; q <= n; ++q) {
+        const QString path = a.optionalMedia(sounds[size_t(q - 1)], QStringLiteral("audio"),
+                                             [q] { return S().MCQuestionSoundPaths[q]; });
+        if (media && !path.isEmpty()) media->soundPaths.emplace_back(q, path);
+    }
+    for (int q = 1; q <= n; ++q) {
+        const QString path = a.optionalMedia(pictures[size_t(q - 1)], QStringLiteral("images"),
+                                             [q] { return S().MCQuestionPicturePaths[q]; });
+        if (media && !path.isEmpty()) media->picturePaths.emplace_back(q, path);
+    }
+}
+
+// The kind's media path that a read in mode "open" sets.
+QString* KindSoundPath(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::TextMatch: return &S().AttachedSoundPath;
+    case ExerciseKind::MixGap: return &S().MagSoundPath;
+    case ExerciseKind::Dialogue: return &S().DialogueSoundPath;
+    default: return nullptr;
+    }
+}
+
+// Runs the kind's layout; for Text Match, Doz & Oro and Dialogue returns the path
+// of the one sound (read) or "".
+QString RunLayout(Archive& a, ExerciseKind kind, MultiChoiceMedia* media)
+{
+    switch (kind) {
+    case ExerciseKind::TextMatch: return TextMatchLayout(a);
+    case ExerciseKind::PictureMatch: PictureMatchLayout(a); break;
+    case ExerciseKind::SoundMatch: SoundMatchLayout(a); break;
+    case ExerciseKind::PicSound: PicSoundLayout(a); break;
+    case ExerciseKind::GridMatch: GridMatchLayout(a); break;
+    case ExerciseKind::MixGap: return MixGapLayout(a);
+    case ExerciseKind::Dialogue: return DialogueLayout(a);
+    case ExerciseKind::MultiChoice: MultiChoiceLayout(a, media); break;
+    }
+    return QString();
+}
+
+} // namespace
+
+std::optional<ExerciseKind> PackageKindFromCode(const QString& code)
+{
+    static const struct { const char* a; const char* b; ExerciseKind kind; } kCodes[] = {
+        {"pvl", "_vl", ExerciseKind::TextMatch}, {"pvp", "_vp", ExerciseKind::PictureMatch},
+        {"pvs", "_vs", ExerciseKind::SoundMatch}, {"pss", "_ss", ExerciseKind::PicSound},
+        {"pgr", "_gr", ExerciseKind::GridMatch}, {"ptx", "_tx", ExerciseKind::MixGap},
+        {"pvd", "_vd", ExerciseKind::Dialogue},  {"pvm", "_vm", ExerciseKind::MultiChoice},
+    };
+    const QString c = code.toLower();
+    for (const auto& k : kCodes)
+        if (c == QLatin1String(k.a) || c == QLatin1String(k.b)) return k.kind;
+    return std::nullopt;
+}
+
+QString PackageKindCode(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::TextMatch: return QStringLiteral("pvl");
+    case ExerciseKind::PictureMatch: return QStringLiteral("pvp");
+    case ExerciseKind::SoundMatch: return QStringLiteral("pvs");
+    case ExerciseKind::PicSound: return QStringLiteral("pss");
+    case ExerciseKind::GridMatch: return QStringLiteral("pgr");
+    case ExerciseKind::MixGap: return QStringLiteral("ptx");
+    case ExerciseKind::Dialogue: return QStringLiteral("pvd");
+    case ExerciseKind::MultiChoice: return QStringLiteral("pvm");
+    }
+    return QString();
+}
+
+bool HasPackageMagic(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(16).toLower() == kMagic.toLower();
+}
+
+int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
+{
+    MediaModeFolder(mode);   // raises 5 for a mode no caller passes
+    QFile f(path);
+    if (!QFileInfo(path).isFile()) Raise(53);
+    if (!f.open(QIODevice::ReadOnly)) Raise(75);
+    if (f.read(16).toLower() != kMagic.toLower()) return 0;
+
+    Reader reader(f, mode);
+    MultiChoiceMedia mc;
+    const QString soundPath = RunLayout(reader, kind, &mc);
+    f.close();
+
+    ProgramState& s = S();
+    const int n = int(reader.lines.size());
+    s.ExerciseLines.redim(0, n);
+    for (int i = 0; i < n; ++i) s.ExerciseLines[i + 1] = std::move(reader.lines[size_t(i)]);
+
+    if (kind == ExerciseKind::MultiChoice) {
+        if (!mc.quizSound.isEmpty()) s.MCQuizSoundPath = mc.quizSound;
+        for (const auto& [q, p] : mc.soundPaths) s.MCQuestionSoundPaths[q] = p;
+        for (const auto& [q, p] : mc.picturePaths) s.MCQuestionPicturePaths[q] = p;
+    } else if (QString* sound = KindSoundPath(kind); sound && mode == MediaOpen) {
+        *sound = soundPath;
+    }
+    return n;
+}
+
+int ReadBinaryExercise(const QString& path, const QString& kindCode, int mode)
+{
+    const auto kind = PackageKindFromCode(kindCode);
+    if (!kind) return 0;
+    return ReadBinaryExercise(path, *kind, mode);
+}
+
+QString WriteBinaryExercise(const QString& path, ExerciseKind kind)
+{
+    QString target = path;
+    if (!target.endsWith(u'3')) target += u'3';
+    // The file name in lower case; the folder stays as it is.
+    const QFileInfo info(target);
+    target = info.dir().filePath(info.fileName().toLower());
+
+    Writer writer;
+    writer.out.append(kMagic);
+    RunLayout(writer, kind, nullptr);
+
+    QString aside;
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        for (int n = 0;; ++n) {
+            aside = target + QStringLiteral("_tmp") + QString::number(n);
+            if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink()) break;
+        }
+        if (!QFile::rename(target, aside)) Raise(75);
+    }
+    QFile f(target);
+    const bool opened = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    const bool ok = opened && f.write(writer.out) == writer.out.size() && f.flush();
+    f.close();
+    if (!ok) {
+        if (opened) QFile::remove(target);
+        if (!aside.isEmpty()) QFile::rename(aside, target);
+        Raise(75);
+    }
+    if (!aside.isEmpty()) QFile::remove(aside);
+    return target;
+}
+
+} // namespace qv

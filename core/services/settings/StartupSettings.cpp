@@ -1,0 +1,179 @@
+#include "StartupSettings.h"
+#include "QvConfig.h"
+#include "core/runtime/VbError.h"
+#include "core/services/frontpage/FrontPage.h"
+#include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qv {
+namespace {
+
+const QString kUnusable = QStringLiteral("/////");
+const QString kUserProfile = QStringLiteral("USERPROFILE");
+const QString kAppPath = QStringLiteral("App.Path");
+
+QString settingsApp()
+{
+    return state().ProductName.isEmpty() ? QStringLiteral("Quarvelin") : state().ProductName;
+}
+
+QString join(const QString& folder, const QString& name)
+{
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+QString ExerciseFolderSettingValue()
+{
+    return platform::settings().get(settingsApp(), QStringLiteral("Run"), QStringLiteral("Third"), QString());
+}
+
+void StoreExerciseFolderSetting(const QString& folder)
+{
+    platform::settings().set(settingsApp(), QStringLiteral("Run"), QStringLiteral("Third"), folder);
+}
+
+bool IsUsableFolder(const QString& path)
+{
+    if (path.isEmpty() || path == kUnusable || !QDir::isAbsolutePath(path))
+        return false;
+    return QFileInfo(path).isDir();
+}
+
+QString ChooseHangmanStyle(const QString& gameLine, int langBase)
+{
+    QString style;
+    const QString game = gameLine.toLower();
+    if (game == QStringLiteral("hangman"))
+        style = QStringLiteral("hang");
+    else if (game == QStringLiteral("flower"))
+        style = QStringLiteral("flow");
+    else
+        style = (langBase == 10000 || langBase == 14000) ? QStringLiteral("hang") : QStringLiteral("flow");
+    if (langBase == 20000 || langBase == 22000)
+        style = QStringLiteral("flow");
+    return style;
+}
+
+QStringList AssociatedExtensions()
+{
+    return {
+        QStringLiteral("PVL"),  QStringLiteral("PVP"),  QStringLiteral("PVS"),  QStringLiteral("PSS"),
+        QStringLiteral("PTX"),  QStringLiteral("PVD"),  QStringLiteral("PVM"),  QStringLiteral("PGR"),
+        QStringLiteral("_VL"),  QStringLiteral("_VP"),  QStringLiteral("_VS"),  QStringLiteral("_SS"),
+        QStringLiteral("_VM"),  QStringLiteral("_VD"),  QStringLiteral("_TX"),  QStringLiteral("_GR"),
+        QStringLiteral("pvl3"), QStringLiteral("pvp3"), QStringLiteral("pvs3"), QStringLiteral("pss3"),
+        QStringLiteral("ptx3"), QStringLiteral("pvd3"), QStringLiteral("pvm3"), QStringLiteral("pgr3"),
+        QStringLiteral("_vl3"), QStringLiteral("_vp3"), QStringLiteral("_vs3"), QStringLiteral("_ss3"),
+        QStringLiteral("_vm3"), QStringLiteral("_vd3"), QStringLiteral("_tx3"), QStringLiteral("_gr3"),
+    };
+}
+
+void MakeFolder(const QString& path)
+{
+    if (path.isEmpty())
+        Raise(76);
+    if (QFileInfo(path).isDir())
+        return;
+    if (!QDir().mkpath(path))
+        Raise(75);
+}
+
+void MakePrivateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        Raise(76);
+    const QFileInfo before(path);
+    if (before.isSymLink() || (before.exists() && !before.isDir()))
+        Raise(75);
+    MakeFolder(path);
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (!QFile::setPermissions(path, ownerOnly))
+        Raise(75);
+}
+
+void PrepareSettingsAndFolders()
+{
+    ProgramState& s = state();
+    platform::Folders& folders = platform::folders();
+
+    // The settings file: written with its defaults when missing (and not read back).
+    QString mode = kUserProfile;
+    QString game;
+    if (!s.CourseBuild) {
+        const QString path = ExistingQvConfigPath();
+        if (path.isEmpty()) {
+            WriteDefaultQvConfig(s.LangBase);
+        } else {
+            const QvConfigLines lines = ReadQvConfig(path);
+            if (!lines.mode.isEmpty())
+                mode = lines.mode;
+            game = lines.game;
+            // Line 3, the password option, is read and nothing follows from it.
+        }
+    }
+
+    s.HangmanStyle = ChooseHangmanStyle(game, s.LangBase);
+
+    if (!s.CourseBuild) {
+        // A documents folder the program can use, else the program's folder.
+        if (!QDir::isAbsolutePath(s.DocumentsPath)) {
+            if (sameWord(mode, kUserProfile))
+                mode = kAppPath;
+            s.DocumentsPath = kUnusable;
+        }
+        if (sameWord(mode, kUserProfile) && !IsUsableFolder(s.DocumentsPath))
+            mode = kAppPath;
+
+        // The default exercise folder; a stored setting always wins.
+        QString first;
+        if (sameWord(mode, kUserProfile)) {
+            first = join(s.DocumentsPath, UI(880));
+            MakeFolder(first);
+        } else if (sameWord(mode, kAppPath)) {
+            first = folders.programFolder();
+        } else {
+            first = mode;
+            MakeFolder(first);
+        }
+        s.ExerciseFolderSetting = ExerciseFolderSettingValue();
+        if (s.ExerciseFolderSetting.isEmpty()) {
+            s.ExerciseFolderSetting = first;
+            StoreExerciseFolderSetting(first);
+        }
+    } else {
+        s.DocumentsPath = kUnusable;
+    }
+
+    // The temporary media folder.
+    if (IsUsableFolder(s.DocumentsPath)) {
+        s.TempFolder = join(join(s.DocumentsPath, UI(880)), QStringLiteral("Temp"));
+    } else {
+        const QString systemTemp = folders.tempFolder();
+        if (systemTemp.isEmpty())
+            Raise(76);
+        s.TempFolder = join(systemTemp, QStringLiteral("Quarvelin3Temp"));
+    }
+    MakePrivateFolder(s.TempFolder);
+
+    if (!s.CourseBuild) {
+        const QString folder = s.ExerciseFolder.toString();
+        FrontPageDialog().InitDir = folder.isEmpty() ? s.ExerciseFolderSetting : folder;
+    }
+
+    s.TempEnvName = QStringLiteral("Temp");
+
+    if (!s.CourseBuild)
+        platform::fileAssociations().registerTypes(AssociatedExtensions(), QCoreApplication::applicationFilePath());
+}
+
+} // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+// The settings and folders the program prepares as its front page loads: the
+// settings file, the word-guessing game, the default exercise folder and its stored
+// setting, the temporary media folder, the open dialog's folder and the
+// registration of the exercise file types.
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// The stored exercise folder (application "Quarvelin", section "Run", key "Third"); "" when none.
+QString ExerciseFolderSettingValue();
+void StoreExerciseFolderSetting(const QString& folder);
+
+// A folder the program can use: an absolute path that exists as a folder (the
+// "/////" that marks an unusable documents folder never is one).
+bool IsUsableFolder(const QString& path);
+
+// "hang" or "flow" from line 2 of the settings file and the UI language.
+QString ChooseHangmanStyle(const QString& gameLine, int langBase);
+
+// The 32 extensions registered as the player's, in registration order.
+QStringList AssociatedExtensions();
+
+// Creates a folder (and its missing parents) unless it exists; raises 75 when it cannot.
+void MakeFolder(const QString& path);
+// The same for a folder only this user may enter (mode 0700); never through a link.
+void MakePrivateFolder(const QString& path);
+
+// Runs every start-up step of the settings, in order: reads or writes qv.config,
+// sets HangmanStyle, DocumentsPath, ExerciseFolderSetting, TempFolder, TempEnvName
+// and the open dialog's starting folder, and registers the file types. Raises the
+// run-time error of a step that fails.
+void PrepareSettingsAndFolders();
+
+} // namespace qv

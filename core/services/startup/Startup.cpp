@@ -1,0 +1,107 @@
+#include "Startup.h"
+#include "core/forms/FormHost.h"
+#include "core/services/layout/LayoutMath.h"
+#include "core/services/texts/TextTables.h"
+#include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+#include <QMessageBox>
+
+namespace qv {
+namespace {
+
+StartupErrorBox& errorBox()
+{
+    static StartupErrorBox box;
+    return box;
+}
+
+void SystemErrorBox(const QString& prompt)
+{
+    QString shown = prompt;
+    shown.replace(u'\r', u'\n');
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quarvelin Play"), shown, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void setStartupErrorBox(StartupErrorBox box) { errorBox() = std::move(box); }
+
+void ShowStartupErrorBox(const QString& prompt)
+{
+    if (errorBox())
+        errorBox()(prompt);
+    else
+        SystemErrorBox(prompt);
+}
+
+void StartupErrors::report(const VbError& e)
+{
+    ShowStartupErrorBox(QStringLiteral("Runtime Error %1\r%2").arg(e.number()).arg(e.description()));
+    ++m_count;
+    if (m_count > 4)
+        EndProgram();
+}
+
+void StartupErrors::attempt(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const VbError& e) {
+        report(e);
+    }
+}
+
+void SetStartValues(int langBase)
+{
+    ProgramState& s = state();
+    s.CourseTitle = QStringLiteral(" ");
+    s.DocumentsPath = platform::folders().documentsFolder();
+    s.SavedTop = SavedTopForScreen(platform::display().screenHeightTwips());
+    s.SavedLeft = SavedLeftForScreen(platform::display().screenWidthTwips());
+    s.SizeRatio = 1;
+    s.LayoutOffsetX = 0;
+    s.LayoutScale = Variant(1);
+    s.LayoutScaleValue = 1;
+    s.LearnerName = LearnerNameFromEnvironment();
+    s.LangBase = langBase;
+}
+
+void LoadUITextTables(StartupErrors& errors, const std::function<QByteArray(int)>& source)
+{
+    ProgramState& s = state();
+    TextTableSink sink;
+    sink.store = [&s](int id, const QString& text) { s.UIText[id] = text; };
+    sink.report = [&errors](const VbError& e) { errors.report(e); };
+    for (int table : TextTablesForLangBase(s.LangBase)) {
+        errors.attempt([&] {
+            const QByteArray bytes = source ? source(table) : TextTableResource(table);
+            if (bytes.isEmpty())
+                throw VbError(326, QStringLiteral("Resource with identifier '%1' not found").arg(table));
+            ParseTextTable(bytes, table, sink);
+        });
+    }
+}
+
+int FontCharsetForLangBase(int langBase)
+{
+    return langBase == 20000 || langBase == 22000 ? 238 : 0;
+}
+
+QString LearnerNameFromEnvironment()
+{
+    const platform::Folders& f = platform::folders();
+    for (const char* name : {"USERNAME", "USER", "LOGNAME"}) {
+        const QString v = f.environment(QString::fromLatin1(name));
+        if (!v.isEmpty())
+            return v;
+    }
+    return QString();
+}
+
+QString VersionLine()
+{
+    return UI(617) + kVersionNumber;
+}
+
+} // namespace qv

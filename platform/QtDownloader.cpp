@@ -1,0 +1,79 @@
+#include "QtDownloader.h"
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+namespace qv::platform {
+
+QtDownloader::QtDownloader(int timeoutMs, qint64 maxBytes) : m_timeoutMs(timeoutMs), m_maxBytes(maxBytes) {}
+
+QString QtDownloader::download(const QString& address, const QString& targetPath)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")))
+        return QStringLiteral("Unsupported address");
+
+    QSaveFile out(targetPath);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(m_timeoutMs);
+    QNetworkReply* reply = manager.get(request);
+
+    QString failure;
+    qint64 received = 0;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    auto fail = [&](const QString& why) {
+        if (failure.isEmpty()) failure = why;
+        reply->abort();
+    };
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { fail(QStringLiteral("Timed out")); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBytes) fail(QStringLiteral("File too large"));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (received > m_maxBytes) fail(QStringLiteral("File too large"));
+        else if (out.write(chunk) != chunk.size()) fail(out.errorString());
+    });
+    deadline.start(m_timeoutMs);
+    // Waits for the reply alone: the learner's input stays queued meanwhile. (A
+    // nested exec() would return at once once the program has been told to quit.)
+    while (!reply->isFinished())
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+
+    if (failure.isEmpty()) {
+        const QByteArray rest = reply->readAll();
+        received += rest.size();
+        if (received > m_maxBytes) failure = QStringLiteral("File too large");
+        else if (out.write(rest) != rest.size()) failure = out.errorString();
+    }
+    if (failure.isEmpty() && reply->error() != QNetworkReply::NoError) failure = reply->errorString();
+    if (failure.isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 200 || status > 299) failure = QStringLiteral("HTTP status %1").arg(status);
+    }
+    reply->deleteLater();
+    if (!failure.isEmpty()) {
+        out.cancelWriting();
+        return failure;
+    }
+    if (!out.commit()) return out.errorString();
+    return QString();
+}
+
+} // namespace qv::platform

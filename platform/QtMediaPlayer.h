@@ -1,0 +1,52 @@
+#pragma once
+// The sound player on Qt Multimedia: one sound at a time through QMediaPlayer and
+// QAudioOutput.
+#include "Platform.h"
+#include <QPointer>
+
+class QMediaPlayer;
+class QAudioOutput;
+class QObject;
+class QTimer;
+
+namespace qv::platform {
+
+class QtMediaPlayer : public MediaPlayer {
+public:
+    QtMediaPlayer();
+    ~QtMediaPlayer() override;
+
+    // Plays the file from its start, replacing any sound; the same path plays again.
+    // Every sound started here ends in exactly one call of onEnded: when it has played
+    // to its end, or when it cannot be played (missing, unreadable, undecodable, or
+    // stuck) - unless stop() or another play() ends it first.
+    void play(const QString& path) override;
+    // Ends the sound playing (it gets no end notification); nothing when none plays.
+    void stop() override;
+    // True from play() until the sound ended, failed or was stopped.
+    bool isPlaying() const override { return m_active; }
+    QString currentFile() const override { return m_file; }
+
+    // How long a sound may take to start, and how far it may overrun its length,
+    // before it counts as unplayable (ms).
+    void setStallTimeout(int ms) { m_stallMs = ms; }
+
+private:
+    void ensurePlayer();
+    void onStatus(int status);
+    void onFailure();
+    void watch(int ms);
+    void finish(quint64 generation);
+
+    // The Qt objects hang under the application object, so they go with it.
+    QPointer<QObject> m_host;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_output = nullptr;
+    QTimer* m_watch = nullptr;
+    QString m_file;
+    quint64 m_generation = 0;   // one per play(); a late signal of an earlier sound is ignored
+    bool m_active = false;      // the current sound has not ended, failed or been stopped
+    int m_stallMs = 10000;
+};
+
+} // namespace qv::platform

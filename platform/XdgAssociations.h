@@ -1,0 +1,25 @@
+#pragma once
+// The player's file types for the desktop: a shared-mime-info package with one glob
+// a registered extension, and a hidden desktop entry that opens such files with the
+// player. Both go to the user's data folder (XDG_DATA_HOME), are written only when
+// their content changes, and the desktop's caches are refreshed after a change when
+// the tools are installed. Nothing here reports a failure.
+#include "Platform.h"
+
+namespace qv::platform {
+
+class XdgAssociations : public FileAssociations {
+public:
+    void registerTypes(const QStringList& extensions, const QString& programPath) override;
+
+    static QString mimeType();            // the exercise files' type
+    static QString mimePackageName();     // file name under mime/packages
+    static QString desktopFileName();     // file name under applications
+    static QString mimePackage(const QStringList& extensions);
+    // "" when the program path cannot stand in a desktop entry (control characters).
+    static QString desktopEntry(const QString& programPath);
+    // One argument of a desktop entry's Exec line, quoted and escaped.
+    static QString execArgument(const QString& argument);
+};
+
+} // namespace qv::platform

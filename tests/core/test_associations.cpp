@@ -1,0 +1,114 @@
+// The player's file types registered with the desktop: a shared-mime-info package
+// and a desktop entry in the user's data folder.
+#include "support/QvTest.h"
+#include "core/services/settings/StartupSettings.h"
+#include "platform/XdgAssociations.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace qv;
+using platform::XdgAssociations;
+
+namespace {
+
+class AssociationsTest : public qvtest::QvTest {
+protected:
+    QString Data() const { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+    QString Package() const { return Data() + "/mime/packages/quarvelin-play.xml"; }
+    QString Entry() const { return Data() + "/applications/quarvelin-play.desktop"; }
+    static QString ReadAll(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+TEST_F(AssociationsTest, WritesAGlobForEveryExtensionAndAnEntryThatOpensThem)
+{
+    ASSERT_TRUE(Data().startsWith(m_dir.path()));
+    XdgAssociations().registerTypes(AssociatedExtensions(), QStringLiteral("/opt/quarvelin play/quarvelin-play"));
+
+    const QString package = ReadAll(Package());
+    EXPECT_EQ(package.count(QStringLiteral("<glob pattern=")), 32);
+    for (const QString& ext : AssociatedExtensions())
+        EXPECT_TRUE(package.contains(QStringLiteral("<glob pattern=\"*.%1\"/>").arg(ext))) << ext.toStdString();
+    EXPECT_TRUE(package.contains(QStringLiteral("type=\"application/x-quarvelin-exercise\"")));
+
+    const QStringList entry = ReadAll(Entry()).split(u'\n');
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"/opt/quarvelin play/quarvelin-play\" %f")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=application/x-quarvelin-exercise;")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Type=Application")));
+}
+
+TEST_F(AssociationsTest, WritesOnlyWhenTheContentChanges)
+{
+    XdgAssociations a;
+    a.registerTypes(AssociatedExtensions(), QStringLiteral("/opt/qv/quarvelin-play"));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    for (const QString& path : {Package(), Entry()}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+
+    a.registerTypes(AssociatedExtensions(), QStringLiteral("/opt/qv/quarvelin-play"));
+    EXPECT_EQ(QFileInfo(Package()).lastModified().toUTC(), old);
+    EXPECT_EQ(QFileInfo(Entry()).lastModified().toUTC(), old);
+
+    // The program moved: only the entry is written again.
+    a.registerTypes(AssociatedExtensions(), QStringLiteral("/usr/local/bin/quarvelin-play"));
+    EXPECT_EQ(QFileInfo(Package()).lastModified().toUTC(), old);
+    EXPECT_NE(QFileInfo(Entry()).lastModified().toUTC(), old);
+    EXPECT_TRUE(ReadAll(Entry()).contains(QStringLiteral("Exec=\"/usr/local/bin/quarvelin-play\" %f")));
+}
+
+TEST_F(AssociationsTest, ProgramPathsAreQuotedForTheExecLine)
+{
+    struct Case { const char* path; const char* exec; };
+    const Case cases[] = {
+        {"/opt/qv/quarvelin-play", R"("/opt/qv/quarvelin-play")"},
+        {"/home/a b/quarvelin-play", R"("/home/a b/quarvelin-play")"},
+        {"/home/100%/qv", R"("/home/100%%/qv")"},
+        {"/home/$HOME/qv", R"("/home/\\$HOME/qv")"},
+        {"/home/say \"hi\"/qv", R"("/home/say \\"hi\\"/qv")"},
+        {"/home/back\\slash/qv", R"("/home/back\\\\slash/qv")"},
+        {"/home/`tick`/qv", R"("/home/\\`tick\\`/qv")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XdgAssociations::execArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+}
+
+TEST_F(AssociationsTest, AProgramPathWithALineBreakRegistersNothing)
+{
+    XdgAssociations().registerTypes(AssociatedExtensions(), QStringLiteral("/opt/evil\nExec=rm/qv"));
+    EXPECT_FALSE(QFileInfo::exists(Entry()));
+    EXPECT_FALSE(QFileInfo::exists(Package()));
+}
+
+TEST_F(AssociationsTest, TheDesktopKnowsTheExerciseFilesAfterRegistration)
+{
+    XdgAssociations().registerTypes(AssociatedExtensions(), QStringLiteral("/opt/qv/quarvelin-play"));
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        GTEST_SKIP() << "xdg-mime or update-mime-database is not installed";
+
+    for (const char* name : {"food.pvl", "Food.PVL", "_3ir_food._VL", "quiz.pvm3"}) {
+        const QString path = tempPath(QString::fromUtf8(name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Food\r\n");
+        f.close();
+        QProcess p;
+        p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), path});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                  QStringLiteral("application/x-quarvelin-exercise"))
+            << name;
+    }
+}
+
+} // namespace

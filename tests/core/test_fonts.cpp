@@ -1,0 +1,203 @@
+#include "support/QvTest.h"
+#include "core/runtime/CodePage.h"
+#include "core/services/fonts/Fonts.h"
+#include <QElapsedTimer>
+
+using namespace qv;
+
+namespace {
+
+// Every character is `points` x 10 twips wide and a line is `points` x 20 twips high.
+class FixedWidthMeasurer : public TextMeasurer {
+public:
+    mutable QStringList measured;
+    double TextWidth(const QString& text, const MeasureFont& f) const override
+    {
+        measured << text;
+        qsizetype widest = 0;
+        for (const QString& line : TextLines(text))
+            widest = std::max(widest, line.size());
+        return static_cast<double>(widest) * f.points * 10;
+    }
+    double TextHeight(const QString& text, const MeasureFont& f) const override
+    {
+        return static_cast<double>(TextLines(text).size()) * f.points * 20;
+    }
+};
+
+class FontsTest : public qvtest::QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        auto m = std::make_unique<FixedWidthMeasurer>();
+        measurer = m.get();
+        setTextMeasurer(std::move(m));
+    }
+    void TearDown() override
+    {
+        setTextMeasurer(nullptr);
+        QvTest::TearDown();
+    }
+    FixedWidthMeasurer* measurer = nullptr;
+};
+
+struct FitCase {
+    const char* name;
+    const char* text;
+    double width, height, start;
+    int expected;
+};
+
+} // namespace
+
+// At 12 points a character is 120 twips wide and a line 240 high.
+TEST_F(FontsTest, FitFontSizeCases)
+{
+    const FitCase cases[] = {
+        // "Hello" is 600 wide: one line, whatever the box's height.
+        {"one line ignores the height", "Hello", 1000, 10, 12, 12},
+        // 1680 wide in a 1350 limit: greedy lines "aaaa bbbb " and "cccc", 480 high <= 540.
+        {"greedy two lines fit", "aaaa bbbb cccc", 1500, 600, 12, 12},
+        // The same two lines are 480 high over a 450 limit: 11.5 gives 460, 11 gives 440.
+        {"height limit shrinks", "aaaa bbbb cccc", 1500, 500, 12, 11},
+        // One word of 10 characters: 1200 at 12 over 1170; 1150 at 11.5 fits -> 12.
+        {"11.5 rounds to 12", "abcdefghij", 1300, 1000, 12, 12},
+        // 1100 at 11 over 1080; 1050 at 10.5 fits -> 10.
+        {"10.5 rounds to 10", "abcdefghij", 1200, 1000, 12, 10},
+        // The start size is a whole number.
+        {"start size is whole", "ab", 5000, 5000, 10.5, 10},
+        // A box with no width: nothing fits, the search stops at the floor.
+        {"empty box ends at the floor", "word", 0, 0, 12, 1},
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(FitFontSize(QString::fromUtf8(c.text), c.width, c.height, c.start, 0), c.expected) << c.name;
+}
+
+TEST_F(FontsTest, FitFontSizeBreaksGreedily)
+{
+    // Breaking at the first space that fits would give three lines ("aaaa ", "bbbb ",
+    // "cccc"), 720 high over the 540 limit; greedy lines keep 12 points.
+    EXPECT_EQ(FitFontSize(QStringLiteral("aaaa bbbb cccc"), 1500, 600, 12, 0), 12);
+    // Three lines of 240 need 720; the box allows 0.9 x 800 = 720 -> not more than, fits.
+    EXPECT_EQ(FitFontSize(QStringLiteral("aaaa bbbb cccc dddd eeee"), 1500, 800, 12, 0), 12);
+}
+
+TEST_F(FontsTest, FitFontSizeMeasuresHiddenLettersAsX)
+{
+    const QString masked = QStringLiteral("ab") + QChar(kMaskCharacter) + QStringLiteral("d");
+    FitFontSize(masked, 5000, 5000, 12, -1);
+    ASSERT_FALSE(measurer->measured.isEmpty());
+    for (const QString& s : measurer->measured)
+        EXPECT_FALSE(s.contains(QChar(kMaskCharacter)));
+    EXPECT_TRUE(measurer->measured.contains(QStringLiteral("abXd")));
+}
+
+TEST_F(FontsTest, LongWordStopsAtTheFloor)
+{
+    const QString word(2000, u'w');
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(FitFontSize(word, 3000, 3000, 24, 0), 1);
+    EXPECT_EQ(FitFontSizeLong(word, 3000, 3000, 24, 0), 2);
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
+TEST_F(FontsTest, FitFontSizeLongCases)
+{
+    const FitCase cases[] = {
+        // Two words that fit on one line keep the start size.
+        {"two words on one line", "aaaa bbbb", 2000, 300, 12, 12},
+        // One word that fits keeps it too.
+        {"one word", "abcdef", 2000, 300, 12, 12},
+        // One word wider than the box shrinks until it fits: 6 x 10 x 15.5 = 930 < 950,
+        // and 15.5 rounds to 16.
+        {"one wide word shrinks", "abcdef", 1000, 5000, 20, 16},
+        // Nothing fits: the search stops at 2 points and takes that layout.
+        {"floor of two", "abcdef", 10, 10, 12, 2},
+        // A start size below the floor is kept.
+        {"start below two", "abcdef", 10, 10, 1, 1},
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(FitFontSizeLong(QString::fromUtf8(c.text), c.width, c.height, c.start, 0), c.expected) << c.name;
+}
+
+TEST_F(FontsTest, FitFontSizeLongCountsLinesOfALongText)
+{
+    // 60 words of 4 letters: at 10 points a word and its space are 500 twips; in a box of
+    // 4000 (limit 3800) a line holds 7 words, so 60 words need 9 lines of 200 = 1800.
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << QStringLiteral("word");
+    const QString text = words.join(u' ');
+    EXPECT_EQ(FitFontSizeLong(text, 4000, 2300, 10, 0), 10);
+    // With room for fewer lines the size goes down.
+    EXPECT_LT(FitFontSizeLong(text, 4000, 1500, 10, 0), 10);
+}
+
+TEST_F(FontsTest, LowerCaseTextCentralEuropean)
+{
+    state().FontCharset = 238;
+    const QString capitals = DecodeSingleByte(QByteArray("\xA5\xA3\x8F\xAF\x8D\xBC\x9F", 7), CodePage::Windows1250);
+    EXPECT_EQ(EncodeSingleByte(LowerCaseText(capitals), CodePage::Windows1250),
+              QByteArray("\xB9\xB3\x9F\xBF\x9D\xBE\x9F", 7));
+    EXPECT_EQ(LowerCaseText(QStringLiteral("ŚWIĘTO Żółw")), QStringLiteral("święto żółw"));
+
+    state().FontCharset = 0;
+    EXPECT_EQ(LowerCaseText(QStringLiteral("ÀBÇ Déjà")), QStringLiteral("àbç déjà"));
+}
+
+namespace {
+class frmFontsProbe : public Form {
+    QV_FORM(frmFontsProbe)
+public:
+    VbLabel Label1{this};
+    VbTextBox Text1{this};
+    VbCommandButton Command1{this};
+    VbShape Shape1{this};
+    frmFontsProbe()
+    {
+        for (VbControl* c : std::initializer_list<VbControl*>{&Label1, &Text1, &Command1}) {
+            c->setFontName(QStringLiteral("Courier"));
+            c->setFontSize(14.25);
+            c->setFontBold(true);
+            c->setFontItalic(true);
+        }
+    }
+};
+} // namespace
+
+TEST_F(FontsTest, SetFormFontsSetsArialAndCharsetOnly)
+{
+    state().FontCharset = 238;
+    frmFontsProbe f;
+    SetFormFonts(f);
+    for (VbControl* c : std::initializer_list<VbControl*>{&f.Label1, &f.Text1, &f.Command1}) {
+        EXPECT_EQ(c->FontName(), QStringLiteral("Arial")) << ControlKindName(c->kind()).toStdString();
+        EXPECT_EQ(c->FontCharset(), 238);
+        EXPECT_EQ(c->FontSize(), 14.25);
+        EXPECT_TRUE(c->FontBold());
+        EXPECT_TRUE(c->FontItalic());
+    }
+    EXPECT_EQ(f.Shape1.FontCharset(), 0);
+}
+
+// The real measurer: Arial as the fonts of the system give it, at 96 dpi.
+TEST(TextMeasurerTest, MeasuresLinesInTwips)
+{
+    setTextMeasurer(nullptr);
+    TextMeasurer& m = textMeasurer();
+    const MeasureFont plain{12, false, false}, bold{12, true, false};
+    const double w = m.TextWidth(QStringLiteral("Hello world"), plain);
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(std::fmod(w, 15.0), 0.0);   // whole pixels
+    EXPECT_GT(m.TextWidth(QStringLiteral("Hello world"), bold), w);
+    EXPECT_LT(m.TextWidth(QStringLiteral("Hello world"), MeasureFont{6, false, false}), w);
+    // Lines: the widest line counts for the width, every line for the height.
+    EXPECT_EQ(m.TextWidth(QStringLiteral("Hello world\rHi"), plain), w);
+    EXPECT_EQ(m.TextHeight(QStringLiteral("a\r\nb\rc"), plain), 3 * m.TextHeight(QStringLiteral("a"), plain));
+    EXPECT_EQ(m.TextHeight(QString(), plain), m.TextHeight(QStringLiteral("a"), plain));
+    EXPECT_EQ(FontPixelSize(9), 12);
+    EXPECT_EQ(FontPixelSize(9.75), 13);
+    EXPECT_EQ(FontPixelSize(0.2), 1);
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The match front page tests: English texts, a stand-in for every activity window the
+// pages start (so that tests never depend on a real activity), and helpers that fill
+// the exercise data the way the loaders do.
+#include "support/QvTest.h"
+#include "core/forms/FormHost.h"
+#include "core/forms/Guard.h"
+#include "core/runtime/VbError.h"
+#include "core/services/frontpage/FrontPage.h"
+#include "core/services/texts/TextTables.h"
+#include "core/state/ProgramState.h"
+#include "fronts/MatchFrontPage.h"
+#include "fronts/MatchReturn.h"
+#include "fronts/MatchTileTables.h"
+#include <QTest>
+#include <map>
+#include <set>
+
+namespace qvtest {
+
+inline void LoadEnglishUITexts()
+{
+    qv::ProgramState& s = qv::state();
+    s.LangBase = 10000;
+    s.ActivityLangBase = 0;
+    for (int table : qv::TextTablesForLangBase(10000))
+        qv::ParseTextTable(qv::TextTableResource(table), table,
+                           {[&s](int id, const QString& t) { s.UIText[id] = t; }, [](const qv::VbError&) {}});
+}
+
+// What a stub activity saw when it loaded.
+struct Launch {
+    QString form;
+    QString kindCode;
+    int gameItemCount = 0;
+    int pelmanismPlayers = 0;
+    QString threeInRowSide;
+    int picRevealCount = 0;
+    int vocabTestMode = 0;
+    QString gridGameMode;
+};
+
+// How the stubs behave, by window name.
+struct StubScript {
+    std::set<QString> refuse;            // refuse the data (unload during the load)
+    std::set<QString> failBeforeShow;    // raise an error before showing itself
+    std::vector<Launch> launches;
+};
+StubScript& Stubs();
+
+// A stand-in activity: records the launch parameters, shows itself when its row
+// says so, refuses when told, and returns by ExerciseKindCode.
+class StubActivity : public qv::Form {
+public:
+    StubActivity(QString name, bool showsItself) : m_name(std::move(name)), m_showsItself(showsItself)
+    {
+        setScaleSize(6000, 4000);
+        Command1.Move(240, 240, 1500, 450);
+        Command1.setCaption(QStringLiteral("Return"));
+        Command1.Click = [this] { qv::MatchReturn(*this); };
+    }
+    QString formName() const override { return m_name; }
+    qv::VbCommandButton Command1{this};
+
+    void Form_Load() override
+    {
+        const qv::ProgramState& s = qv::state();
+        Stubs().launches.push_back({m_name, s.ExerciseKindCode.toString(), s.GameItemCount, s.PelmanismPlayers,
+                                    s.ThreeInRowSide.toString(), s.PicRevealCount, s.VocabTestMode, s.GridGameMode});
+        if (Stubs().refuse.count(m_name)) {
+            qv::MatchRefuse(*this);
+            return;
+        }
+        if (Stubs().failBeforeShow.count(m_name))
+            qv::Raise(13);
+        if (m_showsItself)
+            qv::Host().show(*this);
+    }
+    void Form_QueryUnload(int&, int unloadMode) override
+    {
+        if (unloadMode == qv::vbFormControlMenu)
+            qv::MatchReturn(*this);
+    }
+
+private:
+    QString m_name;
+    bool m_showsItself;
+};
+
+// A stand-in for the program's front page, the worksheet forms and the like.
+class StubWindow : public qv::Form {
+public:
+    explicit StubWindow(QString name) : m_name(std::move(name)) { setScaleSize(4000, 3000); }
+    QString formName() const override { return m_name; }
+    std::function<void(StubWindow&)> onLoad;
+    void Form_Load() override
+    {
+        if (onLoad) onLoad(*this);
+    }
+
+private:
+    QString m_name;
+};
+
+// The front page fixture: English texts, no command line, and stubs in place of every
+// activity of the three tables, of the worksheets and of the program's front page.
+// Real windows of those names are put back afterwards.
+class FrontTest : public QvTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stands a window factory in for name (the real one comes back at TearDown).
+    void Replace(const QString& name, std::function<qv::Form*()> make);
+    // Takes name away, as if its window were not part of the program.
+    void Remove(const QString& name);
+
+    // A Text Match exercise of n pairs "left i" / "right i", as the text loader leaves it.
+    void TextExercise(int n, const QString& fileName = QStringLiteral("lesson.PVL"));
+    // A Picture Match exercise of n pairs with pictures in the test folder.
+    void PictureExercise(int n, const QString& fileName = QStringLiteral("nature.PVP"));
+    // A Grid Match exercise with rows x columns cells "r<row>c<col>", headings "R<row>", "C<col>".
+    void GridExercise(int rows, int columns, const QString& fileName = QStringLiteral("verbs.PGR"));
+
+    // Loads a page as a loader does; returns the error number (0 on success).
+    int Open(const QString& formName);
+    template <typename T> T* Page() { return qv::Host().find<T>(); }
+    qv::Form* Window(const QString& name) { return qv::Host().find(name); }
+    bool Shown(const QString& name)
+    {
+        qv::Form* f = Window(name);
+        return f && f->Visible();
+    }
+    // Runs a learner's action as the event loop would (through the guard).
+    static void Act(const std::function<void()>& action) { qv::Guarded(nullptr, action); }
+    // Clicks a control with the mouse.
+    static void Click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); }
+
+private:
+    std::map<QString, std::function<qv::Form*()>> m_saved;
+};
+
+// The visible tiles of a page by code.
+QStringList VisibleCodes(const qv::MatchFrontPage& page);
+
+} // namespace qvtest

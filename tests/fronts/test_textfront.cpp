@@ -1,0 +1,583 @@
+// The Text Match front page, driven as a learner meets it, with stand-in activities.
+#include "FrontTestSupport.h"
+#include "fronts/frmTextFront.h"
+#include "core/services/settings/StartupSettings.h"
+#include <QFile>
+
+using namespace qv;
+using namespace qvtest;
+
+namespace {
+
+const QStringList kAllTextCodes = {"_fla_", "_mat_", "_3ir_", "_clo_", "_pl1_", "_pl2_", "_tof_", "_mul_",
+                                   "_inv_", "_maz_", "_ast_", "_tow_", "_poo_", "_typ_", "_foo_", "_dor_",
+                                   "_hng_", "_mz2_", "_tet_", "_sna_", "_jum_", "_jmp_", "_tra_"};
+
+QStringList Without(QStringList codes, const QStringList& gone)
+{
+    for (const QString& g : gone)
+        codes.removeAll(g);
+    return codes;
+}
+
+class TextFrontTest : public FrontTest {
+protected:
+    frmTextFront* OpenText()
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmTextFront")), 0);
+        return Page<frmTextFront>();
+    }
+    QString SoundFile()
+    {
+        const QString path = tempPath(QStringLiteral("lesson_sounds/song.wav"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("RIFF");
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(TextFrontTest, TilesFollowTheDataAndTheActivityList)
+{
+    struct Case {
+        const char* what;
+        int n;
+        bool sound;
+        int textGames;
+        const char* file;
+        const char* list;
+        QStringList expected;
+    } cases[] = {
+        {"12 pairs, text file", 12, false, 1, "lesson.PVL", "", Without(kAllTextCodes, {"_tra_"})},
+        {"8 pairs", 8, false, 1, "lesson.PVL", "", Without(kAllTextCodes, {"_3ir_", "_tra_"})},
+        {"2 pairs", 2, false, 1, "lesson.PVL", "",
+         Without(kAllTextCodes, {"_3ir_", "_mul_", "_maz_", "_tow_", "_poo_", "_jmp_", "_tra_"})},
+        {"2 pairs, package", 2, false, 1, "lesson.pvl3", "",
+         Without(kAllTextCodes, {"_3ir_", "_mul_", "_maz_", "_tow_", "_poo_", "_jmp_"})},
+        {"attached sound", 12, true, 1, "lesson.PVL", "", {"_fla_", "_mat_", "_typ_", "_jum_"}},
+        {"attached sound, no text games", 12, true, 0, "lesson.PVL", "", {"_fla_", "_mat_", "_typ_"}},
+        {"no text games", 12, false, 0, "lesson.PVL", "", Without(kAllTextCodes, {"_jum_", "_tra_"})},
+        {"package, own list", 12, false, 1, "lesson.pvl3", "_fla__clo__dor_", {"_fla_", "_clo_", "_dor_", "_tra_"}},
+        {"package, no trainer", 12, false, 1, "lesson.pvl3", "_fla__clo__notrainer_", {"_fla_", "_clo_"}},
+        {"package, empty list", 20, false, 1, "lesson.pvl3", "", kAllTextCodes},
+    };
+    for (const Case& c : cases) {
+        Host().resetForTests();
+        TextExercise(c.n, QString::fromLatin1(c.file));
+        state().TextGamesEnabled = c.textGames;
+        state().ActivityList = QString::fromLatin1(c.list);
+        if (c.sound)
+            state().AttachedSoundPath = SoundFile();
+        frmTextFront* page = OpenText();
+        ASSERT_NE(page, nullptr) << c.what;
+        EXPECT_EQ(VisibleCodes(*page), c.expected) << c.what;
+        EXPECT_TRUE(page->Visible()) << c.what;
+    }
+}
+
+TEST_F(TextFrontTest, TileOfAnActivityNotInTheProgramIsNotOffered)
+{
+    Remove(QStringLiteral("frmTextClock"));
+    Remove(QStringLiteral("frmHangman"));
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(VisibleCodes(*page), Without(kAllTextCodes, {"_clo_", "_hng_", "_tra_"}));
+    EXPECT_FALSE(page->Label10(page->tileIndex("_clo_")).Visible());
+    EXPECT_FALSE(page->Label100(page->tileIndex("_clo_")).Visible());
+}
+
+TEST_F(TextFrontTest, WindowTextsOfAnOpenedFile)
+{
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Caption(), QStringLiteral("Text Match - Quarvelin Play - lesson.PVL"));
+    EXPECT_EQ(page->Label5(0).Caption(), QStringLiteral("Text Match - Quarvelin Play "));
+    EXPECT_EQ(page->Label6.Caption(), QStringLiteral(" lesson.PVL "));
+    EXPECT_TRUE(page->Text2.Text().startsWith(QStringLiteral("Text Match: A series of exercises")));
+    EXPECT_EQ(page->Command1.Caption(), QStringLiteral("<<<  Return"));
+    EXPECT_EQ(page->Command4.Caption(), QStringLiteral("Worksheets"));
+    EXPECT_TRUE(page->Command4.Visible());
+    EXPECT_EQ(page->Label6.ToolTipText(), QStringLiteral("12 matching items"));
+    EXPECT_EQ(page->Label3(0).ToolTipText(), QStringLiteral("12 matching items"));
+    EXPECT_EQ(page->ResizePic.ToolTipText(), QStringLiteral("Resize"));
+    const int clock = page->tileIndex("_clo_");
+    EXPECT_EQ(page->Image1(clock).ToolTipText(), QStringLiteral("Against the Clock"));
+    EXPECT_EQ(page->Label10(clock).Caption(), QStringLiteral("Against the Clock"));
+    EXPECT_EQ(page->Image1(clock).Picture(), QStringLiteral(":/pictures/tiles/clo.svg"));
+    EXPECT_TRUE(page->Image1(clock).hasPicture());
+    EXPECT_EQ(page->Label101(clock).ToolTipText(), QStringLiteral("Hold mouse down to see image."));
+    const int hangman = page->tileIndex("_hng_");
+    EXPECT_EQ(page->Label10(hangman).Caption(), QStringLiteral("Flower"));
+    EXPECT_TRUE(page->Image1(hangman).hasPicture());
+
+    // An untitled exercise; a start from the command line; no worksheet window.
+    Host().resetForTests();
+    TextExercise(12, QString());
+    SetProgramCommandLineForTests(QStringLiteral("/home/learner/lessons/lesson.PVL"));
+    Remove(QStringLiteral("frmTextWS"));
+    page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Caption(), QStringLiteral("Text Match - Quarvelin Play - Untitled"));
+    EXPECT_EQ(page->Command1.Caption(), QStringLiteral("<<<  Close"));
+    EXPECT_FALSE(page->Command4.Visible());
+}
+
+TEST_F(TextFrontTest, HangmanStyleChoosesTheTileAndItsWindow)
+{
+    state().HangmanStyle = QStringLiteral("hang");
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    const int i = page->tileIndex("_hng_");
+    EXPECT_EQ(page->Label10(i).Caption(), QStringLiteral("Hangman"));
+    EXPECT_EQ(page->Image1(i).Picture(), QStringLiteral(":/pictures/tiles/hng.svg"));
+    Click(page->Image1(i));
+    EXPECT_TRUE(Shown(QStringLiteral("frmOLDHangman")));
+    EXPECT_EQ(Window(QStringLiteral("frmHangman")), nullptr);
+}
+
+TEST_F(TextFrontTest, TilesLieOnTheGridOfTheirCount)
+{
+    struct Case {
+        const char* list;
+        int visible;
+        double w, h;
+        double frameTop;
+    } cases[] = {
+        {"", 23, 1782, 1208, 2130},
+        {"_fla__mat__3ir__clo__pl1__pl2__tof__mul__inv__maz__ast__tra_", 12, 2523, 1610, 2130},
+        {"_fla__mat__3ir__clo__notrainer_", 4, 2674, 1923, 2010},
+        {"_clo__notrainer_", 1, 3000, 2250, 2010},
+    };
+    for (const Case& c : cases) {
+        Host().resetForTests();
+        TextExercise(12, QStringLiteral("lesson.pvl3"));
+        state().ActivityList = QString::fromLatin1(c.list);
+        frmTextFront* page = OpenText();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->visibleTileCount(), c.visible) << c.list;
+        // At design size every visible tile has the grid's size, in index order.
+        const match::TileArea area{2130, 240, 11655, 7320};
+        const match::TileGrid grid = match::ComputeTileGrid(c.visible, area);
+        int k = 0;
+        for (int i = 0; i < page->tileCount(); ++i) {
+            if (!page->tileVisible(i))
+                continue;
+            const match::TilePlace p = match::PlaceTile(grid, area, k++);
+            // (the layout keeps whole twips)
+            EXPECT_NEAR(page->Image1(i).Width(), c.w, 0.5) << c.list << " tile " << i;
+            EXPECT_NEAR(page->Image1(i).Height(), 0.95 * c.h, 0.5) << c.list << " tile " << i;
+            EXPECT_NEAR(page->Image1(i).Left(), p.left, 0.5);
+            EXPECT_NEAR(page->Image1(i).Top(), p.top, 0.5);
+            EXPECT_NEAR(page->Label10Shape(i).Top(), p.top + c.h - 0.15 * c.h, 0.5);
+            EXPECT_NEAR(page->Label101(i).Height(), page->Label10Shape(i).Top() - p.top + 15, 1);
+        }
+        EXPECT_TRUE(page->Shape6.Visible());
+        EXPECT_DOUBLE_EQ(page->Shape6.Top(), c.frameTop);
+    }
+}
+
+TEST_F(TextFrontTest, NoTileLeavesTheAreaEmptyAndUnframed)
+{
+    TextExercise(12);
+    state().ActivityList = QStringLiteral("_xyz__notrainer_");
+    state().ExerciseFileName = QStringLiteral("lesson.pvl3");
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->visibleTileCount(), 0);
+    EXPECT_FALSE(page->Shape6.Visible());
+    for (int i = 0; i < page->tileCount(); ++i) {
+        EXPECT_FALSE(page->Label10(i).Visible());
+        EXPECT_FALSE(page->Label101(i).Visible());
+    }
+}
+
+TEST_F(TextFrontTest, PairsAreCleanedInPlace)
+{
+    TextExercise(4);
+    state().LeftItems(0) = QString();
+    state().RightItems(0) = QStringLiteral("    ");
+    state().LeftItems(1) = QStringLiteral("two    words");
+    state().RightItems(1) = QStringLiteral("seven       blanks");
+    state().LeftItems(2) = QStringLiteral("two  blanks");
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(state().LeftItems(0).toString(), QStringLiteral("   "));
+    EXPECT_EQ(state().RightItems(0).toString(), QStringLiteral("   "));
+    EXPECT_EQ(state().LeftItems(1).toString(), QStringLiteral("two   words"));
+    EXPECT_EQ(state().RightItems(1).toString(), QStringLiteral("seven   blanks"));
+    EXPECT_EQ(state().LeftItems(2).toString(), QStringLiteral("two  blanks"));
+    EXPECT_EQ(page->Label3(0).Caption(), QStringLiteral("   "));
+}
+
+TEST_F(TextFrontTest, PreviewRowsAndScrollBarByPairCount)
+{
+    // 4 pairs: three rows, the bar runs from 3 to 4; at 4 the rows show pairs 1 to 3.
+    TextExercise(4);
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->VScroll1.Visible());
+    EXPECT_EQ(page->VScroll1.Min(), 3);
+    EXPECT_EQ(page->VScroll1.Max(), 4);
+    EXPECT_EQ(page->VScroll1.LargeChange(), 3);
+    EXPECT_EQ(page->Label3(0).Caption(), QStringLiteral("left 0"));
+    page->VScroll1.setValue(4);
+    EXPECT_EQ(page->Label3(0).Caption(), QStringLiteral("left 1"));
+    EXPECT_EQ(page->Label4(2).Caption(), QStringLiteral("right 3"));
+    EXPECT_TRUE(page->Label4(2).Visible());
+
+    // 3 pairs: three rows, no bar; the frames share the space up to Shape1.
+    Host().resetForTests();
+    TextExercise(3);
+    page = OpenText();
+    EXPECT_FALSE(page->VScroll1.Visible());
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(page->Label3(r).Visible() && page->Label4(r).Visible());
+    EXPECT_DOUBLE_EQ(page->Label3Shape(0).Width(), (11640 - 4680) / 2.0);
+    EXPECT_DOUBLE_EQ(page->Label4Shape(0).Left(), 4680 + (11640 - 4680) / 2.0);
+
+    // 2 pairs: two rows, each one and a half rows high, filling the three-row area.
+    Host().resetForTests();
+    TextExercise(2);
+    page = OpenText();
+    EXPECT_FALSE(page->VScroll1.Visible());
+    EXPECT_FALSE(page->Label3(2).Visible());
+    EXPECT_FALSE(page->Label3Shape(2).Visible());
+    EXPECT_NEAR(page->Label3Shape(0).Height(), 1.5 * 375, 0.5);
+    EXPECT_NEAR(page->Label3Shape(1).Top(), 1200 + 375 / 2.0, 0.5);
+    EXPECT_EQ(page->Label4(1).Caption(), QStringLiteral("right 1"));
+
+    // No pair at all: an empty preview, no tile that needs pairs.
+    Host().resetForTests();
+    TextExercise(0);
+    page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->VScroll1.Visible());
+    for (int r = 0; r < 3; ++r)
+        EXPECT_FALSE(page->Label3(r).Visible() || page->Label4(r).Visible() || page->Label3Shape(r).Visible());
+    EXPECT_EQ(page->Label6.ToolTipText(), QStringLiteral("0 matching items"));
+}
+
+TEST_F(TextFrontTest, AttachedSoundPlaysUntilATileStarts)
+{
+    TextExercise(12);
+    state().AttachedSoundPath = SoundFile();
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->MediaPlayer1.Visible());
+    EXPECT_TRUE(page->Label8.Visible());
+    ASSERT_EQ(media->played.size(), 1u);
+    EXPECT_EQ(media->played[0], state().AttachedSoundPath);
+    EXPECT_TRUE(media->playing);
+    Click(page->Image1(page->tileIndex("_mat_")));
+    EXPECT_FALSE(media->playing);
+    EXPECT_TRUE(Shown(QStringLiteral("frmSoundMatchOut")));
+}
+
+TEST_F(TextFrontTest, MissingAttachedSoundDoesNotStopThePage)
+{
+    TextExercise(12);
+    state().AttachedSoundPath = tempPath(QStringLiteral("lesson_sounds/gone.wav"));
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->MediaPlayer1.Visible());
+    EXPECT_TRUE(media->played.empty());
+    EXPECT_EQ(VisibleCodes(*page), (QStringList{"_fla_", "_mat_", "_typ_", "_jum_"}));
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(TextFrontTest, StartingATileSetsTheLaunchParameters)
+{
+    TextExercise(20, QStringLiteral("lesson.pvl3"));
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        const char* code;
+        const char* form;
+        const char* kind;
+        int items;
+    } cases[] = {
+        {"_clo_", "frmTextClock", "1001", 16},   {"_tof_", "frmTextTorF", "1001", 20},
+        {"_foo_", "frmSoccer", "10", 16},        {"_pl2_", "frmTextPel1", "1001", 16},
+        {"_3ir_", "frmText3inRow", "1001", 16},  {"_tra_", "frmVocabTest", "1001", 16},
+    };
+    for (const Case& c : cases) {
+        Stubs().launches.clear();
+        Click(page->Image1(page->tileIndex(QString::fromLatin1(c.code))));
+        ASSERT_EQ(Stubs().launches.size(), 1u) << c.code;
+        const Launch& l = Stubs().launches[0];
+        EXPECT_EQ(l.form, QString::fromLatin1(c.form));
+        EXPECT_EQ(l.kindCode, QString::fromLatin1(c.kind)) << c.code;
+        EXPECT_EQ(l.gameItemCount, c.items) << c.code;
+        EXPECT_FALSE(page->Visible()) << c.code;
+        EXPECT_TRUE(Shown(QString::fromLatin1(c.form))) << c.code;
+        if (QByteArray(c.code) == "_pl2_") EXPECT_EQ(l.pelmanismPlayers, 2);
+        if (QByteArray(c.code) == "_3ir_") EXPECT_EQ(l.threeInRowSide, QStringLiteral("left"));
+        if (QByteArray(c.code) == "_tra_") EXPECT_EQ(l.vocabTestMode, 3);
+        // Return shows the page again, with every tile as it was.
+        auto* activity = static_cast<StubActivity*>(Window(QString::fromLatin1(c.form)));
+        Click(activity->Command1);
+        EXPECT_EQ(Window(QString::fromLatin1(c.form)), nullptr) << c.code;
+        EXPECT_TRUE(page->Visible()) << c.code;
+        EXPECT_EQ(page->visibleTileCount(), 23);
+    }
+}
+
+TEST_F(TextFrontTest, ActivityThatShowsItselfIsOnlyLoaded)
+{
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    Click(page->Label10(page->tileIndex("_maz_")));   // the caption starts its tile too
+    EXPECT_TRUE(Shown(QStringLiteral("frmTextPacMan")));
+    EXPECT_FALSE(page->Visible());
+    // The close box of the activity returns as its Return button does.
+    Window(QStringLiteral("frmTextPacMan"))->close();
+    EXPECT_EQ(Window(QStringLiteral("frmTextPacMan")), nullptr);
+    EXPECT_TRUE(page->Visible());
+}
+
+TEST_F(TextFrontTest, RefusedActivityTurnsItsTileIntoTheReason)
+{
+    Stubs().refuse.insert(QStringLiteral("frmTextTorF"));
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    const int i = page->tileIndex("_tof_");
+    const double left = page->Image1(i).Left(), top = page->Image1(i).Top(), width = page->Image1(i).Width();
+    Click(page->Image1(i));
+
+    EXPECT_EQ(Window(QStringLiteral("frmTextTorF")), nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->tileRefused(i));
+    EXPECT_FALSE(page->Image1(i).Visible());
+    EXPECT_TRUE(page->Label100(i).Visible());
+    EXPECT_EQ(page->Label100(i).Caption(), QStringLiteral("Not Available. All of the right matches are the same."));
+    // The tile keeps its place: panel, caption and strip.
+    EXPECT_TRUE(page->Label101(i).Visible());
+    EXPECT_DOUBLE_EQ(page->Label101(i).Left(), left);
+    EXPECT_DOUBLE_EQ(page->Label101(i).Top(), top);
+    EXPECT_DOUBLE_EQ(page->Label101(i).Width(), width);
+    EXPECT_TRUE(page->Label10(i).Visible());
+    EXPECT_EQ(page->visibleTileCount(), 21);
+
+    // Holding the mouse on the reason shows the picture until the button comes up.
+    QTest::mousePress(&page->Label100(i), Qt::LeftButton);
+    EXPECT_TRUE(page->Image1(i).Visible());
+    QTest::mouseRelease(&page->Label100(i), Qt::LeftButton);
+    EXPECT_FALSE(page->Image1(i).Visible());
+    QTest::mousePress(&page->Label101(i), Qt::LeftButton);
+    EXPECT_TRUE(page->Image1(i).Visible());
+    QTest::mouseRelease(&page->Label101(i), Qt::LeftButton);
+    EXPECT_FALSE(page->Image1(i).Visible());
+
+    // A click on the caption starts nothing.
+    Stubs().launches.clear();
+    Click(page->Label10(i));
+    EXPECT_TRUE(Stubs().launches.empty());
+    EXPECT_TRUE(page->Visible());
+
+    // The reason follows the page through a layout.
+    Act([page] { page->ResizePic_Click(); });
+    EXPECT_TRUE(page->Label100(i).Visible());
+    EXPECT_FALSE(page->Image1(i).Visible());
+    EXPECT_GT(page->Label100(i).Left(), page->Label101(i).Left());
+}
+
+TEST_F(TextFrontTest, FailedLoadOfAnErrorsIgnoredRowKeepsThePage)
+{
+    Stubs().failBeforeShow.insert(QStringLiteral("frmTextType"));
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    Click(page->Image1(page->tileIndex("_typ_")));
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(messages->shown.empty());
+    // Another tile still starts.
+    Click(page->Image1(page->tileIndex("_clo_")));
+    EXPECT_TRUE(Shown(QStringLiteral("frmTextClock")));
+}
+
+TEST_F(TextFrontTest, FailureOfAnActivityOnAnOrdinaryRowIsReportedAndThePageStays)
+{
+    Stubs().failBeforeShow.insert(QStringLiteral("frmTextClock"));
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    Click(page->Image1(page->tileIndex("_clo_")));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->last().prompt.startsWith(QStringLiteral("Runtime Error 13")));
+    EXPECT_TRUE(page->Visible());
+}
+
+TEST_F(TextFrontTest, SingleGameOpensItsActivityAndReturnClosesBoth)
+{
+    for (bool commandLine : {false, true}) {
+        Host().resetForTests();
+        TextExercise(12);
+        state().SingleGameCode = QStringLiteral("_clo_");
+        state().ExerciseFolder = QStringLiteral("/home/learner/lessons/");
+        SetProgramCommandLineForTests(commandLine ? QStringLiteral("/home/learner/lessons/_clo_lesson._VL")
+                                                  : QString());
+        ASSERT_EQ(Open(QStringLiteral("frmTextFront")), 0);
+        frmTextFront* page = Page<frmTextFront>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->Visible());
+        EXPECT_TRUE(Shown(QStringLiteral("frmTextClock")));
+        // The single game's list holds every code.
+        EXPECT_TRUE(state().ActivityList.startsWith(QStringLiteral("_fla__mat__3ir_")));
+
+        auto* activity = static_cast<StubActivity*>(Window(QStringLiteral("frmTextClock")));
+        Click(activity->Command1);
+        EXPECT_EQ(Page<frmTextFront>(), nullptr);
+        EXPECT_EQ(Window(QStringLiteral("frmTextClock")), nullptr);
+        if (commandLine) {
+            EXPECT_TRUE(Host().programEnded());
+            EXPECT_EQ(settings->get(QStringLiteral("Quarvelin"), QStringLiteral("Run"), QStringLiteral("Third"), {}),
+                      QStringLiteral("/home/learner/lessons/"));
+        } else {
+            EXPECT_FALSE(Host().programEnded());
+            EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
+        }
+        EXPECT_EQ(state().ExerciseFileName, QString());
+    }
+}
+
+TEST_F(TextFrontTest, SingleGameWhoseTileIsHiddenClosesThePage)
+{
+    struct Case {
+        const char* what;
+        int n;
+        bool sound;
+        const char* code;
+    } cases[] = {
+        {"3 in a row with 8 pairs", 8, false, "_3ir_"},
+        {"a row that does nothing with a sound", 12, true, "_pl1_"},
+        {"Against the Clock with a sound", 12, true, "_clo_"},
+    };
+    for (const Case& c : cases) {
+        Host().resetForTests();
+        TextExercise(c.n);
+        if (c.sound)
+            state().AttachedSoundPath = SoundFile();
+        state().SingleGameCode = QString::fromLatin1(c.code);
+        Stubs().launches.clear();
+        EXPECT_EQ(Open(QStringLiteral("frmTextFront")), 364) << c.what;
+        EXPECT_EQ(Page<frmTextFront>(), nullptr) << c.what;
+        EXPECT_TRUE(Stubs().launches.empty()) << c.what;
+        EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart"))) << c.what;
+    }
+    // After a start from the command line the program ends there.
+    Host().resetForTests();
+    TextExercise(8);
+    state().SingleGameCode = QStringLiteral("_3ir_");
+    SetProgramCommandLineForTests(QStringLiteral("_3ir_lesson._VL"));
+    EXPECT_EQ(Open(QStringLiteral("frmTextFront")), -1);
+    EXPECT_TRUE(Host().programEnded());
+}
+
+TEST_F(TextFrontTest, SingleGameEdgeCasesShowThePage)
+{
+    // A code the table does not know shows the page.
+    TextExercise(12);
+    state().SingleGameCode = QStringLiteral("_xyz_");
+    ASSERT_EQ(Open(QStringLiteral("frmTextFront")), 0);
+    EXPECT_TRUE(Page<frmTextFront>()->Visible());
+
+    // A direct row starts even where no visible check is made.
+    Host().resetForTests();
+    TextExercise(12);
+    state().SingleGameCode = QStringLiteral("_typ_");
+    ASSERT_EQ(Open(QStringLiteral("frmTextFront")), 0);
+    EXPECT_TRUE(Shown(QStringLiteral("frmTextType")));
+    EXPECT_FALSE(Page<frmTextFront>()->Visible());
+
+    // A refusing activity shows the page with the refused tile.
+    Host().resetForTests();
+    TextExercise(12);
+    Stubs().refuse.insert(QStringLiteral("frmMultiMatch"));
+    state().SingleGameCode = QStringLiteral("_mul_");
+    ASSERT_EQ(Open(QStringLiteral("frmTextFront")), 0);
+    frmTextFront* page = Page<frmTextFront>();
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->tileRefused(page->tileIndex("_mul_")));
+
+    // An activity that fails before it shows itself leaves the page shown.
+    Host().resetForTests();
+    TextExercise(12);
+    Stubs().failBeforeShow.insert(QStringLiteral("frmTextPres"));
+    state().SingleGameCode = QStringLiteral("_fla_");
+    ASSERT_EQ(Open(QStringLiteral("frmTextFront")), 0);
+    EXPECT_TRUE(Page<frmTextFront>()->Visible());
+    Host().resetForTests();
+    TextExercise(12);
+    Stubs().failBeforeShow.insert(QStringLiteral("frmTextClock"));
+    state().SingleGameCode = QStringLiteral("_clo_");
+    ASSERT_EQ(Open(QStringLiteral("frmTextFront")), 0);
+    EXPECT_TRUE(Page<frmTextFront>()->Visible());
+}
+
+TEST_F(TextFrontTest, ClosingFollowsTheFolderRule)
+{
+    struct Case {
+        const char* file;
+        const char* folder;
+        const char* dialogFolder;
+    } cases[] = {
+        {"lesson.PVL", "/home/learner/lessons/", "/home/learner/lessons/"},
+        {"lesson.PVL", "/tmp/Temp/x/", "/home/learner/Quarvelin/"},
+        {"lesson.PVL", "/var/TEMP/", "/home/learner/Quarvelin/"},
+        {"lesson[1].pvl", "/home/learner/cache/", "/home/learner/Quarvelin/"},
+        {"lesson[1].pvl3", "/home/learner/cache/", "/home/learner/Quarvelin/"},
+        {"lesson.PVL", "", "/home/learner/Quarvelin/"},
+    };
+    for (const Case& c : cases) {
+        Host().resetForTests();
+        TextExercise(12, QString::fromLatin1(c.file));
+        state().ExerciseFolder = QString::fromLatin1(c.folder);
+        frmTextFront* page = OpenText();
+        ASSERT_NE(page, nullptr);
+        Click(page->Command1);
+        EXPECT_EQ(Page<frmTextFront>(), nullptr);
+        EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart"))) << c.file;
+        EXPECT_EQ(FrontPageDialog().InitDir, QString::fromLatin1(c.dialogFolder)) << c.file << " " << c.folder;
+        EXPECT_EQ(state().ExerciseFileName, QString());
+        EXPECT_FALSE(Host().programEnded());
+    }
+}
+
+TEST_F(TextFrontTest, CloseAfterACommandLineStartStoresTheFolderAndEnds)
+{
+    TextExercise(12);
+    SetProgramCommandLineForTests(QStringLiteral("/home/learner/lessons/lesson.PVL"));
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    page->close();   // the close box does what Close does
+    EXPECT_TRUE(Host().programEnded());
+    EXPECT_EQ(settings->get(QStringLiteral("Quarvelin"), QStringLiteral("Run"), QStringLiteral("Third"), {}),
+              QStringLiteral("/home/learner/lessons/"));
+}
+
+TEST_F(TextFrontTest, ResizePictureTogglesFullScreenAndKeepsTheLayout)
+{
+    TextExercise(12);
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    const int i = page->tileIndex("_clo_");
+    const double designWidth = page->Image1(i).Width();
+    Click(page->ResizePic);
+    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_DOUBLE_EQ(page->Left(), 0);
+    EXPECT_DOUBLE_EQ(page->Top(), -60);
+    EXPECT_GT(page->Image1(i).Width(), designWidth);
+    EXPECT_TRUE(page->Label10(i).Visible());
+    Click(page->ResizePic);
+    EXPECT_EQ(state().FullScreen, 0);
+    EXPECT_DOUBLE_EQ(page->Image1(i).Width(), designWidth);
+    // The position timer records the place only out of full screen.
+    page->setLeft(3000);
+    page->Timer1_Timer();
+    EXPECT_EQ(state().SavedLeft, 3000);
+}

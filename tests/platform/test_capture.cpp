@@ -1,0 +1,137 @@
+// The voice capture service on the real sound system: the test run's private sound
+// server gives one output and one input that hears it (./test.sh).
+#include "platform/QtVoiceCapture.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using qv::platform::QtVoiceCapture;
+
+namespace {
+
+bool AudioOn() { return !qEnvironmentVariableIsEmpty("QV_TEST_AUDIO"); }
+
+// Runs the event loop until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+class Capture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!AudioOn())
+            GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
+        ASSERT_TRUE(capture.available()) << "the test sound server gives no input";
+    }
+    // Records about ms of sound.
+    void record(int ms)
+    {
+        ASSERT_TRUE(capture.startRecording());
+        EXPECT_TRUE(capture.isRecording());
+        QTest::qWait(ms);
+        capture.stopRecording();
+        EXPECT_FALSE(capture.isRecording());
+    }
+    QtVoiceCapture capture;
+};
+
+TEST_F(Capture, RecordsOneSecondIntoMemoryAndPlaysItToItsEnd)
+{
+    EXPECT_FALSE(capture.hasTake());
+    EXPECT_FALSE(capture.play()) << "nothing to play before a take";
+
+    record(1000);
+    ASSERT_TRUE(capture.hasTake());
+    const QAudioFormat f = capture.takeFormat();
+    EXPECT_EQ(f.channelCount(), 2);
+    EXPECT_EQ(f.sampleRate(), 44100);
+    EXPECT_EQ(f.sampleFormat(), QAudioFormat::Int16);
+    // The device starts a little late and stops a little early; the take is about a second.
+    EXPECT_GT(capture.takeMilliseconds(), 500);
+    EXPECT_LT(capture.takeMilliseconds(), 1600);
+
+    int ended = 0;
+    capture.onPlayEnded = [&] { ++ended; };
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(capture.play());
+    EXPECT_TRUE(capture.isPlaying());
+    ASSERT_TRUE(WaitFor([&] { return ended > 0; }, 8000)) << "the playback never ended";
+    EXPECT_GT(t.elapsed(), capture.takeMilliseconds() / 2) << "it ended before it could have played";
+    EXPECT_FALSE(capture.isPlaying());
+    QTest::qWait(200);
+    EXPECT_EQ(ended, 1) << "one end for one playback";
+    EXPECT_TRUE(capture.hasTake()) << "playing keeps the take";
+}
+
+TEST_F(Capture, ANewTakeReplacesTheOldOneAndStopsItsPlayback)
+{
+    record(1200);
+    const qint64 first = capture.takeMilliseconds();
+    int ended = 0;
+    capture.onPlayEnded = [&] { ++ended; };
+    ASSERT_TRUE(capture.play());
+
+    record(400);
+    EXPECT_FALSE(capture.isPlaying()) << "recording ends the playback of the old take";
+    EXPECT_LT(capture.takeMilliseconds(), first) << "the short take replaced the long one";
+    QTest::qWait(300);
+    EXPECT_EQ(ended, 0) << "a playback cut off by a new take tells no end";
+}
+
+TEST_F(Capture, PlayAgainStartsFromTheBeginning)
+{
+    record(1000);
+    int ended = 0;
+    capture.onPlayEnded = [&] { ++ended; };
+    ASSERT_TRUE(capture.play());
+    QTest::qWait(300);
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(capture.play());
+    ASSERT_TRUE(WaitFor([&] { return ended > 0; }, 8000));
+    // The second playback ran the whole take, not what was left of the first.
+    EXPECT_GT(t.elapsed(), capture.takeMilliseconds() / 2);
+    QTest::qWait(200);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(Capture, StopPlayingEndsWithoutNotice)
+{
+    record(800);
+    int ended = 0;
+    capture.onPlayEnded = [&] { ++ended; };
+    ASSERT_TRUE(capture.play());
+    capture.stopPlaying();
+    EXPECT_FALSE(capture.isPlaying());
+    QTest::qWait(1500);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(Capture, StoppingTwiceAndStoppingWithoutRecordingChangeNothing)
+{
+    capture.stopRecording();
+    EXPECT_FALSE(capture.hasTake());
+    record(500);
+    const QByteArray take = capture.take();
+    capture.stopRecording();
+    EXPECT_EQ(capture.take(), take);
+}
+
+TEST_F(Capture, WhatIsHeardPastTheLimitIsDropped)
+{
+    capture.setLimitMs(400);
+    record(1500);
+    // Exactly the limit's worth of bytes: 0.4 s of 2 x 16-bit samples at 44 100 Hz.
+    EXPECT_EQ(capture.take().size(), 44100 * 4 * 400 / 1000);
+    EXPECT_EQ(capture.takeMilliseconds(), 400);
+}
+
+} // namespace
