@@ -55,6 +55,10 @@ frmPicFront::frmPicFront() : MatchFrontPage(PictureMatchPageSettings(), match::P
     Label4.setBackStyle(0);
     Label4.setForeColor(kNavy);
     Label4.setAlignment(2);
+    // The band lies behind the preview, above the page's own bands.
+    band.ZOrder(1);
+    for (int i : {1, 0})
+        BGShape(i).ZOrder(1);
     VScroll1.Move(11415, 840, 240, 1215);
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Change(); };

@@ -49,15 +49,14 @@ void QtMediaPlayer::play(const QString& path)
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.isFile() || !fi.isReadable() || !QCoreApplication::instance()) {
         // Nothing to play: the end is told once, after the caller has finished its step.
-        if (m_host) {
-            m_player->stop();
-            m_watch->stop();
-        }
-        if (QCoreApplication::instance())
-            QTimer::singleShot(0, m_host ? m_host.data() : QCoreApplication::instance(),
-                               [this, gen] { finish(gen); });
-        else
+        if (!QCoreApplication::instance()) {
             m_active = false;
+            return;
+        }
+        ensurePlayer();
+        m_player->stop();
+        m_watch->stop();
+        QTimer::singleShot(0, m_host.data(), [this, gen] { finish(gen); });
         return;
     }
 

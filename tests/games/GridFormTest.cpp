@@ -5,8 +5,10 @@
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/services/layout/FormLayout.h"
+#include "core/services/loaders/Loaders.h"
 #include "core/services/texts/TextTables.h"
 #include <QTest>
+#include <set>
 
 using namespace qv;
 
@@ -68,27 +70,38 @@ protected:
         Host().registerFactory(QStringLiteral("frmVGFront"), [] { return new frmVGFrontStub(); });
     }
 
-    // Fills the grid as the loader and the Grid Match page leave it: empty texts become
-    // "-", and the pairs run column by column.
+    // Fills the grid as the loader leaves it, then converts it as the Grid Match page does.
     void fill(const Grid& g)
     {
         ProgramState& st = state();
         st.GridRows = static_cast<int>(g.rows.size());
         st.GridColumns = static_cast<int>(g.columns.size());
-        const int R = st.GridRows, C = st.GridColumns;
-        auto dash = [](const QString& s) { return s.isEmpty() ? QStringLiteral("-") : s; };
-        for (int r = 0; r < std::min(R, 13); ++r) {
-            st.GridRowHeadings(r) = dash(g.rows[static_cast<size_t>(r)]);
-            for (int c = 0; c < std::min(C, 6); ++c) st.GridCells(r, c) = dash(g.cells[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        for (int r = 0; r < std::min(st.GridRows, 13); ++r) {
+            st.GridRowHeadings(r) = g.rows[static_cast<size_t>(r)];
+            for (int c = 0; c < std::min(st.GridColumns, 6); ++c)
+                st.GridCells(r, c) = g.cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
         }
-        for (int c = 0; c < std::min(C, 6); ++c) st.GridColumnHeadings(c) = dash(g.columns[static_cast<size_t>(c)]);
-        const int N = R * C;
+        for (int c = 0; c < std::min(st.GridColumns, 6); ++c) st.GridColumnHeadings(c) = g.columns[static_cast<size_t>(c)];
+        convertLikeTheGridPage();
+    }
+    // Empty headings and cells become "-"; the pairs run column by column.
+    static void convertLikeTheGridPage()
+    {
+        ProgramState& st = state();
+        const int R = std::min(st.GridRows, 13), C = std::min(st.GridColumns, 6);
+        auto dash = [](QString& s) { if (s.isEmpty()) s = QStringLiteral("-"); };
+        for (int r = 0; r < R; ++r) {
+            dash(st.GridRowHeadings(r));
+            for (int c = 0; c < C; ++c) dash(st.GridCells(r, c));
+        }
+        for (int c = 0; c < C; ++c) dash(st.GridColumnHeadings(c));
+        const int N = st.GridRows * st.GridColumns;
         st.ItemCount = N;
         st.LeftItems.redim(0, N);
         st.RightItems.redim(0, N);
-        for (int k = 0; k < N && R > 0; ++k) {
-            const int c = k / R, r = k % R;
-            if (r > 12 || c > 5) continue;
+        for (int k = 0; k < N; ++k) {
+            const int c = k / st.GridRows, r = k % st.GridRows;
+            if (r >= R || c >= C) continue;
             st.LeftItems(k) = QStringLiteral("[") + st.GridColumnHeadings(c) + QStringLiteral("] [") + st.GridRowHeadings(r) + u']';
             st.RightItems(k) = st.GridCells(r, c);
         }
@@ -220,6 +233,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridBoardGeometry,
                          ::testing::Values(BoardCase{12, 5, 1590, 450}, BoardCase{3, 3, 2640, 1500},
                                            BoardCase{6, 2, 3975, 855}, BoardCase{1, 4, 1980, 3000},
                                            BoardCase{4, 1, 7950, 1200}));
+
+TEST_F(GridForm, ExampleVerbsExercisePlaysWithShuffledRows)
+{
+    SetFrontPageOpener([](const QString&) {});
+    const int err = OpenGridMatchFile(QStringLiteral(QV_SOURCE_DIR "/examples/Verbs.PGR"));
+    SetFrontPageOpener({});
+    ASSERT_EQ(err, 0);
+    ASSERT_EQ(state().ShuffleGridRows, -1);
+    ASSERT_EQ(state().ShuffleGridColumns, 0);
+    convertLikeTheGridPage();
+    const Grid verbs = Verbs();
+    frmVerbGridOut& f = open("3inrow");
+    std::set<QString> persons;
+    for (int r = 0; r < 6; ++r) {
+        persons.insert(f.LeftLabel(r).Caption());
+        const auto at = std::find(verbs.rows.begin(), verbs.rows.end(), f.LeftLabel(r).Caption());
+        ASSERT_NE(at, verbs.rows.end());
+        const size_t dataRow = static_cast<size_t>(at - verbs.rows.begin());
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(f.game().answer(r, c), verbs.cells[dataRow][static_cast<size_t>(c)]);
+    }
+    EXPECT_EQ(persons, std::set<QString>(verbs.rows.begin(), verbs.rows.end()));
+    EXPECT_EQ(f.TopLabel(0).Caption(), QStringLiteral("hablar"));
+    const int p = f.CurrentPlayer();
+    take(f, 1, 3);
+    EXPECT_EQ(f.cellLabel(1, 3).BackColor(), playerColour(p));
+}
 
 // ---------------------------------------------------------------- 5 counters start panel
 

@@ -1,34 +1,22 @@
 // The voice capture service on the real sound system: the test run's private sound
 // server gives one output and one input that hears it (./test.sh).
 #include "platform/QtVoiceCapture.h"
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTest>
+#include "TestAudio.h"
 #include <gtest/gtest.h>
 
 using qv::platform::QtVoiceCapture;
+using qvtest::WaitFor;
 
 namespace {
-
-bool AudioOn() { return !qEnvironmentVariableIsEmpty("QV_TEST_AUDIO"); }
-
-// Runs the event loop until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return done();
-}
 
 class Capture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!AudioOn())
+        if (!qvtest::TestAudioOn())
             GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
         ASSERT_TRUE(capture.available()) << "the test sound server gives no input";
+        ASSERT_TRUE(qvtest::WarmTestAudio()) << "the test microphone hears nothing";
     }
     // Records about ms of sound.
     void record(int ms)

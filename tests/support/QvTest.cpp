@@ -1,5 +1,6 @@
 #include "QvTest.h"
 #include "core/runtime/Random.h"
+#include "core/services/frontpage/FrontPage.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@ void QvTest::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     qv::FormHost::instance().resetForTests();
     qv::ResetState();
+    qv::ResetFrontPageSession();
     qv::SetRandomSeed(12345);
 
     QDir root(m_dir.path());

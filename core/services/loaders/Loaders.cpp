@@ -1,6 +1,7 @@
 // The frame every loader follows: split the path, tell a package from a text file,
 // read the kind's data, set the media paths and hand over to the kind's front page.
 #include "Loaders.h"
+#include "core/services/frontpage/FrontPage.h"
 #include "KindReaders.h"
 #include "TextFields.h"
 #include "core/forms/FormHost.h"
@@ -303,6 +304,8 @@ int OpenExercise(ExerciseKind kind, const QString& givenPath)
             OpenPackage(info, parts);
         else
             OpenTextFile(info, parts, path, ReadExerciseBytes(path, true));
+        // The file has been read: the open dialog forgets its name.
+        FrontPageDialog().FileName.clear();
 
         OpenFrontPage(info);
         return 0;

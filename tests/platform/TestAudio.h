@@ -1,0 +1,60 @@
+#pragma once
+// The test run's private sound server (./test.sh, scripts/test-audio.sh): a null output
+// and a microphone that hears it. Tests that need it skip when it is not there.
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSource>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <QTest>
+#include <functional>
+
+namespace qvtest {
+
+inline bool TestAudioOn() { return !qEnvironmentVariableIsEmpty("QV_TEST_AUDIO"); }
+
+// Runs the event loop until the condition holds or the time is up.
+inline bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+// The null output renders in two-second blocks while nothing asks it for less, so a
+// microphone that hears it stays silent for two seconds after it is opened. One
+// listener with a short buffer, open for the whole test run, keeps it quick: call
+// this before recording. Returns false when the microphone never spoke.
+inline bool WarmTestAudio()
+{
+    class Drain : public QIODevice {
+    public:
+        bool heard = false;
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char*, qint64 n) override { heard = heard || n > 0; return n; }
+    };
+    static Drain* drain = nullptr;
+    if (!drain) {
+        const QAudioDevice input = QMediaDevices::defaultAudioInput();
+        if (input.isNull())
+            return false;
+        QAudioFormat f;
+        f.setChannelCount(2);
+        f.setSampleRate(44100);
+        f.setSampleFormat(QAudioFormat::Int16);
+        drain = new Drain;
+        drain->setParent(QCoreApplication::instance());
+        drain->open(QIODevice::WriteOnly);
+        auto* listener = new QAudioSource(input, f, QCoreApplication::instance());
+        listener->setBufferSize(f.bytesForDuration(50000));
+        listener->start(drain);
+    }
+    return WaitFor([] { return drain->heard; }, 6000);
+}
+
+} // namespace qvtest
