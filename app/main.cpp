@@ -3,6 +3,7 @@
 #include "core/forms/FormHost.h"
 #include "core/forms/Guard.h"
 #include "core/runtime/VbError.h"
+#include "core/services/packages/MediaCache.h"
 #include "core/services/startup/Startup.h"
 #include "core/windows/frmMsgBox.h"
 #include "core/windows/frmSplash.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvelin Play"));
     qv::InstallBoxWindows();
+    // Other players can see which windows this one shows (the media folders are shared).
+    qv::StartPublishingWindowTitles();
 
     try {
         qv::Host().load<qv::frmSplash>();

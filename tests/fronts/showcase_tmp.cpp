@@ -23,8 +23,8 @@ TEST_F(ShowcaseTest, DISABLED_Show)
         if (which == "full") Click(p->ResizePic);
     } else if (which == "pic") {
         PictureExercise(12);
-        state().PicturePaths(0) = QString(QV_SOURCE_DIR) + "/examples/Nature_pics/sun.png";
-        state().RightItems(0) = QString::fromUtf8("el sol");
+        state().PicturePaths(0) = QString(QV_SOURCE_DIR) + "/examples/Nature_pics/flower.png";
+        state().RightItems(0) = QString::fromUtf8("la flor");
         state().ExerciseFileName = "Nature.PVP";
         Open("frmPicFront");
     } else {

@@ -2,6 +2,9 @@
 // server gives one output and one input that hears it (./test.sh).
 #include "platform/QtVoiceCapture.h"
 #include "TestAudio.h"
+#include <QAudioSink>
+#include <QBuffer>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using qv::platform::QtVoiceCapture;
@@ -57,6 +60,33 @@ TEST_F(Capture, RecordsOneSecondIntoMemoryAndPlaysItToItsEnd)
     QTest::qWait(200);
     EXPECT_EQ(ended, 1) << "one end for one playback";
     EXPECT_TRUE(capture.hasTake()) << "playing keeps the take";
+}
+
+TEST_F(Capture, TheTakeHoldsWhatTheMicrophoneHeard)
+{
+    // A tone on the output, which the test microphone hears.
+    QAudioFormat f;
+    f.setChannelCount(2);
+    f.setSampleRate(44100);
+    f.setSampleFormat(QAudioFormat::Int16);
+    QByteArray tone(f.bytesForDuration(2000000), '\0');
+    auto* samples = reinterpret_cast<qint16*>(tone.data());
+    for (int i = 0; i < tone.size() / 4; ++i)
+        samples[2 * i] = samples[2 * i + 1] = static_cast<qint16>(12000 * qSin(2 * M_PI * 440 * i / 44100.0));
+    QBuffer source(&tone);
+    source.open(QIODevice::ReadOnly);
+    QAudioSink speaker(QMediaDevices::defaultAudioOutput(), f);
+    speaker.start(&source);
+
+    QTest::qWait(300);
+    record(800);
+    speaker.stop();
+    ASSERT_TRUE(capture.hasTake());
+    const auto* heard = reinterpret_cast<const qint16*>(capture.take().constData());
+    int peak = 0;
+    for (qsizetype i = 0; i < capture.take().size() / 2; ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(heard[i])));
+    EXPECT_GT(peak, 3000) << "the take is silent";
 }
 
 TEST_F(Capture, ANewTakeReplacesTheOldOneAndStopsItsPlayback)
