@@ -432,6 +432,8 @@ void MatchFrontPage::PlaceBands()
         BGShape(i).setLeft(0);
         BGShape(i).setWidth(Width());
     }
+    // The bottom band reaches the window's lower edge, whatever the window's shape.
+    BGShape(1).setHeight(std::max(BGShape(1).Height(), ScaleHeight() - BGShape(1).Top()));
     for (int i : {1, 0})
         BGShape(i).ZOrder(1);
 }
@@ -539,7 +541,8 @@ bool MatchFrontPage::StartTile(int index)
         Randomize();
     state().GameItemCount = match::CappedItemCount(itemCount());
     BeforeStart(index);
-    state().ExerciseKindCode = m_settings.kindCode;
+    if (m_settings.kindCode != 0)
+        state().ExerciseKindCode = m_settings.kindCode;
 
     const QString form = match::TileForm(row, data.hang);
     if ((row.inert && row.inert(data)) || !Host().hasFactory(form)) {

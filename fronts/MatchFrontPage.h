@@ -11,7 +11,7 @@ namespace qv {
 
 // What differs from one match kind to the next, besides the tile table and the preview.
 struct MatchPageSettings {
-    int kindCode = 0;            // written to ExerciseKindCode before each start
+    int kindCode = 0;            // written to ExerciseKindCode before each start (0: left to the rows)
     int kindName = 0;            // the kind's name: UIText(LangBase - kindName)
     int description = 0;         // activity text of the description
     QString trainerCode;         // "" when the page has no trainer

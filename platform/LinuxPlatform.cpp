@@ -78,10 +78,6 @@ public:
     }
 };
 
-class NoAssociations : public FileAssociations {
-public:
-    void registerTypes(const QStringList&, const QString&) override {}
-};
 
 class QtOpenDialog : public OpenDialog {
 public:
@@ -89,6 +85,7 @@ public:
     {
         QFileDialog dlg(r.parent, r.title, r.folder);
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setOption(QFileDialog::HideNameFilterDetails, true);
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setNameFilters(r.filters);
         if (r.filterIndex >= 0 && r.filterIndex < r.filters.size())
@@ -101,15 +98,6 @@ public:
     }
 };
 
-class SilentPlayer : public MediaPlayer {
-public:
-    void play(const QString& path) override { m_file = path; if (onEnded) onEnded(); }
-    void stop() override {}
-    bool isPlaying() const override { return false; }
-    QString currentFile() const override { return m_file; }
-private:
-    QString m_file;
-};
 
 class NoCapture : public VoiceCapture {
 public:
@@ -124,21 +112,8 @@ public:
     bool isPlaying() const override { return false; }
 };
 
-class NoDownloader : public Downloader {
-public:
-    QString download(const QString&, const QString&) override { return QStringLiteral("Downloads are not available"); }
-};
 
-class NoLocator : public PageAddressLocator {
-public:
-    QString pageAddressOf(const QString&, const QString&) override { return QString(); }
-};
 
-class NoOthers : public OtherInstances {
-public:
-    void publish(const QStringList&) override {}
-    QStringList otherWindowTitles() const override { return {}; }
-};
 
 class SystemPrinter : public Printer {
 public:

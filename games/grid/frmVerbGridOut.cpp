@@ -126,6 +126,7 @@ void frmVerbGridOut::buildControls()
         score.setCaption(GridGame::symbol(p) + QStringLiteral(" = 0"));
         score.setBackStyle(0);
         score.setForeColor(Qt::white);
+        score.setFontSize(10);
         score.setFontBold(true);
         score.VbControl::setVisible(false);
     }
@@ -133,6 +134,7 @@ void frmVerbGridOut::buildControls()
     Label12.setCaption(QStringLiteral("First to "));
     Label12.setBackStyle(0);
     Label12.setForeColor(Qt::white);
+    Label12.setFontSize(10);
     Label12.setFontBold(true);
     Label12.VbControl::setVisible(false);
 

@@ -1,5 +1,6 @@
 // The grid game window, driven as two players would drive it.
 #include "games/grid/frmVerbGridOut.h"
+#include "fronts/frmVGFront.h"
 #include "support/QvTest.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -792,4 +793,41 @@ TEST_F(GridForm, FullScreenAtLoadOpensLaidOutAtTheScreensSize)
     EXPECT_NEAR(f.cellLabel(0, 0).Height(), 810 * s, 1);
     EXPECT_TRUE(f.Shape1.Visible());
     EXPECT_NEAR(f.Command6.Left(), f.Label23.Left() + f.Label23.Width(), 1);
+}
+
+// ---------------------------------------------------------------- with the Grid Match page
+
+class GridWithPage : public GridForm {
+protected:
+    void SetUp() override
+    {
+        GridForm::SetUp();
+        Host().registerFactory(QStringLiteral("frmVGFront"), [] { return new frmVGFront(); });
+    }
+};
+
+TEST_F(GridWithPage, PageStartsEachModeAndGetsItBack)
+{
+    ASSERT_EQ(OpenGridMatchFile(QStringLiteral(QV_SOURCE_DIR "/examples/Verbs.PGR")), 0);
+    pump();
+    frmVGFront* page = Host().find<frmVGFront>();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::pair<int, QString>> tiles{{19, QStringLiteral("3inrow")}, {20, QStringLiteral("5counters")}, {21, QStringLiteral("0X")}};
+    for (const auto& [tile, mode] : tiles) {
+        page->Image1_Click(tile);
+        pump();
+        frmVerbGridOut* game = Host().find<frmVerbGridOut>();
+        ASSERT_NE(game, nullptr) << tile;
+        EXPECT_EQ(state().GridGameMode, mode);
+        EXPECT_TRUE(game->Visible());
+        EXPECT_FALSE(page->Visible());
+        EXPECT_EQ(state().GridRows, mode == QStringLiteral("0X") ? 3 : 6);
+        click(game->Command1);
+        pump();
+        EXPECT_EQ(Host().find<frmVerbGridOut>(), nullptr);
+        EXPECT_TRUE(page->Visible());
+        EXPECT_EQ(state().GridRows, 6);
+        EXPECT_EQ(state().GridColumns, 3);
+    }
+    EXPECT_TRUE(messages->shown.empty());
 }

@@ -1,6 +1,7 @@
 #include "QvTest.h"
 #include "core/runtime/Random.h"
 #include "core/services/frontpage/FrontPage.h"
+#include "activities/frame/KeptValues.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@ void QvTest::SetUp()
     qv::FormHost::instance().resetForTests();
     qv::ResetState();
     qv::ResetFrontPageSession();
+    qv::activity::ResetKeptValues();
     qv::SetRandomSeed(12345);
 
     QDir root(m_dir.path());
