@@ -255,7 +255,7 @@ void frmVerbGridOut::Form_Load()
             return;
         }
 
-        // 1. Cells without border; the mark labels of every row, in front of the cells.
+        // Cells without border; the mark labels of every row, in front of the cells.
         for (int i = 0; i < kGridMaxRows; ++i) {
             for (int j = 0; j < kGridMaxColumns; ++j) {
                 cellLabel(j, i).setBorderStyle(0);
@@ -268,17 +268,17 @@ void frmVerbGridOut::Form_Load()
                 m.VbControl::setVisible(true);
             }
         }
-        // 2. Fonts and tooltips
+        // Fonts and tooltips
         SetFormFonts(*this);
         HelpPic.setToolTipText(UI(80));
         ResizePic.setToolTipText(UI(444));
-        // 3. Both players dimmed, no scores shown yet.
+        // Both players dimmed, no scores shown yet.
         dimPlayers();
         Label50(1).VbControl::setVisible(false);
         Label50(2).VbControl::setVisible(false);
         MarkFontSize = 0;
 
-        // 4, 8, 9. The grid as played: the "0X" cut, then the row and column orders.
+        // The grid as played: the "0X" cut, then the row and column orders.
         GridTable full;
         full.rows = st.GridRows;
         full.columns = st.GridColumns;
@@ -294,7 +294,7 @@ void frmVerbGridOut::Form_Load()
             cutIntoState();
         const int R = m_game.rows();
 
-        // 5, 6. Rows beyond the grid lose their marks; every cell starts empty.
+        // Rows beyond the grid lose their marks; every cell starts empty.
         for (int i = 0; i < kGridMaxRows; ++i) {
             for (int j = 0; j < kGridMaxColumns; ++j) {
                 if (i >= R) markLabel(j, i).VbControl::setVisible(false);
@@ -305,28 +305,27 @@ void frmVerbGridOut::Form_Load()
             }
         }
 
-        // 10. The board
+        // The board
         layoutBoard();
-        // 11. Accent buttons and the answer row
+        // Accent buttons and the answer row
         buildAccentButtons();
-        // 12. Cell numbers
+        // Cell numbers
         writeCellNumbers();
-        // 13. Start at once, or the start panel of "5counters"
+        // Start at once, or the start panel of "5counters"
         if (mode == GridMode::FiveCounters)
             showStartPanel();
         else
             Command3_Click();
-        // 14.
         PlayerCount = 2;
-        // 15. Buttons
+        // Buttons
         Command1.setCaption(st.SingleGameCode.isEmpty() ? AT(106) : AT(268));
         Command4.setCaption(AT(102));
         Command3.setCaption(AT(122));
-        // 16. Caption
+        // Caption
         const int captionId = mode == GridMode::ThreeInRow ? 328 : mode == GridMode::FiveCounters ? 327 : 329;
         setCaption(AT(captionId) + QStringLiteral(" - ") + st.AppTitle + QStringLiteral(" - ")
                    + (st.ExerciseFileName.isEmpty() ? AT(186) : st.ExerciseFileName));
-        // 17. The window frame, the strip across the window, and show.
+        // The window frame, the strip across the window, and show.
         m_loadedFully = true;
         FinishLoadFrame(false);
         Shape4.setLeft(0);
@@ -721,7 +720,7 @@ void frmVerbGridOut::Command2_Click()
 void frmVerbGridOut::rightAnswer(const GridMove& mv)
 {
     const double s = CurrentLayoutScale();
-    // R1, R2: the answer shows where the box was.
+    // The answer shows where the box was.
     Label6.setCaption(mv.answer);
     Label6.setFontSize(Text1.FontSize());
     Label6.setBackStyle(0);
@@ -731,16 +730,16 @@ void frmVerbGridOut::rightAnswer(const GridMove& mv)
     TagFontSize(Label6, Label6.FontSize());
     Text1.VbControl::setVisible(false);
     Text1.setFontSize(16 * s);
-    // R3: the oldest counter's cell is freed first.
+    // The oldest counter's cell is freed first.
     if (mv.freed) freeCell(*mv.freed);
-    // R4: the cell takes the player's colour and mark.
+    // The cell takes the player's colour and mark.
     VbLabel& cell = cellLabel(mv.cell.column, mv.cell.row);
     cell.setBackColor(Shape2(mv.player).FillColor());
     PlaceMark(markLabel(mv.cell.column, mv.cell.row), cell);
     SetOwnTag(cell, kDone);
-    // R5: the counters
+    // The counters
     if (m_game.mode() == GridMode::FiveCounters) placeCounters(mv.player, mv.counterIndex);
-    // R6: scoring
+    // Scoring
     if (m_game.mode() == GridMode::Oxo) {
         if (!mv.lineCode.isEmpty()) drawLine(mv.lineCode, mv.cell);
     } else {
@@ -750,7 +749,7 @@ void frmVerbGridOut::rightAnswer(const GridMove& mv)
         endOfGame();
     else
         Timer1.setEnabled(true);
-    // R7
+    // The focus leaves the box.
     Command5.setFocus();
 }
 

@@ -10,6 +10,7 @@ class frmVerbGridOut : public ScalableForm {
     QV_FORM(frmVerbGridOut)
 public:
     frmVerbGridOut();
+    ~frmVerbGridOut() override { restoreFullGrid(); }
 
     // Design colours
     static QColor FormColour() { return QColor(0xDC, 0x3A, 0x0C); }
