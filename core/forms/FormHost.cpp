@@ -29,12 +29,21 @@ Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
     try {
         f->Form_Load();
     } catch (...) {
+        // A load that failed leaves no half-made window behind: the next load of this
+        // name starts afresh.
         f->m_loading = false;
-        if (f->m_unloaded) {
-            // It gave up on itself and then failed: the failure is what counts.
-            throw;
+        if (!f->m_unloaded) {
+            f->m_unloaded = true;
+            for (VbTimer* t : f->timers())
+                t->setEnabled(false);
+            f->hide();
+            if (m_active == f)
+                m_active = nullptr;
+            auto it = m_forms.find(name);
+            if (it != m_forms.end() && it->second == f)
+                m_forms.erase(it);
+            f->deleteLater();
         }
-        f->m_loading = false;
         throw;
     }
     f->m_loading = false;

@@ -73,6 +73,7 @@ struct ProgramState {
     Variant ExerciseTitle;           // title line of a Text, Picture, Sound or Grid Match file
     QString ActivityList;            // 5-character activity codes (and Doz & Oro section words)
     QString SingleGameCode;          // activity of a single-game file, "" otherwise
+    bool ExerciseIsPackage = false;  // the open exercise was read from a package (set by the loaders)
     VbArray<Variant> ExerciseLines;  // fields of a binary package, used from 1; sized by the reader
 
     // ---- Match data (Text, Picture, Sound, Pic-Sound) -------------------

@@ -27,6 +27,17 @@ public:
     }
 };
 
+class frmFailingLoad : public Form {
+    QV_FORM(frmFailingLoad)
+public:
+    static inline int loads = 0;
+    void Form_Load() override
+    {
+        ++loads;
+        if (loads == 1) throw VbError(13);
+    }
+};
+
 class frmButtons : public Form {
     QV_FORM(frmButtons)
 public:
@@ -89,6 +100,20 @@ TEST_F(FormsTest, SelfUnloadDuringLoadRaises364AndLeavesNoWindow)
     EXPECT_TRUE(Host().forms().empty());
     (void)seen;
     pump();
+}
+
+TEST_F(FormsTest, FailedLoadLeavesNoHalfMadeWindow)
+{
+    frmFailingLoad::loads = 0;
+    try {
+        Host().load<frmFailingLoad>();
+        FAIL() << "the error in Form_Load reaches the caller";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 13);
+    }
+    EXPECT_EQ(Host().find<frmFailingLoad>(), nullptr);
+    Host().load<frmFailingLoad>();   // loads afresh, running Form_Load again
+    EXPECT_EQ(frmFailingLoad::loads, 2);
 }
 
 TEST_F(FormsTest, UnloadedWindowRunsNoHandlers)

@@ -151,6 +151,7 @@ void OpenPackage(const ExerciseKindInfo& info, const KindParts& parts)
         Raise(5);   // the "3" path is no package: nothing was read
     s.SingleGameCode = name.size() >= 5 && name[0] == u'_' && name[4] == u'_' ? name.left(5) : QString();
     parts.takePackage(lines);
+    s.ExerciseIsPackage = true;
 }
 
 // Sets the media paths of a text file: from the side folder, or, for a web copy,
@@ -190,6 +191,7 @@ void OpenTextFile(const ExerciseKindInfo& info, const KindParts& parts, const QS
     s.ExercisePath = s.ExerciseFolder.toString() + name;
     s.ExerciseBaseName = name.size() > 4 ? name.left(name.size() - 4) : QString();
     s.ActivityList.clear();
+    s.ExerciseIsPackage = false;
 
     FieldCursor fields(DecodeExerciseText(bytes));
     if (parts.beforeText)
@@ -277,6 +279,8 @@ QString SideFolderMediaPath(const QString& sideFolder, const QString& storedName
 void SetFrontPageOpener(FrontPageOpener f) { opener() = std::move(f); }
 
 QString LastRequestedFrontPage() { return lastRequested(); }
+
+void OpenKindFrontPage(ExerciseKind kind) { OpenFrontPage(KindInfo(kind)); }
 
 int OpenExercise(ExerciseKind kind, const QString& givenPath)
 {

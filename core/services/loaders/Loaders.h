@@ -47,5 +47,7 @@ using FrontPageOpener = std::function<void(const QString& pageName)>;
 void SetFrontPageOpener(FrontPageOpener opener);
 // The front page the last load asked for ("" before any).
 QString LastRequestedFrontPage();
+// Hands over to the kind's front page as a loader does (through the opener above).
+void OpenKindFrontPage(ExerciseKind kind);
 
 } // namespace qv
