@@ -1,0 +1,315 @@
+#include "frmSoundFront.h"
+#include "MatchTileTables.h"
+#include "Placeholders.h"
+#include "core/services/layout/FormLayout.h"
+#include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+#include <QDir>
+
+namespace qv {
+
+QV_REGISTER_FORM(frmSoundFront)
+
+namespace {
+
+const QColor kNavy(0x3A, 0x46, 0x60);
+const QColor kHighlight(0xFF, 0xFF, 0x00);   // the row that plays
+
+// The preview band and its three rows (design twips).
+constexpr double kBandLeft = 4680, kBandTop = 840, kBandWidth = 6975, kBandHeight = 1215;
+constexpr double kRowTop = 885, kRowPitch = 375, kRowHeight = 345;
+constexpr double kPlayLeft = 4740, kPlayWidth = 840;
+constexpr double kRowLeft = 5640;             // the text's left edge, right of Play
+constexpr double kScrollWidth = 240;
+
+double BandRight(const VbShape& band) { return band.Left() + band.Width(); }
+
+using match::DataRule;
+using match::PageData;
+using match::Shows;
+using match::SingleStart;
+using match::TileRow;
+
+// One row of the table. "Load, hide" rows show themselves; "Load, hide, Show" rows are
+// shown by the page.
+TileRow Row(const char* code, int caption, const char* form, std::function<void()> launch, DataRule hidden,
+            int refusal, Shows shows, SingleStart single, bool errorsIgnored)
+{
+    TileRow r;
+    r.code = QString::fromLatin1(code);
+    r.caption = caption;
+    r.form = QString::fromLatin1(form);
+    r.launch = std::move(launch);
+    r.hiddenAtLoad = std::move(hidden);
+    r.refusal = refusal;
+    r.shows = shows;
+    r.single = single;
+    r.errorsIgnored = errorsIgnored;
+    return r;
+}
+
+DataRule Below(int n) { return [n](const PageData& d) { return d.n < n; }; }
+DataRule NoTextGames() { return [](const PageData& d) { return d.textGames == 0; }; }
+
+} // namespace
+
+MatchPageSettings SoundMatchPageSettings()
+{
+    MatchPageSettings s;
+    s.kindCode = 1003;
+    s.kindName = 98;        // "Sound Match"
+    s.description = 292;
+    s.trainerCode = QStringLiteral("_tra_");
+    s.worksheetForm = QString();
+    s.reseed = true;
+    s.kindColour = QColor(0xDB, 0x39, 0x39);
+    s.tintColour = QColor(0xFD, 0xF1, 0xF1);
+    s.tileAreaTop = 2175;
+    return s;
+}
+
+match::TileTable SoundMatchTiles()
+{
+    using S = Shows;
+    using G = SingleStart;
+    const auto players = [](int n) { return [n] { state().PelmanismPlayers = n; }; };
+    TileRow hangman = Row("_hng_", 339, "frmHangman", {}, NoTextGames(), 800, S::Page, G::Visible, false);
+    hangman.hangman = true;
+    return {
+        Row("_fla_", 298, "frmTextPres", {}, {}, 0, S::Self, G::Visible, true),
+        Row("_mat_", 284, "frmSepSoundOut", {}, {}, 0, S::Page, G::Direct, true),
+        Row("_3ir_", 104, "frmSound3inRow", [] { state().ThreeInRowSide = QStringLiteral("right"); }, Below(9), 0,
+            S::Page, G::Visible, true),
+        Row("_clo_", 114, "frmSoundClock", {}, {}, 0, S::Page, G::Visible, true),
+        Row("_pl1_", 108, "frmSoundPel1", players(1), {}, 0, S::Page, G::Direct, true),
+        Row("_pl2_", 112, "frmSoundPel1", players(2), {}, 0, S::Page, G::Direct, true),
+        Row("_tof_", 178, "frmTextTorF", match::LaunchAllPairs, {}, 801, S::Page, G::Direct, false),
+        Row("_mul_", 177, "frmMultiMatch", match::LaunchAllPairs, Below(3), 802, S::Page, G::Visible, false),
+        Row("_tow_", 249, "frmTextMillion", {}, Below(8), 803, S::Page, G::Visible, false),
+        Row("_poo_", 254, "frmTextPool", match::LaunchAllPairs, Below(6), 804, S::Self, G::Visible, false),
+        Row("_foo_", 257, "frmSoccer", [] { state().ExerciseKindCode = 30; }, {}, 0, S::Self, G::Visible, true),
+        Row("_dor_", 305, "frmDoors", {}, [](const PageData& d) { return d.textGames == 0 && d.n < 10; }, 800,
+            S::Page, G::Visible, false),
+        Row("_typ_", 255, "frmPicType", {}, NoTextGames(), 0, S::Self, G::Direct, true),
+        Row("_jum_", 132, "frmTMatchMix", {}, NoTextGames(), 799, S::Self, G::Visible, false),
+        hangman,
+        Row("_mz2_", 309, "frmMaze2", {}, NoTextGames(), 800, S::Page, G::Visible, false),
+        Row("_tet_", 310, "frmTetris", {}, NoTextGames(), 800, S::Page, G::Visible, false),
+        Row("_sna_", 311, "frmSnake", match::LaunchAllPairs, NoTextGames(), 800, S::Page, G::Visible, false),
+        Row("_jmp_", 340, "frmJumping", match::LaunchAllPairs, Below(4), 797, S::Page, G::Visible, false),
+        Row("_tra_", 356, "frmVocabTest", [] { state().VocabTestMode = 3; }, NoTextGames(), 800, S::Page,
+            G::Visible, false),
+    };
+}
+
+QString PlaceholderSoundResource() { return QStringLiteral(":/sounds/placeholder.wav"); }
+
+QString PlaceholderSoundFile()
+{
+    // The player needs a file: the placeholder is written once into the private
+    // temporary folder and kept there for later exercises.
+    const QString folder = platform::folders().tempFolder();
+    if (folder.isEmpty())
+        return QString();
+    const QString path = QDir(folder).filePath(QStringLiteral("tempsound.wav"));
+    return LoadDataIntoFile(PlaceholderSoundResource(), path) ? path : QString();
+}
+
+frmSoundFront::frmSoundFront() : MatchFrontPage(SoundMatchPageSettings(), SoundMatchTiles())
+{
+    usePixelScale = true;
+    const QColor kind = settings().kindColour;
+    VbShape& band = Shape4.add(0);
+    band.Move(kBandLeft, kBandTop, kBandWidth, kBandHeight);
+    band.setBackStyle(1);
+    band.setBackColor(settings().tintColour.darker(106));
+    band.setBorderColor(kind);
+    band.ZOrder(1);
+    for (int i : {1, 0})
+        BGShape(i).ZOrder(1);
+
+    const QColor rowColours[3] = {Qt::white, QColor(0xFF, 0xF0, 0xF0), Qt::white};
+    for (int r = 0; r < 3; ++r) {
+        const double top = kRowTop + r * kRowPitch;
+        VbShape& frame = Label4Shape.add(r);
+        frame.Move(kRowLeft, top, BandRight(band) - kRowLeft - 60, kRowHeight);
+        frame.setBackStyle(1);
+        frame.setBackColor(rowColours[r]);
+        frame.setBorderColor(kind);
+        VbLabel& text = Label4.add(r);
+        text.Move(kRowLeft, top, BandRight(band) - kRowLeft - 60, kRowHeight);
+        text.setBackStyle(0);
+        text.setForeColor(kNavy);
+        text.setAlignment(2);
+        VbCommandButton& play = Command4.add(r);
+        play.Move(kPlayLeft, top, kPlayWidth, kRowHeight);
+        play.setFontBold(true);
+    }
+    Command4.Click = [this](int i) { Command4_Click(i); };
+    VScroll1.Move(BandRight(band) - kScrollWidth, kBandTop, kScrollWidth, kBandHeight);
+    VScroll1.Change = [this] { VScroll1_Change(); };
+    VScroll1.Scroll = [this] { VScroll1_Change(); };
+
+    // The recorder in the bottom band, beside the resize picture.
+    Recorder.Place(10245, 7582, 10740, 7582);
+}
+
+// ---- Load ---------------------------------------------------------------------------
+
+void frmSoundFront::AfterTileLabels()
+{
+    for (int r = 0; r < 3; ++r)
+        PreviewRowColours[r] = Label4Shape(r).BackColor();
+    Recorder.Load();
+
+    // A pair without a sound plays the silent placeholder.
+    ProgramState& s = state();
+    const int n = itemCount();
+    bool missing = false;
+    for (int i = 0; i < n; ++i)
+        if (s.SoundPaths(i).isEmpty())
+            missing = true;
+    if (missing) {
+        s.PlaceholderSoundPath = PlaceholderSoundFile();
+        for (int i = 0; i < n; ++i) {
+            if (s.SoundPaths(i).isEmpty() && !s.PlaceholderSoundPath.isEmpty()) {
+                s.SoundPaths(i) = s.PlaceholderSoundPath;
+                s.SoundNames(i) = QStringLiteral("tempsound.wav");
+            }
+        }
+    }
+}
+
+void frmSoundFront::NormalisePairs()
+{
+    const int n = itemCount();
+    for (int i = 0; i < n; ++i)
+        state().RightItems(i) = match::CleanItem(state().RightItems(i).toString());
+}
+
+bool frmSoundFront::trainerEnabled() const { return state().TextGamesEnabled == 1; }
+
+std::vector<VbControl*> frmSoundFront::previewControls()
+{
+    std::vector<VbControl*> v;
+    for (int r = 0; r < 3; ++r) {
+        v.push_back(&Command4(r));
+        v.push_back(&Label4(r));
+    }
+    return v;
+}
+
+int frmSoundFront::shownRows() const
+{
+    const int n = itemCount();
+    return n >= 4 ? 3 : std::max(0, n);
+}
+
+// ---- Preview ------------------------------------------------------------------------
+
+void frmSoundFront::FitRow(int r)
+{
+    const VbShape& frame = Label4Shape(r);
+    FitIntoFrame(Label4(r), frame.Left(), frame.Top(), frame.Width(), frame.Height(), 12 * CurrentLayoutScale());
+    Label4(r).ZOrder(0);
+}
+
+void frmSoundFront::ShowPairsFrom(int first)
+{
+    for (int r = 0; r < shownRows(); ++r) {
+        Label4Shape(r).setBackColor(PreviewRowColours[r]);
+        Label4(r).setVisible(false);
+        Label4(r).setCaption(state().RightItems(first + r).toString());
+        FitRow(r);
+        Label4(r).setVisible(true);
+    }
+}
+
+void frmSoundFront::BuildPreview()
+{
+    const int n = itemCount();
+    const double right = BandRight(Shape4(0));
+    PreviewOffset = 0;
+    for (int r = 0; r < 3; ++r)
+        Command4(r).setCaption(AT(191));
+
+    if (n >= 4) {
+        for (int r = 0; r < 3; ++r) {
+            const VbLabel& row = Label4(r);
+            Label4Shape(r).Move(row.Left() + 60, row.Top(), right - row.Left() - 375, row.Height());
+        }
+        VScroll1.setMin(3);
+        VScroll1.setMax(n);
+        VScroll1.setSmallChange(1);
+        VScroll1.setLargeChange(3);
+        VScroll1.setValue(3);
+        VScroll1.setVisible(true);
+    } else {
+        VScroll1.setVisible(false);
+        for (int r = std::max(0, n); r < 3; ++r) {
+            Label4(r).setVisible(false);
+            Label4Shape(r).setVisible(false);
+            Command4(r).setVisible(false);
+        }
+        for (int r = 0; r < n; ++r) {
+            const VbLabel& row = Label4(r);
+            double top = row.Top(), height = row.Height();
+            if (n == 2) {
+                top = row.Top() + r * row.Height() / 2;
+                height = 1.5 * row.Height();
+            }
+            Label4Shape(r).Move(row.Left() + 60, top, right - row.Left() - 60, height);
+        }
+    }
+    // Each Play button stands left of its frame, 15 twips lower for every row above it.
+    for (int r = 0; r < shownRows(); ++r) {
+        const VbShape& frame = Label4Shape(r);
+        const int steps = r + (n == 2 ? 1 : 0);
+        Command4(r).setTop(frame.Top() + 15 * steps);
+        Command4(r).setHeight(frame.Height() - 30);
+    }
+    ShowPairsFrom(0);
+}
+
+void frmSoundFront::RefitPreview()
+{
+    const double s = CurrentLayoutScale();
+    const VbShape& band = Shape4(0);
+    VScroll1.setLeft(BandRight(band) - VScroll1.Width());
+    for (int r = 0; r < shownRows(); ++r) {
+        if (itemCount() >= 4) {
+            VbShape& frame = Label4Shape(r);
+            frame.setWidth(VScroll1.Left() - 60 * s - frame.Left());
+        }
+        FitRow(r);
+    }
+}
+
+void frmSoundFront::Command4_Click(int index)
+{
+    for (int r = 0; r < 3; ++r)
+        if (r != index)
+            Label4Shape(r).setBackColor(PreviewRowColours[r]);
+    Label4Shape(index).setBackColor(kHighlight);
+    MediaPlayer1.setFileName(state().SoundPaths(PreviewOffset + index));
+}
+
+void frmSoundFront::VScroll1_Change()
+{
+    if (itemCount() < 4)
+        return;
+    // The sound playing goes on.
+    PreviewOffset = VScroll1.Value() - 3;
+    ShowPairsFrom(PreviewOffset);
+    blankbutton.setFocus();
+}
+
+// ---- Launch -------------------------------------------------------------------------
+
+void frmSoundFront::BeforeStart(int index)
+{
+    MediaPlayer1.Stop();
+    state().ActivityIndex = index;
+}
+
+} // namespace qv
