@@ -72,7 +72,7 @@ QString XdgAssociations::mimePackage(const QStringList& extensions)
 
 QString XdgAssociations::execArgument(const QString& argument)
 {
-    // Quoted as the desktop entry specification asks: inside double quotes a
+    // Quoted as desktop entries require: inside double quotes a
     // backslash escapes '"', '`', '$' and '\'; a literal '%' is written "%%".
     QString quoted;
     for (QChar c : argument) {

@@ -108,7 +108,7 @@ void frmSpecialFront::CoverLabel_Click(int index)
         ExerciseFilePath = CourseExercisePath(CourseFolder(), s.UnitExerciseFiles(exercise, s.CurrentUnit));
     } catch (const VbError& e) {
         ExerciseFilePath.clear();
-        ReportOpenError(e.number(), ExerciseKind::TextMatch);
+        ReportOpenError(e.number(), std::nullopt);
         return;
     }
     if (platform::otherInstances().otherWindowTitles().isEmpty())
@@ -151,12 +151,12 @@ int frmSpecialFront::OpenDialogueCourseFile() { return OpenCourseFile(ExerciseKi
 int frmSpecialFront::OpenMultiChoiceCourseFile() { return OpenCourseFile(ExerciseKind::MultiChoice); }
 
 // The course page stays: it comes back if the exercise's front page had taken its place.
-void frmSpecialFront::ReportOpenError(int number, ExerciseKind kind)
+void frmSpecialFront::ReportOpenError(int number, std::optional<ExerciseKind> kind)
 {
     if (!Visible())
         Host().show(*this);
-    if (number == 5 && !KindFrontPageExists(kind)) {
-        MsgBox2(this, KindNotAvailableText(kind), kTitle, kOkay, kHidden, kHidden, kHidden, QString());
+    if (number == 5 && kind && !KindFrontPageExists(*kind)) {
+        MsgBox2(this, KindNotAvailableText(*kind), kTitle, kOkay, kHidden, kHidden, kHidden, QString());
     } else if (number == 68) {
         MsgBox2(this, UI(161), UI(397), kOkay, kHidden, kHidden, kHidden, QString());
     } else if (number == 53) {

@@ -57,7 +57,7 @@ private:
     // Asks before leaving a one-unit course; false when the answer is not Yes.
     bool LeavingConfirmed();
     int OpenCourseFile(ExerciseKind kind);
-    void ReportOpenError(int number, ExerciseKind kind);
+    void ReportOpenError(int number, std::optional<ExerciseKind> kind);
 
     QStringList m_descriptionLines;   // by exercise - 1
 };

@@ -4,6 +4,7 @@
 #include "activities/frame/KeptValues.h"
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QFile>
 
 namespace qvtest {
@@ -28,6 +29,23 @@ bool ScriptedMessages::anyPromptContains(const QString& text) const
     for (auto& r : shown)
         if (r.prompt.contains(text)) return true;
     return false;
+}
+
+bool FakePrinter::print(const QString&, const QString& jobTitle, const std::function<bool(QPainter&, int)>& paint)
+{
+    lastJob = jobTitle;
+    for (int page = 0; page < 100; ++page) {
+        QImage img(794, 1123, QImage::Format_RGB32);   // A4 at 96 dpi
+        img.fill(Qt::white);
+        bool more = false;
+        {
+            QPainter p(&img);
+            more = paint(p, page);
+        }
+        pages.push_back(img);
+        if (!more) break;
+    }
+    return true;
 }
 
 void QvTest::SetUp()

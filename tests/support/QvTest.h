@@ -5,6 +5,7 @@
 #include "core/forms/MessageHost.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include <QImage>
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
@@ -86,6 +87,25 @@ public:
     bool isPlaying() const override { return playing; }
     QString currentFile() const override { return file; }
     void finish() { playing = false; if (onEnded) onEnded(); }
+};
+
+// A printer that paints each page into an image the test can look at.
+class FakePrinter : public qv::platform::Printer {
+public:
+    QStringList names{QStringLiteral("Test Printer")};
+    std::vector<QImage> pages;
+    QString lastJob;
+    QStringList printerNames() const override { return names; }
+    QString defaultPrinter() const override { return names.value(0); }
+    bool print(const QString&, const QString& jobTitle, const std::function<bool(QPainter&, int)>& paint) override;
+};
+
+// Other running players, as the test says they are.
+class FakeOtherInstances : public qv::platform::OtherInstances {
+public:
+    QStringList published, others;
+    void publish(const QStringList& titles) override { published = titles; }
+    QStringList otherWindowTitles() const override { return others; }
 };
 
 class QvTest : public ::testing::Test {
