@@ -13,8 +13,10 @@ void RecorderModel::RecordPress(platform::VoiceCapture& capture)
     if (!capture.available() || !capture.startRecording()) {
         // Nothing records: say so, and leave the take and the play picture as they were.
         m_status = Status::NoDevice;
-        if (m_state == State::Recording)
+        if (m_state == State::Recording) {
+            capture.stopRecording();
             m_state = capture.hasTake() ? State::Recorded : State::NothingRecorded;
+        }
         return;
     }
     m_state = State::Recording;

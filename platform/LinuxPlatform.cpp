@@ -99,18 +99,6 @@ public:
 };
 
 
-class NoCapture : public VoiceCapture {
-public:
-    bool available() const override { return false; }
-    bool startRecording() override { return false; }
-    void stopRecording() override {}
-    bool isRecording() const override { return false; }
-    bool hasTake() const override { return false; }
-    qint64 takeMilliseconds() const override { return 0; }
-    bool play() override { return false; }
-    void stopPlaying() override {}
-    bool isPlaying() const override { return false; }
-};
 
 
 

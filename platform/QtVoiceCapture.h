@@ -13,6 +13,7 @@ class QAudioSource;
 class QBuffer;
 class QIODevice;
 class QObject;
+class QTimer;
 
 namespace qv::platform {
 
@@ -62,7 +63,7 @@ private:
     QIODevice* m_writer = nullptr;      // receives the recorded bytes into m_take
     QAudioSink* m_sink = nullptr;
     QBuffer* m_reader = nullptr;        // feeds the take to the sink
-    class QTimer* m_watch = nullptr;    // ends a playback that stalls
+    QTimer* m_watch = nullptr;    // ends a playback that stalls
     QByteArray m_take;
     QAudioFormat m_format;
     qint64 m_limitMs = kLimitMs;

@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 #include "core/runtime/Conversions.h"
+#include "core/services/course/CourseContent.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
@@ -107,6 +108,8 @@ void frmSplash::Form_Load()
     m_errors = StartupErrors{};
     LoadUITextTables(m_errors);
     s.ProductName = QStringLiteral("Quarvelin");
+    if (s.CourseBuild)
+        LoadCourseContentList(m_errors);
     s.FontCharset = FontCharsetForLangBase(s.LangBase);
     m_errors.attempt([this] {
         SetFormFonts(*this);

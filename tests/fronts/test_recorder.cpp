@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         QvTest::SetUp();
-        qvtest::LoadEnglishTexts();
+        qvtest::LoadEnglishUITexts();
     }
     frmRecorderHost& open()
     {

@@ -1,25 +1,12 @@
 #pragma once
-// What the tests of the recorder and of the Sound and Pic-Sound pages share: the
-// English texts, a scripted capture service and a stand-in activity.
-#include "support/QvTest.h"
-#include "core/forms/FormHost.h"
-#include "core/services/texts/TextTables.h"
-#include "core/state/ProgramState.h"
-#include "fronts/MatchReturn.h"
+// What the tests of the recorder and of the Sound and Pic-Sound pages share: a
+// scripted capture service and the pages' fixture.
+#include "FrontTestSupport.h"
+#include "fronts/frmPSFront.h"
+#include "fronts/frmSoundFront.h"
 #include "platform/Platform.h"
 
 namespace qvtest {
-
-inline void LoadEnglishTexts()
-{
-    qv::TextTableSink sink;
-    sink.store = [](int id, const QString& text) { qv::state().UIText[id] = text; };
-    sink.report = [](const qv::VbError&) {};
-    for (int table : qv::TextTablesForLangBase(10000))
-        qv::ParseTextTable(qv::TextTableResource(table), table, sink);
-    qv::state().LangBase = 10000;
-    qv::state().ActivityLangBase = 0;
-}
 
 // A capture service that records nothing and says what it was asked.
 class ScriptedCapture : public qv::platform::VoiceCapture {
@@ -63,65 +50,30 @@ inline ScriptedCapture& InstallScriptedCapture()
     return *p;
 }
 
-// A stand-in activity registered under a real activity's name: it notes what it was
-// started with, and refuses the data when asked to (as an activity that cannot use
-// the pairs does).
-struct StubLog {
-    std::vector<QString> loaded;    // names, in load order
-    std::vector<int> kindCodes;     // ExerciseKindCode seen at each load
-    std::vector<QString> refuse;    // names that refuse
-    bool refuses(const QString& name) const
+// The fixture of the Sound and Pic-Sound pages: the front pages' fixture with stand-ins
+// for every activity these two pages start, and a scripted capture service.
+class SoundPagesTest : public FrontTest {
+protected:
+    void SetUp() override
     {
-        return std::find(refuse.begin(), refuse.end(), name) != refuse.end();
+        FrontTest::SetUp();
+        capture = &InstallScriptedCapture();
+        for (const auto& table : {qv::SoundMatchTiles(), qv::PicSoundTiles()})
+            for (const auto& row : table)
+                for (bool hang : {false, true}) {
+                    const QString name = qv::match::TileForm(row, hang);
+                    const bool self = row.shows == qv::match::Shows::Self;
+                    Replace(name, [name, self] { return new StubActivity(name, self); });
+                }
     }
-};
-inline StubLog& Stubs()
-{
-    static StubLog log;
-    return log;
-}
-
-class StubActivity : public qv::Form {
-public:
-    explicit StubActivity(QString name) : m_name(std::move(name)) {}
-    QString formName() const override { return m_name; }
-    void Form_Load() override
+    // The stand-in of an activity, to press its Return.
+    void Return(const QString& name)
     {
-        Stubs().loaded.push_back(m_name);
-        Stubs().kindCodes.push_back(qv::state().ExerciseKindCode.toInt());
-        if (Stubs().refuses(m_name))
-            qv::MatchRefuse(*this);
+        auto* activity = static_cast<StubActivity*>(Window(name));
+        ASSERT_NE(activity, nullptr) << name.toStdString();
+        Click(activity->Command1);
     }
-    void Return() { qv::MatchReturn(*this); }
-
-private:
-    QString m_name;
-};
-
-// Stands stub activities in for the given windows for the life of the object, and
-// puts back whatever was registered before.
-class StubActivities {
-public:
-    explicit StubActivities(const QStringList& names)
-    {
-        Stubs() = StubLog();
-        for (const QString& n : names) {
-            m_saved.emplace_back(n, qv::Host().factory(n));
-            qv::Host().registerFactory(n, [n] { return new StubActivity(n); });
-        }
-    }
-    ~StubActivities()
-    {
-        for (auto& [n, f] : m_saved) {
-            if (f)
-                qv::Host().registerFactory(n, f);
-            else
-                qv::Host().unregisterFactory(n);
-        }
-    }
-
-private:
-    std::vector<std::pair<QString, std::function<qv::Form*()>>> m_saved;
+    ScriptedCapture* capture = nullptr;
 };
 
 } // namespace qvtest

@@ -1,6 +1,7 @@
 #include "CoursePage.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include <QFontMetrics>
 
 namespace qv {
 
@@ -118,6 +119,12 @@ void CoursePage::FitInBand(VbLabel& label, const VbShape& band, const QString& t
 void CoursePage::PrepareRows(int count)
 {
     m_rows.reset(count);
+    // The numbers sit in the middle of their squares in the font in force.
+    for (int i = 0; i < kRows; ++i) {
+        VbLabel& number = ButNumber(i);
+        const double height = QFontMetrics(number.font()).height() * 15.0;
+        number.Move(number.Left(), ButShape(i).Top() + (ButShape(i).Height() - height) / 2, number.Width(), height);
+    }
     if (m_rows.scrolls()) {
         VScroll1.VbControl::setVisible(true);
         for (int i = 0; i < kRows; ++i) {

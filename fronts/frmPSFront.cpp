@@ -1,0 +1,302 @@
+#include "frmPSFront.h"
+#include "MatchTileTables.h"
+#include "Placeholders.h"
+#include "core/runtime/Conversions.h"
+#include "core/services/layout/FormLayout.h"
+#include "core/state/ProgramState.h"
+
+namespace qv {
+
+QV_REGISTER_FORM(frmPSFront)
+
+namespace {
+
+const QColor kChosen(0xFF, 0x00, 0x00);
+const QColor kFrame(0xFF, 0xFF, 0xFF);
+
+// The band behind the strip and the five picture frames (design twips).
+constexpr double kBandLeft = 4680, kBandTop = 840, kBandWidth = 6975, kBandHeight = 1215;
+constexpr double kFrameTop = 900, kFrameWidth = 1215, kFrameHeight = 1095;
+constexpr double kScrollWidth = 240;
+constexpr int kPictures = 5;
+
+// The tile area of the match pages' design: R top, S left, V right edge, B bottom.
+constexpr int kTileLeft = 240, kTileRight = 11655, kTileBottom = 7320;
+
+using match::DataRule;
+using match::PageData;
+using match::Shows;
+using match::SingleStart;
+using match::TileRow;
+
+TileRow Row(const char* code, int caption, const char* form, std::function<void()> launch, DataRule hidden,
+            int refusal, Shows shows, SingleStart single, bool errorsIgnored)
+{
+    TileRow r;
+    r.code = QString::fromLatin1(code);
+    r.caption = caption;
+    r.form = QString::fromLatin1(form);
+    r.launch = std::move(launch);
+    r.hiddenAtLoad = std::move(hidden);
+    r.refusal = refusal;
+    r.shows = shows;
+    r.single = single;
+    r.errorsIgnored = errorsIgnored;
+    return r;
+}
+
+DataRule Below(int n) { return [n](const PageData& d) { return d.n < n; }; }
+
+double Right(const VbControl& c) { return c.Left() + c.Width(); }
+
+} // namespace
+
+MatchPageSettings PicSoundPageSettings()
+{
+    MatchPageSettings s;
+    // Every start writes 1004: the shared activities read the Pic-Sound pairs by it,
+    // and any way back by the kind leads here.
+    s.kindCode = 1004;
+    s.kindName = 97;        // "Pic-Sound"
+    s.description = 291;
+    s.trainerCode = QString();
+    s.worksheetForm = QString();
+    s.reseed = false;
+    s.kindColour = QColor(0x2B, 0xA5, 0xC8);
+    s.tintColour = QColor(0xEF, 0xF8, 0xFB);
+    s.tileAreaTop = 2175;
+    return s;
+}
+
+match::TileTable PicSoundTiles()
+{
+    using S = Shows;
+    using G = SingleStart;
+    const auto players = [](int n) { return [n] { state().PelmanismPlayers = n; }; };
+    const auto all = match::LaunchAllPairs;
+    return {
+        Row("_fla_", 298, "frmTextPres", {}, {}, 0, S::Self, G::Visible, true),
+        Row("_mat_", 283, "frmPicSoundOut", {}, {}, 0, S::Page, G::Direct, true),
+        Row("_3ir_", 104, "frmPS3inRow", {}, Below(9), 0, S::Page, G::Visible, true),
+        Row("_clo_", 114, "frmPSClock", {}, {}, 0, S::Page, G::Visible, true),
+        Row("_pl1_", 108, "frmPSPel1", players(1), {}, 0, S::Page, G::Direct, true),
+        Row("_pl2_", 112, "frmPSPel1", players(2), {}, 0, S::Page, G::Direct, true),
+        Row("_tof_", 178, "frmTextTorF", all, {}, 806, S::Self, G::Direct, false),
+        Row("_mul_", 177, "frmMultiMatch", all, Below(3), 807, S::Self, G::Visible, false),
+        Row("_tow_", 249, "frmTextMillion", {}, Below(8), 808, S::Page, G::Visible, false),
+        Row("_poo_", 254, "frmTextPool", all, Below(6), 809, S::Self, G::Visible, false),
+        Row("_foo_", 257, "frmSoccer", {}, {}, 0, S::Self, G::Visible, true),
+        Row("_maz_", 127, "frmTextPacMan", all, Below(3), 807, S::Self, G::Visible, false),
+        Row("_ast_", 128, "frmPSAsteroids", {}, {}, 0, S::Self, G::Direct, true),
+        Row("_inv_", 314, "frmPSInvaders", {}, {}, 0, S::Self, G::Direct, true),
+        Row("_dor_", 305, "frmDoors", {}, Below(9), 0, S::Self, G::Visible, true),
+        Row("_jmp_", 340, "frmJumping", all, Below(4), 808, S::Self, G::Visible, false),
+    };
+}
+
+match::TileGrid PicSoundTileGrid(int c, const match::TileArea& area)
+{
+    match::TileGrid g = match::ComputeTileGrid(c, area);
+    if (c >= 9 && c <= 15)
+        return g;
+    // The same grid with the narrower vertical gap, unless the tiles were capped at
+    // their largest size (which no gap changes).
+    const double px = g.pitchX, py = g.pitchY;
+    const int gx = CLng(6.0 / g.columns * 120);
+    const double w = py / px < 0.64 ? CLng(py / 0.64 - gx) : px - gx;
+    if (w > 3000)
+        return g;
+    g.height += CLng(4.0 / g.rows * 90) - CLng(4.0 / g.rows * 30);
+    g.offsetY = CLng((py - g.height) / 2);
+    return g;
+}
+
+frmPSFront::frmPSFront() : MatchFrontPage(PicSoundPageSettings(), PicSoundTiles())
+{
+    const QColor kind = settings().kindColour;
+    VbShape& band = Shape4.add(0);
+    band.Move(kBandLeft, kBandTop, kBandWidth, kBandHeight);
+    band.setBackStyle(1);
+    band.setBackColor(settings().tintColour.darker(106));
+    band.setBorderColor(kind);
+    band.ZOrder(1);
+    for (int i : {1, 0})
+        BGShape(i).ZOrder(1);
+
+    // The strip: its frame, the five picture frames and the pictures.
+    Label8.Move(kBandLeft, kBandTop, kBandWidth, kBandHeight);
+    Label8.setBackColor(kind.lighter(150));
+    Label8.setBorderStyle(1);
+    Label8.setVisible(true);
+    Label8.ZOrder(0);
+    for (int p = 0; p < kPictures; ++p) {
+        VbLabel& frame = Label3.add(p);
+        frame.Move(kBandLeft, kFrameTop, kFrameWidth, kFrameHeight);
+        frame.setBackColor(kFrame);
+        frame.setBorderStyle(1);
+        frame.ZOrder(0);
+    }
+    for (int p = 0; p < kPictures; ++p) {
+        VbImage& picture = Image2.add(p);
+        picture.setStretch(true);
+        picture.ZOrder(0);
+    }
+    Image2.Click = [this](int p) { Image2_Click(p); };
+    VScroll1.Move(Right(band) - kScrollWidth, kBandTop, kScrollWidth, kBandHeight);
+    VScroll1.Change = [this] { VScroll1_Change(); };
+    VScroll1.Scroll = [this] { VScroll1_Change(); };
+
+    // The recorder in the bottom band, beside the resize picture; its status label
+    // keeps the place it takes.
+    Recorder.Place(10245, 7582, 10740, 7582);
+    Recorder.rewriteStatusTag = true;
+}
+
+int frmPSFront::shownPictures() const { return std::clamp(itemCount(), 0, kPictures); }
+
+int frmPSFront::chosenPicture() const
+{
+    for (int p = 0; p < kPictures; ++p)
+        if (Label3(p).BackColor() == kChosen)
+            return p;
+    return -1;
+}
+
+std::vector<VbControl*> frmPSFront::previewControls()
+{
+    std::vector<VbControl*> v;
+    for (int p = 0; p < kPictures; ++p)
+        v.push_back(&Image2(p));
+    return v;
+}
+
+// ---- Load ---------------------------------------------------------------------------
+
+void frmPSFront::AfterTileLabels() { Recorder.Load(); }
+
+void frmPSFront::ArrangeTilesWithOwnGap()
+{
+    int c = 0;
+    for (int i = 0; i < tileCount(); ++i)
+        if (tileVisible(i)) ++c;
+    if (c == 0)
+        return;
+    const match::TileArea area{settings().tileAreaTop, kTileLeft, kTileRight, kTileBottom};
+    const match::TileGrid grid = PicSoundTileGrid(c, area);
+    int k = 0;
+    for (int i = 0; i < tileCount(); ++i) {
+        if (!tileVisible(i))
+            continue;
+        const match::TilePlace t = match::PlaceTile(grid, area, k++);
+        Image1(i).Move(t.left, t.top, t.width, t.height);
+        Label10Shape(i).Move(t.stripLeft, t.stripTop, t.stripWidth, t.stripHeight);
+        Label10(i).Move(t.stripLeft, t.stripTop, t.stripWidth, t.stripHeight);
+        Label101(i).Move(t.left, t.top, t.width, t.stripTop - t.top + 15);
+    }
+}
+
+void frmPSFront::ShowPicture(int p, int pair)
+{
+    // A picture that cannot be read shows the placeholder, never another pair's picture.
+    if (!Image2(p).trySetPicture(state().PSPicturePaths(pair)))
+        Image2(p).trySetPicture(PlaceholderPictureResource());
+}
+
+void frmPSFront::PlaceStrip(double s)
+{
+    const int n = itemCount();
+    const int count = std::clamp(n, 1, kPictures);
+    const double frameWidth = Label3(0).Width();
+    const double gap = 60 * s;
+    const double width = count * frameWidth + (count + 1) * gap;
+    // Five pictures stand left of the scroll bar; fewer move to the band's right edge.
+    const double right = n > kPictures ? VScroll1.Left() : Right(Shape4(0));
+    Label8.setLeft(right - width);
+    Label8.setWidth(width);
+    // The band behind begins with the strip.
+    VbShape& band = Shape4(0);
+    const double bandRight = Right(band);
+    band.setLeft(Label8.Left());
+    band.setWidth(bandRight - band.Left());
+    for (int p = 0; p < kPictures; ++p) {
+        VbLabel& frame = Label3(p);
+        frame.setLeft(Label8.Left() + gap + p * (gap + frameWidth));
+        Image2(p).Move(frame.Left() + 30 * s, frame.Top() + 30 * s, frame.Width() - 60 * s, frame.Height() - 60 * s);
+    }
+    // The file name and the description take the room the strip leaves.
+    Shape3.setWidth(Label8.Left() - 120 * s - Shape3.Left());
+    Label6.setWidth(Shape3.Width() - 240 * s);
+    Text2.setWidth(Label6.Width());
+}
+
+void frmPSFront::BuildPreview()
+{
+    ArrangeTilesWithOwnGap();
+
+    const int n = itemCount();
+    PreviewOffset = 0;
+    if (n > kPictures) {
+        VScroll1.setMin(kPictures);
+        VScroll1.setMax(n);
+        VScroll1.setSmallChange(1);
+        VScroll1.setLargeChange(kPictures);
+        VScroll1.setValue(kPictures);
+        VScroll1.setVisible(true);
+    } else {
+        VScroll1.setVisible(false);
+    }
+    PlaceStrip(CurrentLayoutScale());
+    for (int p = 0; p < kPictures; ++p) {
+        const bool shown = p < shownPictures();
+        Label3(p).setVisible(shown);
+        Image2(p).setVisible(shown);
+        Label3(p).setBackColor(kFrame);
+        if (shown)
+            ShowPicture(p, p);
+    }
+    if (n < 1)
+        Label8.setVisible(false);
+}
+
+void frmPSFront::RefitPreview()
+{
+    VScroll1.setLeft(Right(Shape4(0)) - VScroll1.Width());
+    // Five pictures are laid again beside the scroll bar; fewer keep their place.
+    if (itemCount() > kPictures)
+        PlaceStrip(CurrentLayoutScale());
+}
+
+// ---- The strip ------------------------------------------------------------------------
+
+void frmPSFront::Image2_Click(int index)
+{
+    MediaPlayer1.Stop();
+    for (int p = 0; p < kPictures; ++p)
+        Label3(p).setBackColor(p == index ? kChosen : kFrame);
+    MediaPlayer1.setFileName(state().PSSoundPaths(PreviewOffset + index));
+}
+
+void frmPSFront::VScroll1_Change()
+{
+    if (itemCount() <= kPictures)
+        return;
+    // The sound playing goes on.
+    PreviewOffset = VScroll1.Value() - kPictures;
+    for (int p = 0; p < kPictures; ++p) {
+        Label3(p).setBackColor(kFrame);
+        ShowPicture(p, PreviewOffset + p);
+    }
+    blankbutton.setFocus();
+}
+
+// ---- Launch and leaving -----------------------------------------------------------------
+
+void frmPSFront::BeforeStart(int index)
+{
+    MediaPlayer1.Stop();
+    state().ActivityIndex = index;
+}
+
+void frmPSFront::LeavingPage() { state().ItemCount = 0; }
+
+} // namespace qv
