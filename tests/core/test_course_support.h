@@ -136,12 +136,6 @@ protected:
         });
     }
 
-    // A click on a row, as the learner makes it (the guard reports what escapes).
-    static void ClickRow(qv::frmSpecialFront& f, int row)
-    {
-        qv::Guarded(&f, [&f, row] { f.CoverLabel_Click(row); });
-    }
-
     QString courseDir;
     std::vector<QString> pages;
     std::vector<bool> courseShownAtHandOver;
