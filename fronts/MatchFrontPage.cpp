@@ -28,6 +28,17 @@ constexpr double kFileNameFontSize = 11;
 
 double LS() { return CurrentLayoutScale(); }
 
+// A white panel in a frame of the given colour.
+void MakeWhitePanel(VbShape& panel, const QColor& frame)
+{
+    panel.setBackStyle(1);
+    panel.setBackColor(Qt::white);
+    panel.setFillStyle(0);
+    panel.setFillColor(Qt::white);
+    panel.setBorderColor(frame);
+    panel.setBorderWidth(2);
+}
+
 } // namespace
 
 MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tiles)
@@ -64,12 +75,7 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
 
     // File name and description on their panel.
     Shape3.Move(240, 870, 4335, 1065);
-    Shape3.setBackStyle(1);
-    Shape3.setBackColor(Qt::white);
-    Shape3.setFillStyle(0);
-    Shape3.setFillColor(Qt::white);
-    Shape3.setBorderColor(m_settings.kindColour);
-    Shape3.setBorderWidth(2);
+    MakeWhitePanel(Shape3, m_settings.kindColour);
     Label6.Move(360, 930, 4095, 495);
     Label6.setBackStyle(0);
     Label6.setForeColor(kNavy);
@@ -84,12 +90,7 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     Text2.setFontSize(8);
 
     // The tile area's frame.
-    Shape6.setBackStyle(1);
-    Shape6.setBackColor(Qt::white);
-    Shape6.setFillStyle(0);
-    Shape6.setFillColor(Qt::white);
-    Shape6.setBorderColor(m_settings.kindColour);
-    Shape6.setBorderWidth(2);
+    MakeWhitePanel(Shape6, m_settings.kindColour);
     Shape6.VbControl::setVisible(false);
 
     // The tiles, on the design grid of 6 x 4.
@@ -151,6 +152,20 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     flowerpic.VbControl::setVisible(false);
     blankbutton.Move(0, 0, 0, 0);
     Timer1.Timer = [this] { Timer1_Timer(); };
+}
+
+VbShape& MatchFrontPage::AddPreviewBand(ControlArray<VbShape>& shapes, double left, double top, double width,
+                                        double height)
+{
+    VbShape& band = shapes.add(0);
+    band.Move(left, top, width, height);
+    band.setBackStyle(1);
+    band.setBackColor(m_settings.tintColour.darker(106));
+    band.setBorderColor(m_settings.kindColour);
+    band.ZOrder(1);
+    for (int i : {1, 0})
+        BGShape(i).ZOrder(1);
+    return band;
 }
 
 // ---- State the page reads -----------------------------------------------------------
@@ -321,7 +336,7 @@ void MatchFrontPage::ArrangeTileGrid()
         Shape6.VbControl::setVisible(false);
         return;
     }
-    const match::TileGrid grid = match::ComputeTileGrid(c, m_area);
+    const match::TileGrid grid = TileGridFor(c);
     int k = 0;
     for (int i = 0; i < tileCount(); ++i) {
         if (!tileVisible(i)) {
@@ -342,6 +357,11 @@ void MatchFrontPage::ArrangeTileGrid()
     Shape6.ZOrder(1);
     for (int i : {1, 0})
         BGShape(i).ZOrder(1);
+}
+
+match::TileGrid MatchFrontPage::TileGridFor(int visibleTiles) const
+{
+    return match::ComputeTileGrid(visibleTiles, m_area);
 }
 
 void MatchFrontPage::FitTileCaption(int index)
@@ -471,18 +491,6 @@ void MatchFrontPage::Form_Activate()
         return;
     }
     RestoreFormBounds(*this, DesignWidth, DesignHeight);
-    LayoutFrontPage();
-}
-
-void MatchFrontPage::ResizePic_Click()
-{
-    if (state().FullScreen == 1) {
-        state().FullScreen = 0;
-        RestoreFormBounds(*this, DesignWidth, DesignHeight);
-    } else {
-        state().FullScreen = 1;
-        TakeFullScreen(*this);
-    }
     LayoutFrontPage();
 }
 

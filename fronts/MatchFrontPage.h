@@ -59,11 +59,13 @@ public:
     void HoldPanel_MouseUp(int index);
     void Command1_Click();
     virtual void Command4_Click();
-    void ResizePic_Click();
     void Timer1_Timer() { PositionTimer_Timer(); }
 
-    // Scales the page to its window and refits its texts.
+    // Scales the page to its window, refits its texts and, while the page shows, gives
+    // blankbutton the focus. It is the page's re-layout, so the load, the activation and
+    // the resize picture all lay the page out this way.
     void LayoutFrontPage();
+    void Relayout() override { LayoutFrontPage(); }
     // Places and shows the reasons of refused tiles.
     void ArrangeActivityIcons();
 
@@ -104,9 +106,15 @@ protected:
     virtual QColor holdPanelBackColour() const;
     virtual QColor holdPanelTextColour() const;
     virtual QColor stripBorderColour() const;
+    // The grid the visible tiles are laid on; the default is the match pages' grid on
+    // the page's tile area.
+    virtual match::TileGrid TileGridFor(int visibleTiles) const;
 
     void RelayoutHook() override;
 
+    // Adds the band behind a kind's preview as member 0 of shapes: a shade darker than
+    // the page, framed in the kind's colour, lying just above the page's own bands.
+    VbShape& AddPreviewBand(ControlArray<VbShape>& shapes, double left, double top, double width, double height);
     // Hides a tile at load: no place in the grid, no text.
     void HideTileAtLoad(int index);
     // Turns a tile into the reason its activity gave for refusing the data.
@@ -118,6 +126,9 @@ protected:
                              double frameHeight, double startSize);
     int itemCount() const;
     bool startedWithFile() const;
+    // The tile area of the page's design: below the description, between the page's
+    // margins, above the bottom band.
+    const match::TileArea& tileArea() const { return m_area; }
 
     void setBusyPointer();
     void setDefaultPointer();

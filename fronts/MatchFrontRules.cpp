@@ -1,6 +1,7 @@
 #include "MatchFrontRules.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
+#include <algorithm>
 
 namespace qv::match {
 
@@ -83,14 +84,14 @@ std::pair<int, int> TileGridShape(int c)
     return {1, 1};
 }
 
-TileGrid ComputeTileGrid(int c, const TileArea& a)
+TileGrid ComputeTileGrid(int c, const TileArea& a, int verticalGap)
 {
     TileGrid g;
     const auto [rows, cols] = TileGridShape(c);
     g.rows = rows;
     g.columns = cols;
     const int gx = CLng(6.0 / cols * 120);
-    const int gy = CLng(4.0 / rows * 90);
+    const int gy = CLng(4.0 / rows * verticalGap);
     g.pitchX = CLng(double(a.right - a.left) / cols);
     g.pitchY = CLng(double(a.bottom - a.top) / rows);
     const double px = g.pitchX, py = g.pitchY;
@@ -142,6 +143,8 @@ Rect TileFrame(int c, const TileArea& a)
     }
     return r;
 }
+
+int ShownPreviewRows(int n) { return n >= 4 ? 3 : std::max(0, n); }
 
 // Blanks only, as the exercise texts know them.
 static bool onlyBlanks(const QString& s)

@@ -80,8 +80,10 @@ struct TileGrid {
     int width = 0, height = 0;      // w, h
     int offsetX = 0, offsetY = 0;   // ox, oy
 };
-// The grid for c visible tiles (c >= 1).
-TileGrid ComputeTileGrid(int visibleTiles, const TileArea& area);
+// The grid for c visible tiles (c >= 1). A tile falls short of its column by
+// 6 / columns x 120 twips and of its row by 4 / rows x verticalGap twips (each made a
+// whole number); the match pages' gap is 90.
+TileGrid ComputeTileGrid(int visibleTiles, const TileArea& area, int verticalGap = 90);
 
 struct TilePlace {
     double left = 0, top = 0, width = 0, height = 0;                  // the picture
@@ -95,6 +97,11 @@ struct Rect {
     double left = 0, top = 0, width = 0, height = 0;
 };
 Rect TileFrame(int visibleTiles, const TileArea& area);
+
+// ---- The text previews -----------------------------------------------------------
+
+// The preview rows shown for n pairs: three at a time, fewer with fewer pairs.
+int ShownPreviewRows(int n);
 
 // ---- Pair texts ----------------------------------------------------------------
 

@@ -47,11 +47,7 @@ PairRowsFrontPage::PairRowsFrontPage(MatchPageSettings settings, match::TileTabl
     VScroll1.Scroll = [this] { VScroll1_Change(); };
 }
 
-int PairRowsFrontPage::shownRows() const
-{
-    const int n = itemCount();
-    return n >= 4 ? 3 : std::max(0, n);
-}
+int PairRowsFrontPage::shownRows() const { return match::ShownPreviewRows(itemCount()); }
 
 std::vector<VbControl*> PairRowsFrontPage::previewControls()
 {

@@ -1,7 +1,6 @@
 #include "frmPSFront.h"
 #include "MatchTileTables.h"
 #include "Placeholders.h"
-#include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 
@@ -19,33 +18,6 @@ constexpr double kBandLeft = 4680, kBandTop = 840, kBandWidth = 6975, kBandHeigh
 constexpr double kFrameTop = 900, kFrameWidth = 1215, kFrameHeight = 1095;
 constexpr double kScrollWidth = 240;
 constexpr int kPictures = 5;
-
-// The tile area of the match pages' design: R top, S left, V right edge, B bottom.
-constexpr int kTileLeft = 240, kTileRight = 11655, kTileBottom = 7320;
-
-using match::DataRule;
-using match::PageData;
-using match::Shows;
-using match::SingleStart;
-using match::TileRow;
-
-TileRow Row(const char* code, int caption, const char* form, std::function<void()> launch, DataRule hidden,
-            int refusal, Shows shows, SingleStart single, bool errorsIgnored)
-{
-    TileRow r;
-    r.code = QString::fromLatin1(code);
-    r.caption = caption;
-    r.form = QString::fromLatin1(form);
-    r.launch = std::move(launch);
-    r.hiddenAtLoad = std::move(hidden);
-    r.refusal = refusal;
-    r.shows = shows;
-    r.single = single;
-    r.errorsIgnored = errorsIgnored;
-    return r;
-}
-
-DataRule Below(int n) { return [n](const PageData& d) { return d.n < n; }; }
 
 double Right(const VbControl& c) { return c.Left() + c.Width(); }
 
@@ -70,9 +42,11 @@ MatchPageSettings PicSoundPageSettings()
 
 match::TileTable PicSoundTiles()
 {
-    using S = Shows;
-    using G = SingleStart;
-    const auto players = [](int n) { return [n] { state().PelmanismPlayers = n; }; };
+    using S = match::Shows;
+    using G = match::SingleStart;
+    using match::Below;
+    using match::Row;
+    const auto players = match::LaunchPlayers;
     const auto all = match::LaunchAllPairs;
     return {
         Row("_fla_", 298, "frmTextPres", {}, {}, 0, S::Self, G::Visible, true),
@@ -96,32 +70,13 @@ match::TileTable PicSoundTiles()
 
 match::TileGrid PicSoundTileGrid(int c, const match::TileArea& area)
 {
-    match::TileGrid g = match::ComputeTileGrid(c, area);
-    if (c >= 9 && c <= 15)
-        return g;
-    // The same grid with the narrower vertical gap, unless the tiles were capped at
-    // their largest size (which no gap changes).
-    const double px = g.pitchX, py = g.pitchY;
-    const int gx = CLng(6.0 / g.columns * 120);
-    const double w = py / px < 0.64 ? CLng(py / 0.64 - gx) : px - gx;
-    if (w > 3000)
-        return g;
-    g.height += CLng(4.0 / g.rows * 90) - CLng(4.0 / g.rows * 30);
-    g.offsetY = CLng((py - g.height) / 2);
-    return g;
+    return match::ComputeTileGrid(c, area, c >= 9 && c <= 15 ? 90 : 30);
 }
 
 frmPSFront::frmPSFront() : MatchFrontPage(PicSoundPageSettings(), PicSoundTiles())
 {
     const QColor kind = settings().kindColour;
-    VbShape& band = Shape4.add(0);
-    band.Move(kBandLeft, kBandTop, kBandWidth, kBandHeight);
-    band.setBackStyle(1);
-    band.setBackColor(settings().tintColour.darker(106));
-    band.setBorderColor(kind);
-    band.ZOrder(1);
-    for (int i : {1, 0})
-        BGShape(i).ZOrder(1);
+    VbShape& band = AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);
 
     // The strip: its frame, the five picture frames and the pictures.
     Label8.Move(kBandLeft, kBandTop, kBandWidth, kBandHeight);
@@ -174,25 +129,9 @@ std::vector<VbControl*> frmPSFront::previewControls()
 
 void frmPSFront::AfterTileLabels() { Recorder.Load(); }
 
-void frmPSFront::ArrangeTilesWithOwnGap()
+match::TileGrid frmPSFront::TileGridFor(int visibleTiles) const
 {
-    int c = 0;
-    for (int i = 0; i < tileCount(); ++i)
-        if (tileVisible(i)) ++c;
-    if (c == 0)
-        return;
-    const match::TileArea area{settings().tileAreaTop, kTileLeft, kTileRight, kTileBottom};
-    const match::TileGrid grid = PicSoundTileGrid(c, area);
-    int k = 0;
-    for (int i = 0; i < tileCount(); ++i) {
-        if (!tileVisible(i))
-            continue;
-        const match::TilePlace t = match::PlaceTile(grid, area, k++);
-        Image1(i).Move(t.left, t.top, t.width, t.height);
-        Label10Shape(i).Move(t.stripLeft, t.stripTop, t.stripWidth, t.stripHeight);
-        Label10(i).Move(t.stripLeft, t.stripTop, t.stripWidth, t.stripHeight);
-        Label101(i).Move(t.left, t.top, t.width, t.stripTop - t.top + 15);
-    }
+    return PicSoundTileGrid(visibleTiles, tileArea());
 }
 
 void frmPSFront::ShowPicture(int p, int pair)
@@ -231,8 +170,6 @@ void frmPSFront::PlaceStrip(double s)
 
 void frmPSFront::BuildPreview()
 {
-    ArrangeTilesWithOwnGap();
-
     const int n = itemCount();
     PreviewOffset = 0;
     if (n > kPictures) {

@@ -39,11 +39,11 @@ protected:
     std::vector<VbControl*> previewControls() override;
     void BeforeStart(int index) override;
     void LeavingPage() override;
+    match::TileGrid TileGridFor(int visibleTiles) const override;
 
 private:
     void ShowPicture(int p, int pair);
     void PlaceStrip(double scale);
-    void ArrangeTilesWithOwnGap();
 };
 
 // The Pic-Sound page's settings and tile table.

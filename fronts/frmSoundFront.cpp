@@ -26,29 +26,7 @@ double BandRight(const VbShape& band) { return band.Left() + band.Width(); }
 
 using match::DataRule;
 using match::PageData;
-using match::Shows;
-using match::SingleStart;
-using match::TileRow;
 
-// One row of the table. "Load, hide" rows show themselves; "Load, hide, Show" rows are
-// shown by the page.
-TileRow Row(const char* code, int caption, const char* form, std::function<void()> launch, DataRule hidden,
-            int refusal, Shows shows, SingleStart single, bool errorsIgnored)
-{
-    TileRow r;
-    r.code = QString::fromLatin1(code);
-    r.caption = caption;
-    r.form = QString::fromLatin1(form);
-    r.launch = std::move(launch);
-    r.hiddenAtLoad = std::move(hidden);
-    r.refusal = refusal;
-    r.shows = shows;
-    r.single = single;
-    r.errorsIgnored = errorsIgnored;
-    return r;
-}
-
-DataRule Below(int n) { return [n](const PageData& d) { return d.n < n; }; }
 DataRule NoTextGames() { return [](const PageData& d) { return d.textGames == 0; }; }
 
 } // namespace
@@ -70,11 +48,11 @@ MatchPageSettings SoundMatchPageSettings()
 
 match::TileTable SoundMatchTiles()
 {
-    using S = Shows;
-    using G = SingleStart;
-    const auto players = [](int n) { return [n] { state().PelmanismPlayers = n; }; };
-    TileRow hangman = Row("_hng_", 339, "frmHangman", {}, NoTextGames(), 800, S::Page, G::Visible, false);
-    hangman.hangman = true;
+    using S = match::Shows;
+    using G = match::SingleStart;
+    using match::Below;
+    using match::Row;
+    const auto players = match::LaunchPlayers;
     return {
         Row("_fla_", 298, "frmTextPres", {}, {}, 0, S::Self, G::Visible, true),
         Row("_mat_", 284, "frmSepSoundOut", {}, {}, 0, S::Page, G::Direct, true),
@@ -87,18 +65,17 @@ match::TileTable SoundMatchTiles()
         Row("_mul_", 177, "frmMultiMatch", match::LaunchAllPairs, Below(3), 802, S::Page, G::Visible, false),
         Row("_tow_", 249, "frmTextMillion", {}, Below(8), 803, S::Page, G::Visible, false),
         Row("_poo_", 254, "frmTextPool", match::LaunchAllPairs, Below(6), 804, S::Self, G::Visible, false),
-        Row("_foo_", 257, "frmSoccer", [] { state().ExerciseKindCode = 30; }, {}, 0, S::Self, G::Visible, true),
+        Row("_foo_", 257, "frmSoccer", match::LaunchKindCode(30), {}, 0, S::Self, G::Visible, true),
         Row("_dor_", 305, "frmDoors", {}, [](const PageData& d) { return d.textGames == 0 && d.n < 10; }, 800,
             S::Page, G::Visible, false),
         Row("_typ_", 255, "frmPicType", {}, NoTextGames(), 0, S::Self, G::Direct, true),
         Row("_jum_", 132, "frmTMatchMix", {}, NoTextGames(), 799, S::Self, G::Visible, false),
-        hangman,
+        match::HangmanRow(NoTextGames()),
         Row("_mz2_", 309, "frmMaze2", {}, NoTextGames(), 800, S::Page, G::Visible, false),
         Row("_tet_", 310, "frmTetris", {}, NoTextGames(), 800, S::Page, G::Visible, false),
         Row("_sna_", 311, "frmSnake", match::LaunchAllPairs, NoTextGames(), 800, S::Page, G::Visible, false),
         Row("_jmp_", 340, "frmJumping", match::LaunchAllPairs, Below(4), 797, S::Page, G::Visible, false),
-        Row("_tra_", 356, "frmVocabTest", [] { state().VocabTestMode = 3; }, NoTextGames(), 800, S::Page,
-            G::Visible, false),
+        Row("_tra_", 356, "frmVocabTest", match::LaunchPractice(), NoTextGames(), 800, S::Page, G::Visible, false),
     };
 }
 
@@ -119,14 +96,7 @@ frmSoundFront::frmSoundFront() : MatchFrontPage(SoundMatchPageSettings(), SoundM
 {
     usePixelScale = true;
     const QColor kind = settings().kindColour;
-    VbShape& band = Shape4.add(0);
-    band.Move(kBandLeft, kBandTop, kBandWidth, kBandHeight);
-    band.setBackStyle(1);
-    band.setBackColor(settings().tintColour.darker(106));
-    band.setBorderColor(kind);
-    band.ZOrder(1);
-    for (int i : {1, 0})
-        BGShape(i).ZOrder(1);
+    VbShape& band = AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);
 
     const QColor rowColours[3] = {Qt::white, QColor(0xFF, 0xF0, 0xF0), Qt::white};
     for (int r = 0; r < 3; ++r) {
@@ -199,11 +169,7 @@ std::vector<VbControl*> frmSoundFront::previewControls()
     return v;
 }
 
-int frmSoundFront::shownRows() const
-{
-    const int n = itemCount();
-    return n >= 4 ? 3 : std::max(0, n);
-}
+int frmSoundFront::shownRows() const { return match::ShownPreviewRows(itemCount()); }
 
 // ---- Preview ------------------------------------------------------------------------
 

@@ -1,9 +1,9 @@
 #include "XdgAssociations.h"
+#include "FileWrite.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace qv::platform {
@@ -18,16 +18,7 @@ bool writeWhenChanged(const QString& path, const QByteArray& bytes)
             return false;
         current.close();
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteWholeFile(path, bytes);
 }
 
 // Runs a desktop tool on a folder when it is installed; its outcome is not examined.

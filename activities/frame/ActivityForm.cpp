@@ -214,24 +214,18 @@ void ActivityForm::Form_QueryUnload(int& cancel, int unloadMode)
         Return_Click();
 }
 
-void ActivityForm::HideStuffImage_Click()
-{
-    if (!answerList.hidePic || !answerList.showPic) return;
-    SetVisible(*answerList.showPic, true);
-    SetVisible(*answerList.hidePic, false);
-    const int n = answerList.count ? answerList.count() : 0;
-    for (int i = 0; i < n; ++i)
-        for (VbControl* c : answerList.controls(i, true)) SetVisible(*c, false);
-}
+void ActivityForm::HideStuffImage_Click() { ShowAnswerList(false); }
 
-void ActivityForm::ShowStuffImage_Click()
+void ActivityForm::ShowStuffImage_Click() { ShowAnswerList(true); }
+
+void ActivityForm::ShowAnswerList(bool shown)
 {
     if (!answerList.hidePic || !answerList.showPic) return;
-    SetVisible(*answerList.hidePic, true);
-    SetVisible(*answerList.showPic, false);
+    SetVisible(shown ? *answerList.hidePic : *answerList.showPic, true);
+    SetVisible(shown ? *answerList.showPic : *answerList.hidePic, false);
     const int n = answerList.count ? answerList.count() : 0;
     for (int i = 0; i < n; ++i)
-        for (VbControl* c : answerList.controls(i, false)) SetVisible(*c, true);
+        for (VbControl* c : answerList.controls(i, !shown)) SetVisible(*c, shown);
 }
 
 } // namespace qv::activity

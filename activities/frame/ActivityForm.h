@@ -83,6 +83,8 @@ protected:
 
 private:
     void runReturnStep(const ReturnStep& step, bool singleGame);
+    // Shows or hides the answer list and swaps the two pictures.
+    void ShowAnswerList(bool shown);
     void stopPlayer();
 
     FrameConfig m_config;

@@ -33,10 +33,7 @@ Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
         // name starts afresh.
         f->m_loading = false;
         if (!f->m_unloaded) {
-            f->m_unloaded = true;
-            for (VbTimer* t : f->timers())
-                t->setEnabled(false);
-            f->hide();
+            retire(*f);
             if (m_active == f)
                 m_active = nullptr;
             auto it = m_forms.find(name);
@@ -50,6 +47,14 @@ Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
     if (f->m_unloadedDuringLoad || f->m_unloaded)
         Raise(364);
     return *f;
+}
+
+void FormHost::retire(Form& f)
+{
+    f.m_unloaded = true;
+    for (VbTimer* t : f.timers())
+        t->setEnabled(false);
+    f.hide();
 }
 
 void FormHost::registerFactory(const QString& name, std::function<Form*()> make)
@@ -123,12 +128,9 @@ bool FormHost::unload(Form& f, int mode)
     f.Form_Unload(cancel);
     if (cancel != 0 || f.m_unloaded)
         return f.m_unloaded;
-    f.m_unloaded = true;
     if (f.m_loading)
         f.m_unloadedDuringLoad = true;
-    for (VbTimer* t : f.timers())
-        t->setEnabled(false);
-    f.hide();
+    retire(f);
     if (m_active == &f)
         m_active = nullptr;
     for (auto it = m_forms.begin(); it != m_forms.end(); ++it) {
@@ -153,10 +155,7 @@ void FormHost::endProgram()
     m_ended = true;
     for (auto& [name, f] : m_forms) {
         if (!f) continue;
-        f->m_unloaded = true;
-        for (VbTimer* t : f->timers())
-            t->setEnabled(false);
-        f->hide();
+        retire(*f);
         f->deleteLater();
     }
     m_forms.clear();
@@ -179,10 +178,7 @@ void FormHost::resetForTests()
 {
     for (auto& [name, f] : m_forms) {
         if (!f) continue;
-        f->m_unloaded = true;
-        for (VbTimer* t : f->timers())
-            t->setEnabled(false);
-        f->hide();
+        retire(*f);
         delete f.data();
     }
     m_forms.clear();

@@ -76,6 +76,9 @@ public:
 
 private:
     FormHost() = default;
+    // Marks a window unloaded, stops its timers and hides it; forgetting and deleting
+    // it is left to the caller.
+    static void retire(Form& f);
     std::map<QString, QPointer<Form>> m_forms;
     std::map<QString, std::function<Form*()>> m_factories;
     QPointer<Form> m_active;

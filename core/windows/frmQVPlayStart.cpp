@@ -2,6 +2,7 @@
 #include "core/forms/MessageHost.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
+#include "core/services/fonts/Fonts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/services/packages/MediaCache.h"
 #include "core/services/settings/StartupSettings.h"
@@ -93,21 +94,7 @@ VbImage& frmQVPlayStart::LanguagePicture()
     }
 }
 
-// On the screen's centre in full screen, else in the shared window frame (centred
-// in it when the frame is wider or taller than the front page).
-void frmQVPlayStart::PlaceOnScreen()
-{
-    const ProgramState& s = state();
-    double left = 0, top = 0;
-    if (s.FullScreen != 0) {
-        left = (platform::display().screenWidthTwips() - Width()) / 2;
-        top = (platform::display().screenHeightTwips() - Height()) / 2;
-    } else {
-        left = s.SavedWidth > Width() ? s.SavedLeft + (s.SavedWidth - Width()) / 2 : s.SavedLeft;
-        top = s.SavedHeight > Height() ? s.SavedTop + (s.SavedHeight - Height()) / 2 : s.SavedTop;
-    }
-    Move(left, top, Width(), Height());
-}
+void frmQVPlayStart::PlaceOnScreen() { PlaceInSavedFrame(*this); }
 
 void frmQVPlayStart::Form_Load()
 {
@@ -124,20 +111,7 @@ void frmQVPlayStart::Form_Load()
     Command1.setToolTipText(UI(202));
 
     setCaption(QStringLiteral("Quarvelin Play") + UI(497));
-
-    for (VbControl* c : controls()) {
-        switch (c->kind()) {
-        case ControlKind::CommandButton:
-        case ControlKind::Label:
-        case ControlKind::OptionButton:
-        case ControlKind::TextBox:
-            c->setFontName(QStringLiteral("Arial"));
-            c->setFontCharset(s.FontCharset);
-            break;
-        default:
-            break;
-        }
-    }
+    SetFormFonts(*this);
 
     try {
         s.MagFindKeepOrder = 0;

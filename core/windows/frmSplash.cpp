@@ -111,22 +111,7 @@ void frmSplash::Form_Load()
     if (s.CourseBuild)
         LoadCourseContentList(m_errors);
     s.FontCharset = FontCharsetForLangBase(s.LangBase);
-    m_errors.attempt([this] {
-        SetFormFonts(*this);
-        for (VbControl* c : controls()) {
-            switch (c->kind()) {
-            case ControlKind::CommandButton:
-            case ControlKind::Label:
-            case ControlKind::OptionButton:
-            case ControlKind::TextBox:
-                c->setFontName(QStringLiteral("Arial"));
-                c->setFontCharset(state().FontCharset);
-                break;
-            default:
-                break;
-            }
-        }
-    });
+    m_errors.attempt([this] { SetFormFonts(*this); });
     if (s.CourseBuild) {
         m_errors.attempt([this, &s] {
             Label2.setCaption(s.CourseTitle);

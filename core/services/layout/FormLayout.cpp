@@ -188,6 +188,20 @@ void RestoreFormBounds(Form& f, int width, int height)
     f.Move(state().SavedLeft, state().SavedTop, state().SavedWidth, state().SavedHeight);
 }
 
+void PlaceInSavedFrame(Form& f)
+{
+    const ProgramState& s = state();
+    double left = 0, top = 0;
+    if (s.FullScreen != 0) {
+        left = (platform::display().screenWidthTwips() - f.Width()) / 2;
+        top = (platform::display().screenHeightTwips() - f.Height()) / 2;
+    } else {
+        left = s.SavedWidth > f.Width() ? s.SavedLeft + (s.SavedWidth - f.Width()) / 2 : s.SavedLeft;
+        top = s.SavedHeight > f.Height() ? s.SavedTop + (s.SavedHeight - f.Height()) / 2 : s.SavedTop;
+    }
+    f.Move(left, top, f.Width(), f.Height());
+}
+
 void SaveFormPosition(Form& f)
 {
     if (state().FullScreen == 1) return;

@@ -33,6 +33,9 @@ bool EnsureMinimumSize(Form& f, int& minWidth, int& minHeight, double ratio);
 
 // Puts the window over the whole screen (Left 0, Top -60).
 void TakeFullScreen(Form& f);
+// Places a window that keeps its size: in full screen at the screen's centre, else at
+// the saved place, centred in the saved frame where the frame is wider or taller.
+void PlaceInSavedFrame(Form& f);
 
 // Rewriters on a control's own tag, with the layout in force (LayoutScale, LayoutOffsetX).
 void TagLeft(VbControl& c, int left);

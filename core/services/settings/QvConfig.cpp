@@ -1,10 +1,10 @@
 #include "QvConfig.h"
 #include "core/runtime/VbError.h"
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qv {
 namespace {
@@ -16,23 +16,6 @@ QString configIn(const QString& folder)
     if (folder.isEmpty())
         return QString();
     return QDir(folder).filePath(kFileName);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 } // namespace
@@ -63,7 +46,7 @@ QString WriteDefaultQvConfig(int langBase)
     const QByteArray bytes = DefaultQvConfigBytes(langBase);
     for (const QString& folder : {platform::folders().programFolder(), platform::folders().configFolder()}) {
         const QString path = configIn(folder);
-        if (writeFile(path, bytes))
+        if (platform::WriteWholeFile(path, bytes))
             return path;
     }
     Raise(75);
