@@ -250,8 +250,9 @@ void MatchFrontPage::Form_Load()
     NormalisePairs();
 
     state().ActivityList = match::CompleteActivityList(state().ActivityList, match::TileCodes(m_tiles),
-                                                       m_settings.trainerCode, state().ExerciseFileName,
-                                                       state().SingleGameCode, trainerEnabled());
+                                                       m_settings.trainerCode, !state().ExerciseFileName.isEmpty(),
+                                                       state().ExerciseIsPackage, state().SingleGameCode,
+                                                       trainerEnabled());
     for (int i = 0; i < tileCount(); ++i)
         if (!match::ListOffers(state().ActivityList, m_tiles[static_cast<size_t>(i)].code))
             HideTileAtLoad(i);

@@ -45,9 +45,9 @@ int TileIndexOfCode(const TileTable& table, const QString& code)
 }
 
 QString CompleteActivityList(QString list, const QStringList& codes, const QString& trainerCode,
-                             const QString& fileName, const QString& singleGameCode, bool trainerEnabled)
+                             bool hasFile, bool isPackage, const QString& singleGameCode, bool trainerEnabled)
 {
-    const bool package = !fileName.isEmpty() && fileName.endsWith(u'3');
+    const bool package = hasFile && isPackage;
     if (!singleGameCode.isEmpty() || list.isEmpty()) {
         for (const QString& code : codes) {
             if (!trainerCode.isEmpty() && code == trainerCode) {
@@ -60,7 +60,7 @@ QString CompleteActivityList(QString list, const QStringList& codes, const QStri
     }
     if (trainerCode.isEmpty())
         return list;
-    if (!fileName.isEmpty() && !fileName.endsWith(u'3'))
+    if (hasFile && !isPackage)
         list += QStringLiteral("_notrainer_");
     if (!list.contains(trainerCode) && !list.contains(QStringLiteral("_notrainer_")) && trainerEnabled)
         list += trainerCode;

@@ -55,11 +55,12 @@ int TileIndexOfCode(const TileTable& table, const QString& code);
 
 // Completes the activity list of an opened exercise with the page's codes.
 // A list that is empty (a text file) or belongs to a single game gets every code, the
-// trainer code only for a package file (name ending in "3") and only when
-// trainerEnabled; a text file adds "_notrainer_"; a list that still names neither
-// gets the trainer code when trainerEnabled. An empty trainerCode means no trainer.
+// trainer code only for a package (as the loader found it, whatever the exercise's
+// display name) and only when trainerEnabled; a text file adds "_notrainer_"; a list
+// that still names neither gets the trainer code when trainerEnabled. An empty
+// trainerCode means no trainer; hasFile is false when no exercise file is open.
 QString CompleteActivityList(QString list, const QStringList& codes, const QString& trainerCode,
-                             const QString& fileName, const QString& singleGameCode,
+                             bool hasFile, bool isPackage, const QString& singleGameCode,
                              bool trainerEnabled = true);
 // A tile is offered only when its code occurs in the list (a plain substring test).
 bool ListOffers(const QString& list, const QString& code);

@@ -88,6 +88,7 @@ void FrontTest::TextExercise(int n, const QString& fileName)
         s.RightItems(i) = QStringLiteral("right %1").arg(i);
     }
     s.ExerciseFileName = fileName;
+    s.ExerciseIsPackage = fileName.endsWith(u'3');   // as the loader finds it
     s.ExerciseFolder = QStringLiteral("/home/learner/lessons/");
     s.ExerciseTitle = QStringLiteral("A lesson");
     s.TextGamesEnabled = 1;
@@ -125,6 +126,7 @@ void FrontTest::GridExercise(int rows, int columns, const QString& fileName)
     for (int c = 0; c < 5; ++c)
         s.GridColumnHeadings(c) = QStringLiteral("C%1").arg(c);
     s.ExerciseFileName = fileName;
+    s.ExerciseIsPackage = fileName.endsWith(u'3');   // as the loader finds it
     s.ExerciseFolder = QStringLiteral("/home/learner/lessons/");
     s.ExerciseTitle = QStringLiteral("Verbs");
     s.ActivityList = QString();

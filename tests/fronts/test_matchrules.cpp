@@ -36,15 +36,20 @@ TEST(ActivityList, CompletionByFileKindAndList)
         {"", "", "", true, "_fla__mat__3ir__tra_"},
         // A page whose trainer depends on the data.
         {"", "lesson.pvs3", "", false, "_fla__mat__3ir_"},
+        // A course exercise is a package whatever its display name.
+        {"", "(2.4) Food", "", true, "_fla__mat__3ir__tra_"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CompleteActivityList(QString::fromLatin1(c.list), kCodes, QStringLiteral("_tra_"),
-                                       QString::fromLatin1(c.file), QString::fromLatin1(c.single), c.trainerEnabled),
+        // What the loader found: the packages here are the names ending in "3" and the course one.
+        const QString file = QString::fromLatin1(c.file);
+        const bool isPackage = file.endsWith(u'3') || file.startsWith(u'(');
+        EXPECT_EQ(CompleteActivityList(QString::fromLatin1(c.list), kCodes, QStringLiteral("_tra_"), !file.isEmpty(),
+                                       isPackage, QString::fromLatin1(c.single), c.trainerEnabled),
                   QString::fromLatin1(c.expected))
             << c.list << " " << c.file;
     }
     // A page without a trainer adds nothing else.
-    EXPECT_EQ(CompleteActivityList(QString(), {"_fla_", "_mat_"}, QString(), QStringLiteral("x.PSS"), QString()),
+    EXPECT_EQ(CompleteActivityList(QString(), {"_fla_", "_mat_"}, QString(), true, false, QString()),
               QStringLiteral("_fla__mat_"));
     EXPECT_TRUE(ListOffers(QStringLiteral("_fla__notrainer_"), QStringLiteral("_fla_")));
     EXPECT_FALSE(ListOffers(QStringLiteral("_fla__notrainer_"), QStringLiteral("_tra_")));

@@ -35,6 +35,7 @@ protected:
             s.PSSoundPaths(i) = QStringLiteral("/media/s%1.wav").arg(i);
         }
         s.ExerciseFileName = fileName;
+        s.ExerciseIsPackage = fileName.endsWith(u'3');   // as the loader finds it
         s.ActivityList = QString();
         s.SingleGameCode = QString();
     }

@@ -32,6 +32,7 @@ protected:
         }
         s.TextGamesEnabled = textGames;
         s.ExerciseFileName = fileName;
+        s.ExerciseIsPackage = fileName.endsWith(u'3');   // as the loader finds it
         s.ActivityList = QString();
         s.SingleGameCode = QString();
     }

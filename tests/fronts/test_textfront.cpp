@@ -187,6 +187,7 @@ TEST_F(TextFrontTest, NoTileLeavesTheAreaEmptyAndUnframed)
     TextExercise(12);
     state().ActivityList = QStringLiteral("_xyz__notrainer_");
     state().ExerciseFileName = QStringLiteral("lesson.pvl3");
+    state().ExerciseIsPackage = true;
     frmTextFront* page = OpenText();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->visibleTileCount(), 0);
