@@ -1,6 +1,7 @@
 #include "frmWebLoad.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
+#include "platform/Platform.h"
 
 namespace qv {
 
@@ -32,6 +33,9 @@ void frmWebLoad::Form_Load()
 {
     Label1.setCaption(UI(765));
     SetFormFonts(*this);
+    // In the middle of the screen, where the learner looks while the files come in.
+    setLeft((platform::display().screenWidthTwips() - Width()) / 2);
+    setTop((platform::display().screenHeightTwips() - Height()) / 2);
     MakeTopMost(this);
 }
 

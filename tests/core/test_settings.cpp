@@ -5,10 +5,12 @@
 #include "core/services/settings/QvConfig.h"
 #include "core/services/settings/StartupSettings.h"
 #include "core/services/texts/TextTables.h"
+#include "platform/LinuxPlatform.h"
 #include "platform/XdgAssociations.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 using namespace qv;
@@ -304,6 +306,27 @@ TEST_F(SettingsTest, TheCourseEditionSkipsTheFileTheFoldersAndTheFileTypes)
     EXPECT_EQ(state().TempEnvName, QStringLiteral("Temp"));
     EXPECT_TRUE(settings->values.empty());
     EXPECT_EQ(associations->calls, 0);
+}
+
+TEST_F(SettingsTest, TheDesktopStoreKeepsTheFolderUnderQuarvelinRunThird)
+{
+    // The user's own settings stay untouched: the store writes below the test's folder.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tempPath("user-settings"));
+    platform::setSettings(platform::linux_::makeSettings());
+    EXPECT_EQ(ExerciseFolderSettingValue(), QString());
+
+    PrepareSettingsAndFolders();
+    EXPECT_EQ(ExerciseFolderSettingValue(), DefaultFolder());
+    const QString lessons = QStringLiteral("/home/learner/my lessons, week 1/");
+    StoreExerciseFolderSetting(lessons);
+
+    QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Quarvelin", "Quarvelin");
+    EXPECT_TRUE(stored.fileName().startsWith(tempPath("user-settings"))) << stored.fileName().toStdString();
+    EXPECT_EQ(stored.value("Run/Third").toString(), lessons);
+    // The next start finds it.
+    platform::setSettings(platform::linux_::makeSettings());
+    PrepareSettingsAndFolders();
+    EXPECT_EQ(state().ExerciseFolderSetting, lessons);
 }
 
 TEST_F(SettingsTest, FirstStartRegistersTheFileTypesWithTheDesktop)

@@ -182,6 +182,9 @@ TEST_F(WebCopyTest, PictureMatchDownloadsFromThePagesFolderShowsSixteenMarksAndR
     EXPECT_EQ(w->ScaleWidth(), 4080);
     EXPECT_EQ(w->ScaleHeight(), 990);
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // In the middle of the screen, not in a corner.
+    EXPECT_EQ(w->Left(), (display->w - w->Width()) / 2);
+    EXPECT_EQ(w->Top(), (display->h - w->Height()) / 2);
     EXPECT_EQ(w->Label1.text(), QStringLiteral("Loading Quarvelin File"));
     EXPECT_EQ(w->Label2.Count(), 16);
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(w->Label2(i).Visible()) << "mark " << i;

@@ -1,0 +1,238 @@
+// The front page with the real loaders behind it: what the learner sees when a chosen
+// or command-line file cannot be read, and where the media of a package land (and when
+// the play folders are emptied before another file opens).
+#include "support/QvTest.h"
+#include "core/forms/Guard.h"
+#include "core/services/frontpage/FrontPage.h"
+#include "core/services/loaders/Loaders.h"
+#include "core/services/packages/Package.h"
+#include "core/services/texts/TextTables.h"
+#include "core/windows/frmMsgBox.h"
+#include "core/windows/frmQVPlayStart.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+QString TextFixture(const char* name) { return QStringLiteral(QV_FIXTURES_DIR "/text/") + QLatin1String(name); }
+
+class FrontPageOpenTest : public qvtest::QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        StartValues();
+        platform::setFileAssociations(std::make_unique<NoAssociations>());
+        auto others = std::make_unique<qvtest::FakeOtherInstances>();
+        otherPlayers = others.get();
+        platform::setOtherInstances(std::move(others));
+        // The kind's front page is recorded rather than opened: the data and the media
+        // are what these tests look at.
+        SetFrontPageOpener([this](const QString& page) { pages << page; });
+    }
+    void TearDown() override
+    {
+        SetFrontPageOpener({});
+        QvTest::TearDown();
+    }
+
+    frmQVPlayStart* Start(const QString& commandLine = QString())
+    {
+        SetProgramCommandLineForTests(commandLine);
+        Guarded(nullptr, [] { Host().load<frmQVPlayStart>(); });
+        return Host().find<frmQVPlayStart>();
+    }
+
+    static void Click(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    // The play folders the front page prepares in the default exercise folder.
+    QString Play(const QString& sub, const QString& name = QString()) const
+    {
+        return QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files/Temp/play/") + sub
+                                                 + (name.isEmpty() ? QString() : u'/' + name));
+    }
+    void Leftover(const QString& sub, const QString& name)
+    {
+        QDir().mkpath(Play(sub));
+        QFile f(Play(sub, name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+    }
+
+    // A Pic-Sound package of two pairs, each with its sound and its picture.
+    QString PicSoundPackage()
+    {
+        ProgramState& s = state();
+        s.ItemCount = 2;
+        s.PicSoundTitle = QStringLiteral("Colours");
+        for (int i = 0; i < 2; ++i) {
+            s.PSSoundNames[i] = QStringLiteral("s%1.wav").arg(i);
+            s.PSPictureNames[i] = QStringLiteral("p%1.png").arg(i);
+            s.PSSoundPaths[i] = Source(s.PSSoundNames[i], "RIFF" + QByteArray::number(i));
+            s.PSPicturePaths[i] = Source(s.PSPictureNames[i], "\x89PNG" + QByteArray::number(i));
+        }
+        const QString path = WriteBinaryExercise(tempPath(QStringLiteral("colours.pss3")), ExerciseKind::PicSound);
+        ResetState();
+        StartValues();
+        return path;
+    }
+
+    QStringList pages;
+    qvtest::FakeOtherInstances* otherPlayers = nullptr;
+
+private:
+    class NoAssociations : public platform::FileAssociations {
+    public:
+        void registerTypes(const QStringList&, const QString&) override {}
+    };
+    QString Source(const QString& name, const QByteArray& bytes)
+    {
+        const QString p = tempPath(QStringLiteral("src/") + name);
+        QDir().mkpath(QFileInfo(p).path());
+        QFile f(p);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        return p;
+    }
+    // What the splash leaves for the front page: the English texts and the window frame.
+    void StartValues()
+    {
+        ProgramState& s = state();
+        s.LangBase = 10000;
+        for (int table : TextTablesForLangBase(10000))
+            ParseTextTable(TextTableResource(table), table,
+                           {[&s](int id, const QString& t) { s.UIText[id] = t; }, [](const VbError&) {}});
+        s.ProductName = QStringLiteral("Quarvelin");
+        s.DocumentsPath = folders->documents;
+        s.SavedLeft = 1680;
+        s.SavedTop = 1403;
+    }
+};
+
+TEST_F(FrontPageOpenTest, ACountThatIsNoNumberThroughATileShowsTheErrorWithItsPictureAndKeepsThePage)
+{
+    frmQVPlayStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    openDialog->answers.push_back(TextFixture("bad_count_abc.PVL"));
+    Click(f->Label2);
+
+    ASSERT_EQ(messages->shown.size(), 1u);
+    const MessageRequest& r = messages->last();
+    EXPECT_EQ(r.prompt, QStringLiteral("13\rType mismatch"));
+    EXPECT_EQ(r.title, QStringLiteral("Quarvelin"));
+    EXPECT_EQ(r.captions, (QStringList{"Okay", " ", " ", " "}));
+    EXPECT_EQ(r.icon, QStringLiteral("excl"));
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(Host().programEnded());
+    EXPECT_TRUE(pages.isEmpty());
+    EXPECT_TRUE(f->CommonDialog1.FileName.isEmpty());
+
+    // The box as the learner sees it: one OK button beside the warning picture.
+    frmMsgBox2 box;
+    box.Prepare(r);
+    EXPECT_EQ(box.ShownButtons(), std::vector<int>{0});
+    EXPECT_EQ(box.Command1(0).Caption(), QStringLiteral("OK"));
+    EXPECT_TRUE(box.Image1.Visible());
+    EXPECT_TRUE(box.Image1.hasPicture());
+    EXPECT_EQ(box.Label1.text(), QStringLiteral("13\nType mismatch"));
+
+    // The page still opens the next file.
+    openDialog->answers.push_back(TextFixture("tm12_plain.PVL"));
+    Click(f->Label2);
+    EXPECT_EQ(pages, QStringList{QStringLiteral("frmTextFront")});
+    EXPECT_EQ(messages->shown.size(), 1u);
+}
+
+TEST_F(FrontPageOpenTest, ADialogAnswerNamingAMissingFileShowsFileNotFound)
+{
+    frmQVPlayStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    for (VbLabel* tile : {&f->Label2, &f->Label11}) {
+        messages->shown.clear();
+        openDialog->answers.push_back(tempPath(QStringLiteral("gone/lesson.PVL")));
+        Click(*tile);
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->last().prompt, QStringLiteral("File Not Found"));
+        EXPECT_EQ(messages->last().title, QString());
+        EXPECT_EQ(messages->last().captions.at(0), QStringLiteral("Okay"));
+        EXPECT_TRUE(messages->last().icon.isEmpty());
+        EXPECT_TRUE(f->Visible());
+        EXPECT_TRUE(f->CommonDialog1.FileName.isEmpty());
+    }
+    EXPECT_FALSE(Host().programEnded());
+}
+
+TEST_F(FrontPageOpenTest, ACommandLineFileThatCannotBeReadEndsWithTheRunTimeErrorLine)
+{
+    struct Case { const char* fixture; const char* prompt; };
+    const Case cases[] = {
+        {"bad_count_abc.PVL", "Runtime Error 13\rType mismatch"},
+        {"bad_truncated.PVL", "Runtime Error 62\rInput past end of file"},
+        {"grid14.PGR", "Runtime Error 9\rSubscript out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Host().resetForTests();
+        messages->shown.clear();
+        Start(u'"' + TextFixture(c.fixture) + u'"');
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->last().prompt, QString::fromLatin1(c.prompt));
+        EXPECT_EQ(messages->last().title, QStringLiteral("Quarvelin"));
+        EXPECT_TRUE(Host().programEnded());
+        EXPECT_TRUE(pages.isEmpty());
+    }
+}
+
+TEST_F(FrontPageOpenTest, APackageOnTheCommandLineUnpacksIntoThePlayFolders)
+{
+    const QString package = PicSoundPackage();
+    Leftover(QStringLiteral("images"), QStringLiteral("old.png"));
+
+    frmQVPlayStart* f = Start(package);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(pages, QStringList{QStringLiteral("frmPSFront")});
+    EXPECT_FALSE(f->Visible());
+
+    // Only the front page was open: what an earlier exercise left went first.
+    EXPECT_FALSE(QFileInfo::exists(Play(QStringLiteral("images"), QStringLiteral("old.png"))));
+    const ProgramState& s = state();
+    EXPECT_EQ(s.ItemCount.toInt(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(s.PSPicturePaths[i], Play(QStringLiteral("images"), QStringLiteral("p%1.png").arg(i)));
+        EXPECT_EQ(s.PSSoundPaths[i], Play(QStringLiteral("audio"), QStringLiteral("s%1.wav").arg(i)));
+        EXPECT_TRUE(QFileInfo(s.PSPicturePaths[i]).isFile());
+        EXPECT_TRUE(QFileInfo(s.PSSoundPaths[i]).isFile());
+    }
+}
+
+TEST_F(FrontPageOpenTest, AnotherRunningPlayerKeepsThePlayFoldersWhenATileOpensAFile)
+{
+    frmQVPlayStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    struct Case { QStringList others; bool emptied; };
+    const Case cases[] = {
+        {{}, true},
+        {{QStringLiteral("Pelmanism - Quarvelin Play - colours.pss3")}, false},
+        // Another player, even at its own front page, is left its media.
+        {{QStringLiteral("Quarvelin Play : Front Page")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.others.join(u',').toStdString());
+        Host().show(*f);
+        otherPlayers->others = c.others;
+        Leftover(QStringLiteral("audio"), QStringLiteral("old.wav"));
+        Leftover(QStringLiteral("images"), QStringLiteral("old.png"));
+        openDialog->answers.push_back(TextFixture("tm12_plain.PVL"));
+        Click(f->Label2);
+        EXPECT_EQ(QFileInfo::exists(Play(QStringLiteral("audio"), QStringLiteral("old.wav"))), !c.emptied);
+        EXPECT_EQ(QFileInfo::exists(Play(QStringLiteral("images"), QStringLiteral("old.png"))), !c.emptied);
+        EXPECT_TRUE(messages->shown.empty());
+    }
+}
+
+} // namespace
