@@ -120,3 +120,75 @@ TEST_F(MainRoad, TheClockRunsOutOnAnUnfinishedBoard)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainRoad, ASingleGameFileOpensAgainstTheClockDirectlyAndCloseEndsTheProgram)
+{
+    const QString single = tempPath(QStringLiteral("_clo_Food._VL"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/examples/_clo_Food._VL"), single));
+    SetProgramCommandLineForTests(QStringLiteral("\"%1\"").arg(single));
+    Host().loadByName(QStringLiteral("frmQVPlayStart"));
+    pump();
+
+    auto* board = Host().find<frmTextClock>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->Visible());
+    Form* page = Host().find(QStringLiteral("frmTextFront"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->Visible());
+    EXPECT_TRUE(board->Caption().startsWith(QStringLiteral("Against the Clock - Quarvelin Play - ")));
+    EXPECT_EQ(board->PairCount, std::min(16, state().ItemCount.toInt()));
+    EXPECT_EQ(board->Command3.Caption(), QStringLiteral("Close"));
+    EXPECT_TRUE(messages->shown.empty());
+
+    clocktest::Click(board->Command3);
+    pump();
+    EXPECT_EQ(Host().find<frmTextClock>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
+    EXPECT_TRUE(Host().programEnded());
+}
+
+TEST_F(MainRoad, TheGridMatchPageStartsAgainstTheClockOnItsCellsAndGetsItBack)
+{
+    SetRandomSeed(3);
+    const QString verbs = tempPath(QStringLiteral("Verbs.PGR"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/examples/Verbs.PGR"), verbs));
+    SetProgramCommandLineForTests(QStringLiteral("\"%1\"").arg(verbs));
+    Host().loadByName(QStringLiteral("frmQVPlayStart"));
+    pump();
+    auto* page = dynamic_cast<MatchFrontPage*>(Host().find(QStringLiteral("frmVGFront")));
+    ASSERT_NE(page, nullptr);
+    const int tile = page->tileIndex(QStringLiteral("_clo_"));
+    ASSERT_GE(tile, 0);
+    ASSERT_TRUE(page->Image1(tile).Visible());
+
+    clocktest::Click(page->Image1(tile));
+    pump();
+    auto* board = Host().find<frmTextClock>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(board->Caption(), QStringLiteral("Against the Clock - Quarvelin Play - Verbs.PGR"));
+    ASSERT_EQ(board->PairCount, 16);   // 18 cells, at most 16 on the board
+    EXPECT_EQ(board->TimeLeft(), 60);
+    // Prompts are the bracketed headings, answers the cells.
+    const QString prompt = board->Label2(0).Caption();
+    EXPECT_TRUE(prompt.startsWith(u'[') && prompt.endsWith(u']')) << prompt.toStdString();
+    const QString answer = answerOf(prompt);
+    int answerRow = -1;
+    for (int j = 0; j < board->PairCount; ++j)
+        if (board->Label1(j).Caption() == answer) answerRow = j;
+    ASSERT_GE(answerRow, 0);
+    clocktest::Click(board->CoverLabel2(0));
+    clocktest::Click(board->CoverLabel1(answerRow));
+    EXPECT_EQ(board->MatchedCount(), 1);
+
+    clocktest::Click(board->Command3);
+    pump();
+    EXPECT_EQ(Host().find<frmTextClock>(), nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_FALSE(Host().programEnded());
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "core/services/loaders/Loaders.h"
 #include "core/services/texts/TextTables.h"
 #include <QTest>
+#include <cmath>
 #include <set>
 
 using namespace qv;
@@ -576,6 +577,59 @@ TEST_F(GridForm, AccentButtonsGrowLeftwardsAndInsertAtTheCaret)
     click(f.accbutton(3));
     EXPECT_EQ(f.Text1.Text(), QStringLiteral("aíbc"));
     EXPECT_EQ(f.Text1.SelStart(), 2);
+    // With the caret at the start the character goes in front of the text.
+    f.Text1.setText(QStringLiteral("bla"));
+    f.Text1.setSelStart(0);
+    click(f.accbutton(1));
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("ábla"));
+    EXPECT_EQ(f.Text1.SelStart(), 1);
+}
+
+TEST_F(GridForm, PlainGridHasNoAccentButtonsAndTheHiddenFocusButtonRunsOk)
+{
+    fill(Plain(3, 3));
+    frmVerbGridOut& f = open("3inrow");
+    EXPECT_EQ(f.accbutton.Count(), 1);
+    EXPECT_FALSE(f.accbutton(0).Visible());
+    EXPECT_EQ(f.Command2.Left() + f.Command2.Width(), f.accbutton(0).Left() - 120);
+    EXPECT_EQ(f.Text1.Left() + f.Text1.Width(), f.Command2.Left() - 240);
+    // Command5 (beneath Return, where the focus goes after each answer) judges as OK does.
+    const int p = f.CurrentPlayer();
+    click(f.cellLabel(2, 1));
+    f.Text1.setText(f.game().answer(1, 2));
+    f.Command5_Click();
+    EXPECT_EQ(f.cellLabel(2, 1).BackColor(), playerColour(p));
+    EXPECT_TRUE(f.Timer1.Enabled());
+}
+
+TEST_F(GridForm, AnswerBoxFontShrinksToFitAndNeverBelowOnePoint)
+{
+    fill(Verbs());
+    frmVerbGridOut& f = open("3inrow");
+    click(f.cellLabel(0, 0));
+    auto width = [&](const QString& text, double size) {
+        return textMeasurer().TextWidth(text, MeasureFont{size, true, false});
+    };
+    f.Text1.setText(QStringLiteral("hablo"));
+    EXPECT_EQ(f.Text1.FontSize(), 16);
+    const QString longText = QStringLiteral("hablo hablas habla hablamos habláis hablan ").repeated(3);
+    f.Text1.setText(longText);
+    const double size = f.Text1.FontSize();
+    EXPECT_LT(size, 16);
+    EXPECT_GE(size, 1);
+    EXPECT_EQ(std::fmod(16 - size, 1.0), 0.0);   // a point at a time
+    EXPECT_LE(width(longText, size), f.Text1.Width() - 500);
+    EXPECT_GT(width(longText, size + 1), f.Text1.Width() - 500);
+    // The box stays in the middle of its panel.
+    EXPECT_NEAR(f.Text1.Top() + f.Text1.Height() / 2, f.Label6.Top() + f.Label6.Height() / 2, 1);
+    // Text that fits at no size stops at 1 point.
+    f.Text1.setText(QString(3000, u'W'));
+    EXPECT_EQ(f.Text1.FontSize(), 1);
+    // A wrong answer sets the box back to 16 points before it fits the hint.
+    f.Text1.setText(QStringLiteral("hablx"));
+    enter(f);
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("habl"));
+    EXPECT_EQ(f.Text1.FontSize(), 16);
 }
 
 TEST_F(GridForm, ManyAccentsWrapIntoRowsInsideTheWindow)
@@ -653,6 +707,47 @@ TEST_F(GridForm, OxoLineEndsTheGameAndNothingMoreCanBePlayed)
     EXPECT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(f.game().score(p), 1);
     EXPECT_EQ(f.markLabel(2, 2).Caption(), QStringLiteral(" 9"));
+}
+
+// Line1 goes through the last group of lines found: vertical, then horizontal, then
+// the falling and the rising diagonal.
+TEST_F(GridForm, OxoLineIsDrawnThroughTheLastGroupFound)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> cells;   // (column, row) of the winner, the last one wins
+        std::pair<int, int> from, to;             // cells of the line's two ends
+        double fx1, fy1, fx2, fy2;                // where in those cells, as parts of W and H
+    };
+    const std::vector<Case> cases{
+        {"middle column", {{1, 0}, {1, 2}, {1, 1}}, {1, 0}, {1, 2}, 0.5, 0.2, 0.5, 0.8},
+        {"falling diagonal", {{0, 0}, {2, 2}, {1, 1}}, {0, 0}, {2, 2}, 0.2, 0.2, 0.8, 0.8},
+        {"rising diagonal", {{0, 2}, {2, 0}, {1, 1}}, {0, 2}, {2, 0}, 0.2, 0.8, 0.8, 0.2},
+        {"bottom row and falling diagonal", {{0, 0}, {1, 1}, {0, 2}, {1, 2}, {2, 2}}, {0, 0}, {2, 2}, 0.2, 0.2, 0.8, 0.8},
+    };
+    fill(Plain(3, 3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host().resetForTests();
+        messages->shown.clear();
+        SetRandomSeed(4);
+        frmVerbGridOut& f = open("0X");
+        const int p = f.CurrentPlayer();
+        for (const auto& [col, row] : c.cells) {
+            if (f.CurrentPlayer() != p) pass(f);
+            take(f, col, row);
+        }
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->last().prompt, QStringLiteral("Game Over!"));
+        EXPECT_TRUE(f.Line1.Visible());
+        const VbLabel& a = f.cellLabel(c.from.first, c.from.second);
+        const VbLabel& b = f.cellLabel(c.to.first, c.to.second);
+        EXPECT_NEAR(f.Line1.X1(), a.Left() + c.fx1 * a.Width(), 1);
+        EXPECT_NEAR(f.Line1.Y1(), a.Top() + c.fy1 * a.Height(), 1);
+        EXPECT_NEAR(f.Line1.X2(), b.Left() + c.fx2 * b.Width(), 1);
+        EXPECT_NEAR(f.Line1.Y2(), b.Top() + c.fy2 * b.Height(), 1);
+        EXPECT_EQ(f.game().score(p), c.cells.size() == 5 ? 2 : 1);
+    }
 }
 
 TEST_F(GridForm, SixthCounterFreesTheOldestCellAndRenumbersIt)
@@ -830,4 +925,53 @@ TEST_F(GridWithPage, PageStartsEachModeAndGetsItBack)
         EXPECT_EQ(state().GridColumns, 3);
     }
     EXPECT_TRUE(messages->shown.empty());
+}
+
+// ---------------------------------------------------------------- what the players see
+
+// A game in progress on the example verb table, as the players see it (set
+// QV_SHOW_BOARD_MS to keep it on the screen that long, for a screenshot).
+TEST_F(GridForm, AGameInProgressIsDrawn)
+{
+    SetRandomSeed(11);
+    SetFrontPageOpener([](const QString&) {});
+    ASSERT_EQ(OpenGridMatchFile(QStringLiteral(QV_SOURCE_DIR "/examples/Verbs.PGR")), 0);
+    SetFrontPageOpener({});
+    convertLikeTheGridPage();
+    frmVerbGridOut& f = open("3inrow");
+    Host().show(f);
+    const int first = f.CurrentPlayer();
+    take(f, 0, 0);
+    take(f, 1, 1);
+    take(f, 1, 0);
+    take(f, 2, 2);
+    take(f, 2, 0);   // the first player's row of three
+    EXPECT_EQ(f.Label50(first).Caption(), GridGame::symbol(first) + QStringLiteral(" = 1"));
+    click(f.cellLabel(1, 4));
+    QTest::keyClicks(f.Text1.editor(), QStringLiteral("com"));
+    click(f.accbutton(2));
+    pump();
+
+    const QImage img = f.grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    auto at = [&](const VbControl& c, double dx, double dy) {
+        return img.pixelColor(TwipsToPixels(c.Left() + dx), TwipsToPixels(c.Top() + dy));
+    };
+    EXPECT_EQ(at(f.cellLabel(0, 0), 45, 45), playerColour(first)) << "a taken cell";
+    EXPECT_EQ(at(f.cellLabel(1, 1), 45, 45), playerColour(3 - first)) << "the other player's cell";
+    EXPECT_EQ(at(f.cellLabel(1, 4), 45, 45), QColor(Qt::yellow)) << "the chosen cell";
+    EXPECT_EQ(at(f.cellLabel(2, 5), 45, 45), QColor(Qt::white)) << "a free cell";
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("comé"));
+    // Nothing of the answer row is cut off or covered by the buttons beside it.
+    EXPECT_LE(f.Label6.Left() + f.Label6.Width(), f.Command2.Left());
+    for (int i = 1; i < f.accbutton.Count(); ++i)
+        EXPECT_LE(f.accbutton(i).Left() + f.accbutton(i).Width(), f.Command4.Left()) << i;
+    EXPECT_LE(f.Text1.Top() + f.Text1.Height(), f.Label6.Top() + f.Label6.Height());
+    for (int r = 0; r < 6; ++r) {
+        const VbLabel& head = f.LeftLabel(r);
+        EXPECT_LE(head.Height(), f.Label8(r).Height()) << "row heading " << r << " fits its panel";
+    }
+
+    const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
+    if (ms > 0) QTest::qWait(ms);
 }
