@@ -285,6 +285,9 @@ TEST_F(CourseOpenTest, ATwoUnitCourseOpensExerciseFourOfUnitTwoAndReturnComesBac
     ASSERT_NE(front, nullptr);
     EXPECT_TRUE(front->Visible());
     EXPECT_EQ(front->Caption(), QStringLiteral("Text Match - Sentences - Spanish Course - (2.4) Food again"));
+    // A course exercise is a package, whatever its display name: the Trainer is offered.
+    EXPECT_TRUE(state().ActivityList.contains(QStringLiteral("_tra_"))) << state().ActivityList.toStdString();
+    EXPECT_FALSE(state().ActivityList.contains(QStringLiteral("_notrainer_")));
 
     // Return on the Text Match page.
     Click(static_cast<frmTextFront*>(front)->Command1);
