@@ -1,4 +1,5 @@
 #include "CoursePage.h"
+#include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
 #include <QFontMetrics>
@@ -93,19 +94,7 @@ CoursePage::CoursePage(double firstRowTop) : m_firstRowTop(firstRowTop)
     blankbutton.Move(-600, -600, 255, 255);
 }
 
-void CoursePage::PlaceOnScreen()
-{
-    const ProgramState& s = state();
-    double left = 0, top = 0;
-    if (s.FullScreen != 0) {
-        left = (platform::display().screenWidthTwips() - Width()) / 2;
-        top = (platform::display().screenHeightTwips() - Height()) / 2;
-    } else {
-        left = Width() < s.SavedWidth ? s.SavedLeft + (s.SavedWidth - Width()) / 2 : s.SavedLeft;
-        top = Height() < s.SavedHeight ? s.SavedTop + (s.SavedHeight - Height()) / 2 : s.SavedTop;
-    }
-    Move(left, top, Width(), Height());
-}
+void CoursePage::PlaceOnScreen() { PlaceInSavedFrame(*this); }
 
 void CoursePage::FitInBand(VbLabel& label, const VbShape& band, const QString& text, double startSize)
 {
