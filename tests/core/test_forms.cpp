@@ -2,6 +2,7 @@
 #include "core/forms/FormHost.h"
 #include "core/services/layout/ScalableForm.h"
 #include "core/runtime/VbError.h"
+#include "core/runtime/Conversions.h"
 #include <QTest>
 
 using namespace qv;
@@ -246,4 +247,63 @@ TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
     EXPECT_EQ(g.Left(), 2400);
     EXPECT_EQ(g.Top(), 900);
     EXPECT_EQ(g.ScaleWidth(), 6000);
+}
+
+TEST_F(FormsTest, RelayoutEdgeCasesAgainstRealWidgets)
+{
+    state().SavedLeft = 0;
+    state().SavedTop = 0;
+    auto& f = Host().show<frmScaled>();
+    const double dw = f.DesignWidth;      // outer 12120 x 9405
+    const double dh = f.DesignHeight;
+
+    // Twice as wide, as high: the height decides, s = 1, the controls move right by half the extra.
+    f.Move(0, 0, 2 * dw, dh);
+    f.Relayout();
+    EXPECT_DOUBLE_EQ(state().LayoutScale.toDouble(), 1.0);
+    EXPECT_EQ(state().LayoutOffsetX, CLng(dw / 2));
+    EXPECT_DOUBLE_EQ(f.Label1.Left(), 240 + CLng(dw / 2));
+    EXPECT_DOUBLE_EQ(f.Line1.X1(), 120 + CLng(dw / 2));
+
+    // As wide, twice as high: the width decides, s = 1, nothing moves.
+    f.Move(0, 0, dw, 2 * dh);
+    f.Relayout();
+    EXPECT_DOUBLE_EQ(state().LayoutScale.toDouble(), 1.0);
+    EXPECT_EQ(state().LayoutOffsetX, 0);
+    EXPECT_DOUBLE_EQ(f.Label1.Left(), 240);
+    EXPECT_DOUBLE_EQ(f.Label1.Top(), 600);
+
+    // A hidden label stays hidden and a visible one visible through a re-layout.
+    f.Label1.setVisible(false);
+    f.Relayout();
+    EXPECT_FALSE(f.Label1.Visible());
+    EXPECT_TRUE(f.Command1.Visible());
+    // ... and one the window shows between hiding and showing the tagged controls stays shown.
+    HideTaggedControls(f);
+    f.Label1.setVisible(true);
+    ShowTaggedControls(f);
+    EXPECT_TRUE(f.Label1.Visible());
+
+    // A rewritten tag keeps a control's new place through the next re-layout.
+    f.Move(0, 0, dw, dh);
+    f.Relayout();
+    f.Command1.Move(600, 300, 1500, 495);
+    TagLeftTop(f.Command1, 600, 300);
+    f.Relayout();
+    EXPECT_DOUBLE_EQ(f.Command1.Left(), 600);
+    EXPECT_DOUBLE_EQ(f.Command1.Top(), 300);
+}
+
+TEST_F(FormsTest, RestoreFormBoundsLeavesAMinimisedWindowAlone)
+{
+    auto& f = Host().show<frmScaled>();
+    state().SavedWidth = 1;
+    state().SavedHeight = 2;
+    f.setWindowState(vbMinimized);
+    const double left = f.Left(), width = f.Width();
+    RestoreFormBounds(f, 5000, 4000);
+    EXPECT_EQ(state().SavedWidth, 1);
+    EXPECT_EQ(state().SavedHeight, 2);
+    EXPECT_EQ(f.Left(), left);
+    EXPECT_EQ(f.Width(), width);
 }
