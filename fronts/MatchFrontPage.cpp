@@ -9,6 +9,10 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+#include <cmath>
 
 namespace qv {
 
@@ -25,8 +29,21 @@ constexpr int kTileRight = 11655;     // V
 constexpr int kBottomBandTop = 7440;  // B + 120
 constexpr double kHeaderFontSize = 18;
 constexpr double kFileNameFontSize = 11;
+constexpr double kDescriptionFontSize = 8;
+constexpr double kDescriptionIndent = 60;       // twips between the box's edge and its text
 
 double LS() { return CurrentLayoutScale(); }
+
+// The height in pixels of one line of a text box's text, as the box lays its lines.
+int TextLineHeight(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("Xg"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return std::max(1, static_cast<int>(std::ceil(line.height())));
+}
 
 // A white panel in a frame of the given colour.
 void MakeWhitePanel(VbShape& panel, const QColor& frame)
@@ -87,7 +104,7 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     Text2.setBorderStyle(0);
     Text2.setBackColor(Qt::white);
     Text2.setForeColor(kNavy);
-    Text2.setFontSize(8);
+    Text2.setFontSize(kDescriptionFontSize);
 
     // The tile area's frame.
     MakeWhitePanel(Shape6, m_settings.kindColour);
@@ -447,6 +464,32 @@ void MatchFrontPage::FitFileName()
     Label6.Move(left, Label6.Top(), w, h);
 }
 
+void MatchFrontPage::FitDescription()
+{
+    // The description box shows whole lines only: as many as its height holds, with
+    // its scroll bar for the rest, line by line. What a further line would only half
+    // fill stays blank below them instead of showing the top of that line. (The text
+    // area keeps one pixel more than its lines, from the blank top of the next line,
+    // so that the scroll bar's last step shows the last lines together.)
+    auto* edit = qobject_cast<QPlainTextEdit*>(Text2.editor());
+    if (!edit)
+        return;
+    // Its lines wrap at words: a line that comes out a fraction of a pixel wider than
+    // the box gives no horizontal scroll bar.
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->document()->setDocumentMargin(0);
+    const int line = TextLineHeight(edit->font());
+    const int height = Text2.height();
+    const int lines = std::max(1, (height - 1) / line);
+    const int spare = std::max(0, height - lines * line - 1);
+    const int indent = TwipsToPixels(kDescriptionIndent * LS());
+    Text2.layout()->setContentsMargins(indent, spare / 2, 0, spare - spare / 2);
+    QPalette palette = Text2.palette();
+    palette.setColor(QPalette::Window, Text2.BackColor());
+    Text2.setPalette(palette);
+    Text2.setAutoFillBackground(true);
+}
+
 void MatchFrontPage::PlaceBands()
 {
     for (int i : {0, 1}) {
@@ -475,6 +518,7 @@ void MatchFrontPage::RelayoutHook()
         FitTileCaption(i);
     FitHeader();
     FitFileName();
+    FitDescription();
     ArrangeActivityIcons();
     PlaceBands();
 }

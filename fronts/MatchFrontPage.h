@@ -143,6 +143,7 @@ private:
     void FitTileCaption(int index);
     void FitHeader();
     void FitFileName();
+    void FitDescription();
     void PlaceBands();
     void StartSingleGame();
     bool singleGameReachable(int index) const;

@@ -3,8 +3,14 @@
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
 #include <QEvent>
+#include <QFontMetrics>
 
 namespace qv {
+
+namespace {
+// Room between the status text and its frame (design twips).
+constexpr double kStatusRoomX = 60, kStatusRoomY = 15;
+} // namespace
 
 // ---- The model ---------------------------------------------------------------------
 
@@ -83,7 +89,7 @@ VoiceRecorder::VoiceRecorder(Form* form)
     statuslabel.setBorderStyle(1);
     statuslabel.setFontBold(true);
     statuslabel.setFontSize(9);
-    statuslabel.setAutoSize(true);
+    statuslabel.QLabel::setAlignment(Qt::AlignCenter);
     statuslabel.setVisible(false);
 
     recbuttontimer.setEnabled(false);
@@ -128,8 +134,19 @@ void VoiceRecorder::Load()
     show();
 }
 
+void VoiceRecorder::fitStatus()
+{
+    // As large as its text, with its frame and a little room around the text.
+    const QFontMetrics metrics(statuslabel.font());
+    const double s = CurrentLayoutScale();
+    const double frame = statuslabel.BorderStyle() != 0 ? 2 * 15 : 0;
+    statuslabel.setWidth(metrics.horizontalAdvance(statuslabel.text()) * 15.0 + frame + 2 * kStatusRoomX * s);
+    statuslabel.setHeight(metrics.height() * 15.0 + frame + 2 * kStatusRoomY * s);
+}
+
 void VoiceRecorder::placeStatus()
 {
+    fitStatus();
     if (PlaceStatus)
         PlaceStatus(statuslabel, recbuttonimage(0));
     if (rewriteStatusTag && !statuslabel.Tag().isEmpty())

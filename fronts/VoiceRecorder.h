@@ -86,6 +86,7 @@ protected:
 
 private:
     void show();
+    void fitStatus();
     void placeStatus();
 
     Form* m_form;

@@ -354,14 +354,16 @@ void VbLabel::setAutoSize(bool a)
 void VbLabel::autoSizeNow()
 {
     const QFontMetrics fm(font());
+    // A border takes a pixel on each side of the text.
+    const double border = m_borderStyle ? 30.0 : 0.0;
     if (m_wordWrap) {
-        const int w = std::max(1, TwipsToPixels(m_width));
+        const int w = std::max(1, TwipsToPixels(m_width - border));
         const QRect r = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap | Qt::AlignLeft, text());
-        m_height = r.height() * 15.0;
+        m_height = r.height() * 15.0 + border;
     } else {
         const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text());
-        m_width = r.width() * 15.0 + 15.0;
-        m_height = r.height() * 15.0;
+        m_width = r.width() * 15.0 + 15.0 + border;
+        m_height = r.height() * 15.0 + border;
     }
     applyGeometry();
 }
@@ -721,6 +723,8 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine)
     if (multiLine) {
         m_multi = new QPlainTextEdit(this);
         m_multi->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Lines wrap at words, so there is never anything to scroll sideways to.
+        m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lay->addWidget(m_multi);
         m_multi->installEventFilter(this);
         QObject::connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });

@@ -1,6 +1,8 @@
 // The Grid Match front page.
 #include "FrontTestSupport.h"
+#include "core/services/loaders/Loaders.h"
 #include "fronts/frmVGFront.h"
+#include <QFile>
 #include <set>
 
 using namespace qv;
@@ -223,4 +225,19 @@ TEST_F(GridFrontTest, GridOutsideItsBoundsIsRefused)
         EXPECT_FALSE(Shown(QStringLiteral("frmQVPlayStart")));
         EXPECT_FALSE(Host().programEnded());
     }
+
+    // A grid file of no rows passes the reader; the page refuses it and the opening
+    // fails with the system's error, leaving no page behind.
+    Host().resetForTests();
+    SetFrontPageOpener({});
+    state().TempFolder = folders->temp;
+    const QString path = tempPath(QStringLiteral("Empty.PGR"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0\r\n2\r\nNo rows\r\nA\r\nB\r\n0\r\nFalse\r\nFalse\r\n");
+    file.close();
+    EXPECT_EQ(OpenGridMatchFile(path), 9);
+    EXPECT_EQ(Page<frmVGFront>(), nullptr);
+    EXPECT_FALSE(Host().programEnded());
+    SetFrontPageOpener({});
 }

@@ -3,6 +3,7 @@
 // the close that forgets the pairs.
 #include "test_sound_support.h"
 #include "core/runtime/Conversions.h"
+#include "core/services/layout/FormLayout.h"
 #include "fronts/Placeholders.h"
 #include "fronts/frmPSFront.h"
 #include <QDir>
@@ -165,6 +166,31 @@ TEST_F(PSFrontTest, SixPairsShowFivePicturesAndAScrollBar)
         EXPECT_EQ(f.Image2(p).Picture(), state().PSPicturePaths(p + 1)) << p;
     Click(f.Image2(0));
     EXPECT_EQ(media->played.back(), QStringLiteral("/media/s1.wav"));
+}
+
+TEST_F(PSFrontTest, FullScreenLaysFivePicturesBesideTheScrollBarAndKeepsFewerOnTheBandsEdge)
+{
+    for (int n : {6, 3}) {
+        SCOPED_TRACE(n);
+        Host().resetForTests();
+        pairs(n);
+        auto& f = open();
+        Act([&f] { f.ResizePic_Click(); });
+        ASSERT_EQ(state().FullScreen, 1);
+        const double s = CurrentLayoutScale();
+        ASSERT_GT(s, 1.2);
+        if (n > 5)
+            EXPECT_NEAR(right(f.Label8), f.VScroll1.Left(), 1) << "the strip stands left of the scroll bar";
+        else
+            EXPECT_NEAR(right(f.Label8), right(f.Shape4(0)), 2 * s) << "the strip stays on the band's right edge";
+        EXPECT_NEAR(right(f.VScroll1), right(f.Shape4(0)), 2 * s);
+        EXPECT_NEAR(f.Label3(1).Left() - right(f.Label3(0)), 60 * s, 2 * s);
+        EXPECT_NEAR(f.Image2(0).Left(), f.Label3(0).Left() + 30 * s, 2 * s);
+        EXPECT_NEAR(right(f.Shape3), f.Label8.Left() - 120 * s, 2 * s);
+        EXPECT_NEAR(f.Text2.Width(), f.Label6.Width(), 1);
+        Act([&f] { f.ResizePic_Click(); });
+        EXPECT_EQ(state().FullScreen, 0);
+    }
 }
 
 TEST_F(PSFrontTest, TheRedFrameFollowsTheClickedPictureAndAScrollWhitensThemAll)

@@ -70,6 +70,14 @@ protected:
 
 const QString kRecording = QStringLiteral("Recording. Release mouse button to stop.");
 
+// The whole status text shows inside the label's frame.
+void ExpectWholeStatus(const VbLabel& status)
+{
+    const QFontMetrics metrics(status.font());
+    EXPECT_GE(status.contentsRect().width(), metrics.horizontalAdvance(status.text())) << status.text().toStdString();
+    EXPECT_GE(status.contentsRect().height(), metrics.height()) << status.text().toStdString();
+}
+
 TEST_F(RecorderTest, LoadShowsNothingRecordedWithItsTooltips)
 {
     scripted();
@@ -85,6 +93,9 @@ TEST_F(RecorderTest, LoadShowsNothingRecordedWithItsTooltips)
     EXPECT_EQ(r.playbuttonimage(0).ToolTipText(), QStringLiteral("Click to hear your voice recording."));
     EXPECT_EQ(r.statuslabel.Caption(), kRecording);
     EXPECT_EQ(r.recbuttontimer.Interval(), 20000);
+    for (const VbImage* picture : {&r.recbuttonimage(0), &r.recbuttonimage(1), &r.playbuttonimage(0),
+                                   &r.playbuttonimage(1), &r.playbuttoninactive})
+        EXPECT_TRUE(picture->hasPicture());
     EXPECT_EQ(topAt(f, r.playbuttonimage(0)), &r.playbuttoninactive) << "the greyed picture lies on top";
 }
 
@@ -105,6 +116,7 @@ TEST_F(RecorderTest, HoldReleaseAndPlayWalkThroughTheStates)
     // The status sits above the record picture, its right edge on the picture's.
     EXPECT_DOUBLE_EQ(r.statuslabel.Left() + r.statuslabel.Width(), r.recbuttonimage(0).Left() + 375);
     EXPECT_DOUBLE_EQ(r.statuslabel.Top() + r.statuslabel.Height(), r.recbuttonimage(0).Top() - 30);
+    ExpectWholeStatus(r.statuslabel);
 
     release(&r.recbuttonimage(0));   // the picture that took the press gets the release
     s = seen(f);
@@ -171,6 +183,7 @@ TEST_F(RecorderTest, WithoutAnInputDeviceTheRecorderSaysSoAndRecordsNothing)
     Seen s = seen(f);
     EXPECT_TRUE(s.status);
     EXPECT_EQ(s.statusText, QStringLiteral("Device not available"));
+    ExpectWholeStatus(r.statuslabel);
     EXPECT_FALSE(s.recordDown) << "nothing records, so the picture is not held down";
     EXPECT_FALSE(s.timer);
     EXPECT_TRUE(s.playGrey);

@@ -3,6 +3,10 @@
 #include "fronts/frmTextFront.h"
 #include "core/services/settings/StartupSettings.h"
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace qv;
 using namespace qvtest;
@@ -127,18 +131,102 @@ TEST_F(TextFrontTest, WindowTextsOfAnOpenedFile)
     EXPECT_FALSE(page->Command4.Visible());
 }
 
-TEST_F(TextFrontTest, HangmanStyleChoosesTheTileAndItsWindow)
+TEST_F(TextFrontTest, HeaderAndFileNameShrinkIntoTheirFramesAndACourseNamesItsUnit)
 {
-    state().HangmanStyle = QStringLiteral("hang");
+    TextExercise(12, QStringLiteral("a lesson whose name is far too long for the box it stands in.PVL"));
+    state().AppTitle = QStringLiteral("Quarvelin Play, the evening course of a language school by the sea");
+    state().UnitCount = 3;
+    state().CurrentUnit = 2;
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Label5(0).Caption(),
+              QStringLiteral(" Unit 2 - Quarvelin Play, the evening course of a language school by the sea "));
+    // The window caption keeps the kind's name.
+    EXPECT_TRUE(page->Caption().startsWith(QStringLiteral("Text Match - Quarvelin Play, the evening")));
+
+    // Each text gets a smaller font until it fits, and its label keeps its frame's place.
+    const VbLabel& header = page->Label5(0);
+    const VbLabel& frame = page->Label5(1);
+    EXPECT_LT(header.FontSize(), 18);
+    EXPECT_LE(QFontMetrics(header.font()).horizontalAdvance(header.text()) * 15.0, frame.Width() - 120);
+    EXPECT_DOUBLE_EQ(header.Width(), frame.Width());
+    EXPECT_NEAR(header.Top() + header.Height() / 2, frame.Top() + frame.Height() / 2, 15);
+    EXPECT_LT(page->Label6.FontSize(), 11);
+    EXPECT_LE(QFontMetrics(page->Label6.font()).horizontalAdvance(page->Label6.text()) * 15.0, 4095 - 30);
+    EXPECT_DOUBLE_EQ(page->Label6.Left(), 360);
+    EXPECT_DOUBLE_EQ(page->Label6.Width(), 4095);
+    EXPECT_DOUBLE_EQ(page->Label6.Height(), 495);
+}
+
+TEST_F(TextFrontTest, DescriptionShowsWholeLinesAndScrollsToTheLastOnes)
+{
     TextExercise(12);
     frmTextFront* page = OpenText();
     ASSERT_NE(page, nullptr);
-    const int i = page->tileIndex("_hng_");
-    EXPECT_EQ(page->Label10(i).Caption(), QStringLiteral("Hangman"));
-    EXPECT_EQ(page->Image1(i).Picture(), QStringLiteral(":/pictures/tiles/hng.svg"));
-    Click(page->Image1(i));
-    EXPECT_TRUE(Shown(QStringLiteral("frmOLDHangman")));
-    EXPECT_EQ(Window(QStringLiteral("frmHangman")), nullptr);
+    auto* edit = qobject_cast<QPlainTextEdit*>(page->Text2.editor());
+    ASSERT_NE(edit, nullptr);
+    for (bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "design size");
+        if (fullScreen)
+            Act([page] { page->ResizePic_Click(); });
+        pump();
+        if (!fullScreen) {
+            EXPECT_DOUBLE_EQ(page->Text2.Left(), 360);
+            EXPECT_DOUBLE_EQ(page->Text2.Top(), 1320);
+            EXPECT_DOUBLE_EQ(page->Text2.Width(), 4095);
+            EXPECT_DOUBLE_EQ(page->Text2.Height(), 495);
+        }
+        // No line is cut at the bottom of the box: a line shows whole or not at all (only
+        // the blank top pixel row of the next one may show).
+        const QTextLayout* lines = edit->document()->firstBlock().layout();
+        const double margin = edit->document()->documentMargin();
+        const int height = edit->viewport()->height();
+        int whole = 0;
+        for (int k = 0; k < lines->lineCount(); ++k) {
+            const QTextLine line = lines->lineAt(k);
+            if (margin + line.y() + 1 >= height)
+                break;
+            EXPECT_LE(margin + line.y() + line.height(), height) << "line " << k << " is cut";
+            ++whole;
+        }
+        EXPECT_GE(whole, 2);
+        EXPECT_GT(lines->lineCount(), whole) << "the description is longer than the box";
+        // The scroll bar reaches the rest; its last step shows the last lines together.
+        EXPECT_TRUE(edit->verticalScrollBar()->isVisible());
+        EXPECT_EQ(lines->lineCount() - edit->verticalScrollBar()->maximum(), whole);
+        // The lines wrap at words: nothing to scroll sideways.
+        EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+    }
+}
+
+TEST_F(TextFrontTest, HangmanStyleChoosesTheTileAndItsWindow)
+{
+    struct Case {
+        const char* style;
+        const char* caption;
+        const char* picture;
+        const char* form;
+        const char* notStarted;
+    } cases[] = {
+        {"hang", "Hangman", ":/pictures/tiles/hng.svg", "frmOLDHangman", "frmHangman"},
+        {"flow", "Flower", ":/pictures/common/flower.svg", "frmHangman", "frmOLDHangman"},
+        {"", "Flower", ":/pictures/common/flower.svg", "frmHangman", "frmOLDHangman"},
+    };
+    for (const Case& c : cases) {
+        Host().resetForTests();
+        state().HangmanStyle = QString::fromLatin1(c.style);
+        TextExercise(12);
+        frmTextFront* page = OpenText();
+        ASSERT_NE(page, nullptr);
+        const int i = page->tileIndex("_hng_");
+        EXPECT_EQ(page->Label10(i).Caption(), QString::fromLatin1(c.caption)) << c.style;
+        EXPECT_EQ(page->Image1(i).ToolTipText(), QString::fromLatin1(c.caption)) << c.style;
+        EXPECT_EQ(page->Image1(i).Picture(), QString::fromLatin1(c.picture)) << c.style;
+        EXPECT_TRUE(page->Image1(i).hasPicture()) << c.style;
+        Click(page->Image1(i));
+        EXPECT_TRUE(Shown(QString::fromLatin1(c.form))) << c.style;
+        EXPECT_EQ(Window(QString::fromLatin1(c.notStarted)), nullptr) << c.style;
+    }
 }
 
 TEST_F(TextFrontTest, TilesLieOnTheGridOfTheirCount)
@@ -574,6 +662,11 @@ TEST_F(TextFrontTest, ResizePictureTogglesFullScreenAndKeepsTheLayout)
     EXPECT_DOUBLE_EQ(page->Top(), -60);
     EXPECT_GT(page->Image1(i).Width(), designWidth);
     EXPECT_TRUE(page->Label10(i).Visible());
+    // While full screen is on, the position timer records nothing.
+    const int savedLeft = state().SavedLeft, savedTop = state().SavedTop;
+    page->Timer1_Timer();
+    EXPECT_EQ(state().SavedLeft, savedLeft);
+    EXPECT_EQ(state().SavedTop, savedTop);
     Click(page->ResizePic);
     EXPECT_EQ(state().FullScreen, 0);
     EXPECT_DOUBLE_EQ(page->Image1(i).Width(), designWidth);
@@ -581,4 +674,32 @@ TEST_F(TextFrontTest, ResizePictureTogglesFullScreenAndKeepsTheLayout)
     page->setLeft(3000);
     page->Timer1_Timer();
     EXPECT_EQ(state().SavedLeft, 3000);
+}
+
+TEST_F(TextFrontTest, EveryTileOfEveryPageHasItsPicture)
+{
+    struct Page {
+        const char* form;
+        std::function<void()> data;
+    } pages[] = {
+        {"frmTextFront", [this] { TextExercise(12); }},
+        {"frmPicFront", [this] { PictureExercise(12); }},
+        {"frmSoundFront", [this] { TextExercise(12); }},
+        {"frmPSFront", [this] { TextExercise(12); }},
+        {"frmVGFront", [this] { GridExercise(4, 3); }},
+    };
+    for (const char* style : {"hang", "flow"}) {
+        for (const Page& p : pages) {
+            SCOPED_TRACE(std::string(p.form) + " " + style);
+            Host().resetForTests();
+            p.data();
+            state().HangmanStyle = QString::fromLatin1(style);
+            ASSERT_EQ(Open(QString::fromLatin1(p.form)), 0);
+            auto* page = dynamic_cast<MatchFrontPage*>(Window(QString::fromLatin1(p.form)));
+            ASSERT_NE(page, nullptr);
+            for (int i = 0; i < page->tileCount(); ++i)
+                EXPECT_TRUE(page->Image1(i).hasPicture()) << page->tiles()[static_cast<size_t>(i)].code.toStdString();
+            EXPECT_TRUE(page->ResizePic.hasPicture());
+        }
+    }
 }
