@@ -1,9 +1,22 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+// The offscreen platform says, at every window shown, that it cannot raise windows.
+QtMessageHandler g_previous = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QStringLiteral("does not support raise()")) ||
+        message.contains(QStringLiteral("does not support activateWindow()")))
+        return;
+    if (g_previous) g_previous(type, context, message);
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    g_previous = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
