@@ -12,20 +12,6 @@ namespace {
 
 class CourseContentTest : public CourseTest {
 protected:
-    void SetUp() override
-    {
-        CourseTest::SetUp();
-        setStartupErrorBox([this](const QString& prompt) { errorPrompts << prompt; });
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowTitle() == QStringLiteral("Quarvelin Play") && !dynamic_cast<Form*>(w))
-                delete w;
-        setStartupErrorBox({});
-        CourseTest::TearDown();
-    }
-    QStringList errorPrompts;
 };
 
 } // namespace
@@ -144,7 +130,7 @@ TEST_F(CourseContentTest, SplashOfACourseEditionReadsTheListFromMemoryNotFromASt
     SetCourseContentSourceForTests([list] { return list; });
 
     frmSplash& splash = Host().load<frmSplash>();
-    EXPECT_TRUE(errorPrompts.isEmpty()) << errorPrompts.join(u'\n').toStdString();
+    EXPECT_TRUE(startupErrorPrompts.isEmpty()) << startupErrorPrompts.join(u'\n').toStdString();
     EXPECT_EQ(state().CourseTitle, QStringLiteral("Spanish Course"));
     EXPECT_EQ(state().UnitCount, 2);
     EXPECT_TRUE(splash.Label2.Visible());
@@ -156,12 +142,12 @@ TEST_F(CourseContentTest, SplashReportsAMissingOrBrokenListAsAStartUpError)
 {
     for (const QByteArray& list : {QByteArray(), QByteArray("Course\r\n3\r\n")}) {
         SCOPED_TRACE(list.toStdString());
-        errorPrompts.clear();
+        startupErrorPrompts.clear();
         Host().resetForTests();
         SetCourseContentSourceForTests([list] { return list; });
         frmSplash& splash = Host().load<frmSplash>();
-        ASSERT_EQ(errorPrompts.size(), 1);
-        EXPECT_TRUE(errorPrompts[0].startsWith(list.isEmpty() ? QStringLiteral("Runtime Error 326\r")
+        ASSERT_EQ(startupErrorPrompts.size(), 1);
+        EXPECT_TRUE(startupErrorPrompts[0].startsWith(list.isEmpty() ? QStringLiteral("Runtime Error 326\r")
                                                               : QStringLiteral("Runtime Error 62\r")));
         EXPECT_EQ(splash.StartupErrorCount(), 1);
         EXPECT_EQ(state().UnitCount, 0);

@@ -13,20 +13,6 @@ namespace {
 
 class StartupTest : public qvtest::QvTest {
 protected:
-    void SetUp() override
-    {
-        QvTest::SetUp();
-        setStartupErrorBox([this](const QString& prompt) { errorPrompts << prompt; });
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowTitle() == QStringLiteral("Quarvelin Play") && !dynamic_cast<Form*>(w))
-                delete w;
-        setStartupErrorBox({});
-        QvTest::TearDown();
-    }
-    QStringList errorPrompts;
 };
 
 class frmNextWindow : public Form {
@@ -45,7 +31,7 @@ TEST_F(StartupTest, SplashPreparesTheProgram)
 {
     frmSplash& splash = Host().load<frmSplash>();
     const ProgramState& s = state();
-    EXPECT_TRUE(errorPrompts.isEmpty()) << errorPrompts.join(u'\n').toStdString();
+    EXPECT_TRUE(startupErrorPrompts.isEmpty()) << startupErrorPrompts.join(u'\n').toStdString();
     EXPECT_EQ(splash.StartupErrorCount(), 0);
 
     // The window frame of a 1024 x 768 screen.
@@ -126,8 +112,8 @@ TEST_F(StartupTest, AnIdOutOfRangeIsReportedOnceAndTheTablesGoOn)
     StartupErrors errors;
     LoadUITextTables(errors, Tables("30001\tToo far\t\r\n12\tTwelve\t\r\n"));
     EXPECT_EQ(errors.count(), 1);
-    ASSERT_EQ(errorPrompts.size(), 1);
-    EXPECT_EQ(errorPrompts[0], QStringLiteral("Runtime Error 9\rSubscript out of range"));
+    ASSERT_EQ(startupErrorPrompts.size(), 1);
+    EXPECT_EQ(startupErrorPrompts[0], QStringLiteral("Runtime Error 9\rSubscript out of range"));
     EXPECT_EQ(state().UIText[12], QStringLiteral("Twelve"));
     EXPECT_EQ(state().UIText[1], QStringLiteral("one"));   // the later tables load too
     EXPECT_FALSE(Host().programEnded());
@@ -142,12 +128,12 @@ TEST_F(StartupTest, TheFifthErrorEndsTheProgram)
         EXPECT_EQ(errors.count(), 4);
         EXPECT_FALSE(Host().programEnded());
     }
-    errorPrompts.clear();
+    startupErrorPrompts.clear();
     StartupErrors errors;
     EXPECT_THROW(LoadUITextTables(errors, Tables("30001\ta\t\r\n30002\tb\t\r\n30003\tc\t\r\n30004\td\t\r\n"
                                                  "30005\te\t\r\n30006\tf\t\r\n")),
                  EndProgramUnwind);
-    EXPECT_EQ(errorPrompts.size(), 5);
+    EXPECT_EQ(startupErrorPrompts.size(), 5);
     EXPECT_TRUE(Host().programEnded());
 }
 
@@ -157,8 +143,8 @@ TEST_F(StartupTest, AMissingTableIsReported)
     StartupErrors errors;
     LoadUITextTables(errors, [](int id) { return id == 402 ? QByteArray() : QByteArray("5\tfive\t"); });
     EXPECT_EQ(errors.count(), 1);
-    ASSERT_EQ(errorPrompts.size(), 1);
-    EXPECT_TRUE(errorPrompts[0].startsWith(QStringLiteral("Runtime Error 326\r")));
+    ASSERT_EQ(startupErrorPrompts.size(), 1);
+    EXPECT_TRUE(startupErrorPrompts[0].startsWith(QStringLiteral("Runtime Error 326\r")));
     EXPECT_EQ(state().UIText[5], QStringLiteral("five"));
 }
 

@@ -40,21 +40,8 @@ protected:
         s.ActivityList = QString();
         s.SingleGameCode = QString();
     }
-    frmPSFront& open()
-    {
-        EXPECT_EQ(Open(QStringLiteral("frmPSFront")), 0);
-        frmPSFront* f = Page<frmPSFront>();
-        if (!f) throw std::runtime_error("the Pic-Sound page did not load");
-        pump();
-        return *f;
-    }
-    static QStringList codesExcept(const QStringList& hidden)
-    {
-        QStringList v;
-        for (const QString& c : kCodes)
-            if (!hidden.contains(c)) v << c;
-        return v;
-    }
+    frmPSFront& open() { return openPage<frmPSFront>(QStringLiteral("frmPSFront")); }
+    static QStringList codesExcept(const QStringList& hidden) { return CodesExcept(kCodes, hidden); }
     static double right(const VbControl& c) { return c.Left() + c.Width(); }
 };
 

@@ -36,21 +36,8 @@ protected:
         s.ActivityList = QString();
         s.SingleGameCode = QString();
     }
-    frmSoundFront& open()
-    {
-        EXPECT_EQ(Open(QStringLiteral("frmSoundFront")), 0);
-        frmSoundFront* f = Page<frmSoundFront>();
-        if (!f) throw std::runtime_error("the Sound page did not load");
-        pump();
-        return *f;
-    }
-    static QStringList codesExcept(const QStringList& hidden)
-    {
-        QStringList v;
-        for (const QString& c : kCodes)
-            if (!hidden.contains(c)) v << c;
-        return v;
-    }
+    frmSoundFront& open() { return openPage<frmSoundFront>(QStringLiteral("frmSoundFront")); }
+    static QStringList codesExcept(const QStringList& hidden) { return CodesExcept(kCodes, hidden); }
     const qvtest::Launch& lastLaunch() const { return Stubs().launches.back(); }
 };
 

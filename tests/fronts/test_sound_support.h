@@ -73,6 +73,23 @@ protected:
         ASSERT_NE(activity, nullptr) << name.toStdString();
         Click(activity->Command1);
     }
+    // Opens the page the way its loader does; throws when it did not load.
+    template <typename PageForm> PageForm& openPage(const QString& name)
+    {
+        EXPECT_EQ(Open(name), 0);
+        PageForm* f = Page<PageForm>();
+        if (!f) throw std::runtime_error("the page " + name.toStdString() + " did not load");
+        pump();
+        return *f;
+    }
+    // The codes of a table but those hidden.
+    static QStringList CodesExcept(const QStringList& codes, const QStringList& hidden)
+    {
+        QStringList v;
+        for (const QString& c : codes)
+            if (!hidden.contains(c)) v << c;
+        return v;
+    }
     ScriptedCapture* capture = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "QvTest.h"
 #include "core/runtime/Random.h"
+#include "core/services/startup/Startup.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "activities/frame/KeptValues.h"
 #include <QApplication>
@@ -93,11 +94,17 @@ void QvTest::SetUp()
     m_messages = std::make_unique<ScriptedMessages>();
     messages = m_messages.get();
     qv::setMessageHost(messages);
+    qv::setStartupErrorBox([this](const QString& prompt) { startupErrorPrompts << prompt; });
 }
 
 void QvTest::TearDown()
 {
     qv::FormHost::instance().resetForTests();
+    // The plain window the splash opens when no front page is part of the program.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == QStringLiteral("Quarvelin Play") && !dynamic_cast<qv::Form*>(w))
+            delete w;
+    qv::setStartupErrorBox({});
     pump();
     qv::setMessageHost(nullptr);
     qv::platform::resetToDefaults();

@@ -125,6 +125,8 @@ protected:
     ScriptedOpenDialog* openDialog = nullptr;
     FakeMediaPlayer* media = nullptr;
     std::unique_ptr<ScriptedMessages> m_messages;
+    // Start-up errors the program reported (instead of its system message box).
+    QStringList startupErrorPrompts;
 };
 
 } // namespace qvtest
