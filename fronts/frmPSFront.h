@@ -3,7 +3,7 @@
 // at a time in a strip (a click plays the pair's sound), sixteen activity tiles and the
 // voice recorder.
 #include "MatchFrontPage.h"
-#include "VoiceRecorder.h"
+#include "core/services/media/VoiceRecorder.h"
 
 namespace qv {
 

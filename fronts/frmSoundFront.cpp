@@ -1,6 +1,6 @@
 #include "frmSoundFront.h"
 #include "MatchTileTables.h"
-#include "Placeholders.h"
+#include "core/services/media/Placeholders.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"

@@ -2,7 +2,7 @@
 // The front page of a Sound Match exercise: pairs of a sound and a text, three rows at
 // a time with a Play button each, twenty activity tiles and the voice recorder.
 #include "MatchFrontPage.h"
-#include "VoiceRecorder.h"
+#include "core/services/media/VoiceRecorder.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 #include "ActivityForm.h"
-#include "FrameTables.h"
+#include "FrameRegistry.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
@@ -31,9 +31,6 @@ bool IsSoundKind()
     const auto k = WholeValue(state().ExerciseKindCode);
     return k && (*k == 1003 || *k == 1004);
 }
-
-const QString kOkay = QStringLiteral("Okay");
-const QString kBlank = QStringLiteral(" ");
 
 } // namespace
 
@@ -74,6 +71,11 @@ void UnloadIfLoaded(const QString& name)
         Host().unload(*f, vbFormCode);
 }
 
+ActivityForm::ActivityForm(const char* formName, QWidget* parent)
+    : ActivityForm(FrameRow(QString::fromLatin1(formName)), parent)
+{
+}
+
 ActivityForm::ActivityForm(const FrameConfig& config, QWidget* parent) : ScalableForm(parent), m_config(config)
 {
     usePixelScale = m_config.scaler == Scaler::Pixels;
@@ -96,6 +98,23 @@ void ActivityForm::bindFrame(VbCommandButton* restartButton, VbCommandButton* re
     if (m_returnButton) m_returnButton->Click = [this] { Return_Click(); };
 }
 
+void ActivityForm::bindCheck(VbCommandButton* checkButton) { m_checkButton = checkButton; }
+
+void ActivityForm::bindAccents(VbCommandButton* accentsButton, VbControl* focusTarget)
+{
+    m_accentsButton = accentsButton;
+    m_accentsFocus = focusTarget;
+    if (m_accentsButton) m_accentsButton->Click = [this] { Accents_Click(); };
+}
+
+void ActivityForm::bindCountButtons(VbCommandButton* less, VbCommandButton* more, CountSteps rule, CountTarget target)
+{
+    m_countButtons.push_back({less, more, rule, target});
+    const CountButtons pair = m_countButtons.back();
+    less->Click = [this, pair] { countClick(pair, false); };
+    more->Click = [this, pair] { countClick(pair, true); };
+}
+
 void ActivityForm::FrameHead()
 {
     SetFormFonts(*this);
@@ -107,6 +126,39 @@ void ActivityForm::FrameHead()
         m_returnButton->setCaption(AT(106));
         if (!state().SingleGameCode.isEmpty()) m_returnButton->setCaption(AT(268));
     }
+    if (m_checkButton) m_checkButton->setCaption(AT(101));
+    if (m_accentsButton) m_accentsButton->setCaption(AT(201));
+    for (const CountButtons& pair : m_countButtons) {
+        if (CountButtonsHidden(pair.rule, state().ItemCount.toInt())) {
+            pair.less->setVisible(false);
+            pair.more->setVisible(false);
+        }
+    }
+}
+
+void ActivityForm::countClick(const CountButtons& pair, bool more)
+{
+    int& count = pair.target == CountTarget::GameItemCount ? state().GameItemCount : state().PicRevealCount;
+    const int n = state().ItemCount.toInt();
+    if (const auto next = more ? CountAfterMore(pair.rule, count, n) : CountAfterLess(pair.rule, count, n)) {
+        count = *next;
+        Restart_Click();
+    }
+}
+
+void ActivityForm::Accents_Click()
+{
+    if (m_accentsFocus && m_accentsFocus->widget()) m_accentsFocus->widget()->setFocus();
+    Host().showByName(QStringLiteral("frmAccents"));
+}
+
+void ActivityForm::Refuse()
+{
+    if (m_config.refusesByReturn) {
+        Return_Click();
+        return;
+    }
+    runSteps(m_config.refusal, !state().SingleGameCode.isEmpty());
 }
 
 void ActivityForm::FrameTail()
@@ -133,11 +185,11 @@ void ActivityForm::HelpPic_Click()
         gameTimer->setEnabled(false);
     }
     if (const auto id = HelpTextId(help))
-        MsgBox2(this, UI(*id), UI(284), kOkay, kBlank, kBlank, kBlank, QString());
+        Notice(this, UI(*id), UI(284));
     const bool restart = help.restart == HelpRule::Restart::Always ||
                          (help.restart == HelpRule::Restart::WhenGameTimerRan && timerRan);
     if (restart) {
-        MsgBox2(this, UI(help.restartNoticeId), UI(447), kOkay, kBlank, kBlank, kBlank, QString());
+        Notice(this, UI(help.restartNoticeId), UI(447));
         Restart_Click();
     }
 }
@@ -147,6 +199,7 @@ void ActivityForm::Restart_Click()
     const RestartRule rule = m_config.restart;
     if (rule == RestartRule::None || isUnloaded())
         return;
+    if (m_config.beforeRestart) m_config.beforeRestart(*this);
     if (rule == RestartRule::HideUnloadLoadShow)
         Host().hide(*this);
     const QString name = formName();
@@ -162,10 +215,17 @@ void ActivityForm::Restart_Click()
 
 void ActivityForm::Return_Click()
 {
+    if (m_config.beforeReturn) m_config.beforeReturn(*this);
     const bool single = !state().SingleGameCode.isEmpty();
-    const std::vector<ReturnStep> steps = single ? m_config.returning.singleGame : m_config.returning.normal;
+    runSteps(single ? m_config.returning.singleGame : m_config.returning.normal, single);
+}
+
+void ActivityForm::runSteps(const std::vector<ReturnStep>& list, bool singleGame)
+{
+    // A copy: a step may unload this window.
+    const std::vector<ReturnStep> steps = list;
     for (const ReturnStep& s : steps)
-        runReturnStep(s, single);
+        runReturnStep(s, singleGame);
 }
 
 void ActivityForm::runReturnStep(const ReturnStep& step, bool singleGame)
@@ -209,7 +269,7 @@ void ActivityForm::runReturnStep(const ReturnStep& step, bool singleGame)
 void ActivityForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
     (void)cancel;
-    SaveFrame();
+    if (m_config.closeSavesFrame) SaveFrame();
     if (unloadMode == vbFormControlMenu)
         Return_Click();
 }
@@ -221,11 +281,11 @@ void ActivityForm::ShowStuffImage_Click() { ShowAnswerList(true); }
 void ActivityForm::ShowAnswerList(bool shown)
 {
     if (!answerList.hidePic || !answerList.showPic) return;
-    SetVisible(shown ? *answerList.hidePic : *answerList.showPic, true);
-    SetVisible(shown ? *answerList.showPic : *answerList.hidePic, false);
+    (shown ? answerList.hidePic : answerList.showPic)->setVisible(true);
+    (shown ? answerList.showPic : answerList.hidePic)->setVisible(false);
     const int n = answerList.count ? answerList.count() : 0;
     for (int i = 0; i < n; ++i)
-        for (VbControl* c : answerList.controls(i, !shown)) SetVisible(*c, shown);
+        for (VbControl* c : answerList.controls(i, !shown)) c->setVisible(shown);
 }
 
 } // namespace qv::activity

@@ -1,18 +1,20 @@
 #pragma once
-// The frame every match activity window carries around its game: the common steps
-// of loading, the caption, Help, the full-screen picture, Restart, Return and the
-// close box, the position timer and the answer-list pictures. A window derives from
-// ActivityForm, hands it its record (FrameTables.h) and binds its own buttons; it
-// then tells only its game.
+// The frame every activity window carries around its game: the common steps of
+// loading, the caption, Help, the full-screen picture, Restart, Return and the close
+// box, the refusal of data the game cannot use, the position timer, the "+" and "-"
+// buttons, the Check and Accents buttons and the answer-list pictures. A window derives
+// from ActivityForm (its record comes from its family's frame records, by its name),
+// binds its own buttons, and then tells only its game.
 //
 //   class frmX : public qv::activity::ActivityForm {
 //       QV_ACTIVITY(frmX)
 //   public:
-//       frmX() : ActivityForm(qv::activity::FrameRow("frmX")) { ... bindFrame(&Command2, &Command3); }
+//       frmX() : ActivityForm(FormName) { ...build the design...; bindFrame(&Command2, &Command3); }
 //       void Form_Load() override { FrameHead(); ...the game's load...; FrameTail(); }
 //       void RelayoutHook() override { ...refit what the game fits... }
 //   };
 #include "FrameConfig.h"
+#include "ItemCountRules.h"
 #include "core/services/layout/ScalableForm.h"
 #include <QColor>
 #include <functional>
@@ -20,10 +22,6 @@
 #include <vector>
 
 namespace qv::activity {
-
-// Visibility and enabling by the control's own flags (the widget's have the same names).
-inline void SetVisible(VbControl& c, bool visible) { c.setVisible(visible); }
-inline void SetEnabled(VbControl& c, bool enabled) { c.setEnabled(enabled); }
 
 // A colour written as &HBBGGRR (red in the low byte).
 QColor VbColor(unsigned bgr);
@@ -45,8 +43,13 @@ struct AnswerList {
     std::function<std::vector<VbControl*>(int index, bool hiding)> controls;
 };
 
+// Which launch parameter a pair of "+" and "-" buttons changes.
+enum class CountTarget { GameItemCount, PicRevealCount };
+
 class ActivityForm : public ScalableForm {
 public:
+    // The window's record is looked up by its name among the families' frame records.
+    explicit ActivityForm(const char* formName, QWidget* parent = nullptr);
     explicit ActivityForm(const FrameConfig& config, QWidget* parent = nullptr);
 
     // A fresh instance of the same window, for Restart.
@@ -63,14 +66,31 @@ public:
     void Return_Click();    // also run by the close box
     void HideStuffImage_Click();
     void ShowStuffImage_Click();
-    // Saves the window frame at every unload; the learner's close box runs Return.
-    // A window that overrides it calls this one.
+    void Accents_Click();
+    // Saves the window frame at every unload (unless the record says the window does
+    // not); the learner's close box runs Return. A window that overrides it calls this one.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    // The game cannot use the data: called from the window's own Form_Load, it runs the
+    // record's refusal (the match activities hide, show the page of the kind and
+    // unload), so that the page's load of the window fails with 364 and the page shows
+    // the reason on the tile. Nothing of the window may be touched afterwards.
+    void Refuse();
 
 protected:
     // The window's Restart and Return buttons (either may be null).
     void bindFrame(VbCommandButton* restartButton, VbCommandButton* returnButton);
-    // The frame's steps at the head of a load: fonts, tooltips, caption, button captions.
+    // A Check button (its caption is set at load; the window handles its click).
+    void bindCheck(VbCommandButton* checkButton);
+    // An Accents button: its click gives the focus to `focusTarget` (when given) and
+    // opens the accents palette.
+    void bindAccents(VbCommandButton* accentsButton, VbControl* focusTarget = nullptr);
+    // A "-" and "+" pair: hidden at load when the exercise is too small for them; a
+    // click that changes the count writes it to the target and restarts.
+    void bindCountButtons(VbCommandButton* less, VbCommandButton* more, CountSteps rule,
+                          CountTarget target = CountTarget::GameItemCount);
+    // The frame's steps at the head of a load: fonts, tooltips, caption, button
+    // captions, the "+" and "-" buttons an exercise is too small for.
     void FrameHead();
     // The frame's closing steps: design size, layout tags, then the full screen (with a
     // relayout) or the saved window; the window shows itself when its record says so.
@@ -82,14 +102,26 @@ protected:
     AnswerList answerList;
 
 private:
+    struct CountButtons {
+        VbCommandButton* less;
+        VbCommandButton* more;
+        CountSteps rule;
+        CountTarget target;
+    };
+    void runSteps(const std::vector<ReturnStep>& steps, bool singleGame);
     void runReturnStep(const ReturnStep& step, bool singleGame);
     // Shows or hides the answer list and swaps the two pictures.
     void ShowAnswerList(bool shown);
     void stopPlayer();
+    void countClick(const CountButtons& pair, bool more);
 
     FrameConfig m_config;
     VbCommandButton* m_restartButton = nullptr;
     VbCommandButton* m_returnButton = nullptr;
+    VbCommandButton* m_checkButton = nullptr;
+    VbCommandButton* m_accentsButton = nullptr;
+    VbControl* m_accentsFocus = nullptr;
+    std::vector<CountButtons> m_countButtons;
 };
 
 // Shows a front page by name (loading it when needed).

@@ -3,10 +3,13 @@
 // activities: its caption, its help and what goes with it, how Restart and Return
 // run, its position timer, its scaler and whether its load shows it.
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace qv::activity {
+
+class ActivityForm;
 
 // The window caption's first part: an activity text, or a second one when the game is
 // played by anyone but one player (the Pelmanism windows).
@@ -41,7 +44,10 @@ enum class RestartRule {
 
 // Which front page a Return step means.
 struct FrontPage {
-    enum class By { Name, TextOrGrid, Kind };
+    // Kind: 99 Grid, 1001 Text, 1002 Picture, 1003 Sound, 1004 Pic-Sound, no page for
+    // other values; Launch: the page that launched the activity by any ExerciseKindCode
+    // (Football's 20 and 30 too), the Text Match page for an unknown one.
+    enum class By { Name, TextOrGrid, Kind, Launch };
     By by = By::Name;
     QString name;             // By::Name
     std::vector<int> kinds;   // By::Kind limited to these codes; empty: all five kinds
@@ -49,6 +55,7 @@ struct FrontPage {
     static FrontPage named(const QString& n) { return {By::Name, n, {}}; }
     static FrontPage textOrGrid() { return {By::TextOrGrid, {}, {}}; }
     static FrontPage byKind(std::vector<int> only = {}) { return {By::Kind, {}, std::move(only)}; }
+    static FrontPage launch() { return {By::Launch, {}, {}}; }
 };
 
 struct ReturnStep {
@@ -90,14 +97,27 @@ struct ReturnRule {
 
 enum class Scaler { Twips, Pixels };
 
+// A window's own step before Return or Restart (resetting named shared values,
+// clearing the window's row tables).
+using FrameStep = std::function<void(ActivityForm&)>;
+
 struct FrameConfig {
     CaptionRule caption;
     HelpRule help;
     RestartRule restart = RestartRule::UnloadLoadShow;
     ReturnRule returning;
+    // What an activity that cannot use the data does during its load (Refuse()): the
+    // match activities hide, show the front page of the kind and unload; a window whose
+    // refusal is its own Return says so.
+    std::vector<ReturnStep> refusal = {ReturnStep::hide(), ReturnStep::showFront(FrontPage::byKind()),
+                                       ReturnStep::unloadSelf()};
+    bool refusesByReturn = false;
     int positionInterval = 500;       // 0: the position timer never fires
     Scaler scaler = Scaler::Twips;
     bool showsItselfAtLoad = false;
+    bool closeSavesFrame = true;      // the unload saves the window frame (Line Jumble and Half Lines do not)
+    FrameStep beforeReturn;           // run first by Return (and the close box)
+    FrameStep beforeRestart;          // run first by Restart
 };
 
 } // namespace qv::activity

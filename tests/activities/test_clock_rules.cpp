@@ -1,6 +1,6 @@
 // The rules the match boards share, without windows: the clock of Against the
 // Clock, the "+" and "-" limits, the draw without repeats and the pair selection.
-#include "activities/boards/ClockGame.h"
+#include "activities/clock/ClockGame.h"
 #include "activities/frame/Draw.h"
 #include "activities/frame/ItemCountRules.h"
 #include "activities/frame/PairSelection.h"

@@ -3,7 +3,7 @@
 // variants, Help around the box, the answer list and the values kept between loads.
 #include "ClockTestSupport.h"
 #include "activities/frame/ActivityForm.h"
-#include "activities/frame/FrameTables.h"
+#include "activities/frame/FrameRegistry.h"
 #include "activities/frame/KeptValues.h"
 #include "support/QvTest.h"
 
@@ -49,7 +49,7 @@ public:
             if (!hiding && !Label2(i).Enabled()) return {};
             return {&Label2(i), &Shape1(i)};
         };
-        SetVisible(ShowStuffImage, false);
+        ShowStuffImage.setVisible(false);
     }
     void Form_Load() override
     {
@@ -244,7 +244,7 @@ TEST_F(Frame, HelpAroundTheBox)
 TEST_F(Frame, AnswerListHidesAndShowsWhatIsInPlay)
 {
     frmFrameOnly& f = open(QStringLiteral("frmText3inRow"));
-    SetEnabled(f.Label2(1), false);   // matched meanwhile
+    f.Label2(1).setEnabled(false);   // matched meanwhile
     f.HideStuffImage_Click();
     EXPECT_FALSE(f.HideStuffImage.Visible());
     EXPECT_TRUE(f.ShowStuffImage.Visible());

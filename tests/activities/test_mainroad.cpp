@@ -2,7 +2,7 @@
 // line opens on its page, Against the Clock is played to the end, Return brings the
 // page back, and closing the page ends the program.
 #include "ClockTestSupport.h"
-#include "activities/boards/frmTextClock.h"
+#include "activities/clock/frmTextClock.h"
 #include "core/runtime/Random.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/startup/Startup.h"

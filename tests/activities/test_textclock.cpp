@@ -2,7 +2,7 @@
 // board, the clock, the judging, the end boxes, "+" and "-", Help, Restart, the full
 // screen and the way back to the Text Match page.
 #include "ClockTestSupport.h"
-#include "activities/boards/frmTextClock.h"
+#include "activities/clock/frmTextClock.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "support/QvTest.h"

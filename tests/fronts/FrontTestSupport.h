@@ -10,7 +10,7 @@
 #include "core/services/texts/TextTables.h"
 #include "core/state/ProgramState.h"
 #include "fronts/MatchFrontPage.h"
-#include "fronts/MatchReturn.h"
+#include "activities/frame/ActivityForm.h"
 #include "fronts/MatchTileTables.h"
 #include <QTest>
 #include <map>
@@ -48,18 +48,24 @@ struct StubScript {
 };
 StubScript& Stubs();
 
-// A stand-in activity: records the launch parameters, shows itself when its row
-// says so, refuses when told, and returns by ExerciseKindCode.
-class StubActivity : public qv::Form {
+// A stand-in activity on the activity frame: records the launch parameters, shows
+// itself when its row says so, refuses through the frame when told, and returns to the
+// page that launched it.
+class StubActivity : public qv::activity::ActivityForm {
 public:
-    StubActivity(QString name, bool showsItself) : m_name(std::move(name)), m_showsItself(showsItself)
+    StubActivity(QString name, bool showsItself)
+        : ActivityForm(StubRecord()), m_name(std::move(name)), m_showsItself(showsItself)
     {
         setScaleSize(6000, 4000);
         Command1.Move(240, 240, 1500, 450);
         Command1.setCaption(QStringLiteral("Return"));
-        Command1.Click = [this] { qv::MatchReturn(*this); };
+        bindFrame(nullptr, &Command1);
     }
     QString formName() const override { return m_name; }
+    std::function<qv::Form*()> freshMaker() const override
+    {
+        return [n = m_name, s = m_showsItself] { return new StubActivity(n, s); };
+    }
     qv::VbCommandButton Command1{this};
 
     void Form_Load() override
@@ -68,7 +74,7 @@ public:
         Stubs().launches.push_back({m_name, s.ExerciseKindCode.toString(), s.GameItemCount, s.PelmanismPlayers,
                                     s.ThreeInRowSide.toString(), s.PicRevealCount, s.VocabTestMode, s.GridGameMode});
         if (Stubs().refuse.count(m_name)) {
-            qv::MatchRefuse(*this);
+            Refuse();
             return;
         }
         if (Stubs().failBeforeShow.count(m_name))
@@ -76,10 +82,15 @@ public:
         if (m_showsItself)
             qv::Host().show(*this);
     }
-    void Form_QueryUnload(int&, int unloadMode) override
+
+    static qv::activity::FrameConfig StubRecord()
     {
-        if (unloadMode == qv::vbFormControlMenu)
-            qv::MatchReturn(*this);
+        using qv::activity::ReturnStep;
+        qv::activity::FrameConfig c;
+        c.returning = qv::activity::ReturnRule::same(
+            {ReturnStep::unloadSelf(), ReturnStep::front(qv::activity::FrontPage::launch())});
+        c.closeSavesFrame = false;
+        return c;
     }
 
 private:

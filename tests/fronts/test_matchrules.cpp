@@ -1,6 +1,6 @@
 // The front pages' rules that need no window.
 #include "fronts/MatchFrontRules.h"
-#include "fronts/MatchReturn.h"
+#include "core/services/frontpage/MatchFrontPages.h"
 #include "core/runtime/Random.h"
 #include "core/runtime/Variant.h"
 #include <gtest/gtest.h>
@@ -149,7 +149,7 @@ TEST(GridPairs, RandomOrderTakesEveryCellOnce)
     EXPECT_TRUE(RandomCellOrder(0, 3).empty());
 }
 
-TEST(MatchReturn, FrontPageByKindCode)
+TEST(MatchFrontPages, PageByKindCode)
 {
     const std::pair<Variant, const char*> cases[] = {
         {Variant(1001), "frmTextFront"},  {Variant(10), "frmTextFront"},   {Variant(1002), "frmPicFront"},

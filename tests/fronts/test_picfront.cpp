@@ -1,6 +1,6 @@
 // The Picture Match front page.
 #include "FrontTestSupport.h"
-#include "fronts/Placeholders.h"
+#include "core/services/media/Placeholders.h"
 #include "fronts/frmPicFront.h"
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "test_sound_support.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
-#include "fronts/Placeholders.h"
+#include "core/services/media/Placeholders.h"
 #include "fronts/frmPSFront.h"
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // the test run's real sound server.
 #include "test_sound_support.h"
 #include "../platform/TestAudio.h"
-#include "fronts/VoiceRecorder.h"
+#include "core/services/media/VoiceRecorder.h"
 #include "platform/QtVoiceCapture.h"
 #include <QTest>
 

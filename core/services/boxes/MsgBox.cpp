@@ -124,4 +124,10 @@ QString InputBox2(const QString& prompt, const QString& title, const QString& de
     return InputBox2(prompt, t, def);
 }
 
+void Notice(QWidget* caller, const QString& prompt, const QString& title)
+{
+    MsgBox2(caller, prompt, title, QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "),
+            QStringLiteral(" "), QString());
+}
+
 } // namespace qv

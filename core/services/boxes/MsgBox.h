@@ -17,6 +17,10 @@ QString MsgBox2(QWidget* caller, const QString& prompt, const QString& title, co
                 const QString& button2 = QStringLiteral(" "), const QString& button3 = QStringLiteral(" "),
                 const QString& button4 = QStringLiteral(" "), const QString& icon = QString());
 
+// A notice: the prompt, the title and one OK button, as the activities show their
+// help, their results and their end of game (captions "Okay", " ", " ", " ", no picture).
+void Notice(QWidget* caller, const QString& prompt, const QString& title = QString());
+
 // The program's input box, centred on the screen: the typed text trimmed, or "#cancel#"
 // (the Cancel button or the close box). The short forms show OK and Cancel.
 QString InputBox2(const QString& prompt, QString& title, const QString& button1, const QString& button2,

@@ -1,4 +1,4 @@
-#include "Placeholders.h"
+#include "core/services/media/Placeholders.h"
 #include "platform/Platform.h"
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "VoiceRecorder.h"
+#include "core/services/media/VoiceRecorder.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"

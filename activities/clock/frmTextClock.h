@@ -2,10 +2,10 @@
 // Against the Clock over the text pairs of a Text or Grid Match exercise: numbered
 // prompts on the left, the answers shuffled and lettered on the right; every pair
 // matched leaves the board, and the board must be cleared before the clock runs out.
-#include "ClockGame.h"
+#include "Countdown.h"
 #include "activities/frame/ActivityForm.h"
+#include "activities/frame/PairBoard.h"
 #include "activities/frame/PairSelection.h"
-#include "core/runtime/VbArray.h"
 
 namespace qv {
 
@@ -19,7 +19,7 @@ public:
     VbShape BigShape{this};
     ControlArray<VbShape> Shape3{this};   // 2, 1: the mouth; 0: the clock's square
     ControlArray<VbShape> Shape2{this};   // the eyes
-    // The board, rows 0..15.
+    // The board, rows 0..15 (row 0 designed, the others made at load).
     ControlArray<VbShape> Shape1{this};       // left cells
     ControlArray<VbLabel> Label7{this};       // row numbers
     ControlArray<VbLabel> Label2{this};       // prompts
@@ -41,16 +41,14 @@ public:
 
     // Game state.
     int PairCount = 0;
-    VbArray<QString> DrawnLeft{0, 15};
-    VbArray<QString> DrawnRight{0, 15};
-    VbArray<QString> ShuffledRight{0, 15};
     int LeftTextWidth = 4040;
     int RightTextWidth = 4040;
-    int TimeLeft() const { return m_game.timeLeft(); }
-    int MatchedCount() const { return m_game.matchedCount(); }
+    int TimeLeft() const { return m_clock.game().timeLeft(); }
+    int MatchedCount() const { return m_clock.game().matchedCount(); }
     int SelectedLeft() const { return m_selection.left(); }
     int SelectedRight() const { return m_selection.right(); }
-    const activity::ClockGame& game() const { return m_game; }
+    const activity::ClockGame& game() const { return m_clock.game(); }
+    const activity::PairBoard& board() const { return m_board; }
 
     void Form_Load() override;
     void RelayoutHook() override;
@@ -60,13 +58,11 @@ public:
     void CoverLabel2_Click(int index);
     void CoverLabel1_Click(int index);
     void Timer1_Timer();
-    void cmdmore_Click();
-    void cmdless_Click();
     void Command2_Click() { Restart_Click(); }
     void Command3_Click() { Return_Click(); }
 
 private:
-    void drawPairs();
+    void showPairs();
     void layOutBoard();
     void fitRow(int row);
     void selectLeft(int row);
@@ -74,10 +70,10 @@ private:
     void selectRight(int row);
     void deselectRight(int row);
     void judge();
-    void finish();
 
-    activity::ClockGame m_game;
+    activity::PairBoard m_board;
     activity::PairSelection m_selection{activity::PairOrder::EitherFirst};
+    activity::Countdown m_clock{*this, Timer1, Label3, Label5};
 };
 
 } // namespace qv

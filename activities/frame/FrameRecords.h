@@ -1,0 +1,85 @@
+#pragma once
+// Pieces the families' frame records are made of: help rules and the Return steps that
+// several windows share.
+#include "FrameRegistry.h"
+
+namespace qv::activity::records {
+
+inline const QString kTextFront = QStringLiteral("frmTextFront");
+inline const QString kPicFront = QStringLiteral("frmPicFront");
+inline const QString kSoundFront = QStringLiteral("frmSoundFront");
+inline const QString kPSFront = QStringLiteral("frmPSFront");
+inline const QString kDragPage = QStringLiteral("frmSoundMatchOut");
+inline const QString kSoundDragPage = QStringLiteral("frmSepSoundOut");
+inline const QString kPicPage = QStringLiteral("frmNewPicOut");
+
+using Step = ReturnStep;
+
+inline HelpRule FixedHelp(int id)
+{
+    HelpRule h;
+    h.textId = id;
+    return h;
+}
+// The window's sound player stops before the box.
+inline HelpRule WithPlayerStop(HelpRule h)
+{
+    h.player = HelpRule::Player::Stop;
+    return h;
+}
+// A timed game: its clock stops, and after the box the restart notice and Restart.
+inline HelpRule Timed(HelpRule h)
+{
+    h.stopsGameTimer = true;
+    h.restart = HelpRule::Restart::Always;
+    return h;
+}
+// The help text by PelmanismPlayers: 1, 2, any other value (0: no box).
+inline HelpRule ByPlayers(int one, int two, int otherwise)
+{
+    HelpRule h;
+    h.key = HelpRule::Key::Players;
+    h.byValue = {{1, one}, {2, two}};
+    h.otherwise = otherwise;
+    return h;
+}
+// The help text by ExerciseKindCode; no box for a kind not listed.
+inline HelpRule ByKind(std::vector<std::pair<int, int>> ids)
+{
+    HelpRule h;
+    h.key = HelpRule::Key::Kind;
+    h.byValue = std::move(ids);
+    return h;
+}
+
+// Return of the Text and Grid boards: back to the page of the kind, closing the drag
+// page too (unless the kind is Grid Match).
+inline ReturnRule TextBoardReturn()
+{
+    const FrontPage tg = FrontPage::textOrGrid();
+    return {{Step::hide(), Step::showFront(tg), Step::unloadSelf(), Step::unloadUnlessGrid(kDragPage)},
+            {Step::hide(), Step::unloadSelf(), Step::unloadFront(tg)}};
+}
+// The Sound Match boards: the sound stops, the drag page closes too.
+inline ReturnRule SoundBoardReturn()
+{
+    return ReturnRule::same({Step::stopPlayer(), Step::hide(), Step::unload(kSoundDragPage), Step::unloadSelf(),
+                             Step::front(FrontPage::named(kSoundFront))});
+}
+inline ReturnRule PSBoardReturn()
+{
+    return ReturnRule::same({Step::unloadSelf(), Step::front(FrontPage::named(kPSFront))});
+}
+// The Picture Match boards: the click-to-match page closes too.
+inline ReturnRule PicBoardReturn()
+{
+    return ReturnRule::same({Step::hide(), Step::unload(kPicPage), Step::unloadSelf(),
+                             Step::front(FrontPage::named(kPicFront))});
+}
+// The window unloads, then its page shows (or, in a single game, unloads too).
+inline ReturnRule UnloadThenFront(FrontPage page)
+{
+    return ReturnRule::same({Step::unloadSelf(), Step::front(std::move(page))});
+}
+
+} // namespace qv::activity::records

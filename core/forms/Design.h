@@ -1,0 +1,109 @@
+#pragma once
+// A window's controls as its designer lays them out: one constant table with a row per
+// control (or per designed member of a control array), read by one builder loop.
+//
+//   const ControlRow<frmX> kDesign[] = {
+//       // control               left   top    width  height  look
+//       {{&frmX::Label3},        10440, 240,   1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = 0}},
+//       {{&frmX::Shape1, 0},     5280,  480,   4500,  375,    {.shape = VbShape::Rectangle, .fillStyle = 0}},
+//   };
+//   BuildDesign(*this, kDesign);
+//
+// Geometry is in design twips; a line's row gives X1, Y1, X2, Y2. Colours are written
+// &HBBGGRR (red in the low byte); the fields of a look are given in the order of Look.
+// Rows are applied in order: a member of an array is made when its row is built (so it
+// lies above what was made before), `front` brings a control to the front of its layer
+// at its row, and `tab` orders the focus among the rows that give one.
+#include "Controls.h"
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <type_traits>
+
+namespace qv {
+
+// What a row sets besides the geometry; a field left as it is keeps the control's own
+// value (for a new member of an array: the value of its lowest member).
+struct Look {
+    double font = 0;                 // points (0: keep)
+    bool bold = false;
+    bool italic = false;
+    long long fore = -1;             // ForeColor, &HBBGGRR
+    long long back = -1;             // BackColor
+    int backStyle = -1;              // 0 transparent, 1 opaque (labels, shapes)
+    int border = -1;                 // BorderStyle
+    long long borderColor = -1;      // shapes and lines
+    int borderWidth = -1;            // shapes and lines
+    int shape = -1;                  // shapes: VbShape::ShapeKind
+    int fillStyle = -1;              // shapes: 0 solid, 1 transparent
+    long long fill = -1;             // shapes: FillColor
+    int align = -1;                  // 0 left, 1 right, 2 centre (labels, text boxes)
+    bool wrap = false;               // WordWrap (labels)
+    bool autoSize = false;           // AutoSize (labels)
+    const char* caption = nullptr;   // labels, buttons, option buttons, check boxes
+    bool stretch = false;            // images
+    const char* picture = nullptr;   // images, picture boxes, buttons: a resource path
+    bool hidden = false;             // Visible = False
+    bool disabled = false;           // Enabled = False
+    bool front = false;              // to the front of its layer when its row is built
+    int tab = -1;                    // TabIndex among the rows that give one
+};
+
+QColor DesignColour(long long bgr);
+
+// Applies a row to a control.
+void ApplyDesign(VbControl& control, double left, double top, double width, double height, const Look& look);
+// After every row: the focus order of the rows that give a TabIndex.
+void SetDesignTabOrder(std::span<std::pair<int, VbControl*> const> tabs);
+
+// One control of window F in a design row: a control member, or member `index` of a
+// control array (a designed member: made when the row is built).
+template <class F>
+class Ctl {
+public:
+    template <class T, class B>
+        requires std::is_base_of_v<VbControl, T> && std::is_base_of_v<B, F>
+    Ctl(T B::*member) : m_get([member](F& f) -> VbControl& { return f.*member; })
+    {
+    }
+    template <class T, class B>
+        requires std::is_base_of_v<B, F>
+    Ctl(ControlArray<T> B::*array, int index)
+        : m_get([array, index](F& f) -> VbControl& {
+              ControlArray<T>& a = f.*array;
+              return a.exists(index) ? a(index) : a.add(index);
+          })
+    {
+    }
+    VbControl& operator()(F& f) const { return m_get(f); }
+
+private:
+    std::function<VbControl&(F&)> m_get;
+};
+
+template <class F>
+struct ControlRow {
+    Ctl<F> control;
+    double left = 0, top = 0, width = 0, height = 0;
+    Look look = {};
+};
+
+template <class F>
+void BuildDesign(F& form, std::span<const ControlRow<F>> rows)
+{
+    std::vector<std::pair<int, VbControl*>> tabs;
+    for (const ControlRow<F>& row : rows) {
+        VbControl& c = row.control(form);
+        ApplyDesign(c, row.left, row.top, row.width, row.height, row.look);
+        if (row.look.tab >= 0) tabs.emplace_back(row.look.tab, &c);
+    }
+    SetDesignTabOrder(tabs);
+}
+
+template <class F, size_t N>
+void BuildDesign(F& form, const ControlRow<F> (&rows)[N])
+{
+    BuildDesign(form, std::span<const ControlRow<F>>(rows, N));
+}
+
+} // namespace qv
