@@ -18,7 +18,11 @@ function(qv_layer name)
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/core/pch.h)
 endfunction()
 
-# Pictures, sounds and text tables carried inside the program.
+# Pictures, sounds and text tables carried inside the program: those under resources/
+# (":/pictures/...", ":/texts/..."), and those an activity family keeps in its own
+# folder: its tile pictures in <family>/tiles/ (":/pictures/tiles/<code>.svg", where
+# the front pages look for them) and its own pictures and sounds in <family>/pictures/
+# and <family>/sounds/ (":/<family path>/pictures/...").
 function(qv_resources target)
   file(GLOB_RECURSE res CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
        ${CMAKE_SOURCE_DIR}/resources/*.svg ${CMAKE_SOURCE_DIR}/resources/*.png
@@ -27,5 +31,20 @@ function(qv_resources target)
   list(FILTER res EXCLUDE REGEX "(^|/)README")
   if(res)
     qt_add_resources(${target} qv_resources PREFIX / BASE resources FILES ${res})
+  endif()
+
+  set(family_res)
+  foreach(d IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+         ${CMAKE_SOURCE_DIR}/${d}/*.svg ${CMAKE_SOURCE_DIR}/${d}/*.png ${CMAKE_SOURCE_DIR}/${d}/*.wav)
+    foreach(f IN LISTS found)
+      if(f MATCHES "/tiles/([^/]+)$")
+        set_source_files_properties(${CMAKE_SOURCE_DIR}/${f} PROPERTIES QT_RESOURCE_ALIAS "pictures/tiles/${CMAKE_MATCH_1}")
+      endif()
+      list(APPEND family_res ${f})
+    endforeach()
+  endforeach()
+  if(family_res)
+    qt_add_resources(${target} qv_family_resources PREFIX / BASE ${CMAKE_SOURCE_DIR} FILES ${family_res})
   endif()
 endfunction()
