@@ -14,28 +14,10 @@ std::function<void()> LaunchPractice() { return [] { state().VocabTestMode = 3; 
 
 DataRule Below(int n) { return [n](const PageData& d) { return d.n < n; }; }
 
-TileRow Row(const char* code, int caption, const char* form, std::function<void()> launch, DataRule hidden,
-            int refusal, Shows shows, SingleStart single, bool errorsIgnored, DataRule inert)
-{
-    TileRow r;
-    r.code = QString::fromLatin1(code);
-    r.caption = caption;
-    r.form = QString::fromLatin1(form);
-    r.launch = std::move(launch);
-    r.hiddenAtLoad = std::move(hidden);
-    r.refusal = refusal;
-    r.shows = shows;
-    r.single = single;
-    r.errorsIgnored = errorsIgnored;
-    r.inert = std::move(inert);
-    return r;
-}
-
 TileRow HangmanRow(DataRule hidden)
 {
-    TileRow r = Row("_hng_", 339, "frmHangman", {}, std::move(hidden), 800, Shows::Page, SingleStart::Visible);
-    r.hangman = true;
-    return r;
+    return {.code = "_hng_", .caption = 339, .form = "frmHangman", .hiddenAtLoad = std::move(hidden), .refusal = 800,
+            .hangman = true};
 }
 
 namespace {
@@ -44,6 +26,7 @@ using S = Shows;
 using G = SingleStart;
 
 std::function<void()> leftSide() { return [] { state().ThreeInRowSide = QStringLiteral("left"); }; }
+std::function<void()> rightSide() { return [] { state().ThreeInRowSide = QStringLiteral("right"); }; }
 std::function<void()> gridMode(const char* mode)
 {
     return [mode] { state().GridGameMode = QString::fromLatin1(mode); };
@@ -51,6 +34,7 @@ std::function<void()> gridMode(const char* mode)
 
 DataRule never() { return {}; }
 DataRule sound() { return [](const PageData& d) { return d.sound; }; }
+DataRule NoTextGames() { return [](const PageData& d) { return d.textGames == 0; }; }
 DataRule belowOrSound(int n) { return [n](const PageData& d) { return d.n < n || d.sound; }; }
 
 } // namespace
@@ -61,60 +45,58 @@ TileTable TextMatchTiles()
     // stay; the rows marked inert then do nothing, even from a single game.
     const DataRule inert = sound();
     return {
-        Row("_fla_", 298, "frmTextPres", {}, never(), 0, S::Self, G::Visible, true),
-        Row("_mat_", 284, "frmSoundMatchOut", {}, never(), 0, S::Page, G::Direct),
-        Row("_3ir_", 104, "frmText3inRow", leftSide(), belowOrSound(9), 0, S::Page, G::Visible, false, inert),
-        Row("_clo_", 114, "frmTextClock", {}, sound(), 0, S::Page, G::Visible, false, inert),
-        Row("_pl1_", 108, "frmTextPel1", LaunchPlayers(1), sound(), 0, S::Page, G::Direct, false, inert),
-        Row("_pl2_", 112, "frmTextPel1", LaunchPlayers(2), sound(), 0, S::Page, G::Direct, false, inert),
-        Row("_tof_", 178, "frmTextTorF", LaunchAllPairs, sound(), 788, S::Page, G::Direct, false, inert),
-        Row("_mul_", 177, "frmMultiMatch", LaunchAllPairs, belowOrSound(3), 789, S::Page, G::Visible, false, inert),
-        Row("_inv_", 314, "frmTextInvaders", {}, sound(), 0, S::Page, G::Direct, false, inert),
-        Row("_maz_", 127, "frmTextPacMan", LaunchAllPairs, belowOrSound(3), 789, S::Self, G::Visible, false, inert),
-        Row("_ast_", 128, "frmAsteroids", {}, sound(), 0, S::Self, G::Direct, false, inert),
-        Row("_tow_", 249, "frmTextMillion", {}, belowOrSound(8), 797, S::Page, G::Visible, false, inert),
-        Row("_poo_", 254, "frmTextPool", LaunchAllPairs, belowOrSound(6), 798, S::Self, G::Visible, false, inert),
-        Row("_typ_", 255, "frmTextType", {}, never(), 0, S::Self, G::Direct, true),
-        Row("_foo_", 257, "frmSoccer", LaunchKindCode(10), sound(), 0, S::Self, G::Visible, true, inert),
-        Row("_dor_", 305, "frmDoors", {}, sound(), 800, S::Page, G::Visible),
+        {.code = "_fla_", .caption = 298, .form = "frmTextPres", .shows = S::Self, .errorsIgnored = true},
+        {.code = "_mat_", .caption = 284, .form = "frmSoundMatchOut", .single = G::Direct},
+        {.code = "_3ir_", .caption = 104, .form = "frmText3inRow", .launch = leftSide(), .hiddenAtLoad = belowOrSound(9), .inert = inert},
+        {.code = "_clo_", .caption = 114, .form = "frmTextClock", .hiddenAtLoad = sound(), .inert = inert},
+        {.code = "_pl1_", .caption = 108, .form = "frmTextPel1", .launch = LaunchPlayers(1), .hiddenAtLoad = sound(), .single = G::Direct, .inert = inert},
+        {.code = "_pl2_", .caption = 112, .form = "frmTextPel1", .launch = LaunchPlayers(2), .hiddenAtLoad = sound(), .single = G::Direct, .inert = inert},
+        {.code = "_tof_", .caption = 178, .form = "frmTextTorF", .launch = LaunchAllPairs, .hiddenAtLoad = sound(), .refusal = 788, .single = G::Direct, .inert = inert},
+        {.code = "_mul_", .caption = 177, .form = "frmMultiMatch", .launch = LaunchAllPairs, .hiddenAtLoad = belowOrSound(3), .refusal = 789, .inert = inert},
+        {.code = "_inv_", .caption = 314, .form = "frmTextInvaders", .hiddenAtLoad = sound(), .single = G::Direct, .inert = inert},
+        {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .hiddenAtLoad = belowOrSound(3), .refusal = 789, .shows = S::Self, .inert = inert},
+        {.code = "_ast_", .caption = 128, .form = "frmAsteroids", .hiddenAtLoad = sound(), .shows = S::Self, .single = G::Direct, .inert = inert},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = belowOrSound(8), .refusal = 797, .inert = inert},
+        {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = belowOrSound(6), .refusal = 798, .shows = S::Self, .inert = inert},
+        {.code = "_typ_", .caption = 255, .form = "frmTextType", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
+        {.code = "_foo_", .caption = 257, .form = "frmSoccer", .launch = LaunchKindCode(10), .hiddenAtLoad = sound(), .shows = S::Self, .errorsIgnored = true, .inert = inert},
+        {.code = "_dor_", .caption = 305, .form = "frmDoors", .hiddenAtLoad = sound(), .refusal = 800},
         HangmanRow(sound()),
-        Row("_mz2_", 309, "frmMaze2", {}, sound(), 800, S::Page, G::Visible),
-        Row("_tet_", 310, "frmTetris", {}, sound(), 800, S::Page, G::Visible),
-        Row("_sna_", 311, "frmSnake", LaunchAllPairs, sound(), 800, S::Page, G::Visible),
-        Row("_jum_", 132, "frmTMatchMix", {}, [](const PageData& d) { return d.textGames == 0; }, 799, S::Page,
-            G::Visible),
-        Row("_jmp_", 340, "frmJumping", LaunchAllPairs, belowOrSound(4), 797, S::Page, G::Visible, false, inert),
-        Row("_tra_", 356, "frmVocabTest", LaunchPractice(), sound(), 800, S::Page, G::Visible, false, inert),
+        {.code = "_mz2_", .caption = 309, .form = "frmMaze2", .hiddenAtLoad = sound(), .refusal = 800},
+        {.code = "_tet_", .caption = 310, .form = "frmTetris", .hiddenAtLoad = sound(), .refusal = 800},
+        {.code = "_sna_", .caption = 311, .form = "frmSnake", .launch = LaunchAllPairs, .hiddenAtLoad = sound(), .refusal = 800},
+        {.code = "_jum_", .caption = 132, .form = "frmTMatchMix", .hiddenAtLoad = [](const PageData& d) { return d.textGames == 0; }, .refusal = 799},
+        {.code = "_jmp_", .caption = 340, .form = "frmJumping", .launch = LaunchAllPairs, .hiddenAtLoad = belowOrSound(4), .refusal = 797, .inert = inert},
+        {.code = "_tra_", .caption = 356, .form = "frmVocabTest", .launch = LaunchPractice(), .hiddenAtLoad = sound(), .refusal = 800, .inert = inert},
     };
 }
 
 TileTable PictureMatchTiles()
 {
     return {
-        Row("_fla_", 298, "frmTextPres", {}, never(), 0, S::Self, G::Visible, true),
-        Row("_mat_", 283, "frmNewPicOut", {}, never(), 0, S::Page, G::Direct),
-        Row("_3ir_", 104, "frmPic3inRow", {}, Below(9), 0, S::Page, G::Visible),
-        Row("_clo_", 114, "frmPicClock", {}, never(), 0, S::Page, G::Visible),
-        Row("_pl1_", 108, "frmPicPel1", LaunchPlayers(1), never(), 0, S::Page, G::Direct),
-        Row("_pl2_", 112, "frmPicPel1", LaunchPlayers(2), never(), 0, S::Page, G::Direct),
-        Row("_tof_", 178, "frmTextTorF", LaunchAllPairs, never(), 801, S::Page, G::Direct),
-        Row("_mul_", 177, "frmMultiMatch", LaunchAllPairs, Below(3), 802, S::Page, G::Visible),
-        Row("_inv_", 314, "frmTextInvaders", {}, never(), 0, S::Page, G::Direct),
-        Row("_maz_", 127, "frmTextPacMan", LaunchAllPairs, Below(3), 802, S::Self, G::Visible),
-        Row("_ast_", 128, "frmAsteroids", {}, never(), 0, S::Self, G::Direct),
-        Row("_tow_", 249, "frmTextMillion", {}, Below(8), 803, S::Page, G::Visible),
-        Row("_poo_", 254, "frmTextPool", LaunchAllPairs, Below(6), 804, S::Self, G::Visible),
-        Row("_typ_", 255, "frmPicType", {}, never(), 0, S::Self, G::Direct, true),
-        Row("_foo_", 257, "frmSoccer", LaunchKindCode(20), never(), 0, S::Self, G::Visible, true),
-        Row("_rev_", 294, "frmPicReveal", [] { state().PicRevealCount = state().ItemCount.toInt(); }, never(), 0,
-            S::Page, G::Visible),
-        Row("_dor_", 305, "frmDoors", {}, never(), 800, S::Page, G::Visible),
+        {.code = "_fla_", .caption = 298, .form = "frmTextPres", .shows = S::Self, .errorsIgnored = true},
+        {.code = "_mat_", .caption = 283, .form = "frmNewPicOut", .single = G::Direct},
+        {.code = "_3ir_", .caption = 104, .form = "frmPic3inRow", .hiddenAtLoad = Below(9)},
+        {.code = "_clo_", .caption = 114, .form = "frmPicClock"},
+        {.code = "_pl1_", .caption = 108, .form = "frmPicPel1", .launch = LaunchPlayers(1), .single = G::Direct},
+        {.code = "_pl2_", .caption = 112, .form = "frmPicPel1", .launch = LaunchPlayers(2), .single = G::Direct},
+        {.code = "_tof_", .caption = 178, .form = "frmTextTorF", .launch = LaunchAllPairs, .refusal = 801, .single = G::Direct},
+        {.code = "_mul_", .caption = 177, .form = "frmMultiMatch", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 802},
+        {.code = "_inv_", .caption = 314, .form = "frmTextInvaders", .single = G::Direct},
+        {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 802, .shows = S::Self},
+        {.code = "_ast_", .caption = 128, .form = "frmAsteroids", .shows = S::Self, .single = G::Direct},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = Below(8), .refusal = 803},
+        {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = Below(6), .refusal = 804, .shows = S::Self},
+        {.code = "_typ_", .caption = 255, .form = "frmPicType", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
+        {.code = "_foo_", .caption = 257, .form = "frmSoccer", .launch = LaunchKindCode(20), .shows = S::Self, .errorsIgnored = true},
+        {.code = "_rev_", .caption = 294, .form = "frmPicReveal", .launch = [] { state().PicRevealCount = state().ItemCount.toInt(); }},
+        {.code = "_dor_", .caption = 305, .form = "frmDoors", .refusal = 800},
         HangmanRow(never()),
-        Row("_mz2_", 309, "frmMaze2", {}, never(), 800, S::Page, G::Visible),
-        Row("_tet_", 310, "frmTetris", {}, never(), 800, S::Page, G::Visible),
-        Row("_sna_", 311, "frmSnake", LaunchAllPairs, never(), 800, S::Page, G::Visible),
-        Row("_jmp_", 340, "frmJumping", LaunchAllPairs, Below(4), 797, S::Page, G::Visible),
-        Row("_tra_", 356, "frmVocabTest", LaunchPractice(), never(), 800, S::Page, G::Visible),
+        {.code = "_mz2_", .caption = 309, .form = "frmMaze2", .refusal = 800},
+        {.code = "_tet_", .caption = 310, .form = "frmTetris", .refusal = 800},
+        {.code = "_sna_", .caption = 311, .form = "frmSnake", .launch = LaunchAllPairs, .refusal = 800},
+        {.code = "_jmp_", .caption = 340, .form = "frmJumping", .launch = LaunchAllPairs, .hiddenAtLoad = Below(4), .refusal = 797},
+        {.code = "_tra_", .caption = 356, .form = "frmVocabTest", .launch = LaunchPractice(), .refusal = 800},
     };
 }
 
@@ -126,30 +108,78 @@ TileTable GridMatchTiles()
     const DataRule smallForOxo = [](const PageData& d) { return d.rows < 3 || d.columns < 3; };
     const DataRule smallForCounters = [](const PageData& d) { return d.n <= 10; };
     return {
-        Row("_fla_", 298, "frmTextPres", {}, never(), 0, S::Self, G::Visible, true),
-        Row("_mat_", 284, "frmSoundMatchOut", {}, never(), 0, S::Page, G::Direct),
-        Row("_3ir_", 104, "frmText3inRow", leftSide(), Below(9), 0, S::Page, G::Visible),
-        Row("_clo_", 114, "frmTextClock", {}, never(), 0, S::Page, G::Visible),
-        Row("_pl1_", 108, "frmTextPel1", LaunchPlayers(1), never(), 0, S::Page, G::Direct),
-        Row("_pl2_", 112, "frmTextPel1", LaunchPlayers(2), never(), 0, S::Page, G::Direct),
-        Row("_tof_", 178, "frmTextTorF", LaunchAllPairs, never(), 788, S::Page, G::Direct),
-        Row("_mul_", 177, "frmMultiMatch", LaunchAllPairs, never(), 789, S::Page, G::Visible),
-        Row("_inv_", 314, "frmTextInvaders", {}, never(), 0, S::Page, G::Direct),
-        Row("_maz_", 127, "frmTextPacMan", LaunchAllPairs, never(), 789, S::Self, G::Visible),
-        Row("_ast_", 128, "frmAsteroids", {}, never(), 0, S::Self, G::Direct),
-        Row("_tow_", 249, "frmTextMillion", {}, never(), 797, S::Page, G::Visible),
-        Row("_poo_", 254, "frmTextPool", LaunchAllPairs, never(), 798, S::Self, G::Visible),
-        Row("_typ_", 255, "frmTextType", {}, never(), 0, S::Self, G::Direct, true),
-        Row("_foo_", 257, "frmSoccer", {}, never(), 0, S::Self, G::Visible, true),
-        Row("_dor_", 305, "frmDoors", {}, never(), 800, S::Page, G::Visible),
-        Row("_mz2_", 309, "frmMaze2", LaunchAllPairs, never(), 800, S::Page, G::Visible),
-        Row("_tet_", 310, "frmTetris", LaunchAllPairs, never(), 800, S::Page, G::Visible),
-        Row("_sna_", 311, "frmSnake", LaunchAllPairs, never(), 800, S::Page, G::Visible),
-        Row("_3r2_", 328, "frmVerbGridOut", gridMode("3inrow"), never(), 0, S::Self, G::Visible, true),
-        Row("_5cn_", 327, "frmVerbGridOut", gridMode("5counters"), smallForCounters, 0, S::Self, G::Visible, true),
-        Row("_oxo_", 329, "frmVerbGridOut", gridMode("0X"), smallForOxo, 0, S::Self, G::Visible, true),
-        Row("_jmp_", 340, "frmJumping", LaunchAllPairs, never(), 797, S::Page, G::Visible),
-        Row("_tra_", 356, "frmVocabTest", LaunchPractice(), never(), 800, S::Page, G::Visible),
+        {.code = "_fla_", .caption = 298, .form = "frmTextPres", .shows = S::Self, .errorsIgnored = true},
+        {.code = "_mat_", .caption = 284, .form = "frmSoundMatchOut", .single = G::Direct},
+        {.code = "_3ir_", .caption = 104, .form = "frmText3inRow", .launch = leftSide(), .hiddenAtLoad = Below(9)},
+        {.code = "_clo_", .caption = 114, .form = "frmTextClock"},
+        {.code = "_pl1_", .caption = 108, .form = "frmTextPel1", .launch = LaunchPlayers(1), .single = G::Direct},
+        {.code = "_pl2_", .caption = 112, .form = "frmTextPel1", .launch = LaunchPlayers(2), .single = G::Direct},
+        {.code = "_tof_", .caption = 178, .form = "frmTextTorF", .launch = LaunchAllPairs, .refusal = 788, .single = G::Direct},
+        {.code = "_mul_", .caption = 177, .form = "frmMultiMatch", .launch = LaunchAllPairs, .refusal = 789},
+        {.code = "_inv_", .caption = 314, .form = "frmTextInvaders", .single = G::Direct},
+        {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .refusal = 789, .shows = S::Self},
+        {.code = "_ast_", .caption = 128, .form = "frmAsteroids", .shows = S::Self, .single = G::Direct},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .refusal = 797},
+        {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .refusal = 798, .shows = S::Self},
+        {.code = "_typ_", .caption = 255, .form = "frmTextType", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
+        {.code = "_foo_", .caption = 257, .form = "frmSoccer", .shows = S::Self, .errorsIgnored = true},
+        {.code = "_dor_", .caption = 305, .form = "frmDoors", .refusal = 800},
+        {.code = "_mz2_", .caption = 309, .form = "frmMaze2", .launch = LaunchAllPairs, .refusal = 800},
+        {.code = "_tet_", .caption = 310, .form = "frmTetris", .launch = LaunchAllPairs, .refusal = 800},
+        {.code = "_sna_", .caption = 311, .form = "frmSnake", .launch = LaunchAllPairs, .refusal = 800},
+        {.code = "_3r2_", .caption = 328, .form = "frmVerbGridOut", .launch = gridMode("3inrow"), .shows = S::Self, .errorsIgnored = true},
+        {.code = "_5cn_", .caption = 327, .form = "frmVerbGridOut", .launch = gridMode("5counters"), .hiddenAtLoad = smallForCounters, .shows = S::Self, .errorsIgnored = true},
+        {.code = "_oxo_", .caption = 329, .form = "frmVerbGridOut", .launch = gridMode("0X"), .hiddenAtLoad = smallForOxo, .shows = S::Self, .errorsIgnored = true},
+        {.code = "_jmp_", .caption = 340, .form = "frmJumping", .launch = LaunchAllPairs, .refusal = 797},
+        {.code = "_tra_", .caption = 356, .form = "frmVocabTest", .launch = LaunchPractice(), .refusal = 800},
+    };
+}
+
+TileTable SoundMatchTiles()
+{
+    return {
+        {.code = "_fla_", .caption = 298, .form = "frmTextPres", .shows = S::Self, .errorsIgnored = true},
+        {.code = "_mat_", .caption = 284, .form = "frmSepSoundOut", .errorsIgnored = true, .single = G::Direct},
+        {.code = "_3ir_", .caption = 104, .form = "frmSound3inRow", .launch = rightSide(), .hiddenAtLoad = Below(9), .errorsIgnored = true},
+        {.code = "_clo_", .caption = 114, .form = "frmSoundClock", .errorsIgnored = true},
+        {.code = "_pl1_", .caption = 108, .form = "frmSoundPel1", .launch = LaunchPlayers(1), .errorsIgnored = true, .single = G::Direct},
+        {.code = "_pl2_", .caption = 112, .form = "frmSoundPel1", .launch = LaunchPlayers(2), .errorsIgnored = true, .single = G::Direct},
+        {.code = "_tof_", .caption = 178, .form = "frmTextTorF", .launch = LaunchAllPairs, .refusal = 801, .single = G::Direct},
+        {.code = "_mul_", .caption = 177, .form = "frmMultiMatch", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 802},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = Below(8), .refusal = 803},
+        {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = Below(6), .refusal = 804, .shows = S::Self},
+        {.code = "_foo_", .caption = 257, .form = "frmSoccer", .launch = LaunchKindCode(30), .shows = S::Self, .errorsIgnored = true},
+        {.code = "_dor_", .caption = 305, .form = "frmDoors", .hiddenAtLoad = [](const PageData& d) { return d.textGames == 0 && d.n < 10; }, .refusal = 800},
+        {.code = "_typ_", .caption = 255, .form = "frmPicType", .hiddenAtLoad = NoTextGames(), .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
+        {.code = "_jum_", .caption = 132, .form = "frmTMatchMix", .hiddenAtLoad = NoTextGames(), .refusal = 799, .shows = S::Self},
+        HangmanRow(NoTextGames()),
+        {.code = "_mz2_", .caption = 309, .form = "frmMaze2", .hiddenAtLoad = NoTextGames(), .refusal = 800},
+        {.code = "_tet_", .caption = 310, .form = "frmTetris", .hiddenAtLoad = NoTextGames(), .refusal = 800},
+        {.code = "_sna_", .caption = 311, .form = "frmSnake", .launch = LaunchAllPairs, .hiddenAtLoad = NoTextGames(), .refusal = 800},
+        {.code = "_jmp_", .caption = 340, .form = "frmJumping", .launch = LaunchAllPairs, .hiddenAtLoad = Below(4), .refusal = 797},
+        {.code = "_tra_", .caption = 356, .form = "frmVocabTest", .launch = LaunchPractice(), .hiddenAtLoad = NoTextGames(), .refusal = 800},
+    };
+}
+
+TileTable PicSoundTiles()
+{
+    return {
+        {.code = "_fla_", .caption = 298, .form = "frmTextPres", .shows = S::Self, .errorsIgnored = true},
+        {.code = "_mat_", .caption = 283, .form = "frmPicSoundOut", .errorsIgnored = true, .single = G::Direct},
+        {.code = "_3ir_", .caption = 104, .form = "frmPS3inRow", .hiddenAtLoad = Below(9), .errorsIgnored = true},
+        {.code = "_clo_", .caption = 114, .form = "frmPSClock", .errorsIgnored = true},
+        {.code = "_pl1_", .caption = 108, .form = "frmPSPel1", .launch = LaunchPlayers(1), .errorsIgnored = true, .single = G::Direct},
+        {.code = "_pl2_", .caption = 112, .form = "frmPSPel1", .launch = LaunchPlayers(2), .errorsIgnored = true, .single = G::Direct},
+        {.code = "_tof_", .caption = 178, .form = "frmTextTorF", .launch = LaunchAllPairs, .refusal = 806, .shows = S::Self, .single = G::Direct},
+        {.code = "_mul_", .caption = 177, .form = "frmMultiMatch", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 807, .shows = S::Self},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = Below(8), .refusal = 808},
+        {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = Below(6), .refusal = 809, .shows = S::Self},
+        {.code = "_foo_", .caption = 257, .form = "frmSoccer", .shows = S::Self, .errorsIgnored = true},
+        {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 807, .shows = S::Self},
+        {.code = "_ast_", .caption = 128, .form = "frmPSAsteroids", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
+        {.code = "_inv_", .caption = 314, .form = "frmPSInvaders", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
+        {.code = "_dor_", .caption = 305, .form = "frmDoors", .hiddenAtLoad = Below(9), .shows = S::Self, .errorsIgnored = true},
+        {.code = "_jmp_", .caption = 340, .form = "frmJumping", .launch = LaunchAllPairs, .hiddenAtLoad = Below(4), .refusal = 808, .shows = S::Self},
     };
 }
 

@@ -7,6 +7,8 @@ namespace qv::match {
 TileTable TextMatchTiles();      // frmTextFront, 23 tiles
 TileTable PictureMatchTiles();   // frmPicFront, 23 tiles
 TileTable GridMatchTiles();      // frmVGFront, 24 tiles
+TileTable SoundMatchTiles();     // frmSoundFront, 20 tiles
+TileTable PicSoundTiles();       // frmPSFront, 16 tiles
 
 // Launch parameters the rows share.
 void LaunchAllPairs();                          // GameItemCount = ItemCount
@@ -14,9 +16,6 @@ std::function<void()> LaunchPlayers(int n);     // PelmanismPlayers = n
 std::function<void()> LaunchKindCode(int code); // ExerciseKindCode = code
 std::function<void()> LaunchPractice();         // VocabTestMode = 3
 
-// The rows of every page's table are made with these.
-TileRow Row(const char* code, int caption, const char* form, std::function<void()> launch, DataRule hidden,
-            int refusal, Shows shows, SingleStart single, bool errorsIgnored = false, DataRule inert = {});
 // The Flower or Hangman tile (its caption, window and picture follow the hangman style).
 TileRow HangmanRow(DataRule hidden);
 // Hidden with fewer than n pairs.

@@ -40,40 +40,13 @@ MatchPageSettings PicSoundPageSettings()
     return s;
 }
 
-match::TileTable PicSoundTiles()
-{
-    using S = match::Shows;
-    using G = match::SingleStart;
-    using match::Below;
-    using match::Row;
-    const auto players = match::LaunchPlayers;
-    const auto all = match::LaunchAllPairs;
-    return {
-        Row("_fla_", 298, "frmTextPres", {}, {}, 0, S::Self, G::Visible, true),
-        Row("_mat_", 283, "frmPicSoundOut", {}, {}, 0, S::Page, G::Direct, true),
-        Row("_3ir_", 104, "frmPS3inRow", {}, Below(9), 0, S::Page, G::Visible, true),
-        Row("_clo_", 114, "frmPSClock", {}, {}, 0, S::Page, G::Visible, true),
-        Row("_pl1_", 108, "frmPSPel1", players(1), {}, 0, S::Page, G::Direct, true),
-        Row("_pl2_", 112, "frmPSPel1", players(2), {}, 0, S::Page, G::Direct, true),
-        Row("_tof_", 178, "frmTextTorF", all, {}, 806, S::Self, G::Direct, false),
-        Row("_mul_", 177, "frmMultiMatch", all, Below(3), 807, S::Self, G::Visible, false),
-        Row("_tow_", 249, "frmTextMillion", {}, Below(8), 808, S::Page, G::Visible, false),
-        Row("_poo_", 254, "frmTextPool", all, Below(6), 809, S::Self, G::Visible, false),
-        Row("_foo_", 257, "frmSoccer", {}, {}, 0, S::Self, G::Visible, true),
-        Row("_maz_", 127, "frmTextPacMan", all, Below(3), 807, S::Self, G::Visible, false),
-        Row("_ast_", 128, "frmPSAsteroids", {}, {}, 0, S::Self, G::Direct, true),
-        Row("_inv_", 314, "frmPSInvaders", {}, {}, 0, S::Self, G::Direct, true),
-        Row("_dor_", 305, "frmDoors", {}, Below(9), 0, S::Self, G::Visible, true),
-        Row("_jmp_", 340, "frmJumping", all, Below(4), 808, S::Self, G::Visible, false),
-    };
-}
 
 match::TileGrid PicSoundTileGrid(int c, const match::TileArea& area)
 {
     return match::ComputeTileGrid(c, area, c >= 9 && c <= 15 ? 90 : 30);
 }
 
-frmPSFront::frmPSFront() : MatchFrontPage(PicSoundPageSettings(), PicSoundTiles())
+frmPSFront::frmPSFront() : MatchFrontPage(PicSoundPageSettings(), match::PicSoundTiles())
 {
     const QColor kind = settings().kindColour;
     VbShape& band = AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);

@@ -48,7 +48,6 @@ private:
 
 // The Pic-Sound page's settings and tile table.
 MatchPageSettings PicSoundPageSettings();
-match::TileTable PicSoundTiles();
 // The page's tile grid: a tile falls short of its row by 4 / rows x 90 twips when 9 to
 // 15 tiles show, else by 4 / rows x 30 twips.
 match::TileGrid PicSoundTileGrid(int visibleTiles, const match::TileArea& area);

@@ -27,7 +27,6 @@ double BandRight(const VbShape& band) { return band.Left() + band.Width(); }
 using match::DataRule;
 using match::PageData;
 
-DataRule NoTextGames() { return [](const PageData& d) { return d.textGames == 0; }; }
 
 } // namespace
 
@@ -46,38 +45,6 @@ MatchPageSettings SoundMatchPageSettings()
     return s;
 }
 
-match::TileTable SoundMatchTiles()
-{
-    using S = match::Shows;
-    using G = match::SingleStart;
-    using match::Below;
-    using match::Row;
-    const auto players = match::LaunchPlayers;
-    return {
-        Row("_fla_", 298, "frmTextPres", {}, {}, 0, S::Self, G::Visible, true),
-        Row("_mat_", 284, "frmSepSoundOut", {}, {}, 0, S::Page, G::Direct, true),
-        Row("_3ir_", 104, "frmSound3inRow", [] { state().ThreeInRowSide = QStringLiteral("right"); }, Below(9), 0,
-            S::Page, G::Visible, true),
-        Row("_clo_", 114, "frmSoundClock", {}, {}, 0, S::Page, G::Visible, true),
-        Row("_pl1_", 108, "frmSoundPel1", players(1), {}, 0, S::Page, G::Direct, true),
-        Row("_pl2_", 112, "frmSoundPel1", players(2), {}, 0, S::Page, G::Direct, true),
-        Row("_tof_", 178, "frmTextTorF", match::LaunchAllPairs, {}, 801, S::Page, G::Direct, false),
-        Row("_mul_", 177, "frmMultiMatch", match::LaunchAllPairs, Below(3), 802, S::Page, G::Visible, false),
-        Row("_tow_", 249, "frmTextMillion", {}, Below(8), 803, S::Page, G::Visible, false),
-        Row("_poo_", 254, "frmTextPool", match::LaunchAllPairs, Below(6), 804, S::Self, G::Visible, false),
-        Row("_foo_", 257, "frmSoccer", match::LaunchKindCode(30), {}, 0, S::Self, G::Visible, true),
-        Row("_dor_", 305, "frmDoors", {}, [](const PageData& d) { return d.textGames == 0 && d.n < 10; }, 800,
-            S::Page, G::Visible, false),
-        Row("_typ_", 255, "frmPicType", {}, NoTextGames(), 0, S::Self, G::Direct, true),
-        Row("_jum_", 132, "frmTMatchMix", {}, NoTextGames(), 799, S::Self, G::Visible, false),
-        match::HangmanRow(NoTextGames()),
-        Row("_mz2_", 309, "frmMaze2", {}, NoTextGames(), 800, S::Page, G::Visible, false),
-        Row("_tet_", 310, "frmTetris", {}, NoTextGames(), 800, S::Page, G::Visible, false),
-        Row("_sna_", 311, "frmSnake", match::LaunchAllPairs, NoTextGames(), 800, S::Page, G::Visible, false),
-        Row("_jmp_", 340, "frmJumping", match::LaunchAllPairs, Below(4), 797, S::Page, G::Visible, false),
-        Row("_tra_", 356, "frmVocabTest", match::LaunchPractice(), NoTextGames(), 800, S::Page, G::Visible, false),
-    };
-}
 
 QString PlaceholderSoundResource() { return QStringLiteral(":/sounds/placeholder.wav"); }
 
@@ -92,7 +59,7 @@ QString PlaceholderSoundFile()
     return LoadDataIntoFile(PlaceholderSoundResource(), path) ? path : QString();
 }
 
-frmSoundFront::frmSoundFront() : MatchFrontPage(SoundMatchPageSettings(), SoundMatchTiles())
+frmSoundFront::frmSoundFront() : MatchFrontPage(SoundMatchPageSettings(), match::SoundMatchTiles())
 {
     usePixelScale = true;
     const QColor kind = settings().kindColour;

@@ -47,7 +47,6 @@ private:
 
 // The Sound Match page's settings and tile table.
 MatchPageSettings SoundMatchPageSettings();
-match::TileTable SoundMatchTiles();
 
 // The sound of a pair that has none, as a file in the private temporary folder ("" when
 // no file can be written there).

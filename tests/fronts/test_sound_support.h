@@ -2,6 +2,7 @@
 // What the tests of the recorder and of the Sound and Pic-Sound pages share: a
 // scripted capture service and the pages' fixture.
 #include "FrontTestSupport.h"
+#include "fronts/MatchTileTables.h"
 #include "fronts/frmPSFront.h"
 #include "fronts/frmSoundFront.h"
 #include "platform/Platform.h"
@@ -58,7 +59,7 @@ protected:
     {
         FrontTest::SetUp();
         capture = &InstallScriptedCapture();
-        for (const auto& table : {qv::SoundMatchTiles(), qv::PicSoundTiles()})
+        for (const auto& table : {qv::match::SoundMatchTiles(), qv::match::PicSoundTiles()})
             for (const auto& row : table)
                 for (bool hang : {false, true}) {
                     const QString name = qv::match::TileForm(row, hang);
