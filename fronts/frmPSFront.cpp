@@ -110,8 +110,7 @@ match::TileGrid frmPSFront::TileGridFor(int visibleTiles) const
 void frmPSFront::ShowPicture(int p, int pair)
 {
     // A picture that cannot be read shows the placeholder, never another pair's picture.
-    if (!Image2(p).trySetPicture(state().PSPicturePaths(pair)))
-        Image2(p).trySetPicture(PlaceholderPictureResource());
+    ShowPictureOrPlaceholder(Image2(p), state().PSPicturePaths(pair));
 }
 
 void frmPSFront::PlaceStrip(double s)

@@ -93,8 +93,7 @@ void frmPicFront::ShowPair(int k)
     m_current = k;
     Label4.VbControl::setVisible(false);
     // A picture that cannot be shown gives way to the placeholder.
-    if (!Image2.trySetPicture(state().PicturePaths(k).toString()))
-        Image2.trySetPicture(PlaceholderPictureResource());
+    ShowPictureOrPlaceholder(Image2, state().PicturePaths(k).toString());
     Label4.setCaption(state().RightItems(k).toString());
     FitText();
     Label4.VbControl::setVisible(true);

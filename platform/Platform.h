@@ -69,8 +69,15 @@ public:
     virtual ~MediaPlayer() = default;
     virtual void play(const QString& path) = 0;   // replaces any sound playing
     virtual void stop() = 0;
+    // A paused sound keeps its place and still counts as playing; resume() goes on
+    // from there. Both do nothing without a sound.
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual bool isPaused() const = 0;
     virtual bool isPlaying() const = 0;
     virtual QString currentFile() const = 0;
+    // Tells one sound from the next: a new value with every play() and stop().
+    virtual quint64 soundId() const = 0;
     // Called once when a sound ends or cannot be played.
     std::function<void()> onEnded;
 };

@@ -34,7 +34,7 @@ void QtMediaPlayer::ensurePlayer()
                          if (e != QMediaPlayer::NoError) onFailure();
                      });
     QObject::connect(m_player, &QMediaPlayer::durationChanged, m_host, [this](qint64 length) {
-        if (m_active && length > 0 && length < 24LL * 3600 * 1000)
+        if (m_active && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
             watch(static_cast<int>(length) + m_stallMs);
     });
     QObject::connect(m_watch, &QTimer::timeout, m_host, [this] { onFailure(); });
@@ -44,6 +44,7 @@ void QtMediaPlayer::play(const QString& path)
 {
     const quint64 gen = ++m_generation;
     m_active = true;
+    m_paused = false;
     m_file = path;
 
     const QFileInfo fi(path);
@@ -77,10 +78,32 @@ void QtMediaPlayer::stop()
 {
     ++m_generation;
     m_active = false;
+    m_paused = false;
     if (m_host) {
         m_watch->stop();
         m_player->stop();
     }
+}
+
+void QtMediaPlayer::pause()
+{
+    if (!m_active || m_paused || !m_host) return;
+    m_paused = true;
+    // A paused sound is not stuck: the watch waits until it goes on.
+    m_watch->stop();
+    m_player->pause();
+}
+
+void QtMediaPlayer::resume()
+{
+    if (!m_active || !m_paused || !m_host) return;
+    m_paused = false;
+    m_player->play();
+    const qint64 length = m_player->duration();
+    if (length > 0 && length < 24LL * 3600 * 1000)
+        watch(static_cast<int>(std::max<qint64>(0, length - m_player->position())) + m_stallMs);
+    else
+        watch(m_stallMs);
 }
 
 void QtMediaPlayer::watch(int ms)
@@ -101,6 +124,7 @@ void QtMediaPlayer::onStatus(int status)
         break;
     case QMediaPlayer::BufferedMedia:
     case QMediaPlayer::LoadedMedia: {
+        if (m_paused) break;
         // Playing now: allow its length and the stall time before giving up on it;
         // of a sound whose length is not known, the player's own end is awaited.
         const qint64 length = m_player->duration();
@@ -129,6 +153,7 @@ void QtMediaPlayer::finish(quint64 generation)
     if (generation != m_generation || !m_active)
         return;
     m_active = false;
+    m_paused = false;
     if (m_host) m_watch->stop();
     // A copy: the handler may start the next sound and so replace onEnded.
     const std::function<void()> ended = onEnded;

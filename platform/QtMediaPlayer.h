@@ -23,9 +23,14 @@ public:
     void play(const QString& path) override;
     // Ends the sound playing (it gets no end notification); nothing when none plays.
     void stop() override;
+    // Pausing keeps the place (and the sound's one end notification to come).
+    void pause() override;
+    void resume() override;
+    bool isPaused() const override { return m_active && m_paused; }
     // True from play() until the sound ended, failed or was stopped.
     bool isPlaying() const override { return m_active; }
     QString currentFile() const override { return m_file; }
+    quint64 soundId() const override { return m_generation; }
 
     // How long a sound may take to start, and how far it may overrun its length,
     // before it counts as unplayable (ms).
@@ -46,6 +51,7 @@ private:
     QString m_file;
     quint64 m_generation = 0;   // one per play(); a late signal of an earlier sound is ignored
     bool m_active = false;      // the current sound has not ended, failed or been stopped
+    bool m_paused = false;
     int m_stallMs = 10000;
 };
 

@@ -1054,58 +1054,110 @@ VbMediaPlayer::VbMediaPlayer(Form* form, QWidget* container)
 void VbMediaPlayer::setFileName(const QString& path)
 {
     m_file = path;
+    if (m_autoStart) start();
+    update();
+}
+
+void VbMediaPlayer::start()
+{
     auto& player = platform::mediaPlayer();
     QPointer<QWidget> self(this);
     player.onEnded = [this, self] {
         if (self) { fire(EndOfStream); update(); }
     };
-    player.play(path);
+    player.play(m_file);
+    m_sound = player.soundId();
+    update();
+}
+
+bool VbMediaPlayer::own() const
+{
+    const auto& player = platform::mediaPlayer();
+    return m_sound != 0 && player.soundId() == m_sound && player.isPlaying();
+}
+
+void VbMediaPlayer::Play()
+{
+    if (own() && platform::mediaPlayer().isPaused()) {
+        platform::mediaPlayer().resume();
+        update();
+        return;
+    }
+    if (!m_file.isEmpty()) start();
+}
+
+void VbMediaPlayer::Pause()
+{
+    if (own()) platform::mediaPlayer().pause();
     update();
 }
 
 void VbMediaPlayer::Stop()
 {
-    platform::mediaPlayer().stop();
+    if (own()) platform::mediaPlayer().stop();
     update();
 }
 
-bool VbMediaPlayer::isPlaying() const
+bool VbMediaPlayer::isPlaying() const { return own(); }
+
+bool VbMediaPlayer::isPaused() const { return own() && platform::mediaPlayer().isPaused(); }
+
+int VbMediaPlayer::PlayState() const { return !own() ? 0 : isPaused() ? 1 : 2; }
+
+void VbMediaPlayer::copyFrom(const VbControl& other)
 {
-    auto& player = platform::mediaPlayer();
-    return player.isPlaying() && player.currentFile() == m_file;
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbMediaPlayer*>(&other)) m_autoStart = o->m_autoStart;
 }
 
-void VbMediaPlayer::copyFrom(const VbControl& other) { VbControl::copyFrom(other); }
+QRectF VbMediaPlayer::playButton() const
+{
+    const double h = height();
+    return QRectF(4.5, h * 0.2, h * 0.6, h * 0.6);
+}
+
+QRectF VbMediaPlayer::stopButton() const
+{
+    const QRectF play = playButton();
+    return play.translated(play.width() + 6, 0);
+}
 
 void VbMediaPlayer::paintEvent(QPaintEvent*)
 {
-    // A small bar: play / stop button and the file's name.
+    // A small bar: the play/pause and stop buttons and the file's name.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QColor(0x55, 0x60, 0x70));
     p.setBrush(QColor(0xE8, 0xEC, 0xF2));
     p.drawRoundedRect(r, 4, 4);
-    const double h = r.height();
-    const QRectF btn(r.left() + 4, r.top() + h * 0.2, h * 0.6, h * 0.6);
-    p.setBrush(QColor(0x2E, 0x7D, 0x32));
     p.setPen(Qt::NoPen);
-    if (isPlaying()) {
-        p.drawRect(btn);
+    p.setBrush(QColor(0x2E, 0x7D, 0x32));
+    const QRectF play = playButton();
+    if (PlayState() == 2) {
+        const double bar = play.width() / 3;
+        p.drawRect(QRectF(play.left(), play.top(), bar, play.height()));
+        p.drawRect(QRectF(play.right() - bar, play.top(), bar, play.height()));
     } else {
         QPolygonF tri;
-        tri << btn.topLeft() << QPointF(btn.right(), btn.center().y()) << btn.bottomLeft();
+        tri << play.topLeft() << QPointF(play.right(), play.center().y()) << play.bottomLeft();
         p.drawPolygon(tri);
     }
+    p.setBrush(PlayState() == 0 ? QColor(0x9A, 0xA3, 0xAE) : QColor(0xB7, 0x1C, 0x1C));
+    p.drawRect(stopButton().adjusted(1, 1, -1, -1));
     p.setPen(QColor(0x30, 0x30, 0x30));
-    p.drawText(r.adjusted(h, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+    p.drawText(r.adjusted(stopButton().right() + 2, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
                QFileInfo(m_file).fileName());
 }
 
-void VbMediaPlayer::mousePressEvent(QMouseEvent*)
+void VbMediaPlayer::mousePressEvent(QMouseEvent* e)
 {
-    if (isPlaying()) Stop();
-    else if (!m_file.isEmpty()) setFileName(m_file);
+    if (stopButton().contains(e->position())) {
+        Stop();
+        return;
+    }
+    if (PlayState() == 2) Pause();
+    else Play();
 }
 
 // ---------------------------------------------------------------- Timer

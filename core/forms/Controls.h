@@ -433,24 +433,42 @@ private:
 };
 
 // Sound player control: plays one file through the program's media player and can
-// show a small play/stop bar.
+// show a small bar with play/pause and stop buttons and the file's name.
 class VbMediaPlayer : public QWidget, public VbControl {
 public:
     using VbControl::setVisible;
     using VbControl::setEnabled;
     explicit VbMediaPlayer(Form* form, QWidget* container = nullptr);
     QString FileName() const { return m_file; }
-    // Setting a file starts it at once, replacing any sound playing.
+    // Setting a file starts it at once, replacing any sound playing; with AutoStart off
+    // the file is only loaded, for Play or the bar's play button.
     void setFileName(const QString& path);
+    bool AutoStart() const { return m_autoStart; }
+    void setAutoStart(bool a) { m_autoStart = a; }
+    // Plays the file: on from where this control's sound was paused, else from its start.
+    void Play();
+    // Pauses this control's sound; Play goes on from there.
+    void Pause();
+    // Ends this control's own sound; a sound another control started plays on.
     void Stop();
+    // This control's sound is playing or paused.
     bool isPlaying() const;
+    bool isPaused() const;
+    // 0 stopped, 1 paused, 2 playing.
+    int PlayState() const;
     std::function<void()> EndOfStream;
     void copyFrom(const VbControl& other) override;
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 private:
+    void start();
+    bool own() const;
+    QRectF playButton() const;
+    QRectF stopButton() const;
     QString m_file;
+    quint64 m_sound = 0;   // the player's id of the sound this control started
+    bool m_autoStart = true;
 };
 
 // Timer: fires its handler every Interval ms while enabled.

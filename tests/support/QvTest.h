@@ -81,12 +81,18 @@ class FakeMediaPlayer : public qv::platform::MediaPlayer {
 public:
     QString file;
     bool playing = false;
+    bool paused = false;
+    quint64 id = 0;
     std::vector<QString> played;
-    void play(const QString& path) override { file = path; playing = true; played.push_back(path); }
-    void stop() override { playing = false; }
+    void play(const QString& path) override { file = path; playing = true; paused = false; ++id; played.push_back(path); }
+    void stop() override { playing = false; paused = false; ++id; }
+    void pause() override { if (playing) paused = true; }
+    void resume() override { paused = false; }
+    bool isPaused() const override { return playing && paused; }
     bool isPlaying() const override { return playing; }
     QString currentFile() const override { return file; }
-    void finish() { playing = false; if (onEnded) onEnded(); }
+    quint64 soundId() const override { return id; }
+    void finish() { playing = false; paused = false; if (onEnded) onEnded(); }
 };
 
 // A printer that paints each page into an image the test can look at.

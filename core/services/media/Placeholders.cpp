@@ -1,4 +1,5 @@
 #include "core/services/media/Placeholders.h"
+#include "core/forms/Controls.h"
 #include "platform/Platform.h"
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,17 @@ QString PlaceholderPictureFile()
             return path;
     }
     return PlaceholderPictureResource();
+}
+
+} // namespace qv
+
+namespace qv {
+
+bool ShowPictureOrPlaceholder(VbImage& image, const QString& path)
+{
+    if (image.trySetPicture(path)) return true;
+    image.trySetPicture(PlaceholderPictureResource());
+    return false;
 }
 
 } // namespace qv

@@ -17,3 +17,14 @@ QString PlaceholderPictureFile();
 QString PlaceholderPictureResource();
 
 } // namespace qv
+
+namespace qv {
+
+class VbImage;
+
+// Shows the picture file in an image control; a picture that cannot be read (missing,
+// unreadable, not a picture, too large to decode) shows the placeholder picture
+// instead. True when the file itself could be shown.
+bool ShowPictureOrPlaceholder(VbImage& image, const QString& path);
+
+} // namespace qv
