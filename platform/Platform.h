@@ -75,6 +75,8 @@ public:
     virtual void resume() = 0;
     virtual bool isPaused() const = 0;
     virtual bool isPlaying() const = 0;
+    // Where the sound is, in ms from its start (0 without a sound).
+    virtual qint64 position() const = 0;
     virtual QString currentFile() const = 0;
     // Tells one sound from the next: a new value with every play() and stop().
     virtual quint64 soundId() const = 0;
