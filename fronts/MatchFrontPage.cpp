@@ -108,21 +108,21 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
 
     // The tile area's frame.
     MakeWhitePanel(Shape6, m_settings.kindColour);
-    Shape6.VbControl::setVisible(false);
+    Shape6.setVisible(false);
 
     // The tiles, on the design grid of 6 x 4.
     for (int i = 0; i < tileCount(); ++i) {
         const double left = kTileLeft + (i % 6) * 1920, top = m_settings.tileAreaTop + (i / 6) * 1320;
         VbLabel& panel = Label101.add(i);
         panel.Move(left, top, 1815, 1050);
-        panel.VbControl::setVisible(false);
+        panel.setVisible(false);
         VbLabel& reason = Label100.add(i);
         reason.Move(left + 30, top + 300, 1755, 400);
         reason.setBackStyle(0);
         reason.setAlignment(2);
         reason.setWordWrap(true);
         reason.setFontBold(true);
-        reason.VbControl::setVisible(false);
+        reason.setVisible(false);
         VbImage& picture = Image1.add(i);
         picture.setStretch(true);
         picture.Move(left, top, 1815, 1155);
@@ -132,7 +132,7 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
         strip.setBackColor(kYellow);
         strip.setFillStyle(0);
         strip.setFillColor(kYellow);
-        strip.VbControl::setVisible(false);
+        strip.setVisible(false);
         VbLabel& caption = Label10.add(i);
         caption.Move(left, top + 1035, 1815, 180);
         caption.setAlignment(2);
@@ -156,9 +156,9 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     Label8.Move(4560, 7500, 3480, 540);
     Label8.setBackColor(Qt::white);
     Label8.setBorderStyle(1);
-    Label8.VbControl::setVisible(false);
+    Label8.setVisible(false);
     MediaPlayer1.Move(4620, 7545, 3360, 450);
-    MediaPlayer1.VbControl::setVisible(false);
+    MediaPlayer1.setVisible(false);
     ResizePic.setStretch(true);
     ResizePic.Move(11280, 7582, 375, 375);
     ResizePic.trySetPicture(QStringLiteral(":/pictures/common/resize.svg"));
@@ -166,7 +166,7 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     flowerpic.setStretch(true);
     flowerpic.Move(0, 0, 1815, 1215);
     flowerpic.trySetPicture(QStringLiteral(":/pictures/common/flower.svg"));
-    flowerpic.VbControl::setVisible(false);
+    flowerpic.setVisible(false);
     blankbutton.Move(0, 0, 0, 0);
     Timer1.Timer = [this] { Timer1_Timer(); };
 }
@@ -243,11 +243,11 @@ void MatchFrontPage::Form_Load()
 
     // Tile labels: hold panel, reason and strip, the strip under the caption.
     for (int i = 0; i < tileCount(); ++i) {
-        Label101(i).VbControl::setVisible(true);
-        Label100(i).VbControl::setVisible(true);
+        Label101(i).setVisible(true);
+        Label100(i).setVisible(true);
         VbShape& strip = Label10Shape(i);
         VbLabel& caption = Label10(i);
-        strip.VbControl::setVisible(true);
+        strip.setVisible(true);
         strip.Move(caption.Left(), caption.Top(), caption.Width(), caption.Height());
         strip.setBorderColor(stripBorderColour());
         strip.ZOrder(0);
@@ -293,7 +293,7 @@ void MatchFrontPage::Form_Load()
     Command1.setCaption(QStringLiteral("<<<  ") + (startedWithFile() ? AT(268) : AT(106)));
     Command4.setCaption(AT(275));
     if (m_settings.worksheetForm.isEmpty() || !Host().hasFactory(m_settings.worksheetForm))
-        Command4.VbControl::setVisible(false);
+        Command4.setVisible(false);
 
     state().LayoutScale = 1;
     BuildPreview();
@@ -335,7 +335,7 @@ void MatchFrontPage::NormalisePairs()
 
 void MatchFrontPage::HideTileAtLoad(int index)
 {
-    Image1(index).VbControl::setVisible(false);
+    Image1(index).setVisible(false);
     Label100(index).setCaption(QString());
 }
 
@@ -346,22 +346,22 @@ void MatchFrontPage::ArrangeTileGrid()
     const int c = visibleTileCount();
     if (c == 0) {
         for (int i = 0; i < tileCount(); ++i) {
-            Label10(i).VbControl::setVisible(false);
-            Label10Shape(i).VbControl::setVisible(false);
-            Label101(i).VbControl::setVisible(false);
-            Label100(i).VbControl::setVisible(false);
+            Label10(i).setVisible(false);
+            Label10Shape(i).setVisible(false);
+            Label101(i).setVisible(false);
+            Label100(i).setVisible(false);
         }
-        Shape6.VbControl::setVisible(false);
+        Shape6.setVisible(false);
         return;
     }
     const match::TileGrid grid = TileGridFor(c);
     int k = 0;
     for (int i = 0; i < tileCount(); ++i) {
         if (!tileVisible(i)) {
-            Label10(i).VbControl::setVisible(false);
-            Label10Shape(i).VbControl::setVisible(false);
-            Label101(i).VbControl::setVisible(false);
-            Label100(i).VbControl::setVisible(false);
+            Label10(i).setVisible(false);
+            Label10Shape(i).setVisible(false);
+            Label101(i).setVisible(false);
+            Label100(i).setVisible(false);
             continue;
         }
         const match::TilePlace p = match::PlaceTile(grid, m_area, k++);
@@ -371,7 +371,7 @@ void MatchFrontPage::ArrangeTileGrid()
     }
     const match::Rect frame = match::TileFrame(c, m_area);
     Shape6.Move(frame.left, frame.top, frame.width, frame.height);
-    Shape6.VbControl::setVisible(true);
+    Shape6.setVisible(true);
     Shape6.ZOrder(1);
     for (int i : {1, 0})
         BGShape(i).ZOrder(1);
@@ -421,7 +421,7 @@ void MatchFrontPage::ArrangeActivityIcons()
         if (reason.Caption().isEmpty())
             continue;
         const VbLabel& panel = Label101(i);
-        reason.VbControl::setVisible(false);
+        reason.setVisible(false);
         reason.setWordWrap(true);
         reason.setAutoSize(true);
         reason.setWidth(panel.Width() - 60 * s);
@@ -432,7 +432,7 @@ void MatchFrontPage::ArrangeActivityIcons()
         reason.setLeft(panel.Left() + 30 * s);
         reason.setTop(panel.Top() + (panel.Height() - reason.Height()) / 2);
         Label101(i).ZOrder(1);
-        reason.VbControl::setVisible(true);
+        reason.setVisible(true);
     }
     Shape6.ZOrder(1);
     for (int i : {1, 0})
@@ -569,18 +569,18 @@ void MatchFrontPage::Label10_Click(int index)
         Image1_Click(index);
 }
 
-void MatchFrontPage::HoldPanel_MouseDown(int index) { Image1(index).VbControl::setVisible(true); }
+void MatchFrontPage::HoldPanel_MouseDown(int index) { Image1(index).setVisible(true); }
 
 void MatchFrontPage::HoldPanel_MouseUp(int index)
 {
     if (!Label100(index).Caption().isEmpty())
-        Image1(index).VbControl::setVisible(false);
+        Image1(index).setVisible(false);
 }
 
 void MatchFrontPage::RefuseTile(int index, int refusalText)
 {
-    Image1(index).VbControl::setVisible(false);
-    Label100(index).VbControl::setVisible(false);
+    Image1(index).setVisible(false);
+    Label100(index).setVisible(false);
     Label100(index).setCaption(UI(refusalText));
     ArrangeActivityIcons();
 }
