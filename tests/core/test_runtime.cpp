@@ -1,3 +1,4 @@
+#include <QLocale>
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Variant.h"
 #include "core/runtime/VbArray.h"
