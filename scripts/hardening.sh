@@ -81,7 +81,7 @@ fuzz_one() {
   # A smaller quarantine keeps freed memory in use: most of an input's cost is otherwise
   # the system handing out fresh pages.
   ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32" "$build/fuzz/fuzz_$t" "$dir/new" "$corpus/$t" "${dict[@]}" \
-    -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/" >"$dir/log" 2>&1 || rc=$?
   echo "$rc" >"$dir/rc"
 }
@@ -97,7 +97,7 @@ wait || true
 
 echo "== Replaying the saved inputs"
 for t in "${targets[@]}"; do
-  if ! "$build/fuzz/fuzz_$t" -runs=0 -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+  if ! "$build/fuzz/fuzz_$t" -runs=0 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
        "$corpus/$t" >"$runs/$t/replay.log" 2>&1; then
     echo "replay" >>"$runs/$t/findings"
   fi

@@ -6,6 +6,7 @@
 #include "core/state/ProgramState.h"
 #include "platform/XattrLocator.h"
 #include <QFile>
+#include <QUrl>
 #include <sys/xattr.h>
 
 namespace {
@@ -13,11 +14,14 @@ namespace {
 // A Text Match exercise that names a sound and has no side folder beside it.
 const QByteArray kCopy = "1\r\nGreetings\r\nhello\r\nhola\r\n\r\n1\r\nhello.wav\r\n";
 
+// No page, or one the player can fetch: http or https from a server, or a file.
 bool IsAllowedAddress(const QString& a)
 {
-    return a.isEmpty() || a.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-           || a.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-           || a.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+    if (a.isEmpty()) return true;
+    const QUrl url(a);
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("file")) return true;
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
 } // namespace
