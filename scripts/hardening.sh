@@ -45,12 +45,13 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" -j "${QV_BUILD_JOBS:-$(nproc)}"
 
+tests_failed=0
 if ((run_tests)); then
   echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   source "$here/scripts/test-audio.sh"
   start_test_audio
   trap stop_test_audio EXIT
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || tests_failed=1
   stop_test_audio
   trap - EXIT
 fi
@@ -123,8 +124,11 @@ if ((failed)); then
   echo
   echo "Findings: the logs and the inputs are in $runs/<target>/ (log, artifacts/)."
   echo "Replay one with: $build/fuzz/fuzz_<target> <input>"
-  exit 1
 fi
+if ((tests_failed)); then
+  echo "The test suite failed under the sanitizers (see its output above)."
+fi
+if ((failed || tests_failed)); then exit 1; fi
 
 if ((merge)); then
   for t in "${targets[@]}"; do

@@ -12,6 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
   shared-mime-info desktop-file-utils xdg-utils attr
+  libfile-mimeinfo-perl
   xvfb xauth
 )
 # ./test.sh --hardening also needs clang with its sanitizer and libFuzzer runtimes and
