@@ -99,7 +99,7 @@ wait || true
 echo "== Replaying the saved inputs"
 for t in "${targets[@]}"; do
   if ! "$build/fuzz/fuzz_$t" -runs=0 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
-       "$corpus/$t" >"$runs/$t/replay.log" 2>&1; then
+       -artifact_prefix="$runs/$t/artifacts/" "$corpus/$t" >"$runs/$t/replay.log" 2>&1; then
     echo "replay" >>"$runs/$t/findings"
   fi
 done
