@@ -426,6 +426,29 @@ TEST_F(WebCopyTest, TheLocatorReadsTheBrowsersAttributes)
               QStringLiteral("https://school.example/unit2/lesson%5B.htm"));
     SetAttribute(file, "user.xdg.origin.url", QStringLiteral("ftp://school.example/unit2/lesson.PVP"));
     EXPECT_EQ(locator.pageAddressOf(file, QStringLiteral("lesson.htm")), QStringLiteral("https://school.example/unit1/lesson.htm"));
+    // A web address without a server is no address of a page: the referrer is taken.
+    SetAttribute(file, "user.xdg.origin.url", QStringLiteral("http:/..school.example/unit2/lesson.PVP"));
+    EXPECT_EQ(locator.pageAddressOf(file, QStringLiteral("lesson.htm")), QStringLiteral("https://school.example/unit1/lesson.htm"));
+}
+
+TEST_F(WebCopyTest, ThePageOfAnAddressIsInItsFolderOnAServerOrOnDisk)
+{
+    const struct {
+        const char* address;
+        const char* page;
+    } cases[] = {
+        {"https://school.example/unit1/lesson.PVL", "https://school.example/unit1/lesson.htm"},
+        {"http://school.example:8080/a/b/?q=1#top", "http://school.example:8080/a/b/lesson.htm"},
+        {"file:///srv/web/unit1/lesson.PVL", "file:///srv/web/unit1/lesson.htm"},
+        {"http:/..school.example/unit1/lesson.PVL", ""},
+        {"https:///unit1/lesson.PVL", ""},
+        {"ftp://school.example/unit1/lesson.PVL", ""},
+        {"lesson.PVL", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::XattrLocator::pageInFolderOf(QString::fromLatin1(c.address), QStringLiteral("lesson.htm")),
+                  QString::fromLatin1(c.page))
+            << c.address;
 }
 
 } // namespace
