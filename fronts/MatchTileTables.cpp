@@ -122,9 +122,11 @@ TileTable GridMatchTiles()
 {
     // Besides the activity list, the grid page hides the games its grid cannot play:
     // 3 in a row draws 9 different pairs, OXO needs 3 rows and 3 columns, and 5 Counters
-    // is left out for small grids.
-    const DataRule smallForOxo = [](const PageData& d) { return d.rows < 3 || d.columns < 3; };
-    const DataRule smallForCounters = [](const PageData& d) { return d.n <= 10; };
+    // is left out for small grids. None of the three plays a grid of more than 12 rows
+    // or 5 columns.
+    const DataRule beyondGame = [](const PageData& d) { return d.rows > 12 || d.columns > 5; };
+    const DataRule smallForOxo = [beyondGame](const PageData& d) { return d.rows < 3 || d.columns < 3 || beyondGame(d); };
+    const DataRule smallForCounters = [beyondGame](const PageData& d) { return d.n <= 10 || beyondGame(d); };
     return {
         Row("_fla_", 298, "frmTextPres", {}, never(), 0, S::Self, G::Visible, true),
         Row("_mat_", 284, "frmSoundMatchOut", {}, never(), 0, S::Page, G::Direct),
@@ -145,7 +147,7 @@ TileTable GridMatchTiles()
         Row("_mz2_", 309, "frmMaze2", LaunchAllPairs, never(), 800, S::Page, G::Visible),
         Row("_tet_", 310, "frmTetris", LaunchAllPairs, never(), 800, S::Page, G::Visible),
         Row("_sna_", 311, "frmSnake", LaunchAllPairs, never(), 800, S::Page, G::Visible),
-        Row("_3r2_", 328, "frmVerbGridOut", gridMode("3inrow"), never(), 0, S::Self, G::Visible, true),
+        Row("_3r2_", 328, "frmVerbGridOut", gridMode("3inrow"), beyondGame, 0, S::Self, G::Visible, true),
         Row("_5cn_", 327, "frmVerbGridOut", gridMode("5counters"), smallForCounters, 0, S::Self, G::Visible, true),
         Row("_oxo_", 329, "frmVerbGridOut", gridMode("0X"), smallForOxo, 0, S::Self, G::Visible, true),
         Row("_jmp_", 340, "frmJumping", LaunchAllPairs, never(), 797, S::Page, G::Visible),

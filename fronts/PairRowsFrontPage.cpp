@@ -102,7 +102,9 @@ void PairRowsFrontPage::BuildPreview()
         VScroll1.VbControl::setVisible(true);
         return;
     }
+    // No scroll bar, and no frame line for it to stand against.
     VScroll1.VbControl::setVisible(false);
+    Shape1.VbControl::setVisible(false);
     for (int r = std::max(0, n); r < 3; ++r) {
         Label3(r).VbControl::setVisible(false);
         Label4(r).VbControl::setVisible(false);

@@ -11,8 +11,7 @@ packages=(
   fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
-  shared-mime-info desktop-file-utils xdg-utils attr
-  xvfb xauth
+  shared-mime-info desktop-file-utils
 )
 
 missing=()
