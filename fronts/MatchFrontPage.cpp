@@ -463,7 +463,7 @@ void MatchFrontPage::FitFileName()
 
 void MatchFrontPage::FitDescription()
 {
-    Text2.FitWholeText(kDescriptionFontSize * LS(), kSmallestDescriptionSize * LS(), kDescriptionIndent * LS());
+    Text2.FitWholeText(kDescriptionFontSize * LS(), kSmallestDescriptionSize, kDescriptionIndent * LS());
 }
 
 void MatchFrontPage::PlaceBands()

@@ -997,9 +997,10 @@ void VbTextBox::FitWholeText(double startPoints, double floorPoints, double inde
     m_multi->document()->setDocumentMargin(0);
     const int indentPx = TwipsToPixels(indent);
     layout()->setContentsMargins(indentPx, 0, 0, 0);
+    m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // measured at the box's full width
     setFontSize(startPoints);
-    while (FontSize() - 1 >= floorPoints && TextLineCount() > VisibleLineCount())
-        setFontSize(FontSize() - 1);
+    while (FontSize() > floorPoints && TextLineCount() > VisibleLineCount())
+        setFontSize(std::max(floorPoints, FontSize() - 1));
     // Whole lines only: what a further line would only half fill stays blank below
     // them. (The text area keeps one pixel more than its lines, from the blank top of
     // the next line, so that the scroll bar's last step shows the last lines together.)

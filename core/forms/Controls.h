@@ -362,7 +362,7 @@ public:
     std::function<void()> Change;
 
     // A read-only multi-line box that shows a whole text: lowers the font a point at a
-    // time from startPoints, not below floorPoints, until every line of the text fits
+    // time from startPoints, down to floorPoints at most, until every line of the text fits
     // the box; a text that still does not fit shows as many whole lines as the box
     // holds (never the top of a cut line) and scrolls a line at a time. indent (twips)
     // is kept free on the left.
