@@ -30,20 +30,11 @@ constexpr int kBottomBandTop = 7440;  // B + 120
 constexpr double kHeaderFontSize = 18;
 constexpr double kFileNameFontSize = 11;
 constexpr double kDescriptionFontSize = 8;
+constexpr double kSmallestDescriptionSize = 6;
+constexpr double kSmallestFileNameSize = 8;     // a file name stays legible
 constexpr double kDescriptionIndent = 60;       // twips between the box's edge and its text
 
 double LS() { return CurrentLayoutScale(); }
-
-// The height in pixels of one line of a text box's text, as the box lays its lines.
-int TextLineHeight(const QFont& font)
-{
-    QTextLayout layout(QStringLiteral("Xg"), font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLeadingIncluded(true);
-    layout.endLayout();
-    return std::max(1, static_cast<int>(std::ceil(line.height())));
-}
 
 // A white panel in a frame of the given colour.
 void MakeWhitePanel(VbShape& panel, const QColor& frame)
@@ -168,6 +159,10 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     flowerpic.trySetPicture(QStringLiteral(":/pictures/common/flower.svg"));
     flowerpic.setVisible(false);
     blankbutton.Move(0, 0, 0, 0);
+    NoActivities.Move(kTileLeft, 2130, kTileRight - kTileLeft, 1215);
+    NoActivities.setBackStyle(0);
+    NoActivities.setForeColor(kNavy);
+    NoActivities.setVisible(false);
     Timer1.Timer = [this] { Timer1_Timer(); };
 }
 
@@ -352,8 +347,14 @@ void MatchFrontPage::ArrangeTileGrid()
             Label100(i).setVisible(false);
         }
         Shape6.setVisible(false);
+        // Until the kind's activities are part of the program, one plain line says so.
+        NoActivities.setCaption(QStringLiteral("This version of Quarvelin Play has no activities for %1 exercises yet.")
+                                    .arg(UI(-m_settings.kindName)));
+        NoActivities.setVisible(true);
+        FitNoActivities();
         return;
     }
+    NoActivities.setVisible(false);
     const match::TileGrid grid = TileGridFor(c);
     int k = 0;
     for (int i = 0; i < tileCount(); ++i) {
@@ -456,38 +457,13 @@ void MatchFrontPage::FitHeader()
 
 void MatchFrontPage::FitFileName()
 {
-    const double w = Label6.Width(), h = Label6.Height(), left = Label6.Left();
-    Label6.setAutoSize(true);
-    while (Label6.Width() > w - 30 && Label6.FontSize() > 6)
-        Label6.setFontSize(Label6.FontSize() - 1);
-    Label6.setAutoSize(false);
-    Label6.Move(left, Label6.Top(), w, h);
+    // Shrinks to a legible floor; a name still too long loses its middle.
+    Label6.FitOneLine(Label6.Width() - 30, kSmallestFileNameSize);
 }
 
 void MatchFrontPage::FitDescription()
 {
-    // The description box shows whole lines only: as many as its height holds, with
-    // its scroll bar for the rest, line by line. What a further line would only half
-    // fill stays blank below them instead of showing the top of that line. (The text
-    // area keeps one pixel more than its lines, from the blank top of the next line,
-    // so that the scroll bar's last step shows the last lines together.)
-    auto* edit = qobject_cast<QPlainTextEdit*>(Text2.editor());
-    if (!edit)
-        return;
-    // Its lines wrap at words: a line that comes out a fraction of a pixel wider than
-    // the box gives no horizontal scroll bar.
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->document()->setDocumentMargin(0);
-    const int line = TextLineHeight(edit->font());
-    const int height = Text2.height();
-    const int lines = std::max(1, (height - 1) / line);
-    const int spare = std::max(0, height - lines * line - 1);
-    const int indent = TwipsToPixels(kDescriptionIndent * LS());
-    Text2.layout()->setContentsMargins(indent, spare / 2, 0, spare - spare / 2);
-    QPalette palette = Text2.palette();
-    palette.setColor(QPalette::Window, Text2.BackColor());
-    Text2.setPalette(palette);
-    Text2.setAutoFillBackground(true);
+    Text2.FitWholeText(kDescriptionFontSize * LS(), kSmallestDescriptionSize, kDescriptionIndent * LS());
 }
 
 void MatchFrontPage::PlaceBands()
@@ -511,9 +487,20 @@ void MatchFrontPage::LayoutFrontPage()
         blankbutton.setFocus();
 }
 
+void MatchFrontPage::FitNoActivities()
+{
+    if (!NoActivities.Visible())
+        return;
+    const double s = LS();
+    const double left = CurrentLayoutOffsetX() + m_area.left * s, width = (m_area.right - m_area.left) * s;
+    const double top = m_area.top * s, height = (m_area.bottom - m_area.top) * s;
+    FitIntoFrame(NoActivities, left, top, width, height, 14 * s);
+}
+
 void MatchFrontPage::RelayoutHook()
 {
     RefitPreview();
+    FitNoActivities();
     for (int i = 0; i < tileCount(); ++i)
         FitTileCaption(i);
     FitHeader();
@@ -552,6 +539,8 @@ void MatchFrontPage::FitIntoFrame(VbLabel& label, double left, double top, doubl
     label.setFontBold(true);
     label.setFontSize(FitFontSize(label.Caption(), width - 180 * s, height, startSize, 1));
     label.setWidth(width - 120 * s);
+    // The text as the label draws it stays inside its frame.
+    label.ShrinkToFit(height, kSmallestFontSize);
     label.setLeft(left + (width - label.Width()) / 2);
     label.setTop(top + (height - label.Height()) / 2);
 }
