@@ -122,7 +122,7 @@ TEST_F(Frame, CaptionAndHelpFollowTheLaunchParameters)
     state().ExerciseFileName.clear();
     EXPECT_EQ(ActivityCaption(FrameRow("frmTextClock").caption),
               QStringLiteral("Against the Clock - Quarvelin Play - Untitled"));
-    EXPECT_EQ(FrameRowNames().size(), 21u);
+    EXPECT_EQ(FrameRowNames().size(), 22u);
 }
 
 TEST_F(Frame, FrontPageOfReturnByKind)
