@@ -410,6 +410,20 @@ TEST_F(PassageFrontTest, LeavingClearsTheExerciseAndFollowsTheFolderRule)
         EXPECT_FALSE(Host().programEnded());
     }
 
+    // In the course edition the course page comes back.
+    Host().resetForTests();
+    Replace(QStringLiteral("frmSpecialFront"), [] { return new StubWindow(QStringLiteral("frmSpecialFront")); });
+    state().CourseBuild = true;
+    SetPassage(NumberedWords(12), QStringLiteral("story.ptx3"));
+    frmExampPupStart* course = OpenPage();
+    ASSERT_NE(course, nullptr);
+    Click(course->Command1);
+    EXPECT_TRUE(Shown(QStringLiteral("frmSpecialFront")));
+    EXPECT_FALSE(Shown(QStringLiteral("frmQVPlayStart")));
+    EXPECT_EQ(state().ExerciseFileName, QString());
+    EXPECT_EQ(state().MagWordCount, 0);
+    state().CourseBuild = false;
+
     // The close box does the same; after a start from the command line it ends the program.
     Host().resetForTests();
     SetPassage(NumberedWords(12));
