@@ -385,56 +385,24 @@ match::TileGrid MatchFrontPage::TileGridFor(int visibleTiles) const
 
 void MatchFrontPage::FitTileCaption(int index)
 {
-    VbLabel& caption = Label10(index);
     const VbShape& strip = Label10Shape(index);
-    caption.setWordWrap(false);
-    caption.setAutoSize(true);
-    caption.setFontBold(true);
-    caption.setFontSize(FitFontSize(caption.Caption(), strip.Width(), strip.Height(),
-                                    CLng(strip.Height() / 27), 1));
-    caption.setLeft(strip.Left() + (strip.Width() - caption.Width()) / 2);
-    caption.setTop(strip.Top() + (strip.Height() - caption.Height()) / 2);
+    frontpage::FitCaptionOnBand(Label10(index), strip, CLng(strip.Height() / 27));
 }
 
 void MatchFrontPage::PlaceHoldPanels()
 {
-    for (int i = 0; i < tileCount(); ++i) {
-        VbLabel& panel = Label101(i);
-        const VbImage& picture = Image1(i);
-        panel.setCaption(QString());
-        panel.Move(picture.Left(), picture.Top(), picture.Width(),
-                   Label10Shape(i).Top() - picture.Top() + 15);
-        panel.setToolTipText(UI(246));
-        Label100(i).setToolTipText(UI(246));
-        panel.setBackColor(holdPanelBackColour());
-        panel.setForeColor(holdPanelTextColour());
-        Label100(i).setBackColor(holdPanelBackColour());
-        Label100(i).setForeColor(holdPanelTextColour());
-    }
+    for (int i = 0; i < tileCount(); ++i)
+        frontpage::PlaceReasonBox(Label101(i), Label100(i), Image1(i), Label10Shape(i).Top(), holdPanelBackColour(),
+                                  holdPanelTextColour());
 }
 
 void MatchFrontPage::ArrangeActivityIcons()
 {
     setDefaultPointer();
     const double s = LS();
-    for (int i = 0; i < tileCount(); ++i) {
-        VbLabel& reason = Label100(i);
-        if (reason.Caption().isEmpty())
-            continue;
-        const VbLabel& panel = Label101(i);
-        reason.setVisible(false);
-        reason.setWordWrap(true);
-        reason.setAutoSize(true);
-        reason.setWidth(panel.Width() - 60 * s);
-        reason.setFontBold(true);
-        reason.setFontSize(FitFontSize(reason.Caption(), 0.9 * panel.Width(),
-                                       Label10Shape(i).Top() - panel.Top(), 10 * s, 1));
-        reason.setWidth(panel.Width() - 60 * s);
-        reason.setLeft(panel.Left() + 30 * s);
-        reason.setTop(panel.Top() + (panel.Height() - reason.Height()) / 2);
-        Label101(i).ZOrder(1);
-        reason.setVisible(true);
-    }
+    for (int i = 0; i < tileCount(); ++i)
+        if (!Label100(i).Caption().isEmpty())
+            frontpage::ShowReason(Label100(i), Label101(i), Label10Shape(i).Top(), s);
     Shape6.ZOrder(1);
     for (int i : {1, 0})
         BGShape(i).ZOrder(1);
@@ -595,19 +563,10 @@ bool MatchFrontPage::StartTile(int index)
         row.launch();
 
     if (row.refusal != 0) {
-        Form* activity = nullptr;
-        try {
-            activity = &Host().loadByName(form);
-        } catch (const VbError& e) {
-            if (e.number() != 364)
-                throw;
-            RefuseTile(index, row.refusal);
-            return false;
-        }
-        Host().hide(*this);
-        if (row.shows == match::Shows::Page)
-            Host().show(*activity);
-        return true;
+        if (frontpage::StartInPlace(*this, form, row.shows, true))
+            return true;
+        RefuseTile(index, row.refusal);
+        return false;
     }
 
     if (row.errorsIgnored) {
@@ -633,11 +592,7 @@ bool MatchFrontPage::StartTile(int index)
         return true;
     }
 
-    Form& activity = Host().loadByName(form);
-    Host().hide(*this);
-    if (row.shows == match::Shows::Page)
-        Host().show(activity);
-    return true;
+    return frontpage::StartInPlace(*this, form, row.shows, false);
 }
 
 bool MatchFrontPage::singleGameReachable(int index) const

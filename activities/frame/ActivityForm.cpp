@@ -117,6 +117,11 @@ void ActivityForm::bindCountButtons(VbCommandButton* less, VbCommandButton* more
 
 void ActivityForm::FrameHead()
 {
+    if (m_config.designScaleAtLoad) {
+        // A scale without its offset would shift every place the window records.
+        state().LayoutScale = 1;
+        state().LayoutOffsetX = 0;
+    }
     SetFormFonts(*this);
     HelpPic.setToolTipText(UI(80));
     ResizePic.setToolTipText(UI(444));

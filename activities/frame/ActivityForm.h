@@ -89,8 +89,9 @@ protected:
     // click that changes the count writes it to the target and restarts.
     void bindCountButtons(VbCommandButton* less, VbCommandButton* more, CountSteps rule,
                           CountTarget target = CountTarget::GameItemCount);
-    // The frame's steps at the head of a load: fonts, tooltips, caption, button
-    // captions, the "+" and "-" buttons an exercise is too small for.
+    // The frame's steps at the head of a load: the design scale where the record asks
+    // for it, fonts, tooltips, caption, button captions, the "+" and "-" buttons an
+    // exercise is too small for.
     void FrameHead();
     // The frame's closing steps: design size, layout tags, then the full screen (with a
     // relayout) or the saved window; the window shows itself when its record says so.

@@ -118,6 +118,9 @@ struct FrameConfig {
     bool closeSavesFrame = true;      // the unload saves the window frame (Line Jumble and Half Lines do not)
     FrameStep beforeReturn;           // run first by Return (and the close box)
     FrameStep beforeRestart;          // run first by Restart
+    // The load starts from the design's scale (LayoutScale 1, no centring offset) before
+    // the window measures anything; windows that keep the scale in force leave it false.
+    bool designScaleAtLoad = false;
 };
 
 } // namespace qv::activity

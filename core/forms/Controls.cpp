@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QSvgRenderer>
 #include <QHBoxLayout>
 #include <QTextLayout>
@@ -822,8 +823,9 @@ void VbTextBox::setSelStart(int s)
     s = std::clamp(s, 0, static_cast<int>(Text().size()));
     if (m_line) m_line->setCursorPosition(s);
     else {
+        // The box keeps a line end as one character: a place past its end is its end.
         auto c = m_multi->textCursor();
-        c.setPosition(s);
+        c.setPosition(std::min(s, m_multi->document()->characterCount() - 1));
         m_multi->setTextCursor(c);
     }
 }

@@ -115,13 +115,13 @@ VoiceRecorder::~VoiceRecorder()
     }
 }
 
-void VoiceRecorder::Place(double recordLeft, double recordTop, double playLeft, double playTop)
+void VoiceRecorder::Place(double recordLeft, double recordTop, double playLeft, double playTop, double size)
 {
-    recbuttonimage(0).Move(recordLeft, recordTop, kButtonSize, kButtonSize);
-    recbuttonimage(1).Move(recordLeft, recordTop, kButtonSize, kButtonSize);
-    playbuttonimage(0).Move(playLeft, playTop, kButtonSize, kButtonSize);
-    playbuttonimage(1).Move(playLeft, playTop, kButtonSize, kButtonSize);
-    playbuttoninactive.Move(playLeft, playTop, kButtonSize, kButtonSize);
+    recbuttonimage(0).Move(recordLeft, recordTop, size, size);
+    recbuttonimage(1).Move(recordLeft, recordTop, size, size);
+    playbuttonimage(0).Move(playLeft, playTop, size, size);
+    playbuttonimage(1).Move(playLeft, playTop, size, size);
+    playbuttoninactive.Move(playLeft, playTop, size, size);
 }
 
 void VoiceRecorder::Load()

@@ -61,8 +61,8 @@ public:
     VbLabel statuslabel;
     VbTimer recbuttontimer;                  // the longest recording
 
-    // Puts the record and play pictures at their places (design twips).
-    void Place(double recordLeft, double recordTop, double playLeft, double playTop);
+    // Puts the record and play pictures at their places (design twips), size x size.
+    void Place(double recordLeft, double recordTop, double playLeft, double playTop, double size = kButtonSize);
     // The window's load: tooltips, the status text and its place.
     void Load();
 
