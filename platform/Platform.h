@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QWidget;
 
 namespace qv::platform {

@@ -4,6 +4,7 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Random.h"
 #include "core/runtime/CodePage.h"
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace qv;
