@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QTextLayout>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QTextOption>
 #include "platform/Platform.h"
 
 namespace qv {
@@ -871,7 +873,15 @@ void VbTextBox::setLocked(bool l)
 void VbTextBox::setAlignment(int a)
 {
     m_alignment = a;
-    if (m_line) m_line->setAlignment(a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    const Qt::Alignment al = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (m_line) {
+        m_line->setAlignment(al);
+        return;
+    }
+    // Every line of a multi-line box follows the alignment.
+    QTextOption option = m_multi->document()->defaultTextOption();
+    option.setAlignment(al);
+    m_multi->document()->setDefaultTextOption(option);
 }
 
 void VbTextBox::setBorderStyle(int b)

@@ -30,7 +30,7 @@ void PlaceReasonBox(VbLabel& box, VbLabel& reason, const VbImage& picture, doubl
 
 void ShowReason(VbLabel& reason, VbLabel& box, double bandTop, double s)
 {
-    reason.VbControl::setVisible(false);
+    reason.setVisible(false);
     reason.setWordWrap(true);
     reason.setAutoSize(true);
     reason.setWidth(box.Width() - 60 * s);
@@ -40,7 +40,7 @@ void ShowReason(VbLabel& reason, VbLabel& box, double bandTop, double s)
     reason.setLeft(box.Left() + 30 * s);
     reason.setTop(box.Top() + (box.Height() - reason.Height()) / 2);
     box.ZOrder(1);
-    reason.VbControl::setVisible(true);
+    reason.setVisible(true);
 }
 
 bool StartInPlace(Form& page, const QString& form, Shows shows, bool trapRefusal)
