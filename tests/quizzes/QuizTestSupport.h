@@ -105,6 +105,13 @@ protected:
         return quiz();
     }
     static qv::frmMultiMatch* quiz() { return qv::Host().find<qv::frmMultiMatch>(); }
+    // Opens a file and starts the quiz from its page; nothing when either fails.
+    qv::frmMultiMatch* startOn(const QString& path)
+    {
+        page = open(path);
+        return page ? startQuiz(*page) : nullptr;
+    }
+    qv::MatchFrontPage* page = nullptr;   // the page the file opened on
 
     static void Click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center()); }
 

@@ -49,9 +49,7 @@ protected:
 TEST_F(MultiMatch, NaturePictureQuizColoursLocksAndMovesOn)
 {
     SetRandomSeed(11);
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Nature.PVP"), QStringLiteral("Nature_pics")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Nature.PVP"), QStringLiteral("Nature_pics")));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
     EXPECT_FALSE(page->Visible());
@@ -126,9 +124,7 @@ TEST_F(MultiMatch, NaturePictureQuizColoursLocksAndMovesOn)
 TEST_F(MultiMatch, ATextQuizPlayedToItsEnd)
 {
     SetRandomSeed(5);
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Food.PVL")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Food.PVL")));
     ASSERT_NE(f, nullptr);
 
     // The prompt in its framed box; the box itself has no fill.
@@ -140,6 +136,9 @@ TEST_F(MultiMatch, ATextQuizPlayedToItsEnd)
     EXPECT_EQ(f->Label1Text.Caption(), f->quiz().question(0).prompt);
     EXPECT_TRUE(inside(f->Label1Text, f->Label1));
     EXPECT_FALSE(f->Label1Text.FontBold());
+    // The texts lie over the panels, the prompt over its box and frame.
+    for (VbLabel* l : {&f->Label5, &f->Label6, &f->Label7, &f->Label8, &f->Label3, &f->Label4, &f->Label1Text})
+        EXPECT_EQ(f->childAt(l->geometry().center()), l) << l->Caption().toStdString();
 
     // Wrong, wrong, right: a third of the clicks were right.
     solve(*f, 2);
@@ -178,9 +177,7 @@ TEST_F(MultiMatch, ATextQuizPlayedToItsEnd)
 TEST_F(MultiMatch, EveryAnswerRightAtTheFirstClickScoresAHundred)
 {
     SetRandomSeed(8);
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Verbs.PGR")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Verbs.PGR")));
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->quiz().questionTotal(), 18);
     EXPECT_TRUE(f->Label1Shape.Visible());
@@ -197,9 +194,7 @@ TEST_F(MultiMatch, EveryAnswerRightAtTheFirstClickScoresAHundred)
 TEST_F(MultiMatch, PicSoundOptionsAreFramedPicturesAndTheNextSoundPlaysByItself)
 {
     SetRandomSeed(21);
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Colours.PSS"), QStringLiteral("Colours_files")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Colours.PSS"), QStringLiteral("Colours_files")));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(media->played.empty()) << "question 1 waits for Play";
 
@@ -274,9 +269,7 @@ TEST_F(MultiMatch, SoundMatchPlaysTheNextSoundOnTheSoundServer)
     platform::QtMediaPlayer* player = real.get();
     platform::setMediaPlayer(std::move(real));
     SetRandomSeed(13);
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds")));
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(player->isPlaying()) << "question 1 waits for Play";
     int ended = 0;
@@ -314,9 +307,7 @@ TEST_F(MultiMatch, HelpByKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        MatchFrontPage* page = open(copyExample(QString::fromLatin1(c.file), QString::fromLatin1(c.media)));
-        ASSERT_NE(page, nullptr);
-        frmMultiMatch* f = startQuiz(*page);
+        frmMultiMatch* f = startOn(copyExample(QString::fromLatin1(c.file), QString::fromLatin1(c.media)));
         ASSERT_NE(f, nullptr);
         f->HelpPic_Click();
         ASSERT_FALSE(messages->shown.empty());
@@ -342,9 +333,7 @@ TEST_F(MultiMatch, PlusAndMinusStepByEightAndKeepTheCount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pairs);
-        MatchFrontPage* page = open(numberedLesson(QStringLiteral("lesson%1.PVL").arg(c.pairs), c.pairs));
-        ASSERT_NE(page, nullptr);
-        frmMultiMatch* f = startQuiz(*page);
+        frmMultiMatch* f = startOn(numberedLesson(QStringLiteral("lesson%1.PVL").arg(c.pairs), c.pairs));
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->quiz().questionTotal(), c.pairs);
         ASSERT_TRUE(f->cmdless.Visible());
@@ -363,9 +352,7 @@ TEST_F(MultiMatch, PlusAndMinusStepByEightAndKeepTheCount)
         pump();
     }
     for (int pairs : {3, 16}) {
-        MatchFrontPage* page = open(numberedLesson(QStringLiteral("small%1.PVL").arg(pairs), pairs));
-        ASSERT_NE(page, nullptr);
-        frmMultiMatch* f = startQuiz(*page);
+        frmMultiMatch* f = startOn(numberedLesson(QStringLiteral("small%1.PVL").arg(pairs), pairs));
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(f->cmdless.Visible()) << pairs;
         EXPECT_FALSE(f->cmdmore.Visible()) << pairs;
@@ -376,9 +363,7 @@ TEST_F(MultiMatch, PlusAndMinusStepByEightAndKeepTheCount)
 
 TEST_F(MultiMatch, RestartDrawsAgainAndStopsTheSound)
 {
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds")));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Command1.Visible());
     EXPECT_EQ(f->Label3.Left(), 1800);
@@ -420,8 +405,8 @@ TEST_F(MultiMatch, TooFewDifferentAnswersShowTheReasonOfEachPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        MatchFrontPage* page = open(rewriteExample(QString::fromLatin1(c.example), QString::fromLatin1(c.file), c.first,
-                                                   c.last, c.texts));
+        page = open(rewriteExample(QString::fromLatin1(c.example), QString::fromLatin1(c.file), c.first, c.last,
+                                   c.texts));
         ASSERT_NE(page, nullptr);
         const int tile = page->tileIndex(QStringLiteral("_mul_"));
         ASSERT_TRUE(page->tileVisible(tile));
@@ -437,7 +422,7 @@ TEST_F(MultiMatch, TooFewDifferentAnswersShowTheReasonOfEachPage)
     }
 
     // Fewer than 3 pairs: the tile is hidden as the page loads.
-    MatchFrontPage* page = open(textMatchFile(QStringLiteral("two.PVL"), {"one", "two"}, {"uno", "dos"}));
+    page = open(textMatchFile(QStringLiteral("two.PVL"), {"one", "two"}, {"uno", "dos"}));
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->tileVisible(page->tileIndex(QStringLiteral("_mul_"))));
 }
@@ -445,8 +430,7 @@ TEST_F(MultiMatch, TooFewDifferentAnswersShowTheReasonOfEachPage)
 TEST_F(MultiMatch, EmptyAnswersAreBlanksOnlyInTheQuiz)
 {
     SetRandomSeed(3);
-    MatchFrontPage* page =
-        open(textMatchFile(QStringLiteral("gaps.PVL"), {"one", "two", "three", "four"}, {"uno", "x", "tres", "y"}));
+    page = open(textMatchFile(QStringLiteral("gaps.PVL"), {"one", "two", "three", "four"}, {"uno", "x", "tres", "y"}));
     ASSERT_NE(page, nullptr);
     // The match pages show blank answers as three blanks; empty answers reach the quiz
     // only from data no page has cleaned.
@@ -471,7 +455,7 @@ TEST_F(MultiMatch, ASingleGameFileOpensTheQuizAndCloseEndsTheProgram)
 {
     const QString single = tempPath(QStringLiteral("_mul_Food._VL"));
     ASSERT_TRUE(QFile::copy(Example(QStringLiteral("Food.PVL")), single));
-    MatchFrontPage* page = open(single);
+    page = open(single);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->Visible());
     frmMultiMatch* f = quiz();
@@ -490,9 +474,7 @@ TEST_F(MultiMatch, TheCloseBoxSavesTheFrameAndReturns)
 {
     state().SavedLeft = 1200;
     state().SavedTop = 900;
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Food.PVL")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Food.PVL")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Left(), 1200);
     f->Move(1500, 1050, f->Width(), f->Height());
@@ -520,9 +502,7 @@ TEST_F(MultiMatch, TheCloseBoxSavesTheFrameAndReturns)
 TEST_F(MultiMatch, FullScreenScalesThePageAndFitsTheTextsAgain)
 {
     SetRandomSeed(4);
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Food.PVL")));
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Food.PVL")));
     ASSERT_NE(f, nullptr);
     solve(*f, 1);
     const double promptSize = f->Label1Text.FontSize();
@@ -551,10 +531,8 @@ TEST_F(MultiMatch, FullScreenScalesThePageAndFitsTheTextsAgain)
 
 TEST_F(MultiMatch, ALongLegendWrapsAndSlovakButtonsAreWider)
 {
-    MatchFrontPage* page = open(copyExample(QStringLiteral("Food.PVL")));
-    ASSERT_NE(page, nullptr);
     // English: one row.
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Food.PVL")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Label10.Top(), f->Label7.Top());
     EXPECT_EQ(f->Command2.Width(), 1095);
@@ -594,9 +572,7 @@ TEST_F(MultiMatch, PicturesThatCannotBeReadShowThePlaceholder)
         ASSERT_TRUE(pic.open(QIODevice::WriteOnly | QIODevice::Truncate));
         pic.write("not a picture");
     }
-    MatchFrontPage* page = open(file);
-    ASSERT_NE(page, nullptr);
-    frmMultiMatch* f = startQuiz(*page);
+    frmMultiMatch* f = startOn(file);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Image1.hasPicture());
     EXPECT_NE(f->Image1.Picture(), f->quiz().question(0).prompt);
