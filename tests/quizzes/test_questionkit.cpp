@@ -10,7 +10,9 @@
 #include "quizzes/kit/QuestionKit.h"
 #include "activities/frame/Draw.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 using namespace qv;
 using namespace qv::quiz;
