@@ -1,10 +1,9 @@
 #include "frmMultiMatch.h"
 #include "core/forms/Design.h"
-#include "core/runtime/Conversions.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/layout/FormLayout.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
-#include <algorithm>
 
 namespace qv {
 
@@ -102,11 +101,7 @@ frmMultiMatch::frmMultiMatch() : ActivityForm(FormName)
     Command3.Click = [this] { Command3_Click(); };
 }
 
-bool frmMultiMatch::soundKind() const
-{
-    const quiz::Medium m = m_quiz.pairs().promptMedium();
-    return m == quiz::Medium::Sound;
-}
+bool frmMultiMatch::soundKind() const { return m_quiz.pairs().promptMedium() == quiz::Medium::Sound; }
 
 void frmMultiMatch::Form_Load()
 {
