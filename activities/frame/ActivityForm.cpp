@@ -55,7 +55,10 @@ std::optional<int> HelpTextId(const HelpRule& help)
 
 QString ActivityCaption(const CaptionRule& caption)
 {
-    const int id = caption.twoPlayerTextId && state().PelmanismPlayers != 1 ? caption.twoPlayerTextId : caption.textId;
+    int id = caption.twoPlayerTextId && state().PelmanismPlayers != 1 ? caption.twoPlayerTextId : caption.textId;
+    if (const auto kind = WholeValue(state().ExerciseKindCode))
+        for (auto& [value, kindId] : caption.byKind)
+            if (value == *kind) id = kindId;
     const QString file = state().ExerciseFileName.isEmpty() ? AT(186) : state().ExerciseFileName;
     return AT(id) + QStringLiteral(" - ") + state().AppTitle + QStringLiteral(" - ") + file;
 }

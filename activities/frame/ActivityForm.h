@@ -77,6 +77,10 @@ public:
     // the reason on the tile. Nothing of the window may be touched afterwards.
     void Refuse();
 
+    // Stops the window's own sound (its framePlayer): for a record's steps before
+    // Return or Restart.
+    void stopPlayer();
+
 protected:
     // The window's Restart and Return buttons (either may be null).
     void bindFrame(VbCommandButton* restartButton, VbCommandButton* returnButton);
@@ -113,7 +117,6 @@ private:
     void runReturnStep(const ReturnStep& step, bool singleGame);
     // Shows or hides the answer list and swaps the two pictures.
     void ShowAnswerList(bool shown);
-    void stopPlayer();
     void countClick(const CountButtons& pair, bool more);
 
     FrameConfig m_config;
