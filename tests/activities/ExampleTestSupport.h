@@ -7,7 +7,9 @@
 #include "core/services/startup/Startup.h"
 #include "core/state/ProgramState.h"
 #include "fronts/MatchFrontPage.h"
+#include "platform/QtMediaPlayer.h"
 #include "support/QvTest.h"
+#include "../platform/TestAudio.h"
 #include <QTest>
 
 namespace exampletest {
@@ -76,6 +78,15 @@ protected:
     static QString left(int i) { return qv::state().LeftItems[i].toString(); }
     static QString right(int i) { return qv::state().RightItems[i].toString(); }
 };
+
+// The sound player on the test run's sound server in place of the fake one; false when
+// the run has no sound server (the test then skips).
+inline bool UseTestSoundServer()
+{
+    if (!qvtest::TestAudioOn()) return false;
+    qv::platform::setMediaPlayer(std::make_unique<qv::platform::QtMediaPlayer>());
+    return true;
+}
 
 // A learner's click on a control.
 inline void Click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center()); }

@@ -4,11 +4,9 @@
 // flight, and the way back to the page.
 #include "ExampleTestSupport.h"
 #include "../fronts/test_sound_support.h"
-#include "../platform/TestAudio.h"
 #include "activities/flashcards/frmTextPres.h"
 #include "core/runtime/Random.h"
 #include "core/services/media/Placeholders.h"
-#include "platform/QtMediaPlayer.h"
 #include "platform/QtVoiceCapture.h"
 
 using namespace qv;
@@ -466,8 +464,7 @@ protected:
     void SetUp() override
     {
         Flashcards::SetUp();
-        if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
-        platform::setMediaPlayer(std::make_unique<platform::QtMediaPlayer>());
+        if (!UseTestSoundServer()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
     }
 };
 

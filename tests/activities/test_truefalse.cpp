@@ -3,11 +3,9 @@
 // "-", Help and Restart, and the sound kinds' hand-over between the clock and the end
 // of each sound.
 #include "ExampleTestSupport.h"
-#include "../platform/TestAudio.h"
 #include "activities/truefalse/frmTextTorF.h"
 #include "core/runtime/Random.h"
 #include "core/services/media/Placeholders.h"
-#include "platform/QtMediaPlayer.h"
 #include <QPointer>
 
 using namespace qv;
@@ -331,8 +329,7 @@ protected:
     void SetUp() override
     {
         TrueOrFalse::SetUp();
-        if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
-        platform::setMediaPlayer(std::make_unique<platform::QtMediaPlayer>());
+        if (!UseTestSoundServer()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
     }
 };
 
