@@ -153,8 +153,23 @@ void VoiceRecorder::placeStatus()
         TagLeftTop(statuslabel, static_cast<int>(statuslabel.Left()), static_cast<int>(statuslabel.Top()));
 }
 
+void VoiceRecorder::setShown(bool shown)
+{
+    m_shown = shown;
+    for (VbControl* c : std::initializer_list<VbControl*>{&recbuttonimage(0), &playbuttonimage(0)})
+        c->setVisible(shown);
+    show();
+}
+
 void VoiceRecorder::show()
 {
+    if (!m_shown) {
+        for (VbControl* c : std::initializer_list<VbControl*>{&recbuttonimage(1), &playbuttonimage(1), &playbuttoninactive,
+                                                              &statuslabel})
+            c->setVisible(false);
+        recbuttontimer.setEnabled(false);
+        return;
+    }
     if (!m_model.timerRunning())
         recbuttontimer.setEnabled(false);
     recbuttonimage(1).setVisible(m_model.recordDown());

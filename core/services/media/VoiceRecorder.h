@@ -78,6 +78,10 @@ public:
     // Whether placing the status label also rewrites its layout tag, so that later
     // layouts keep the place.
     bool rewriteStatusTag = false;
+    // Whether the window shows the recorder at all (a window that carries it only for
+    // some exercises): when not, every picture and the status stay hidden.
+    void setShown(bool shown);
+    bool shown() const { return m_shown; }
 
     const RecorderModel& model() const { return m_model; }
 
@@ -91,6 +95,7 @@ private:
 
     Form* m_form;
     RecorderModel m_model;
+    bool m_shown = true;
 };
 
 // The default place of the status label (the front pages').
