@@ -1313,9 +1313,15 @@ void VbTimer::setEnabled(bool e)
     sync();
 }
 
+namespace {
+bool g_timersRunByClock = true;
+}
+
+void VbTimer::setRunByClock(bool byClock) { g_timersRunByClock = byClock; }
+
 void VbTimer::sync()
 {
-    const bool run = m_enabled && m_interval > 0 && m_form && !m_form->isUnloaded();
+    const bool run = g_timersRunByClock && m_enabled && m_interval > 0 && m_form && !m_form->isUnloaded();
     if (run) {
         m_timer.start(m_interval);   // restarting counts the interval anew, as expected
     } else {

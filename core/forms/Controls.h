@@ -509,6 +509,9 @@ public:
     std::function<void()> Timer;
     // Runs the handler once, as the clock would (tests call it directly).
     void fireNow();
+    // Whether enabled timers fire by the clock (the program); the tests turn it off so
+    // that only the handlers they call run, however slowly the machine goes.
+    static void setRunByClock(bool byClock);
 private:
     void sync();
     Form* m_form;
