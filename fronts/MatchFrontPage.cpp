@@ -10,9 +10,6 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
-#include <QLayout>
-#include <QPlainTextEdit>
-#include <QTextLayout>
 #include <cmath>
 #include <vector>
 
