@@ -1,6 +1,7 @@
 // The Pelmanism game without windows: the deal, turning cards, the wrong pair left up,
 // either side or a sound card first, the turn of two players, the counters and the
 // partners a press shows; and the board layouts of the text, picture and sound boards.
+#include "PelmanismTestSupport.h"
 #include "activities/pelmanism/PelmanismGame.h"
 #include "activities/pelmanism/PelmanismLayout.h"
 #include "core/runtime/Random.h"
