@@ -11,9 +11,7 @@ packages=(
   fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
-  shared-mime-info desktop-file-utils xdg-utils attr
-  libfile-mimeinfo-perl
-  xvfb xauth
+  shared-mime-info desktop-file-utils
 )
 # ./test.sh --hardening also needs clang with its sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).
