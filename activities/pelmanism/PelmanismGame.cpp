@@ -150,7 +150,10 @@ PelmanismGame::Press PelmanismGame::press(CardSide side, int index)
     } else {
         p.right = {index};
         p.left = others;
-        if (others.size() == 1) p.sound = others.front();
+        // Exactly one partner found plays a sound: that partner's, or on a board that
+        // pairs by the picture, the sound of the pair the pressed picture was dealt from.
+        if (others.size() == 1)
+            p.sound = m_rules.key == PairBoard::Key::Picture ? m_board.answerSource(index) : others.front();
     }
     for (int i : p.left) m_leftMarked[static_cast<size_t>(i)] = true;
     for (int j : p.right) m_rightMarked[static_cast<size_t>(j)] = true;

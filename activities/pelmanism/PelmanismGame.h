@@ -83,7 +83,8 @@ public:
     // A press on a matched card marks it and its matched partners (the cards of the
     // other side that pair with it) until the release; a press on any other card does
     // nothing. `sound` is the left card whose sound the press plays: the pressed one,
-    // or the one partner of a pressed answer when exactly one is found.
+    // or, when exactly one partner of a pressed answer is found, that partner (on a
+    // board that pairs by the picture: the card the pressed picture's pair was dealt to).
     struct Press {
         bool marked = false;
         std::vector<int> left, right;   // the cards marked

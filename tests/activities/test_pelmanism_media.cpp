@@ -48,6 +48,14 @@ protected:
 
     QString soundOf(const PelmanismForm& f, int left) const { return f.game().board().prompt(left).sound; }
 
+public:
+    // For the checks shared by the three boards.
+    void pumpEvents() { pump(); }
+    QString lastPrompt() const { return messages->shown.empty() ? QString() : messages->last().prompt; }
+    bool soundPlaying() const { return media->playing; }
+
+protected:
+
     QString folder;
 };
 
@@ -427,7 +435,103 @@ TEST_F(MediaPelmanism, OnePairOnThePictureAndSoundBoards)
     EXPECT_TRUE(ps.game().finished());
 }
 
-// A one-player picture game in progress (QV_SHOW_BOARD_MS keeps it on the screen).
+// The frame on each media board: full screen and back keep every card as it was and
+// scale the pictures without squaring them again; Help shows the board's text and
+// leaves the game; "+" and Restart deal a new board; Return goes back to the page and
+// ends the sound.
+struct FrameCase {
+    const char* name;
+    int help;            // the help text (one player)
+    bool pictureLeft;    // which side's cards carry pictures (none on the Sound board)
+    bool pictureRight;
+    const char* page;
+};
+
+template <typename Board>
+void CheckFrameOn(MediaPelmanism& t, const FrameCase& c, std::function<Board&()> start)
+{
+    SCOPED_TRACE(c.name);
+    Board* f = &start();
+    ASSERT_EQ(f->PairCount, 9);
+    ASSERT_TRUE(f->cmdmore.Visible());
+    const int right = MatchPair(*f, 0);
+    Click(f->CoverLabel1(1));
+    const int wrong = NotPartner(*f, 1);
+    Click(f->CoverLabel2(wrong));
+    const CardRect designCard = RectOf(f->ShapeLabel1(3));
+    qv::VbControl* picture = nullptr;
+    if constexpr (requires { f->Image1(0); })
+        picture = c.pictureLeft ? &f->Image1(0) : c.pictureRight ? &f->Image1(right) : nullptr;
+    const CardRect designPicture = picture ? RectOf(*picture) : CardRect{};
+
+    const auto expectAsPlayed = [&] {
+        EXPECT_EQ(f->ShapeLabel1(0).BackColor(), kWhite);
+        EXPECT_EQ(f->ShapeLabel2(right).BackColor(), kWhite);
+        EXPECT_EQ(f->ShapeLabel1(1).BackColor(), kYellow);
+        EXPECT_EQ(f->ShapeLabel2(wrong).BackColor(), kYellow);
+        EXPECT_EQ(f->ShapeLabel1(3).BackColor(), kLeftDown);
+        if (picture) EXPECT_TRUE(picture->Visible());
+        EXPECT_EQ(f->Label5(1).Caption(), QStringLiteral("2"));
+    };
+
+    Click(f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 1);
+    const double scale = qv::CurrentLayoutScale();
+    EXPECT_GT(scale, 1.0);
+    expectAsPlayed();
+    EXPECT_GT(f->ShapeLabel1(3).Width(), designCard.width);
+    if (picture) EXPECT_NEAR(picture->Width(), scale * designPicture.width, 2) << "scaled, not squared again";
+    Click(f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 0);
+    EXPECT_EQ(RectOf(f->ShapeLabel1(3)), designCard);
+    if (picture) EXPECT_EQ(RectOf(*picture), designPicture);
+    expectAsPlayed();
+
+    Click(f->HelpPic);
+    t.pumpEvents();
+    EXPECT_EQ(t.lastPrompt(), qv::UI(c.help));
+    EXPECT_EQ(Host().find<Board>(), f);
+    expectAsPlayed();
+
+    Click(f->cmdmore);
+    t.pumpEvents();
+    f = Host().find<Board>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->PairCount, 10);
+    EXPECT_EQ(f->Label5(1).Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f->ShapeLabel1(0).BackColor(), kLeftDown);
+
+    Click(f->Command2);
+    t.pumpEvents();
+    f = Host().find<Board>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->PairCount, 10) << "the new count holds for Restart";
+    EXPECT_TRUE(f->Visible());
+
+    Click(f->CoverLabel1(0));
+    Click(f->Command3);
+    EXPECT_EQ(Host().find<Board>(), nullptr);
+    EXPECT_TRUE(Host().find(QString::fromLatin1(c.page))->Visible());
+    EXPECT_FALSE(t.soundPlaying());
+}
+
+TEST_F(MediaPelmanism, TheFrameOnEveryBoard)
+{
+    SetPictureExercise(12, folder);
+    state().GameItemCount = 9;
+    CheckFrameOn<frmPicPel1>(*this, {"pictures", -176, true, false, kPicFront},
+                                             [this]() -> frmPicPel1& { return startPicture(); });
+    SetSoundExercise(12, folder);
+    state().GameItemCount = 9;
+    CheckFrameOn<frmSoundPel1>(*this, {"sounds", -153, false, false, kSoundFront},
+                                                 [this]() -> frmSoundPel1& { return startSound(); });
+    SetPicSoundExercise(12, folder);
+    state().GameItemCount = 9;
+    CheckFrameOn<frmPSPel1>(*this, {"pictures and sounds", -165, false, true, kPSFront},
+                                           [this]() -> frmPSPel1& { return startPicSound(); });
+}
+
+// A one-player picture game in progress, as the learner sees it.
 TEST_F(MediaPelmanism, AOnePlayerPictureGameInProgressIsDrawn)
 {
     qv::SetRandomSeed(12);
@@ -457,9 +561,6 @@ TEST_F(MediaPelmanism, AOnePlayerPictureGameInProgressIsDrawn)
     EXPECT_TRUE(f.Image1(0).Visible());
     EXPECT_TRUE(f.Image1(2).Visible());
     EXPECT_EQ(f.Label5(1).Caption(), QStringLiteral("3"));
-
-    const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
-    if (ms > 0) QTest::qWait(ms);
 }
 
 } // namespace

@@ -250,6 +250,22 @@ TEST(PelmanismGame, APressShowsTheMatchedPartners)
     EXPECT_EQ(both.sound, None);
     const auto partners = g.press(CardSide::Left, 1);
     EXPECT_EQ(partners.right, (std::vector<int>{0, 1}));
+    g.release();
+
+    // Pairs 2 and 3 share a picture and sound card 3 took pair 2's picture card: the one
+    // partner found is card 3, and the sound that plays is that of the picture's own
+    // pair, card 2.
+    auto media = FourPairs();
+    media[2].picture = media[3].picture;
+    PelmanismGame ps({PairOrder::LeftFirst, PairBoard::Key::Picture});
+    ps.deal(media, {0, 1, 2, 3}, 1);
+    Click(ps, "L3");
+    Click(ps, "R2");
+    const auto picture = ps.press(CardSide::Right, 2);
+    EXPECT_EQ(picture.left, (std::vector<int>{3}));
+    EXPECT_EQ(picture.sound, 2);
+    ps.release();
+    EXPECT_EQ(ps.press(CardSide::Left, 3).sound, 3) << "a pressed sound card plays its own sound";
 }
 
 class PelmanismDeal : public qvtest::QvTest {};

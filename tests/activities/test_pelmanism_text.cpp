@@ -487,8 +487,7 @@ TEST_F(TextPelmanism, ASingleGameClosesWithItsPage)
     EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
 }
 
-// A two-player game in progress as the learners see it (QV_SHOW_BOARD_MS keeps it on
-// the screen that long, for a screenshot).
+// A two-player game in progress as the learners see it.
 TEST_F(TextPelmanism, ATwoPlayerGameInProgressIsDrawn)
 {
     qv::SetRandomSeed(5);
@@ -512,9 +511,6 @@ TEST_F(TextPelmanism, ATwoPlayerGameInProgressIsDrawn)
     EXPECT_EQ(at(f.ShapeLabel1(9)), kYellow);
     EXPECT_EQ(at(f.BigXOLabel(0)), kRed) << "A to move";
     EXPECT_EQ(f.ScoreLabel(0).Caption(), QStringLiteral("2"));
-
-    const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
-    if (ms > 0) QTest::qWait(ms);
 }
 
 } // namespace
