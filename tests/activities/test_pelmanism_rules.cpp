@@ -272,14 +272,7 @@ class PelmanismDeal : public qvtest::QvTest {};
 
 TEST_F(PelmanismDeal, DrawsDistinctPairsAndPlacesOrShufflesAnswers)
 {
-    auto& s = state();
-    s.ItemCount = 12;
-    s.LeftItems.redim(0, 12);
-    s.RightItems.redim(0, 12);
-    for (int i = 0; i < 12; ++i) {
-        s.LeftItems[i] = QStringLiteral("l%1").arg(i);
-        s.RightItems[i] = QStringLiteral("r%1").arg(i);
-    }
+    clocktest::SetTextMatchExercise(12, 8);
     const ExercisePairs pairs = ExercisePairs::Of(MatchKind::Text);
 
     SetRandomSeed(41);
