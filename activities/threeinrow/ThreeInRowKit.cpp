@@ -21,6 +21,47 @@ void ShowTurn(VbLabel& x, VbLabel& o, int player, const std::array<QColor, 2>& c
     }
 }
 
+std::function<std::vector<VbControl*>(int, bool)> ListEntryControls(const ThreeInRowGame& game,
+                                                                     ControlArray<VbLabel>& text,
+                                                                     ControlArray<VbShape>& row,
+                                                                     ControlArray<VbLabel>& number)
+{
+    return [&game, &text, &row, &number](int i, bool hiding) -> std::vector<VbControl*> {
+        if (hiding || game.entryInPlay(i)) return {&text(i), &row(i), &number(i)};
+        return {};
+    };
+}
+
+void PlaceListCovers(ControlArray<VbLabel>& covers, ControlArray<VbShape>& rows, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        VbLabel& cover = j > 0 ? covers.Load(j) : covers(0);
+        cover.setCaption(QString());
+        cover.setBackStyle(0);
+        cover.Move(rows(j).Left() - 360, rows(j).Top(), rows(j).Width() + 360, rows(j).Height());
+        cover.setVisible(true);
+        cover.ZOrder(0);
+    }
+}
+
+void BoxesBehindCells(ControlArray<VbLabel>& boxes, ControlArray<VbLabel>& cells, bool withSize)
+{
+    constexpr int kCells = 16;
+    for (int i = 0; i < kCells; ++i) {
+        VbLabel& box = i > 0 ? boxes.Load(i) : boxes(0);
+        box.setCaption(QString());
+        if (withSize) box.Move(cells(i).Left(), cells(i).Top(), cells(i).Width(), cells(i).Height());
+        else box.Move(cells(i).Left(), cells(i).Top());
+        box.setVisible(true);
+        box.ZOrder(0);
+    }
+    for (int i = 0; i < kCells; ++i) {
+        cells(i).setBorderStyle(0);
+        cells(i).setBackStyle(0);
+        cells(i).ZOrder(0);
+    }
+}
+
 void CentreOn(VbControl& c, const VbControl& box, bool across)
 {
     c.setTop(box.Top() + (box.Height() - c.Height()) / 2);

@@ -5,6 +5,8 @@
 #include "ThreeInRowGame.h"
 #include "core/forms/Controls.h"
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace qv::activity::threeinrow {
 
@@ -23,6 +25,22 @@ QString PlayerMark(int player);
 // one in the idle colours.
 void ShowTurn(VbLabel& x, VbLabel& o, int player, const std::array<QColor, 2>& colours, const QColor& idleBack,
               const QColor& idleFore);
+
+// What makes entry i of a numbered list for the answer-list pictures: its text, its row
+// and its number; shown again only while the entry is in play.
+std::function<std::vector<VbControl*>(int, bool)> ListEntryControls(const ThreeInRowGame& game,
+                                                                     ControlArray<VbLabel>& text,
+                                                                     ControlArray<VbShape>& row,
+                                                                     ControlArray<VbLabel>& number);
+
+// The click covers of entries 0..n-1 (members 1.. made at load): transparent, over the
+// row and 360 twips to its left, in front.
+void PlaceListCovers(ControlArray<VbLabel>& covers, ControlArray<VbShape>& rows, int n);
+
+// The boxes behind cells 0..15 (members 1.. made at load) at their cells' design places
+// (and sizes, with withSize), shown, and the cells' labels borderless and transparent in
+// front of them.
+void BoxesBehindCells(ControlArray<VbLabel>& boxes, ControlArray<VbLabel>& cells, bool withSize);
 
 // Centres a control vertically (and with `across`, horizontally too) on a box.
 void CentreOn(VbControl& c, const VbControl& box, bool across = false);

@@ -85,18 +85,10 @@ void frmPS3inRow::Form_Load()
     ProgramState& s = state();
     FrameHead();
     PlayerColor = {Label3(0).ForeColor(), Label3(1).ForeColor()};
-    for (int i = 0; i < kCells; ++i) {
-        VbLabel& back = i > 0 ? Label1Image.Load(i) : Label1Image(0);
-        back.Move(Label1(i).Left(), Label1(i).Top());
-        back.setVisible(true);
-        back.ZOrder(0);
-    }
+    BoxesBehindCells(Label1Image, Label1, false);
+    // The frame of the chosen cell between the backdrops and the numbers.
     label1press.ZOrder(0);
-    for (int i = 0; i < kCells; ++i) {
-        Label1(i).setBorderStyle(0);
-        Label1(i).setBackStyle(0);
-        Label1(i).ZOrder(0);
-    }
+    for (int i = 0; i < kCells; ++i) Label1(i).ZOrder(0);
 
     Randomize();
     BoardSize = ThreeInRowBoardSize(s.GameItemCount);

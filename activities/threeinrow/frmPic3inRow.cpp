@@ -64,12 +64,8 @@ frmPic3inRow::frmPic3inRow() : ActivityForm(FormName)
     BuildDesign(*this, kDesign);
     bindFrame(&Command2, &Command3);
     bindCountButtons(&cmdless, &cmdmore, CountSteps::BoardSizes);
-    bindAnswerList(
-        &HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
-        [this](int i, bool hiding) -> std::vector<VbControl*> {
-            if (hiding || m_game.entryInPlay(i)) return {&Label2(i), &Shape1(i), &Label7(i)};
-            return {};
-        });
+    bindAnswerList(&HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
+                   ListEntryControls(m_game, Label2, Shape1, Label7));
     Image1.Click = [this](int i) { Image1_Click(i); };
     Label8.Click = [this](int i) { Label8_Click(i); };
     Label2.Click = [this](int i) { Label2_Click(i); };
@@ -90,14 +86,7 @@ void frmPic3inRow::Form_Load()
     }
 
     layOut();
-    for (int j = 0; j < BoardSize; ++j) {
-        VbLabel& cover = j > 0 ? coverlabel.Load(j) : coverlabel(0);
-        cover.setCaption(QString());
-        cover.setBackStyle(0);
-        cover.Move(Shape1(j).Left() - 360, Shape1(j).Top(), Shape1(j).Width() + 360, Shape1(j).Height());
-        cover.setVisible(true);
-        cover.ZOrder(0);
-    }
+    PlaceListCovers(coverlabel, Shape1, BoardSize);
 
     Randomize();
     m_game.deal(pairs, BoardSize, {});

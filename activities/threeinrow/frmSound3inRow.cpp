@@ -64,12 +64,8 @@ frmSound3inRow::frmSound3inRow() : ActivityForm(FormName)
     framePlayer = &MediaPlayer1;
     bindFrame(&Command2, &Command3);
     bindCountButtons(&cmdless, &cmdmore, CountSteps::BoardSizes);
-    bindAnswerList(
-        &HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
-        [this](int i, bool hiding) -> std::vector<VbControl*> {
-            if (hiding || m_game.entryInPlay(i)) return {&Label2(i), &Shape1(i), &Label7(i)};
-            return {};
-        });
+    bindAnswerList(&HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
+                   ListEntryControls(m_game, Label2, Shape1, Label7));
     Label1.Click = [this](int i) { Label1_Click(i); };
     label1press.Click = [this](int i) { label1press_Click(i); };
     Label2.Click = [this](int i) { Label2_Click(i); };
@@ -82,16 +78,7 @@ void frmSound3inRow::Form_Load()
     ProgramState& s = state();
     FrameHead();
     PlayerColor = {Label3(0).ForeColor(), Label3(1).ForeColor()};
-    for (int i = 0; i < kCells; ++i) {
-        VbLabel& frame = i > 0 ? label1press.Load(i) : label1press(0);
-        frame.Move(Label1(i).Left(), Label1(i).Top());
-        frame.setBackColor(VbColor(kWhite));
-        frame.setVisible(true);
-        frame.ZOrder(0);
-        Label1(i).setBorderStyle(0);
-        Label1(i).setBackStyle(0);
-    }
-    for (int i = 0; i < kCells; ++i) Label1(i).ZOrder(0);
+    BoxesBehindCells(label1press, Label1, false);
     s.ThreeInRowSide = QStringLiteral("right");
 
     BoardSize = ThreeInRowBoardSize(s.GameItemCount);
@@ -117,20 +104,17 @@ void frmSound3inRow::Form_Load()
     ListTextWidth = CLng(Label2(0).Width());
     fitList();
 
-    // The covers over the rows, the second one in front of everything.
+    // The covers over the rows, the second one over the number and the row, in front of
+    // everything.
+    PlaceListCovers(coverlabel, Shape1, BoardSize);
     for (int j = 0; j < BoardSize; ++j) {
-        VbLabel& cover = j > 0 ? coverlabel.Load(j) : coverlabel(0);
-        cover.Move(Shape1(j).Left() - 360, Shape1(j).Top(), Shape1(j).Width() + 360, Shape1(j).Height());
         VbLabel& second = j > 0 ? CoverLabel2.Load(j) : CoverLabel2(0);
+        second.setCaption(QString());
+        second.setBackStyle(0);
         second.Move(Label7(j).Left(), Shape1(j).Top(), Shape1(j).Width() + 600, Shape1(j).Height());
-        for (VbLabel* c : {&cover, &second}) {
-            c->setCaption(QString());
-            c->setBackStyle(0);
-            c->setVisible(true);
-        }
+        second.setVisible(true);
+        second.ZOrder(0);
     }
-    for (int j = 0; j < BoardSize; ++j) coverlabel(j).ZOrder(0);
-    for (int j = 0; j < BoardSize; ++j) CoverLabel2(j).ZOrder(0);
 
     m_game.startWith(ThreeInRowGame::DrawFirstPlayer());
     showTurn();

@@ -63,12 +63,8 @@ frmText3inRow::frmText3inRow() : ActivityForm(FormName)
     BuildDesign(*this, kDesign);
     bindFrame(&Command2, &Command3);
     bindCountButtons(&cmdless, &cmdmore, CountSteps::BoardSizes);
-    bindAnswerList(
-        &HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
-        [this](int i, bool hiding) -> std::vector<VbControl*> {
-            if (hiding || m_game.entryInPlay(i)) return {&Label2(i), &Shape1(i), &Label7(i)};
-            return {};
-        });
+    bindAnswerList(&HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
+                   ListEntryControls(m_game, Label2, Shape1, Label7));
     Label1.Click = [this](int i) { Label1_Click(i); };
     Label1Back.Click = [this](int i) { Label1Back_Click(i); };
     Label2.Click = [this](int i) { Label2_Click(i); };
@@ -83,17 +79,8 @@ void frmText3inRow::Form_Load()
     PlayerColor = {Label3(0).ForeColor(), Label3(1).ForeColor()};
 
     // Every cell's backdrop behind its text.
-    for (int i = 0; i < kCells; ++i) {
-        VbLabel& back = i > 0 ? Label1Back.Load(i) : Label1Back(0);
-        back.setCaption(QString());
-        back.Move(Label1(i).Left(), Label1(i).Top(), Label1(i).Width(), Label1(i).Height());
-        back.setVisible(true);
-        back.ZOrder(0);
-        Label1(i).setBorderStyle(0);
-        Label1(i).setBackStyle(0);
-        Label1(i).ZOrder(0);
-        Label8(i).setCaption(QString(QChar(u'A' + i)));
-    }
+    BoxesBehindCells(Label1Back, Label1, true);
+    for (int i = 0; i < kCells; ++i) Label8(i).setCaption(QString(QChar(u'A' + i)));
 
     Command4.setCaption(AT(105));
     if (s.ActivityLangBase == 900) Command4.setFontSize(Command4.FontSize() - 1);
@@ -108,14 +95,7 @@ void frmText3inRow::Form_Load()
     }
 
     layOut();
-    for (int j = 0; j < BoardSize; ++j) {
-        VbLabel& cover = j > 0 ? coverlabel.Load(j) : coverlabel(0);
-        cover.setCaption(QString());
-        cover.setBackStyle(0);
-        cover.Move(Shape1(j).Left() - 360, Shape1(j).Top(), Shape1(j).Width() + 360, Shape1(j).Height());
-        cover.setVisible(true);
-        cover.ZOrder(0);
-    }
+    PlaceListCovers(coverlabel, Shape1, BoardSize);
 
     Randomize();
     const bool flipped = SideIsFlipped(s.ThreeInRowSide.toString());
@@ -124,6 +104,7 @@ void frmText3inRow::Form_Load()
     for (int i = 0; i < BoardSize; ++i) {
         Label1(i).setCaption(flipped ? m_game.cellPair(i).right : m_game.cellPair(i).left);
         Label2(i).setCaption(flipped ? m_game.entryPair(i).left : m_game.entryPair(i).right);
+        Label7(i).setCaption(QString::number(i + 1));
     }
     showTurn();
 

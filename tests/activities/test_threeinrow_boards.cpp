@@ -177,6 +177,7 @@ TEST_F(ThreeInRow, TheTextBoardShowsThePromptsAndTheShuffledAnswersBySide)
             prompts << state().LeftItems[i].toString();
             answers << state().RightItems[i].toString();
             EXPECT_EQ(f.Label8(i).Caption(), QString(QChar('A' + i)));
+            EXPECT_EQ(f.Label7(i).Caption(), QString::number(i + 1));
         }
         cells.sort();
         entries.sort();
