@@ -374,13 +374,34 @@ TEST_F(ThreeInRow, TheTextMarksAndListFollowTheFullScreen)
 
 TEST_F(ThreeInRow, TooFewPairsReturnToTheFrontPage)
 {
-    // The pages never start it so; the board turns back instead of drawing for ever.
+    // The pages never start it so; each board turns back instead of drawing for ever.
     SetTextMatchExercise(8, 9);
     TextFrontStandIn& page = LoadStandIn<TextFrontStandIn>();
     EXPECT_THROW(Host().load<frmText3inRow>(), qv::VbError);
     pump();
     EXPECT_TRUE(page.Visible());
     EXPECT_EQ(Host().find(QStringLiteral("frmText3inRow")), nullptr);
+
+    // The Pic-Sound page, whatever kind code an earlier page left.
+    SetPicSoundExercise(8, 9);
+    state().ExerciseKindCode = 1001;
+    PSFrontStandIn& psPage = LoadStandIn<PSFrontStandIn>();
+    EXPECT_THROW(Host().load<frmPS3inRow>(), qv::VbError);
+    pump();
+    EXPECT_TRUE(psPage.Visible());
+    EXPECT_EQ(Host().find(QStringLiteral("frmPS3inRow")), nullptr);
+    SetPictureMatchExercise(8, 12);
+    PicFrontStandIn& picPage = LoadStandIn<PicFrontStandIn>();
+    EXPECT_THROW(Host().load<frmPic3inRow>(), qv::VbError);
+    pump();
+    EXPECT_TRUE(picPage.Visible());
+    SetSoundMatchExercise(11, 12);
+    SoundFrontStandIn& soundPage = LoadStandIn<SoundFrontStandIn>();
+    EXPECT_THROW(Host().load<frmSound3inRow>(), qv::VbError);
+    pump();
+    EXPECT_TRUE(soundPage.Visible());
+    EXPECT_EQ(Host().find(QStringLiteral("frmPic3inRow")), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmSound3inRow")), nullptr);
 }
 
 // ---- The picture board
@@ -475,6 +496,24 @@ TEST_F(ThreeInRow, TwoLearnersPlayThePictureBoardToItsEnd)
             EXPECT_EQ(f.Label5(p).Caption(), QString::number(qv::activity::CountLines(12, owners, p)));
     }
     EXPECT_TRUE(g.full());
+}
+
+TEST_F(ThreeInRow, ThePictureListHidesAndShowsOnlyEntriesInPlay)
+{
+    qv::SetRandomSeed(14);
+    frmPic3inRow& f = openPictures(9, 9);
+    const ThreeInRowGame& g = f.game();
+    ClickOn(f, f.Image1(4));
+    const int used = RightEntry(g, 4);
+    ClickOn(f, f.Shape1(used));
+    ClickOn(f, f.HideStuffImage);
+    for (int j = 0; j < 9; ++j) EXPECT_FALSE(f.Label2(j).Visible()) << j;
+    ClickOn(f, f.ShowStuffImage);
+    for (int j = 0; j < 9; ++j) {
+        EXPECT_EQ(f.Label2(j).Visible(), j != used) << j;
+        EXPECT_EQ(f.Shape1(j).Visible(), j != used) << j;
+        EXPECT_EQ(f.Label7(j).Visible(), j != used) << j;
+    }
 }
 
 TEST_F(ThreeInRow, PictureMarksKeepTheirSizeAndRowsCloseUpThroughTheFullScreen)
