@@ -862,6 +862,40 @@ TEST_F(ThreeInRow, TwoLearnersPlayThePicSoundBoardToItsEnd)
     }
 }
 
+// ---- The frame
+
+TEST_F(ThreeInRow, HelpShowsEachBoardsInstructionsAndSilencesTheSoundBoards)
+{
+    // Help changes nothing in the game: the sound boards' sound stops, the selection stays.
+    const struct {
+        const char* form;
+        int help;
+        bool sound;
+    } cases[] = {{"frmText3inRow", -145, false}, {"frmPic3inRow", -182, false},
+                 {"frmSound3inRow", -157, true}, {"frmPS3inRow", -169, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        messages->shown.clear();
+        qv::activity::ActivityForm* f = nullptr;
+        const ThreeInRowGame* g = nullptr;
+        const QString form = QString::fromLatin1(c.form);
+        if (form == "frmText3inRow") { auto& b = openText(9, 9); f = &b; g = &b.game(); b.Label1_Click(0); }
+        if (form == "frmPic3inRow") { auto& b = openPictures(9, 9); f = &b; g = &b.game(); b.Image1_Click(0); }
+        if (form == "frmSound3inRow") { auto& b = openSounds(9, 9); f = &b; g = &b.game(); b.Label1_Click(0); }
+        if (form == "frmPS3inRow") { auto& b = openPicSound(9, 9); f = &b; g = &b.game(); b.Label1_Click(0); }
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(media->playing, c.sound);
+        ClickOn(*f, f->HelpPic);
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->last().prompt, state().UIText[10000 + c.help]);
+        EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
+        EXPECT_FALSE(media->playing);
+        EXPECT_EQ(g->selectedCell(), 0);
+        Host().unload(*f);
+        pump();
+    }
+}
+
 // ---- The kit
 
 TEST_F(ThreeInRow, AMarkGrowsOneMoreNeverOneLess)
