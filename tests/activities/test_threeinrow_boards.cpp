@@ -896,6 +896,40 @@ TEST_F(ThreeInRow, HelpShowsEachBoardsInstructionsAndSilencesTheSoundBoards)
     }
 }
 
+TEST_F(ThreeInRow, EveryBoardOpensInFullScreenAlreadyLaidOut)
+{
+    state().FullScreen = 1;
+    const auto check = [&](qv::activity::ActivityForm& f, const qv::VbShape& panel, const qv::VbControl& cell,
+                           const qv::VbControl& firstRow, const qv::VbControl& lastRow) {
+        EXPECT_EQ(f.Left(), 0);
+        EXPECT_GT(qv::CurrentLayoutScale(), 1);
+        EXPECT_EQ(panel.Width(), f.Width());
+        EXPECT_GT(cell.Width(), 0);
+        EXPECT_LE(lastRow.Top() + lastRow.Height(), f.ScaleHeight());
+        EXPECT_LT(firstRow.Top(), lastRow.Top());
+        Host().unload(f);
+        pump();
+    };
+    {
+        frmText3inRow& f = openText(16, 16);
+        check(f, f.Shape2, f.Label1Back(15), f.Shape1(0), f.Shape1(15));
+    }
+    {
+        frmPic3inRow& f = openPictures(16, 16);
+        EXPECT_EQ(f.Shape1(15).Top(), f.Shape1(14).Top() + f.Shape1(14).Height()) << "the rows touch";
+        check(f, f.Shape2, f.Image1(15), f.Shape1(0), f.Shape1(15));
+    }
+    {
+        frmSound3inRow& f = openSounds(16, 12);
+        EXPECT_EQ(f.Shape1(11).Top(), f.Shape1(10).Top() + f.Shape1(10).Height()) << "the rows touch";
+        check(f, f.Shape2, f.label1press(11), f.Shape1(0), f.Shape1(11));
+    }
+    {
+        frmPS3inRow& f = openPicSound(16, 16);
+        check(f, f.Shape1, f.Label1Image(15), f.Image1(0), f.Image1(11));
+    }
+}
+
 // ---- The kit
 
 TEST_F(ThreeInRow, AMarkGrowsOneMoreNeverOneLess)
