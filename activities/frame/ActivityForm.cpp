@@ -110,12 +110,27 @@ void ActivityForm::bindAccents(VbCommandButton* accentsButton, VbControl* focusT
     if (m_accentsButton) m_accentsButton->Click = [this] { Accents_Click(); };
 }
 
-void ActivityForm::bindCountButtons(VbCommandButton* less, VbCommandButton* more, CountSteps rule, CountTarget target)
+void ActivityForm::bindCountButtons(VbCommandButton* less, VbCommandButton* more, CountSteps rule, CountTarget target,
+                                    VbLabel* countLabel)
 {
-    m_countButtons.push_back({less, more, rule, target});
+    m_countButtons.push_back({less, more, rule, target, countLabel});
     const CountButtons pair = m_countButtons.back();
     less->Click = [this, pair] { countClick(pair, false); };
     more->Click = [this, pair] { countClick(pair, true); };
+}
+
+void ActivityForm::bindAnswerList(VbImage* hidePic, VbImage* showPic, std::function<int()> count,
+                                  std::function<std::vector<VbControl*>(int, bool)> controls)
+{
+    answerList = {hidePic, showPic, std::move(count), std::move(controls)};
+    hidePic->setStretch(true);
+    showPic->setStretch(true);
+    hidePic->trySetPicture(QStringLiteral(":/activities/frame/pictures/hidelist.svg"));
+    showPic->trySetPicture(QStringLiteral(":/activities/frame/pictures/showlist.svg"));
+    hidePic->Click = [this] { HideStuffImage_Click(); };
+    showPic->Click = [this] { ShowStuffImage_Click(); };
+    hidePic->setVisible(true);
+    showPic->setVisible(false);
 }
 
 void ActivityForm::FrameHead()
@@ -136,10 +151,17 @@ void ActivityForm::FrameHead()
     }
     if (m_checkButton) m_checkButton->setCaption(AT(101));
     if (m_accentsButton) m_accentsButton->setCaption(AT(201));
+    const int itemCount = state().ItemCount.toInt();
     for (const CountButtons& pair : m_countButtons) {
-        if (CountButtonsHidden(pair.rule, state().ItemCount.toInt())) {
+        if (CountButtonsHidden(pair.rule, itemCount)) {
             pair.less->setVisible(false);
             pair.more->setVisible(false);
+            if (pair.label) pair.label->setVisible(false);
+        } else if (VbLabel* label = pair.label) {
+            const int count = pair.target == CountTarget::GameItemCount ? state().GameItemCount : state().PicRevealCount;
+            label->setCaption(QString::number(count) + QStringLiteral(" / ") + QString::number(itemCount));
+            label->setTop(pair.less->Top() + (pair.less->Height() - label->Height()) / 2);
+            label->setToolTipText(QString::number(itemCount) + AT(341));
         }
     }
 }
@@ -289,6 +311,7 @@ void ActivityForm::ShowStuffImage_Click() { ShowAnswerList(true); }
 void ActivityForm::ShowAnswerList(bool shown)
 {
     if (!answerList.hidePic || !answerList.showPic) return;
+    m_answerListShown = shown;
     (shown ? answerList.hidePic : answerList.showPic)->setVisible(true);
     (shown ? answerList.showPic : answerList.hidePic)->setVisible(false);
     const int n = answerList.count ? answerList.count() : 0;

@@ -67,6 +67,8 @@ public:
     void HideStuffImage_Click();
     void ShowStuffImage_Click();
     void Accents_Click();
+    // Whether the answer list is shown (it is until HideStuffImage hides it).
+    bool answerListShown() const { return m_answerListShown; }
     // Saves the window frame at every unload (unless the record says the window does
     // not); the learner's close box runs Return. A window that overrides it calls this one.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -90,9 +92,16 @@ protected:
     // opens the accents palette.
     void bindAccents(VbCommandButton* accentsButton, VbControl* focusTarget = nullptr);
     // A "-" and "+" pair: hidden at load when the exercise is too small for them; a
-    // click that changes the count writes it to the target and restarts.
+    // click that changes the count writes it to the target and restarts. A count label
+    // beside them, when given, hides with them or reads "count / N", centred on "-",
+    // with N and " matching items" as its tooltip.
     void bindCountButtons(VbCommandButton* less, VbCommandButton* more, CountSteps rule,
-                          CountTarget target = CountTarget::GameItemCount);
+                          CountTarget target = CountTarget::GameItemCount, VbLabel* countLabel = nullptr);
+    // The answer-list pictures: the window's HideStuffImage and ShowStuffImage take the
+    // frame's two pictures and handlers (HideStuffImage shows at the start), and `list`
+    // says what makes one item and which items are shown again.
+    void bindAnswerList(VbImage* hidePic, VbImage* showPic, std::function<int()> count,
+                        std::function<std::vector<VbControl*>(int index, bool hiding)> controls);
     // The frame's steps at the head of a load: the design scale where the record asks
     // for it, fonts, tooltips, caption, button captions, the "+" and "-" buttons an
     // exercise is too small for.
@@ -112,6 +121,7 @@ private:
         VbCommandButton* more;
         CountSteps rule;
         CountTarget target;
+        VbLabel* label;
     };
     void runSteps(const std::vector<ReturnStep>& steps, bool singleGame);
     void runReturnStep(const ReturnStep& step, bool singleGame);
@@ -126,6 +136,7 @@ private:
     VbCommandButton* m_accentsButton = nullptr;
     VbControl* m_accentsFocus = nullptr;
     std::vector<CountButtons> m_countButtons;
+    bool m_answerListShown = true;
 };
 
 // Shows a front page by name (loading it when needed).

@@ -28,4 +28,14 @@ std::vector<int> ShuffleOrder(int n)
     return DrawDistinct(n, n);
 }
 
+bool IsPermutation(const std::vector<int>& order, int n)
+{
+    if (static_cast<int>(order.size()) != n) return false;
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < n; ++i)
+        if (sorted[static_cast<size_t>(i)] != i) return false;
+    return true;
+}
+
 } // namespace qv::activity

@@ -10,5 +10,7 @@ namespace qv::activity {
 std::vector<int> DrawDistinct(int count, int population);
 // A shuffle of 0..n-1: entry j is the index drawn j-th (order[j] = r, the first free r).
 std::vector<int> ShuffleOrder(int n);
+// Whether `order` holds each of 0..n-1 exactly once.
+bool IsPermutation(const std::vector<int>& order, int n);
 
 } // namespace qv::activity

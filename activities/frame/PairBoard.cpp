@@ -16,11 +16,7 @@ void PairBoard::deal(const ExercisePairs& pairs, int count, Key key)
 
 void PairBoard::deal(std::vector<Pair> prompts, std::vector<int> answerOrder, Key key)
 {
-    std::vector<int> sorted = answerOrder;
-    std::sort(sorted.begin(), sorted.end());
-    for (size_t i = 0; i < sorted.size(); ++i)
-        if (sorted[i] != static_cast<int>(i)) Raise(5);
-    if (sorted.size() != prompts.size()) Raise(5);
+    if (!IsPermutation(answerOrder, static_cast<int>(prompts.size()))) Raise(5);
     m_prompts = std::move(prompts);
     m_order = std::move(answerOrder);
     m_promptMatched.assign(m_prompts.size(), false);

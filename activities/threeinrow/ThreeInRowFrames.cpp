@@ -18,5 +18,11 @@ QV_FRAME_RECORDS({
       .restart = RestartRule::HideUnloadLoadShow,
       .returning = SoundBoardReturn(),
       .scaler = Scaler::Pixels}},
-    {"frmPS3inRow", {.caption = {104}, .help = WithPlayerStop(FixedHelp(-169)), .returning = PSBoardReturn()}},
+    // The Pic-Sound page leaves ExerciseKindCode as it was: a board that cannot be dealt
+    // goes back to that page by name.
+    {"frmPS3inRow",
+     {.caption = {104},
+      .help = WithPlayerStop(FixedHelp(-169)),
+      .returning = PSBoardReturn(),
+      .refusal = {Step::hide(), Step::showFront(FrontPage::named(kPSFront)), Step::unloadSelf()}}},
 })
