@@ -44,7 +44,7 @@ const Row kDesign[] = {
     {{&F::Command1},              10560, 2880,  615,   495,    {.font = 9.75, .bold = true, .caption = "OK", .hidden = true, .tab = 1}},
     {{&F::ExtraTestInfoLabel},    720,   3480,  10455, 3495,   {.font = 12, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}},
     {{&F::TestScoresText},        720,   3480,  10455, 3495,   {.font = 9.75, .fore = kWhite, .back = kBand, .hidden = true}},
-    {{&F::lblfeedback},           1560,  3840,  8535,  2295,   {.font = 12, .fore = kRed, .back = kWhite, .backStyle = 1, .wrap = true, .caption = "", .hidden = true, .front = true}},
+    {{&F::lblfeedback},           1560,  3840,  8535,  2295,   {.font = 12, .fore = kRed, .back = kWhite, .backStyle = 0, .wrap = true, .caption = "", .hidden = true, .front = true}},
     {{&F::Line1},                 1080,  3600,  10680, 3600,   {.borderColor = kWhite}},
     {{&F::Command8},              720,   7200,  1215,  375,    {.hidden = true, .tab = 2}},
     {{&F::HintLabel},             2040,  7200,  7335,  375,    {.font = kHintFont, .fore = kWhite, .backStyle = 0, .caption = "", .front = true}},
@@ -116,7 +116,7 @@ void frmVocabTest::Form_Load()
     Text1.setVisible(false);
     Command1.setVisible(false);
     Text1.setText(QString());
-    lblfeedback.setCaption(QString());
+    showFeedback(QString());
     TestScoresText.setText(QString());
     TestScoresText.setVisible(false);
     Command9.setVisible(false);
@@ -125,7 +125,9 @@ void frmVocabTest::Form_Load()
         Command3_Click();
     } else {
         Command4_Click();
-        // The test's page: no Test or Show Scores, Print in their place, Hint higher up.
+        // The test's page: no Test or Show Scores, Print in their place, Hint higher up;
+        // the rules take the line's place.
+        Line1.setVisible(false);
         TestButton.setVisible(false);
         ShowScoresButton.setVisible(false);
         Command9.setLeft(ShowScoresButton.Left() + 240);
@@ -221,6 +223,13 @@ void frmVocabTest::Command4_Click()
     Command8.setVisible(true);
 }
 
+void frmVocabTest::showFeedback(const QString& text)
+{
+    // Red lines on white; no white box while there is nothing to say.
+    lblfeedback.setCaption(text);
+    lblfeedback.setBackStyle(text.isEmpty() ? 0 : 1);
+}
+
 void frmVocabTest::hideScores()
 {
     if (m_session.doneCount() != m_session.total()) {
@@ -267,13 +276,13 @@ void frmVocabTest::Command1_Click()
     TestScoresText.setVisible(false);
     Command9.setVisible(false);
     Command7.setVisible(false);
-    lblfeedback.setCaption(QString());
+    showFeedback(QString());
     switch (r) {
     case CheckResult::Ignored:
     case CheckResult::Refused:
         return;
     case CheckResult::Stays:
-        lblfeedback.setCaption(m_session.feedback(1).text);
+        showFeedback(m_session.feedback(1).text);
         Command7.setVisible(true);
         break;
     case CheckResult::MovedOn:
@@ -308,7 +317,7 @@ void frmVocabTest::Command7_Click()
     hideScores();
     const QString cr = QStringLiteral("\r\r");
     Notice(this, AT(352) + cr + TrimBlanks(m_session.currentItem().answers[1]) + cr + AT(353), kProductTitleWord);
-    lblfeedback.setCaption(QString());
+    showFeedback(QString());
     Command7.setVisible(false);
     showStep(m_session.skip());
     Text1.SetFocus();

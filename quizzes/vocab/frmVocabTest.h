@@ -78,6 +78,7 @@ private:
     void showStep(vocab::Step step);
     void endSession();
     void hideScores();
+    void showFeedback(const QString& text);
     QString remainingText() const;
     QString rulesText() const;
     // The scores question of Restart and Close: the answer, or "" when not asked.

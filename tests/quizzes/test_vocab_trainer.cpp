@@ -324,6 +324,7 @@ TEST_F(Trainer, ATestOfFiveItemsWithItsRulesPlayedToItsEnd)
     EXPECT_FALSE(f->TestButton.Visible());
     EXPECT_FALSE(f->ShowScoresButton.Visible());
     EXPECT_FALSE(f->lblfeedback.Visible());
+    EXPECT_FALSE(f->Line1.Visible());
     EXPECT_TRUE(f->Command8.Visible());
     EXPECT_EQ(f->Command8.Top(), 7200 - 375 - 240);
     EXPECT_EQ(f->HintLabel.Top(), f->Command8.Top());
