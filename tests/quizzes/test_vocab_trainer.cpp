@@ -138,6 +138,7 @@ TEST_F(Trainer, FoodPracticeRoundsToTheEnd)
     while (f->session().current() != missed) {
         ASSERT_LT(++asked, 14);
         typeRight(*f);
+        ASSERT_TRUE(f->session().invariantsHold());
     }
     EXPECT_EQ(asked, 12) << "every other item first";
     EXPECT_EQ(f->Label1.Caption(), missedPrompt);
