@@ -214,8 +214,11 @@ void ActivityForm::HelpPic_Click()
         timerRan = gameTimer->Enabled();
         gameTimer->setEnabled(false);
     }
-    if (const auto id = HelpTextId(help))
-        Notice(this, UI(*id), UI(284));
+    if (const auto id = HelpTextId(help)) {
+        QString prompt = UI(*id);
+        if (help.secondTextId) prompt += QStringLiteral("\r\r") + UI(help.secondTextId);
+        Notice(this, prompt, UI(284));
+    }
     const bool restart = help.restart == HelpRule::Restart::Always ||
                          (help.restart == HelpRule::Restart::WhenGameTimerRan && timerRan);
     if (restart) {

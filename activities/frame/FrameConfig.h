@@ -27,6 +27,7 @@ struct HelpRule {
     int textId = 0;                               // Key::Fixed
     std::vector<std::pair<int, int>> byValue;     // PelmanismPlayers or ExerciseKindCode -> text id
     int otherwise = 0;                            // text id for any other value; 0: no box
+    int secondTextId = 0;                         // a second text after an empty line; 0: none
 
     enum class Player { Keep, Stop, StopForSoundKinds };   // the form's sound player
     Player player = Player::Keep;

@@ -23,6 +23,13 @@ inline HelpRule FixedHelp(int id)
     h.textId = id;
     return h;
 }
+// A help box of two texts, an empty line between them.
+inline HelpRule TwoTextHelp(int first, int second)
+{
+    HelpRule h = FixedHelp(first);
+    h.secondTextId = second;
+    return h;
+}
 // The window's sound player stops before the box.
 inline HelpRule WithPlayerStop(HelpRule h)
 {

@@ -1,0 +1,667 @@
+// The vocabulary trainer played as a learner plays it: started from the match front
+// pages, practice rounds on the example exercises, right and wrong answers with OK and
+// Enter, Hint and Skip, the test options dialog and a test, Restart, Close, the close
+// box and the scores question, help, pictures and sounds, the accent buttons, the
+// refusal of unusable data and the single-game file.
+#include "QuizTestSupport.h"
+#include "../platform/TestAudio.h"
+#include "core/runtime/Random.h"
+#include "core/services/layout/FormLayout.h"
+#include "platform/QtMediaPlayer.h"
+#include "quizzes/vocab/frmSortOutTestType.h"
+#include "quizzes/vocab/frmVocabTest.h"
+#include <QLineEdit>
+#include <QPointer>
+#include <set>
+
+using namespace qv;
+using namespace quiztest;
+
+namespace {
+
+const QChar kBox(12);
+
+class Trainer : public QuizTest {
+protected:
+    // The learner clicks the page's trainer tile.
+    frmVocabTest* startTrainer(MatchFrontPage& p)
+    {
+        const int tile = p.tileIndex(QStringLiteral("_tra_"));
+        EXPECT_GE(tile, 0);
+        if (tile < 0 || !p.tileVisible(tile)) return nullptr;
+        Click(p.Image1(tile));
+        pump();
+        return trainer();
+    }
+    frmVocabTest* startOnPackage(const QString& path)
+    {
+        page = open(path);
+        return page ? startTrainer(*page) : nullptr;
+    }
+    // A text file's page has no trainer tile: the trainer starts as a tile would start it.
+    frmVocabTest* startOnText(const QString& path, int mode = 3)
+    {
+        page = open(path);
+        return page ? launch(mode) : nullptr;
+    }
+    // The trainer starts again from the page in view.
+    frmVocabTest* launch(int mode = 3)
+    {
+        state().ExerciseKindCode = 1001;
+        state().VocabTestMode = mode;
+        frmVocabTest& f = Host().load<frmVocabTest>();
+        Host().hide(*page);
+        Host().show(f);
+        return &f;
+    }
+    static frmVocabTest* trainer() { return Host().find<frmVocabTest>(); }
+    static frmSortOutTestType* dialog() { return Host().find<frmSortOutTestType>(); }
+
+    static QString answerOf(const frmVocabTest& f) { return f.session().currentItem().answers[1]; }
+    // Types a text into the answer box and presses Enter.
+    static void type(frmVocabTest& f, const QString& text)
+    {
+        f.Text1.setText(text);
+        QTest::keyClick(f.Text1.editor(), Qt::Key_Return);
+    }
+    static void typeRight(frmVocabTest& f) { type(f, answerOf(f)); }
+    static QString status(const frmVocabTest& f) { return f.lblqremaining.Caption(); }
+
+    // What the learner does in the options dialog once it is open.
+    void inDialog(std::function<void(frmSortOutTestType&)> act)
+    {
+        Host().deferred([this, act] {
+            frmSortOutTestType* d = dialog();
+            ASSERT_NE(d, nullptr);
+            ASSERT_TRUE(d->Visible());
+            seenModal = d->isModal();
+            act(*d);
+        });
+    }
+    bool seenModal = false;
+};
+
+TEST_F(Trainer, FoodPracticeRoundsToTheEnd)
+{
+    SetRandomSeed(17);
+    frmVocabTest* f = startOnPackage(copyExample(QStringLiteral("food.pvl3")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(f->Caption(), QStringLiteral("Trainer - Quarvelin Play - food.pvl3"));
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 12 questions remaining."));
+    EXPECT_EQ(f->Label1.Caption(), f->session().currentItem().source);
+    EXPECT_TRUE(f->Label1.Visible());
+    EXPECT_TRUE(f->Text1.Visible());
+    EXPECT_TRUE(f->Command1.Visible());
+    EXPECT_TRUE(f->Command8.Visible());
+    EXPECT_FALSE(f->Command7.Visible());
+    EXPECT_FALSE(f->Command9.Visible());
+    EXPECT_TRUE(f->TestButton.Visible());
+    EXPECT_TRUE(f->ShowScoresButton.Visible());
+    EXPECT_FALSE(f->TestScoresText.Visible());
+    EXPECT_FALSE(f->BigPic.Visible());
+    EXPECT_FALSE(f->SoundButton.Visible());
+    const QStringList captions = {f->Command8.Caption(), f->Command7.Caption(), f->TestButton.Caption(),
+                                  f->ShowScoresButton.Caption(), f->Command6.Caption(), f->Command2.Caption()};
+    EXPECT_EQ(captions, QStringList({"Hint", "Skip", "Test", "Show Scores", "Restart", "Return"}));
+    EXPECT_EQ(state().VocabSessionItemCount, 12);
+
+    // A right answer moves on and the count falls.
+    const QString first = f->Label1.Caption();
+    typeRight(*f);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+    EXPECT_NE(f->Label1.Caption(), first);
+    EXPECT_TRUE(f->Text1.Text().isEmpty());
+
+    // A wrong answer keeps the item and shows Skip; Skip shows the answer and moves on.
+    const int missed = f->session().current();
+    const QString missedPrompt = f->Label1.Caption();
+    const QString missedAnswer = answerOf(*f);
+    type(*f, QStringLiteral("la sopa"));
+    EXPECT_EQ(f->session().current(), missed);
+    EXPECT_EQ(f->Label1.Caption(), missedPrompt);
+    EXPECT_TRUE(f->Command7.Visible());
+    EXPECT_EQ(f->Text1.Text(), QStringLiteral("la sopa"));
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+    Click(f->Command7);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("The correct answer is:\r\r") + missedAnswer +
+                                           QStringLiteral("\r\rClick OK to move on to the next question."));
+    EXPECT_EQ(messages->last().title, state().ProductName);
+    EXPECT_NE(f->session().current(), missed);
+    EXPECT_FALSE(f->Command7.Visible());
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+
+    // The rest of the round right; the skipped item comes back in the next round.
+    int asked = 2;
+    while (f->session().current() != missed) {
+        ASSERT_LT(++asked, 14);
+        typeRight(*f);
+        ASSERT_TRUE(f->session().invariantsHold());
+    }
+    EXPECT_EQ(asked, 12) << "every other item first";
+    EXPECT_EQ(f->Label1.Caption(), missedPrompt);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 1 question remaining."));
+    EXPECT_EQ(f->session().currentItem().timesShown, 2);
+    EXPECT_EQ(f->session().currentItem().attemptAnswers[1], QStringLiteral("la sopa"));
+
+    // The last one: "Finished!" and the end box; nothing more is judged.
+    typeRight(*f);
+    EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("End of practice session."));
+    EXPECT_EQ(messages->last().title, state().ProductName);
+    EXPECT_TRUE(f->session().over());
+    EXPECT_FALSE(f->Command8.Visible());
+    EXPECT_TRUE(f->TestScoresText.Visible());
+    EXPECT_TRUE(f->Label1.Caption().isEmpty());
+    type(*f, QStringLiteral("el pan"));
+    EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
+    EXPECT_EQ(messages->shown.size(), 2u);
+
+    // Close after the end: the scores are in view, so no question.
+    Click(f->Command2);
+    pump();
+    EXPECT_EQ(trainer(), nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_EQ(messages->shown.size(), 2u);
+}
+
+TEST_F(Trainer, EnterChecksOnceAndOKChecksToo)
+{
+    SetRandomSeed(2);
+    frmVocabTest* f = startOnText(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 12 questions remaining."));
+    // Enter with the OK button focused: one check, so one item moves on.
+    f->Text1.setText(answerOf(*f));
+    f->Command1.setFocus();
+    QTest::keyClick(&f->Command1, Qt::Key_Return);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+    EXPECT_TRUE(messages->shown.empty());
+    // Enter on an empty box does nothing; OK with the answer in another case is right.
+    QTest::keyClick(f->Text1.editor(), Qt::Key_Return);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+    EXPECT_FALSE(f->Command7.Visible());
+    f->Text1.setText(QStringLiteral("  ") + answerOf(*f).toUpper() + QStringLiteral(" "));
+    Click(f->Command1);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 10 questions remaining."));
+    // Enter on the Hint button checks the answer and does not press Hint.
+    f->Text1.setText(QStringLiteral("nada"));
+    QTest::keyClick(&f->Command8, Qt::Key_Return);
+    EXPECT_TRUE(f->Command7.Visible());
+    EXPECT_TRUE(f->HintLabel.Caption().isEmpty());
+}
+
+TEST_F(Trainer, HintShowsTheMaskThenLettersFromTheLeftAndTheWholeMaskInATest)
+{
+    frmVocabTest* f = startOnText(textMatchFile(QStringLiteral("house.PVL"), {"the house", "the dog"}, {"la casa", "el perro"}));
+    ASSERT_NE(f, nullptr);
+    while (answerOf(*f) != QStringLiteral("la casa")) typeRight(*f);
+    const auto masked = [](const char* s) { return QString::fromUtf8(s).replace(u'#', kBox); };
+    Click(f->Command8);
+    EXPECT_EQ(f->HintLabel.Caption(), masked("## ####"));
+    EXPECT_TRUE(f->Command7.Visible()) << "a hint offers Skip";
+    Click(f->Command8);
+    EXPECT_EQ(f->HintLabel.Caption(), masked("l# ####"));
+    Click(f->Command8);
+    EXPECT_EQ(f->HintLabel.Caption(), masked("la ####"));
+    EXPECT_GT(f->HintLabel.captionWidthPixels(), 0);
+    // Right after a hint: the item moves on but comes back.
+    typeRight(*f);
+    EXPECT_TRUE(f->HintLabel.Caption().isEmpty());
+    while (!f->session().over() && answerOf(*f) != QStringLiteral("la casa")) typeRight(*f);
+    ASSERT_FALSE(f->session().over());
+    EXPECT_EQ(f->session().currentItem().timesShown, 2);
+    EXPECT_EQ(f->session().currentItem().attemptAnswers[1], QStringLiteral("#Hint#"));
+    EXPECT_EQ(f->session().currentItem().attemptScores[1], QStringLiteral("0%"));
+
+    // In a test each press shows the whole mask.
+    messages->answer(UI(343));
+    Click(f->Command2);
+    pump();
+    f = launch(4);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->session().inTest());
+    const QString mask = f->session().fullMask(answerOf(*f));
+    for (int press = 0; press < 3; ++press) {
+        Click(f->Command8);
+        EXPECT_EQ(f->HintLabel.Caption(), mask);
+    }
+    EXPECT_FALSE(f->Command7.Visible()) << "no Skip in a test";
+}
+
+TEST_F(Trainer, TheTestOptionsDialogCountsWithinThePairs)
+{
+    // The dialog opens at the pair count; its buttons follow their rules and never
+    // leave 1..pairs.
+    const struct {
+        int pairs;
+        std::vector<std::pair<const char*, int>> clicks;
+    } cases[] = {
+        {25, {{"<<", 15}, {"<<", 5}, {"<<", 2}, {"<", 2}, {">>", 12}, {">>", 22}, {">>", 25}, {">", 25}, {"<", 24}}},
+        {13, {{"<<", 3}, {"<", 2}, {">", 3}}},
+        {12, {{"<<", 2}, {">>", 12}}},
+        {1, {{"<<", 1}, {"<", 1}, {">", 1}, {">>", 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pairs);
+        frmVocabTest* f = startOnText(numberedLesson(QStringLiteral("lesson%1.PVL").arg(c.pairs), c.pairs));
+        ASSERT_NE(f, nullptr);
+        std::vector<int> seen;
+        QString firstCount;
+        inDialog([&](frmSortOutTestType& d) {
+            firstCount = d.Label3.Caption();
+            EXPECT_TRUE(d.Option1(0).Value());
+            EXPECT_EQ(d.Check1.Value(), 0);
+            EXPECT_EQ(d.Option1(1).Caption(), QStringLiteral("Only 100% correct words score points"));
+            EXPECT_EQ(d.Label2.Caption(), QStringLiteral("Number of items in test:"));
+            for (const auto& [button, expected] : c.clicks) {
+                const QString b = QString::fromLatin1(button);
+                VbCommandButton& target = b == "<<" ? d.cmdbigchange(0)
+                                          : b == ">>" ? d.cmdbigchange(1)
+                                          : b == "<"  ? d.Command2
+                                                      : d.Command3;
+                Click(target);
+                seen.push_back(d.Label3.Caption().toInt());
+                EXPECT_EQ(d.ChosenItemCount, expected) << button;
+            }
+            Click(d.CancelButton);
+        });
+        Click(f->TestButton);
+        EXPECT_TRUE(seenModal);
+        EXPECT_EQ(firstCount, QString::number(c.pairs));
+        ASSERT_EQ(seen.size(), c.clicks.size());
+        for (size_t k = 0; k < seen.size(); ++k) EXPECT_EQ(seen[k], c.clicks[k].second);
+        // Cancel: nothing changes.
+        EXPECT_EQ(dialog(), nullptr);
+        pump();
+        EXPECT_EQ(trainer(), f);
+        EXPECT_FALSE(f->session().inTest());
+        Host().resetForTests();
+        pump();
+    }
+}
+
+TEST_F(Trainer, ATestOfFiveItemsWithItsRulesPlayedToItsEnd)
+{
+    SetRandomSeed(23);
+    frmVocabTest* f = startOnText(numberedLesson(QStringLiteral("twenty.PVL"), 20));
+    ASSERT_NE(f, nullptr);
+    typeRight(*f);   // a practice answer: Restart into the test asks no question all the same
+    state().VocabTestItemCount = 9;
+
+    // The close box of the dialog is a Cancel.
+    inDialog([](frmSortOutTestType& d) { d.close(); });
+    Click(f->TestButton);
+    pump();
+    EXPECT_EQ(trainer(), f);
+    EXPECT_EQ(state().VocabTestItemCount, 9) << "nothing changed";
+    EXPECT_EQ(state().VocabTestMode, 3);
+
+    // Option 1, case-sensitive, 5 items.
+    inDialog([](frmSortOutTestType& d) {
+        Click(d.Option1(1));
+        Click(d.Check1);
+        Click(d.cmdbigchange(0));   // 10
+        Click(d.cmdbigchange(0));   // 2
+        for (int k = 0; k < 3; ++k) Click(d.Command3);
+        EXPECT_EQ(d.Label3.Caption(), QStringLiteral("5"));
+        Click(d.OKButton);
+        EXPECT_EQ(d.TestTypeResponse, QStringLiteral("01015"));
+    });
+    const QPointer<frmVocabTest> before(f);
+    Click(f->TestButton);
+    pump();
+    EXPECT_TRUE(messages->shown.empty()) << "no scores question on the way into a test";
+    EXPECT_TRUE(before.isNull());
+    f = trainer();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(state().VocabTestMode, 4);
+    EXPECT_EQ(state().VocabTestItemCount, 5);
+    EXPECT_EQ(status(*f), QStringLiteral("Test in progress: 5 questions remaining."));
+    EXPECT_FALSE(f->TestButton.Visible());
+    EXPECT_FALSE(f->ShowScoresButton.Visible());
+    EXPECT_FALSE(f->lblfeedback.Visible());
+    EXPECT_FALSE(f->Line1.Visible());
+    EXPECT_TRUE(f->Command8.Visible());
+    EXPECT_EQ(f->Command8.Top(), 7200 - 375 - 240);
+    EXPECT_EQ(f->HintLabel.Top(), f->Command8.Top());
+    EXPECT_EQ(f->Command9.Left(), 7920 + 240);
+    const QString rules = QStringLiteral(
+        "Correct words only. No scores will be awarded for partially correct words.\r\r"
+        "Answers are case-sensitive. Make sure you use capitals in the correct places.\r\r");
+    EXPECT_EQ(f->ExtraTestInfoLabel.Caption(), rules);
+
+    // Every answer moves on: right, wrong, right, wrong, right.
+    std::set<int> asked;
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(asked.insert(f->session().current()).second);
+        EXPECT_EQ(f->ExtraTestInfoLabel.Caption(), rules);
+        type(*f, k % 2 ? QStringLiteral("no sé") : answerOf(*f));
+        EXPECT_FALSE(f->Command7.Visible());
+        if (k < 4) EXPECT_EQ(status(*f), QStringLiteral("Test in progress: %1 question%2 remaining.").arg(4 - k).arg(k == 3 ? "" : "s"));
+    }
+    EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Your final score is 60%"));
+    EXPECT_EQ(messages->last().title, QStringLiteral("End of test."));
+
+    // Restart gives practice again, without a question.
+    Click(f->Command6);
+    pump();
+    f = trainer();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(state().VocabTestMode, 3);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 20 questions remaining."));
+    EXPECT_TRUE(f->TestButton.Visible());
+    EXPECT_EQ(messages->shown.size(), 1u);
+}
+
+TEST_F(Trainer, RestartAndCloseMidTestAskNothing)
+{
+    frmVocabTest* f = startOnText(numberedLesson(QStringLiteral("six.PVL"), 6));
+    ASSERT_NE(f, nullptr);
+    inDialog([](frmSortOutTestType& d) { Click(d.OKButton); });
+    Click(f->TestButton);
+    pump();
+    f = trainer();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(status(*f), QStringLiteral("Test in progress: 6 questions remaining."));
+    EXPECT_TRUE(f->ExtraTestInfoLabel.Caption().isEmpty()) << "the default options have no rules";
+    typeRight(*f);
+    typeRight(*f);
+    Click(f->Command6);
+    pump();
+    f = trainer();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->session().inTest());
+    inDialog([](frmSortOutTestType& d) { Click(d.OKButton); });
+    Click(f->TestButton);
+    pump();
+    f = trainer();
+    typeRight(*f);
+    Click(f->Command2);
+    pump();
+    EXPECT_EQ(trainer(), nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(Trainer, CloseAndTheCloseBoxAskForTheScoresAfterAnAnswer)
+{
+    frmVocabTest* f = startOnText(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(f, nullptr);
+    // On the first item before any action: Close closes at once.
+    Click(f->Command2);
+    pump();
+    EXPECT_EQ(trainer(), nullptr);
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_TRUE(page->Visible());
+
+    // After an answer: the question; "Cancel" keeps the window.
+    f = launch();
+    ASSERT_NE(f, nullptr);
+    type(*f, QStringLiteral("wrong"));
+    messages->answer(UI(52));
+    Click(f->Command2);
+    pump();
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Do you want to see your scores so far?"));
+    EXPECT_EQ(messages->last().captions.mid(0, 3), QStringList({"Yes", "No", "Cancel"}));
+    EXPECT_EQ(trainer(), f);
+    EXPECT_TRUE(f->CloseCancelled);
+    EXPECT_TRUE(f->Visible());
+
+    // "Yes" keeps it with the scores box in view; the next Close asks nothing.
+    messages->answer(UI(623));
+    Click(f->Command2);
+    pump();
+    EXPECT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(trainer(), f);
+    EXPECT_TRUE(f->TestScoresText.Visible());
+    // An answer hides the scores again; the close box asks, and "Cancel" keeps the window.
+    typeRight(*f);
+    EXPECT_FALSE(f->TestScoresText.Visible());
+    messages->answer(UI(52));
+    f->close();
+    pump();
+    EXPECT_EQ(messages->shown.size(), 3u);
+    EXPECT_EQ(trainer(), f);
+    // "No" closes, through the close box too, back to the page.
+    messages->answer(UI(343));
+    f->close();
+    pump();
+    EXPECT_EQ(messages->shown.size(), 4u);
+    EXPECT_EQ(trainer(), nullptr);
+    EXPECT_TRUE(page->Visible());
+
+    // Restart after a hint: the question; "Yes" shows the scores and stays.
+    f = launch();
+    Click(f->Command8);
+    messages->answer(UI(623));
+    Click(f->Command6);
+    pump();
+    EXPECT_EQ(trainer(), f);
+    EXPECT_TRUE(f->TestScoresText.Visible());
+    // Show Scores, then Restart: no question while the scores show.
+    Click(f->ShowScoresButton);
+    const QPointer<frmVocabTest> before(f);
+    Click(f->Command6);
+    pump();
+    EXPECT_EQ(messages->shown.size(), 5u);
+    EXPECT_TRUE(before.isNull()) << "a fresh window";
+    ASSERT_NE(trainer(), nullptr);
+    EXPECT_EQ(status(*trainer()), QStringLiteral("Practice session: 12 questions remaining."));
+}
+
+TEST_F(Trainer, PictureAndSoundPrompts)
+{
+    SetRandomSeed(5);
+    frmVocabTest* f = startOnPackage(copyExample(QStringLiteral("nature.pvp3")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->BigPic.Visible());
+    EXPECT_TRUE(f->BigPicBackLabel.Visible());
+    EXPECT_TRUE(f->BigPic.hasPicture());
+    EXPECT_EQ(f->BigPic.Picture(), f->session().currentItem().source);
+    EXPECT_EQ(f->Text1.Left(), 720 + 2055 + 120);
+    EXPECT_EQ(f->Text1.Left() + f->Text1.Width(), 10560 + 615);
+    EXPECT_EQ(f->Text1BackLabel.Left(), f->Text1.Left());
+    EXPECT_EQ(f->cmdaccent(1).Left(), f->Text1.Left());
+    EXPECT_EQ(state().VocabPrompts(1), state().PictureNames(0).toString());
+    typeRight(*f);
+    EXPECT_EQ(f->BigPic.Picture(), f->session().currentItem().source);
+    messages->answer(UI(343));
+    Click(f->Command2);
+    pump();
+    EXPECT_EQ(trainer(), nullptr);
+    EXPECT_TRUE(page->Visible());
+    Host().resetForTests();
+    pump();
+
+    page = open(copyExample(QStringLiteral("numbers.pvs3")));
+    ASSERT_NE(page, nullptr);
+    f = startTrainer(*page);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->SoundButton.Visible());
+    EXPECT_EQ(f->SoundButton.Caption(), QStringLiteral("Play"));
+    EXPECT_FALSE(f->BigPic.Visible());
+    EXPECT_EQ(f->Text1.Left(), 720 + 1575 + 120);
+    ASSERT_FALSE(media->played.empty());
+    EXPECT_EQ(media->played.back(), f->session().currentItem().source);
+    const size_t played = media->played.size();
+    typeRight(*f);
+    EXPECT_EQ(media->played.size(), played + 1);
+    EXPECT_EQ(media->played.back(), f->session().currentItem().source);
+    media->finish();
+    Click(f->SoundButton);
+    EXPECT_TRUE(media->playing);
+    EXPECT_EQ(media->played.back(), f->session().currentItem().source);
+    // Return stops the sound.
+    messages->answer(UI(343));
+    Click(f->Command2);
+    pump();
+    EXPECT_FALSE(media->playing);
+    EXPECT_TRUE(page->Visible());
+}
+
+TEST_F(Trainer, TheSoundPlaysOnTheSoundServer)
+{
+    if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
+    auto real = std::make_unique<platform::QtMediaPlayer>();
+    platform::QtMediaPlayer* player = real.get();
+    platform::setMediaPlayer(std::move(real));
+    frmVocabTest* f = startOnPackage(copyExample(QStringLiteral("numbers.pvs3")));
+    ASSERT_NE(f, nullptr);
+    int ended = 0;
+    f->MediaPlayer1.EndOfStream = [&] { ++ended; };
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->currentFile(), f->session().currentItem().source);
+    ASSERT_TRUE(qvtest::WaitFor([&] { return ended == 1; }, 15000)) << "the sound never ended";
+    Click(f->SoundButton);
+    EXPECT_TRUE(player->isPlaying());
+    typeRight(*f);
+    EXPECT_EQ(player->currentFile(), f->session().currentItem().source);
+    messages->answer(UI(343));
+    Click(f->Command2);
+    pump();
+    EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(Trainer, AccentButtonsInOrderInsertAtTheCaret)
+{
+    frmVocabTest* f = startOnText(
+        textMatchFile(QStringLiteral("accents.PVL"), {"coffee", "boy", "song", "sugar"}, {"el café", "el niño", "la canción", "¿Qué?"}));
+    ASSERT_NE(f, nullptr);
+    QStringList buttons;
+    for (int k = 1; k <= f->cmdaccent.UBound(); ++k) {
+        EXPECT_TRUE(f->cmdaccent(k).Visible());
+        EXPECT_EQ(f->cmdaccent(k).Left(), 240 + 495 * k);
+        EXPECT_EQ(f->cmdaccent(k).Top(), 2880);
+        buttons << f->cmdaccent(k).Caption();
+    }
+    EXPECT_EQ(buttons, QStringList({"é", "ñ", "ó", "¿"}));
+    EXPECT_FALSE(f->cmdaccent(0).Visible());
+
+    // A click puts its letter at the caret, over the selection, and the focus stays.
+    f->activateWindow();
+    f->Text1.SetFocus();
+    f->Text1.setText(QStringLiteral("ni_o"));
+    auto* line = static_cast<QLineEdit*>(f->Text1.editor());
+    line->setSelection(2, 1);
+    Click(f->cmdaccent(2));
+    EXPECT_EQ(f->Text1.Text(), QStringLiteral("niño"));
+    EXPECT_EQ(line->cursorPosition(), 3);
+    Click(f->cmdaccent(1));
+    EXPECT_EQ(f->Text1.Text(), QStringLiteral("niñéo"));
+}
+
+TEST_F(Trainer, HelpShowsBothTexts)
+{
+    frmVocabTest* f = startOnText(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(f, nullptr);
+    Click(f->HelpPic);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, state().UIText[10000 - 108] + QStringLiteral("\r\r") + state().UIText[10000 - 107]);
+    EXPECT_TRUE(messages->last().prompt.startsWith(QStringLiteral("Type the correct text into the white box")));
+    EXPECT_TRUE(messages->last().prompt.endsWith(QStringLiteral("the maximum score possible for that question is 50%.")));
+    EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
+}
+
+TEST_F(Trainer, UnusableDataShowsTheReasonOnEachPage)
+{
+    // The pages offer the trainer; the answer of one pair turns out to hold no letter.
+    const struct {
+        const char* package;
+        const char* page;
+        const char* answer;
+    } cases[] = {
+        {"food.pvl3", "frmTextFront", "?!"},
+        {"nature.pvp3", "frmPicFront", "   "},
+        {"numbers.pvs3", "frmSoundFront", "..."},
+        {"verbs.pgr3", "frmVGFront", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        page = open(copyExample(QString::fromLatin1(c.package)));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->formName(), QString::fromLatin1(c.page));
+        const int tile = page->tileIndex(QStringLiteral("_tra_"));
+        ASSERT_TRUE(page->tileVisible(tile));
+        state().RightItems(2) = QString::fromLatin1(c.answer);
+        Click(page->Image1(tile));
+        pump();
+        EXPECT_EQ(trainer(), nullptr);
+        EXPECT_TRUE(page->Visible());
+        EXPECT_FALSE(page->tileVisible(tile));
+        EXPECT_EQ(page->Label100(tile).Caption(), QStringLiteral("Not Available. There is missing right match data."));
+        EXPECT_TRUE(messages->shown.empty());
+        Host().resetForTests();
+        pump();
+    }
+
+    // An exercise without pairs: refused too, with the load's own failure.
+    page = open(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(page, nullptr);
+    state().ItemCount = 0;
+    state().ExerciseKindCode = 1001;
+    state().VocabTestMode = 3;
+    Host().hide(*page);
+    try {
+        Host().load<frmVocabTest>();
+        ADD_FAILURE() << "the load went through";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 364);
+    }
+    pump();
+    EXPECT_EQ(trainer(), nullptr);
+    EXPECT_TRUE(page->Visible());
+}
+
+TEST_F(Trainer, ASingleGameFileOpensTheTrainerAndCloseEndsTheProgram)
+{
+    // A text file never offers the trainer; a package's single game does.
+    const QString single = tempPath(QStringLiteral("_tra_food._vl3"));
+    ASSERT_TRUE(QFile::copy(Example(QStringLiteral("food.pvl3")), single));
+    page = open(single);
+    ASSERT_NE(page, nullptr);
+    frmVocabTest* f = trainer();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(f->Command2.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 12 questions remaining."));
+    Click(f->Command2);
+    pump();
+    EXPECT_EQ(trainer(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
+    EXPECT_TRUE(Host().programEnded());
+}
+
+TEST_F(Trainer, FullScreenScalesThePageAndKeepsTheSession)
+{
+    SetRandomSeed(9);
+    frmVocabTest* f = startOnText(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(f, nullptr);
+    typeRight(*f);
+    Click(f->Command8);
+    const QString hint = f->HintLabel.Caption();
+    f->ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_TRUE(f->Visible());
+    const double s = CurrentLayoutScale();
+    EXPECT_GT(s, 1.0);
+    EXPECT_NEAR(f->Text1BackLabel.Width(), 10455 * s, 2);
+    EXPECT_EQ(f->Shape8.Left(), 0);
+    EXPECT_EQ(f->Shape8.Width(), f->ScaleWidth());
+    EXPECT_EQ(f->HintLabel.Caption(), hint);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+    EXPECT_LE(f->HintLabel.captionWidthPixels() * 15.0, f->HintLabel.Width());
+    f->ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 0);
+    EXPECT_NEAR(f->Text1BackLabel.Width(), 10455, 2);
+}
+
+} // namespace
