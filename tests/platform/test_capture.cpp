@@ -112,6 +112,8 @@ TEST_F(Capture, PlayAgainStartsFromTheBeginning)
     capture.onPlayEnded = [&] { ++ended; };
     ASSERT_TRUE(capture.play());
     QTest::qWait(300);
+    // A busy machine may have let the first playback end already: only the second counts.
+    ended = 0;
     QElapsedTimer t;
     t.start();
     ASSERT_TRUE(capture.play());
