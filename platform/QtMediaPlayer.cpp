@@ -64,8 +64,11 @@ void QtMediaPlayer::play(const QString& path)
     ensurePlayer();
     const QUrl url = QUrl::fromLocalFile(fi.absoluteFilePath());
     m_player->stop();
-    if (m_player->source() != url)
-        m_player->setSource(url);
+    // The same file again is loaded afresh: a player left at the end of a sound does
+    // not always tell the end of the next run of the same source.
+    if (m_player->source() == url)
+        m_player->setSource(QUrl());
+    m_player->setSource(url);
     if (!m_active || gen != m_generation)
         return;   // setting the source already failed and told its end
     m_player->setPosition(0);
