@@ -377,7 +377,7 @@ void TowerForm::ApplyScene()
         c->setTop(s.hangingTop());
         c->setVisible(s.hangingShown());
     }
-    const QString hanging = Label3Image(s.hangingStorey() == 0 ? 16 : 0).Picture();
+    const QString hanging = Label3Image(s.hangingStorey()).Picture();
     if (Label3Image(15).Picture() != hanging) Label3Image(15).setPicture(hanging);
     for (int i = 0; i < kStoreySlots; ++i) {
         Label3(i).setVisible(s.storeyShown(i));
