@@ -12,7 +12,6 @@ using namespace activity;
 
 namespace {
 
-constexpr unsigned kFrameBlue = 0x934444;
 constexpr unsigned kOrange = 0x0080FF;
 constexpr unsigned kGreen = 0x00FF00;
 constexpr unsigned kRed = 0x0000FF;
@@ -95,7 +94,7 @@ const Row kScene[] = {
     {{&F::Label3Image, 15},  9840,  600,   1815,  375,   {.stretch = true, .picture = PICTURE("entrance.svg")}},
     {{&F::Label3Image, 16},  9840,  7440,  1815,  375,   {.stretch = true, .picture = PICTURE("entrance.svg"), .hidden = true}},
 
-    {{&F::Shape3},           1965,  4080,  2895,  735,   {.borderColor = 0xFFFFFF, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kFrameBlue, .front = true}},
+    {{&F::Shape3},           1965,  4080,  2895,  735,   looks::Panel()},
     {{&F::Image1, 0},        2085,  4200,  480,   480,   {.stretch = true, .picture = PICTURE("face.svg"), .front = true}, {4, 720, 0}},
     {{&F::Image2, 0},        2085,  4200,  495,   495,   {.stretch = true, .picture = PICTURE("cross.svg"), .hidden = true, .front = true}, {4, 720, 0}},
     {{&F::Command2},         0,     0,     975,   375,   {.hidden = true}},

@@ -7,8 +7,37 @@
 #include "TowerGame.h"
 #include "TowerScene.h"
 #include "activities/frame/ActivityForm.h"
+#include "core/forms/Design.h"
 
 namespace qv::tower {
+
+// The looks the two windows' designs share (colours &HBBGGRR).
+namespace looks {
+inline constexpr unsigned kFrameBlue = 0x934444;
+inline constexpr unsigned kWhite = 0xFFFFFF;
+// The question counter, navy.
+constexpr Look Counter() { return {.font = 15.75, .bold = true, .fore = 0x800000, .backStyle = 0, .autoSize = true, .front = true}; }
+// The dark blue panels with a white border: question, faces, alternatives.
+constexpr Look Panel()
+{
+    return {.borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBlue, .front = true};
+}
+// The orange highlight behind a chosen alternative.
+constexpr Look Highlight()
+{
+    return {.border = 0, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = 0x0080FF, .hidden = true, .front = true};
+}
+constexpr Look ChoiceText()
+{
+    return {.font = 18, .bold = true, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true};
+}
+constexpr Look Cover() { return {.backStyle = 0, .caption = "", .front = true}; }
+constexpr Look Letter() { return {.font = 14.25, .bold = true, .front = true}; }
+constexpr Look Rubble()
+{
+    return {.stretch = true, .picture = ":/games/tower/pictures/rubble.svg", .hidden = true, .front = true};
+}
+} // namespace looks
 
 class TowerForm : public activity::ActivityForm {
 public:

@@ -7,33 +7,31 @@ namespace qv {
 
 using namespace activity;
 using namespace tower;
+using namespace tower::looks;
 
 namespace {
-
-constexpr unsigned kFrameBlue = 0x934444;
-constexpr unsigned kWhite = 0xFFFFFF;
 
 using Row = ControlRow<frmMagMillion>;
 using F = frmMagMillion;
 
 const Row kDesign[] = {
     // control               left   top    width  height  look
-    {{&F::Label5},           240,   1320,  1560,  435,   {.font = 15.75, .bold = true, .fore = 0x800000, .backStyle = 0, .front = true}},
-    {{&F::Shape4},           360,   1920,  9135,  1935,  {.borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBlue, .front = true}},
-    {{&F::Text1},            480,   1980,  8955,  1815,  {.font = 12, .bold = true, .fore = kWhite, .back = kFrameBlue, .border = 0}},
+    {{&F::Label5},           240,   1320,  1560,  435,   Counter()},
+    {{&F::Shape4},           360,   1920,  9135,  1935,  Panel()},
+    {{&F::Text1},            480,   1980,  8955,  1815,  {.font = 12, .bold = true, .fore = looks::kWhite, .back = looks::kFrameBlue, .border = 0}},
     {{&F::Command1},         6480,  4320,  975,   375},
     {{&F::Command4},         7560,  4320,  975,   375},
     {{&F::HelpPic},          8640,  4320,  375,   375,   {.front = true}},
     {{&F::ResizePic},        9120,  4320,  375,   375,   {.front = true}},
-    {{&F::Shape2, 0},        240,   4920,  4740,  1455,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = 0x0080FF, .hidden = true, .front = true}, {2, 4680, 0}},
-    {{&F::Shape2, 2},        240,   6360,  4740,  1455,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = 0x0080FF, .hidden = true, .front = true}, {2, 4680, 0}},
-    {{&F::Shape1, 0},        360,   5040,  4500,  1215,  {.borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBlue, .front = true}, {2, 4680, 0}},
-    {{&F::Shape1, 2},        360,   6480,  4500,  1215,  {.borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBlue, .front = true}, {2, 4680, 0}},
-    {{&F::Label2, 0},        855,   5280,  3825,  735,   {.font = 18, .bold = true, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}, {2, 4680, 0}},
-    {{&F::Label2, 2},        855,   6720,  3825,  735,   {.font = 18, .bold = true, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}, {2, 4680, 0}},
-    {{&F::coverlabel, 0},    360,   5040,  4500,  1215,  {.backStyle = 0, .caption = "", .front = true}, {4, 0, 0}},
-    {{&F::Label4, 0},        375,   5055,  375,   375,   {.font = 14.25, .bold = true, .front = true}, {4, 0, 0}},
-    {{&F::Image4},           9720,  7320,  2175,  495,   {.stretch = true, .picture = ":/games/tower/pictures/rubble.svg", .hidden = true, .front = true}},
+    {{&F::Shape2, 0},        240,   4920,  4740,  1455,  Highlight(), {2, 4680, 0}},
+    {{&F::Shape2, 2},        240,   6360,  4740,  1455,  Highlight(), {2, 4680, 0}},
+    {{&F::Shape1, 0},        360,   5040,  4500,  1215,  Panel(), {2, 4680, 0}},
+    {{&F::Shape1, 2},        360,   6480,  4500,  1215,  Panel(), {2, 4680, 0}},
+    {{&F::Label2, 0},        855,   5280,  3825,  735,   ChoiceText(), {2, 4680, 0}},
+    {{&F::Label2, 2},        855,   6720,  3825,  735,   ChoiceText(), {2, 4680, 0}},
+    {{&F::coverlabel, 0},    360,   5040,  4500,  1215,  Cover(), {4, 0, 0}},
+    {{&F::Label4, 0},        375,   5055,  375,   375,   Letter(), {4, 0, 0}},
+    {{&F::Image4},           9720,  7320,  2175,  495,   Rubble()},
 };
 
 } // namespace

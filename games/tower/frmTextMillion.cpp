@@ -9,20 +9,18 @@ namespace qv {
 
 using namespace activity;
 using namespace tower;
+using namespace tower::looks;
 
 namespace {
-
-constexpr unsigned kFrameBlue = 0x934444;
-constexpr unsigned kWhite = 0xFFFFFF;
 
 using Row = ControlRow<frmTextMillion>;
 using F = frmTextMillion;
 
 const Row kDesign[] = {
     // control               left   top    width  height  look
-    {{&F::Label5},           240,   1320,  4200,  435,   {.font = 15.75, .bold = true, .fore = 0x800000, .backStyle = 0, .front = true}},
-    {{&F::Shape4},           360,   2040,  9135,  1575,  {.borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBlue, .front = true}},
-    {{&F::Label1},           480,   2160,  8895,  1335,  {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = 0, .align = 2, .wrap = true, .caption = "", .front = true}},
+    {{&F::Label5},           240,   1320,  4200,  435,   Counter()},
+    {{&F::Shape4},           360,   2040,  9135,  1575,  Panel()},
+    {{&F::Label1},           480,   2160,  8895,  1335,  {.font = 20.25, .bold = true, .fore = looks::kWhite, .backStyle = 0, .align = 2, .wrap = true, .caption = "", .front = true}},
     {{&F::Image3},           1680,  2280,  2415,  2175,  {.stretch = true, .hidden = true, .front = true}},
     {{&F::Command5},         1440,  2280,  2535,  1335,  {.font = 15.75, .bold = true, .hidden = true}},
     {{&F::cmdless},          5520,  4200,  375,   375,   {.font = 12, .bold = true, .caption = "-"}},
@@ -31,16 +29,16 @@ const Row kDesign[] = {
     {{&F::Command4},         7560,  4200,  975,   375},
     {{&F::HelpPic},          8640,  4200,  375,   375,   {.front = true}},
     {{&F::ResizePic},        9120,  4200,  375,   375,   {.front = true}},
-    {{&F::Shape2, 0},        240,   5040,  4740,  1335,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = 0x0080FF, .hidden = true, .front = true}, {2, 4680, 0}},
-    {{&F::Shape2, 2},        240,   6480,  4740,  1335,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = 0x0080FF, .hidden = true, .front = true}, {2, 4680, 0}},
-    {{&F::Shape1, 0},        360,   5160,  4500,  1095,  {.borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBlue, .front = true}, {2, 4680, 0}},
-    {{&F::Shape1, 2},        360,   6600,  4500,  1095,  {.borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBlue, .front = true}, {2, 4680, 0}},
+    {{&F::Shape2, 0},        240,   5040,  4740,  1335,  Highlight(), {2, 4680, 0}},
+    {{&F::Shape2, 2},        240,   6480,  4740,  1335,  Highlight(), {2, 4680, 0}},
+    {{&F::Shape1, 0},        360,   5160,  4500,  1095,  Panel(), {2, 4680, 0}},
+    {{&F::Shape1, 2},        360,   6600,  4500,  1095,  Panel(), {2, 4680, 0}},
     {{&F::Image4, 0},        480,   5280,  1695,  1695,  {.stretch = true, .hidden = true, .front = true}, {4, 2400, 0}},
-    {{&F::Label2, 0},        855,   5400,  3825,  615,   {.font = 18, .bold = true, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}, {2, 4680, 0}},
-    {{&F::Label2, 2},        855,   6840,  3825,  615,   {.font = 18, .bold = true, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}, {2, 4680, 0}},
-    {{&F::coverlabel, 0},    360,   5160,  4500,  1095,  {.backStyle = 0, .caption = "", .front = true}, {4, 0, 0}},
-    {{&F::Label4, 0},        375,   5175,  375,   375,   {.font = 14.25, .bold = true, .front = true}, {4, 0, 0}},
-    {{&F::Image44},          9720,  7320,  2175,  495,   {.stretch = true, .picture = ":/games/tower/pictures/rubble.svg", .hidden = true, .front = true}},
+    {{&F::Label2, 0},        855,   5400,  3825,  615,   ChoiceText(), {2, 4680, 0}},
+    {{&F::Label2, 2},        855,   6840,  3825,  615,   ChoiceText(), {2, 4680, 0}},
+    {{&F::coverlabel, 0},    360,   5160,  4500,  1095,  Cover(), {4, 0, 0}},
+    {{&F::Label4, 0},        375,   5175,  375,   375,   Letter(), {4, 0, 0}},
+    {{&F::Image44},          9720,  7320,  2175,  495,   Rubble()},
     {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
 };
 
