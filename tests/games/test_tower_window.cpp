@@ -319,6 +319,24 @@ TEST_F(TowerWindow, RefusedWithThreeDifferentAnswers)
     ExpectRefused({"a", "b", "c", "a", "b", "c", "a", "b", "c", "a"});
 }
 
+TEST_F(TowerWindow, ASingleGameFileOpensTheTowerAndCloseEndsTheExercise)
+{
+    QFile::copy(Example(QStringLiteral("_clo_Food._VL")), tempPath(QStringLiteral("_tow_Food._VL")));
+    SetRandomSeed(20);
+    open(tempPath(QStringLiteral("_tow_Food._VL")));
+    frmTextMillion* f = Host().find<frmTextMillion>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command4.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Question 1 of 12"));
+    PlayRight(*f);
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Question 2 of 12"));
+    Click(f->Command4);
+    pump();
+    EXPECT_EQ(Host().find<frmTextMillion>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr) << "the single game's page closes too";
+}
+
 TEST_F(TowerWindow, MinimisingDuringADropWaitsAndGoesOn)
 {
     SetRandomSeed(12);
