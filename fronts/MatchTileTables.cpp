@@ -1,9 +1,15 @@
 #include "MatchTileTables.h"
 #include "core/state/ProgramState.h"
+#include <algorithm>
 
 namespace qv::match {
 
 void LaunchAllPairs() { state().GameItemCount = state().ItemCount.toInt(); }
+
+std::function<void()> LaunchAtMost(int n)
+{
+    return [n] { state().GameItemCount = std::min(state().ItemCount.toInt(), n); };
+}
 
 std::function<void()> LaunchPlayers(int n)
 {
@@ -56,7 +62,7 @@ TileTable TextMatchTiles()
         {.code = "_inv_", .caption = 314, .form = "frmTextInvaders", .hiddenAtLoad = sound(), .single = G::Direct, .inert = inert},
         {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .hiddenAtLoad = belowOrSound(3), .refusal = 789, .shows = S::Self, .inert = inert},
         {.code = "_ast_", .caption = 128, .form = "frmAsteroids", .hiddenAtLoad = sound(), .shows = S::Self, .single = G::Direct, .inert = inert},
-        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = belowOrSound(8), .refusal = 797, .inert = inert},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .launch = LaunchAtMost(16), .hiddenAtLoad = belowOrSound(8), .refusal = 797, .inert = inert},
         {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = belowOrSound(6), .refusal = 798, .shows = S::Self, .inert = inert},
         {.code = "_typ_", .caption = 255, .form = "frmTextType", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
         {.code = "_foo_", .caption = 257, .form = "frmSoccer", .launch = LaunchKindCode(10), .hiddenAtLoad = sound(), .shows = S::Self, .errorsIgnored = true, .inert = inert},
@@ -85,7 +91,7 @@ TileTable PictureMatchTiles()
         {.code = "_inv_", .caption = 314, .form = "frmTextInvaders", .single = G::Direct},
         {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 802, .shows = S::Self},
         {.code = "_ast_", .caption = 128, .form = "frmAsteroids", .shows = S::Self, .single = G::Direct},
-        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = Below(8), .refusal = 803},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .launch = LaunchAtMost(16), .hiddenAtLoad = Below(8), .refusal = 803},
         {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = Below(6), .refusal = 804, .shows = S::Self},
         {.code = "_typ_", .caption = 255, .form = "frmPicType", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
         {.code = "_foo_", .caption = 257, .form = "frmSoccer", .launch = LaunchKindCode(20), .shows = S::Self, .errorsIgnored = true},
@@ -121,7 +127,7 @@ TileTable GridMatchTiles()
         {.code = "_inv_", .caption = 314, .form = "frmTextInvaders", .single = G::Direct},
         {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .refusal = 789, .shows = S::Self},
         {.code = "_ast_", .caption = 128, .form = "frmAsteroids", .shows = S::Self, .single = G::Direct},
-        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .refusal = 797},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .launch = LaunchAtMost(16), .refusal = 797},
         {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .refusal = 798, .shows = S::Self},
         {.code = "_typ_", .caption = 255, .form = "frmTextType", .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
         {.code = "_foo_", .caption = 257, .form = "frmSoccer", .shows = S::Self, .errorsIgnored = true},
@@ -148,7 +154,7 @@ TileTable SoundMatchTiles()
         {.code = "_pl2_", .caption = 112, .form = "frmSoundPel1", .launch = LaunchPlayers(2), .errorsIgnored = true, .single = G::Direct},
         {.code = "_tof_", .caption = 178, .form = "frmTextTorF", .launch = LaunchAllPairs, .refusal = 801, .single = G::Direct},
         {.code = "_mul_", .caption = 177, .form = "frmMultiMatch", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 802},
-        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = Below(8), .refusal = 803},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .launch = LaunchAtMost(16), .hiddenAtLoad = Below(8), .refusal = 803},
         {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = Below(6), .refusal = 804, .shows = S::Self},
         {.code = "_foo_", .caption = 257, .form = "frmSoccer", .launch = LaunchKindCode(30), .shows = S::Self, .errorsIgnored = true},
         {.code = "_dor_", .caption = 305, .form = "frmDoors", .hiddenAtLoad = [](const PageData& d) { return d.textGames == 0 && d.n < 10; }, .refusal = 800},
@@ -174,7 +180,7 @@ TileTable PicSoundTiles()
         {.code = "_pl2_", .caption = 112, .form = "frmPSPel1", .launch = LaunchPlayers(2), .errorsIgnored = true, .single = G::Direct},
         {.code = "_tof_", .caption = 178, .form = "frmTextTorF", .launch = LaunchAllPairs, .refusal = 806, .shows = S::Self, .single = G::Direct},
         {.code = "_mul_", .caption = 177, .form = "frmMultiMatch", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 807, .shows = S::Self},
-        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .hiddenAtLoad = Below(8), .refusal = 808},
+        {.code = "_tow_", .caption = 249, .form = "frmTextMillion", .launch = LaunchAtMost(16), .hiddenAtLoad = Below(8), .refusal = 808},
         {.code = "_poo_", .caption = 254, .form = "frmTextPool", .launch = LaunchAllPairs, .hiddenAtLoad = Below(6), .refusal = 809, .shows = S::Self},
         {.code = "_foo_", .caption = 257, .form = "frmSoccer", .shows = S::Self, .errorsIgnored = true},
         {.code = "_maz_", .caption = 127, .form = "frmTextPacMan", .launch = LaunchAllPairs, .hiddenAtLoad = Below(3), .refusal = 807, .shows = S::Self},

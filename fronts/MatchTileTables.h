@@ -12,6 +12,7 @@ TileTable PicSoundTiles();       // frmPSFront, 16 tiles
 
 // Launch parameters the rows share.
 void LaunchAllPairs();                          // GameItemCount = ItemCount
+std::function<void()> LaunchAtMost(int n);      // GameItemCount = min(ItemCount, n)
 std::function<void()> LaunchPlayers(int n);     // PelmanismPlayers = n
 std::function<void()> LaunchKindCode(int code); // ExerciseKindCode = code
 std::function<void()> LaunchPractice();         // VocabTestMode = 3

@@ -307,6 +307,13 @@ void ActivityForm::Form_QueryUnload(int& cancel, int unloadMode)
         Return_Click();
 }
 
+void ActivityForm::Relayout()
+{
+    const std::vector<VbTimer*> running = animationTimers.stopRunning();
+    ScalableForm::Relayout();
+    AnimationTimers::startAgain(running);
+}
+
 void ActivityForm::HideStuffImage_Click() { ShowAnswerList(false); }
 
 void ActivityForm::ShowStuffImage_Click() { ShowAnswerList(true); }

@@ -13,6 +13,7 @@
 //       void Form_Load() override { FrameHead(); ...the game's load...; FrameTail(); }
 //       void RelayoutHook() override { ...refit what the game fits... }
 //   };
+#include "AnimationTimers.h"
 #include "FrameConfig.h"
 #include "ItemCountRules.h"
 #include "core/services/layout/ScalableForm.h"
@@ -83,6 +84,10 @@ public:
     // Return or Restart.
     void stopPlayer();
 
+    // The relayout with the window's animation timers stopped around it: they start
+    // again where they were once the controls stand at their new places.
+    void Relayout() override;
+
 protected:
     // The window's Restart and Return buttons (either may be null).
     void bindFrame(VbCommandButton* restartButton, VbCommandButton* returnButton);
@@ -114,6 +119,7 @@ protected:
     VbTimer* gameTimer = nullptr;           // stopped by the Help of the timed games
     VbTimer* returnTimer = nullptr;         // stopped by Return's StopTimer step
     AnswerList answerList;
+    AnimationTimers animationTimers;        // stopped and started again around a relayout
 
 private:
     struct CountButtons {

@@ -11,7 +11,8 @@ int BoardSizeOf(int count) { return count >= 16 ? 16 : count >= 12 ? 12 : 9; }
 bool CountButtonsHidden(CountSteps rule, int n)
 {
     switch (rule) {
-    case CountSteps::ByOne: return n < 9;
+    case CountSteps::ByOne:
+    case CountSteps::ByOneTo15: return n < 9;
     case CountSteps::BoardSizes: return n < 12;
     case CountSteps::ByEight: return n <= 16;
     }
@@ -22,7 +23,8 @@ std::optional<int> CountAfterMore(CountSteps rule, int count, int n)
 {
     switch (rule) {
     case CountSteps::ByOne:
-        if (count < std::min(16, n)) return count + 1;
+    case CountSteps::ByOneTo15:
+        if (count < std::min(rule == CountSteps::ByOne ? 16 : 15, n)) return count + 1;
         return std::nullopt;
     case CountSteps::BoardSizes: {
         const int board = BoardSizeOf(count);
@@ -42,6 +44,7 @@ std::optional<int> CountAfterLess(CountSteps rule, int count, int n)
     (void)n;
     switch (rule) {
     case CountSteps::ByOne:
+    case CountSteps::ByOneTo15:
         if (count > 8) return count - 1;
         return std::nullopt;
     case CountSteps::BoardSizes: {

@@ -105,6 +105,11 @@ TEST(ItemCountButtons, LimitsOfTheThreeFamilies)
         {CountSteps::ByOne, 15, 20, 16, 14},
         {CountSteps::ByOne, 12, 12, none, 11},
         {CountSteps::ByOne, 8, 12, 9, none},
+        // One storey at a time, 8 to min(15, N).
+        {CountSteps::ByOneTo15, 15, 20, none, 14},
+        {CountSteps::ByOneTo15, 14, 20, 15, 13},
+        {CountSteps::ByOneTo15, 12, 12, none, 11},
+        {CountSteps::ByOneTo15, 8, 9, 9, none},
         // 3 in a row: boards of 9, 12 and 16 cells.
         {CountSteps::BoardSizes, 9, 11, none, none},
         {CountSteps::BoardSizes, 12, 15, none, 9},
@@ -124,6 +129,8 @@ TEST(ItemCountButtons, LimitsOfTheThreeFamilies)
     }
     EXPECT_TRUE(CountButtonsHidden(CountSteps::ByOne, 8));
     EXPECT_FALSE(CountButtonsHidden(CountSteps::ByOne, 9));
+    EXPECT_TRUE(CountButtonsHidden(CountSteps::ByOneTo15, 8));
+    EXPECT_FALSE(CountButtonsHidden(CountSteps::ByOneTo15, 9));
     EXPECT_TRUE(CountButtonsHidden(CountSteps::BoardSizes, 11));
     EXPECT_FALSE(CountButtonsHidden(CountSteps::BoardSizes, 12));
     EXPECT_TRUE(CountButtonsHidden(CountSteps::ByEight, 16));

@@ -93,8 +93,9 @@ TEST_F(PassageFrontTest, ShowsTheExerciseItsTitleAndItsPreview)
 
 TEST_F(PassageFrontTest, OffersTheTilesOfTheActivitiesThatAreBuilt)
 {
-    // Of the page's activities 1 in 3 is part of the program; the others are not yet.
-    SetPassage(NumberedWords(40));
+    // Of the page's activities 1 in 3 and Ravid Odida are part of the program; the
+    // others are not yet. Fifteen words are too few for Ravid Odida, which wants 16.
+    SetPassage(NumberedWords(15));
     state().GapCount = 2;
     state().MagFindPrompts[1] = QStringLiteral("one");
     state().MagFindAnswers[1] = QStringLiteral("w1");
