@@ -37,8 +37,6 @@ constexpr int kTileLeft = 240, kTileTop = 2520, kTileWidth = 1815, kTileHeight =
 constexpr int kTilePitchX = 1920, kTilePitchY = 1320;
 // The worksheets of a Mix and Gap exercise.
 const QString kWorksheets = QStringLiteral("frmMagWS");
-// No shrinking goes below this size (points).
-constexpr double kSmallestFit = 6;
 
 // The page, back to front (the tiles follow in TileDesign).
 const Row kDesign[] = {
@@ -96,15 +94,6 @@ std::vector<Row> TileDesign()
 double LS() { return CurrentLayoutScale(); }
 
 double RightOf(const VbControl& c) { return c.Left() + c.Width(); }
-
-// The hourglass for as long as a tile starts, whatever the start leads to.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 } // namespace
 
@@ -283,30 +272,9 @@ void frmExampPupStart::FitCaption(int index)
     frontpage::FitCaptionOnBand(Label10(index), band, band.Height() / 24);
 }
 
-void frmExampPupStart::FitTitle(double margin)
-{
-    VbLabel& title = Label5(0);
-    const VbLabel& frame = Label5(1);
-    title.setAutoSize(true);
-    while (title.Width() > frame.Width() - margin && title.FontSize() - 1 >= kSmallestFit)
-        title.setFontSize(title.FontSize() - 1);
-    title.setAutoSize(false);
-    title.setLeft(frame.Left());
-    title.setWidth(frame.Width());
-    title.setTop(frame.Top() + (frame.Height() - title.Height()) / 2);
-}
+void frmExampPupStart::FitTitle(double margin) { frontpage::FitTitleOnStrip(Label5(0), Label5(1), margin); }
 
-void frmExampPupStart::FitFileName()
-{
-    // The name shrinks until it fits the label's box; the box keeps its width.
-    const double width = Label6.Width();
-    Label6.setAutoSize(true);
-    while (Label6.Width() > width - 30 * LS() && Label6.FontSize() - 1 >= kSmallestFit)
-        Label6.setFontSize(Label6.FontSize() - 1);
-    Label6.setAutoSize(false);
-    Label6.setWidth(width);
-    Label6.setTop(Shape3.Top() + (Shape3.Height() - Label6.Height()) / 2);
-}
+void frmExampPupStart::FitFileName() { frontpage::FitNameInBand(Label6, Shape3, LS()); }
 
 void frmExampPupStart::PlaceBandsAndPlayer()
 {
@@ -377,19 +345,7 @@ void frmExampPupStart::RelayoutHook()
 
 void frmExampPupStart::Form_Activate()
 {
-    if (WindowState() == vbMinimized)
-        return;
-    if (state().FullScreen == 1) {
-        if (platform::display().screenWidthTwips() > Width() || platform::display().screenHeightTwips() > Height()) {
-            TakeFullScreen(*this);
-            LayoutFrontPage();
-        }
-        return;
-    }
-    if (state().FullScreen != 0)
-        return;
-    RestoreFormBounds(*this, DesignWidth, DesignHeight);
-    LayoutFrontPage();
+    frontpage::ActivateKindPage(*this, [this] { LayoutFrontPage(); });
 }
 
 // ---- Tiles -----------------------------------------------------------------------------
@@ -403,7 +359,7 @@ void frmExampPupStart::StopSound()
 void frmExampPupStart::Image1_Click(int index)
 {
     StopSound();
-    const BusyPointer busy;
+    const frontpage::BusyPointer busy;
     const PassageTileRow& row = PassageTiles().at(static_cast<size_t>(index));
     if (!Host().hasFactory(row.form))
         return;
@@ -426,10 +382,7 @@ void frmExampPupStart::Label10_Click(int index)
 
 void frmExampPupStart::ShowPictureWhileHeld(int index, bool held)
 {
-    if (held)
-        Image1(index).setVisible(true);
-    else if (!Label100(index).Caption().isEmpty())
-        Image1(index).setVisible(false);
+    frontpage::PeekTile(Image1(index), Label100(index), held);
 }
 
 // ---- Buttons and leaving ---------------------------------------------------------------
