@@ -5,6 +5,7 @@
 #include "core/services/frontpage/ActivityCodes.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/frontpage/KindClosing.h"
+#include "core/services/frontpage/KindPageParts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/lines/DialogueLines.h"
@@ -103,17 +104,7 @@ frmDialFront2::frmDialFront2()
             Image1(i).trySetPicture(picture);
     }
 
-    Image1.Click = [this](int i) { Image1_Click(i); };
-    Label10.Click = [this](int i) { Label10_Click(i); };
-    Label100.MouseDown = [this](int i, int, int, double, double) { Label100_MouseDown(i); };
-    Label100.MouseUp = [this](int i, int, int, double, double) { Label100_MouseUp(i); };
-    Label101.MouseDown = [this](int i, int, int, double, double) { Label101_MouseDown(i); };
-    Label101.MouseUp = [this](int i, int, int, double, double) { Label101_MouseUp(i); };
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command4.Click = [this] { Command4_Click(); };
-    ResizePic.Click = [this] { ResizePic_Click(); };
-    Timer1.Timer = [this] { Timer1_Timer(); };
+    frontpage::BindTilePageEvents(*this);
 }
 
 bool frmDialFront2::startedWithFile() const { return !ProgramCommandLine().isEmpty(); }
@@ -141,19 +132,10 @@ void frmDialFront2::Form_Load()
     for (int i = 1; i < tileCount(); ++i) {
         Label100.Load(i).setVisible(true);
         Label101.Load(i).setVisible(true);
-        Label10Shape.Load(i);
     }
-    for (int i = 0; i < tileCount(); ++i) {
-        VbShape& band = Label10Shape(i);
-        VbLabel& caption = Label10(i);
+    for (int i = 0; i < tileCount(); ++i)
         Image1(i).ZOrder(0);
-        band.setVisible(true);
-        band.ZOrder(0);
-        caption.ZOrder(0);
-        caption.setBackStyle(0);
-        band.setBorderColor(Label6.ForeColor());
-        band.Move(caption.Left(), caption.Top(), caption.Width(), caption.Height());
-    }
+    frontpage::MakeCaptionBands(*this, tileCount());
     SetFormFonts(*this);
 
     // Which tiles the exercise allows (and the program has).

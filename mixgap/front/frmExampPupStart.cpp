@@ -4,6 +4,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/frontpage/KindClosing.h"
+#include "core/services/frontpage/KindPageParts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
@@ -119,17 +120,7 @@ frmExampPupStart::frmExampPupStart()
             Image1(i).trySetPicture(picture);
     }
 
-    Image1.Click = [this](int i) { Image1_Click(i); };
-    Label10.Click = [this](int i) { Label10_Click(i); };
-    Label100.MouseDown = [this](int i, int, int, double, double) { Label100_MouseDown(i); };
-    Label100.MouseUp = [this](int i, int, int, double, double) { Label100_MouseUp(i); };
-    Label101.MouseDown = [this](int i, int, int, double, double) { Label101_MouseDown(i); };
-    Label101.MouseUp = [this](int i, int, int, double, double) { Label101_MouseUp(i); };
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command4.Click = [this] { Command4_Click(); };
-    ResizePic.Click = [this] { ResizePic_Click(); };
-    Timer1.Timer = [this] { Timer1_Timer(); };
+    frontpage::BindTilePageEvents(*this);
 }
 
 bool frmExampPupStart::startedWithFile() const { return !ProgramCommandLine().isEmpty(); }
@@ -161,18 +152,7 @@ void frmExampPupStart::Form_Load()
         for (ControlArray<VbLabel>* parts : {&Label102, &Label101, &Label100})
             parts->Load(i).setVisible(true);
     }
-    for (int i = 1; i < tileCount(); ++i)
-        Label10Shape.Load(i);
-    for (int i = 0; i < tileCount(); ++i) {
-        VbShape& band = Label10Shape(i);
-        VbLabel& caption = Label10(i);
-        band.setVisible(true);
-        band.ZOrder(0);
-        caption.ZOrder(0);
-        caption.setBackStyle(0);
-        band.setBorderColor(Label6.ForeColor());
-        band.Move(caption.Left(), caption.Top(), caption.Width(), caption.Height());
-    }
+    frontpage::MakeCaptionBands(*this, tileCount());
 
     // Which tiles the passage, the activity list and the program offer.
     SetFormFonts(*this);
