@@ -48,7 +48,7 @@ const Row kDesign[] = {
     {{&F::Shape2, 1},            1080,  7410, 10455, 45,     {.backStyle = Opaque, .border = 0}},
     {{&F::Shape3, 0},            1080,  90,   10455, 450,    {.backStyle = Opaque, .border = 0}},
     {{&F::Shape3, 1},            1125,  120,  10365, 390,    {.backStyle = Opaque, .border = 0}},
-    {{&F::Label16},              1200,  165,  10215, 330,    {.font = 9.75, .bold = true, .fore = kInk, .backStyle = Clear}},
+    {{&F::Label16},              1200,  165,  10215, 330,    {.font = 9.75, .bold = true, .fore = kInk, .backStyle = Clear, .front = true}},
     {{&F::Label15, 0},           495,   720,  555,   330,    {.font = 14, .bold = true, .fore = kSpeaker, .backStyle = Clear,
                                                               .caption = "1 A:"}},
     {{&F::Label15HeightChecker}, 120,   120,  555,   330,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
