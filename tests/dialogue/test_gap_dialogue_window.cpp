@@ -307,3 +307,35 @@ TEST_F(GapDialogueTest, LongLinesShrinkAndFullScreenScalesTheMargins)
     EXPECT_EQ(Game(), nullptr);
     EXPECT_TRUE(PageShown());
 }
+
+TEST_F(GapDialogueTest, HelpStopsTheSoundAndTheCloseBoxSavesThePlace)
+{
+    const QString sound = tempPath(QStringLiteral("chat.wav"));
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF");
+    file.close();
+    SetDialogue(kA, kB);
+    state().DialogueSoundPath = sound;
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->MediaPlayer1.Visible());
+    EXPECT_EQ(media->file, sound);
+    Click(f->HelpPic);
+    EXPECT_FALSE(media->playing);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, state().UIText[9803]);
+    EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
+    EXPECT_EQ(f->Command1.Caption(), QStringLiteral("Accents"));
+    Click(f->Command1);
+    EXPECT_TRUE(Shown(QStringLiteral("frmAccents")));
+
+    // No position timer; the close box keeps the window's place and returns.
+    EXPECT_EQ(f->Timer1.Interval(), 0);
+    f->setLeft(f->Left() + 300);
+    const int left = state().SavedLeft;
+    Act([f] { f->close(); });
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(PageShown());
+    EXPECT_EQ(state().SavedLeft, left + 300);
+}
