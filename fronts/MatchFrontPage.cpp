@@ -1,4 +1,5 @@
 #include "MatchFrontPage.h"
+#include "core/forms/Design.h"
 #include "core/forms/FormHost.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -9,17 +10,19 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
-#include <QLayout>
-#include <QPlainTextEdit>
-#include <QTextLayout>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 
 namespace {
 
-const QColor kNavy(0x3A, 0x46, 0x60);
-const QColor kYellow(0xFF, 0xC8, 0x3D);
+using F = MatchFrontPage;
+using Row = ControlRow<F>;
+constexpr long long kNavy = 0x60463A;     // &HBBGGRR
+constexpr long long kYellow = 0x3DC8FF;
+constexpr long long kWhite = 0xFFFFFF;
+constexpr int Clear = 0, Opaque = 1, Solid = 0, Centre = 2;
 
 // Design of the page (twips of its inner area).
 constexpr double kScaleWidth = 11895;
@@ -36,16 +39,44 @@ constexpr double kDescriptionIndent = 60;       // twips between the box's edge 
 
 double LS() { return CurrentLayoutScale(); }
 
-// A white panel in a frame of the given colour.
-void MakeWhitePanel(VbShape& panel, const QColor& frame)
-{
-    panel.setBackStyle(1);
-    panel.setBackColor(Qt::white);
-    panel.setFillStyle(0);
-    panel.setFillColor(Qt::white);
-    panel.setBorderColor(frame);
-    panel.setBorderWidth(2);
-}
+// The page's own controls. The bands and the panels' frames take the kind's colours at
+// construction; the bands and the header's frame lie behind everything.
+const Row kDesign[] = {
+    // control               left        top             width                      height                          look
+    {{&F::BGShape, 0},       0,          0,              kScaleWidth,               780,                            {.backStyle = Opaque, .border = 0}},
+    {{&F::BGShape, 1},       0,          kBottomBandTop, kScaleWidth,               kScaleHeight - kBottomBandTop,  {.backStyle = Opaque, .border = 0}},
+    {{&F::Label5, 1},        240,        120,            11415,                     615,                            {.back = kNavy}},
+    {{&F::Label5, 0},        240,        180,            11415,                     495,                            {.font = kHeaderFontSize, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
+    {{&F::Shape3},           240,        870,            4335,                      1065,                           {.back = kWhite, .backStyle = Opaque, .borderWidth = 2, .fillStyle = Solid, .fill = kWhite}},
+    {{&F::Label6},           360,        930,            4095,                      495,                            {.font = kFileNameFontSize, .bold = true, .fore = kNavy, .backStyle = Clear, .align = Centre}},
+    {{&F::Text2},            360,        1320,           4095,                      495,                            {.font = kDescriptionFontSize, .fore = kNavy, .back = kWhite, .border = 0}},
+    {{&F::Shape6},           0,          0,              0,                         0,                              {.back = kWhite, .backStyle = Opaque, .borderWidth = 2, .fillStyle = Solid, .fill = kWhite, .hidden = true}},
+    // The bottom band: Return, Worksheets, the sound player and the resize picture.
+    {{&F::Command1},         240,        7560,           1935,                      450,                            {.bold = true}},
+    {{&F::Command4},         2295,       7560,           1935,                      450,                            {.bold = true}},
+    {{&F::Label8},           4560,       7500,           3480,                      540,                            {.back = kWhite, .border = 1, .hidden = true}},
+    {{&F::MediaPlayer1},     4620,       7545,           3360,                      450,                            {.hidden = true}},
+    {{&F::ResizePic},        11280,      7582,           375,                       375,                            {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+    {{&F::flowerpic},        0,          0,              1815,                      1215,                           {.stretch = true, .picture = ":/pictures/common/flower.svg", .hidden = true}},
+    {{&F::blankbutton},      0,          0,              0,                         0},
+    {{&F::NoActivities},     kTileLeft,  2130,           kTileRight - kTileLeft,    1215,                           {.fore = kNavy, .backStyle = Clear, .hidden = true}},
+};
+
+// One tile's parts from back to front, placed from the top left of its cell on the
+// page's grid of 6 x 4 cells.
+struct TilePart {
+    Ctl<F> (*member)(int tile);
+    double left, top, width, height;
+    Look look;
+};
+constexpr double kTilePitchX = 1920, kTilePitchY = 1320;
+const TilePart kTileParts[] = {
+    {[](int i) { return Ctl<F>(&F::Label101, i); },    0,  0,    1815, 1050, {.hidden = true}},
+    {[](int i) { return Ctl<F>(&F::Label100, i); },    30, 300,  1755, 400,  {.bold = true, .backStyle = Clear, .align = Centre, .wrap = true, .hidden = true}},
+    {[](int i) { return Ctl<F>(&F::Image1, i); },      0,  0,    1815, 1155, {.stretch = true}},
+    {[](int i) { return Ctl<F>(&F::Label10Shape, i); }, 0, 1035, 1815, 180,  {.back = kYellow, .backStyle = Opaque, .fillStyle = Solid, .fill = kYellow, .hidden = true}},
+    {[](int i) { return Ctl<F>(&F::Label10, i); },     0,  1035, 1815, 180,  {.bold = true, .fore = kNavy, .align = Centre}},
+};
 
 } // namespace
 
@@ -56,113 +87,34 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     setBackColor(m_settings.tintColour);
     m_area = {m_settings.tileAreaTop, kTileLeft, kTileRight, kBottomBandTop - 120};
 
-    // Background bands, behind everything.
-    for (int i : {0, 1}) {
-        VbShape& band = BGShape.add(i);
-        band.setBackStyle(1);
-        band.setBackColor(m_settings.kindColour);
-        band.setBorderStyle(0);
-        band.lower();
-    }
-    BGShape(0).Move(0, 0, kScaleWidth, 780);
-    BGShape(1).Move(0, kBottomBandTop, kScaleWidth, kScaleHeight - kBottomBandTop);
-
-    // Header: the frame and the text fitted into it.
-    VbLabel& headerFrame = Label5.add(1);
-    headerFrame.Move(240, 120, 11415, 615);
-    headerFrame.setBackColor(kNavy);
-    VbLabel& header = Label5.add(0);
-    header.Move(240, 180, 11415, 495);
-    header.setBackStyle(0);
-    header.setForeColor(Qt::white);
-    header.setAlignment(2);
-    header.setFontBold(true);
-    header.setFontSize(kHeaderFontSize);
-    headerFrame.lower();
-    BGShape(0).lower();
-
-    // File name and description on their panel.
-    Shape3.Move(240, 870, 4335, 1065);
-    MakeWhitePanel(Shape3, m_settings.kindColour);
-    Label6.Move(360, 930, 4095, 495);
-    Label6.setBackStyle(0);
-    Label6.setForeColor(kNavy);
-    Label6.setAlignment(2);
-    Label6.setFontBold(true);
-    Label6.setFontSize(kFileNameFontSize);
-    Text2.Move(360, 1320, 4095, 495);
-    Text2.setLocked(true);
-    Text2.setBorderStyle(0);
-    Text2.setBackColor(Qt::white);
-    Text2.setForeColor(kNavy);
-    Text2.setFontSize(kDescriptionFontSize);
-
-    // The tile area's frame.
-    MakeWhitePanel(Shape6, m_settings.kindColour);
-    Shape6.setVisible(false);
-
-    // The tiles, on the design grid of 6 x 4.
+    BuildDesign(*this, kDesign);
+    std::vector<Row> tileRows;
     for (int i = 0; i < tileCount(); ++i) {
-        const double left = kTileLeft + (i % 6) * 1920, top = m_settings.tileAreaTop + (i / 6) * 1320;
-        VbLabel& panel = Label101.add(i);
-        panel.Move(left, top, 1815, 1050);
-        panel.setVisible(false);
-        VbLabel& reason = Label100.add(i);
-        reason.Move(left + 30, top + 300, 1755, 400);
-        reason.setBackStyle(0);
-        reason.setAlignment(2);
-        reason.setWordWrap(true);
-        reason.setFontBold(true);
-        reason.setVisible(false);
-        VbImage& picture = Image1.add(i);
-        picture.setStretch(true);
-        picture.Move(left, top, 1815, 1155);
-        VbShape& strip = Label10Shape.add(i);
-        strip.Move(left, top + 1035, 1815, 180);
-        strip.setBackStyle(1);
-        strip.setBackColor(kYellow);
-        strip.setFillStyle(0);
-        strip.setFillColor(kYellow);
-        strip.setVisible(false);
-        VbLabel& caption = Label10.add(i);
-        caption.Move(left, top + 1035, 1815, 180);
-        caption.setAlignment(2);
-        caption.setForeColor(kNavy);
-        caption.setFontBold(true);
+        const double left = kTileLeft + (i % 6) * kTilePitchX, top = m_settings.tileAreaTop + (i / 6) * kTilePitchY;
+        for (const TilePart& part : kTileParts)
+            tileRows.push_back({part.member(i), left + part.left, top + part.top, part.width, part.height, part.look});
     }
+    BuildDesign(*this, std::span<const Row>(tileRows));
+
+    // The kind's colours; the bands and the header's frame behind everything.
+    for (int i : {0, 1})
+        BGShape(i).setBackColor(m_settings.kindColour);
+    Shape3.setBorderColor(m_settings.kindColour);
+    Shape6.setBorderColor(m_settings.kindColour);
+    Text2.setLocked(true);
+    for (VbControl* back : {static_cast<VbControl*>(&Label5(1)), static_cast<VbControl*>(&BGShape(1)),
+                            static_cast<VbControl*>(&BGShape(0))})
+        back->ZOrder(1);
+
     Image1.Click = [this](int i) { Image1_Click(i); };
     Label10.Click = [this](int i) { Label10_Click(i); };
     Label100.MouseDown = [this](int i, int, int, double, double) { HoldPanel_MouseDown(i); };
     Label101.MouseDown = [this](int i, int, int, double, double) { HoldPanel_MouseDown(i); };
     Label100.MouseUp = [this](int i, int, int, double, double) { HoldPanel_MouseUp(i); };
     Label101.MouseUp = [this](int i, int, int, double, double) { HoldPanel_MouseUp(i); };
-
-    // The bottom band: Return, Worksheets, the sound player and the resize picture.
-    Command1.Move(240, 7560, 1935, 450);
-    Command1.setFontBold(true);
     Command1.Click = [this] { Command1_Click(); };
-    Command4.Move(2295, 7560, 1935, 450);
-    Command4.setFontBold(true);
     Command4.Click = [this] { Command4_Click(); };
-    Label8.Move(4560, 7500, 3480, 540);
-    Label8.setBackColor(Qt::white);
-    Label8.setBorderStyle(1);
-    Label8.setVisible(false);
-    MediaPlayer1.Move(4620, 7545, 3360, 450);
-    MediaPlayer1.setVisible(false);
-    ResizePic.setStretch(true);
-    ResizePic.Move(11280, 7582, 375, 375);
-    ResizePic.trySetPicture(QStringLiteral(":/pictures/common/resize.svg"));
     ResizePic.Click = [this] { ResizePic_Click(); };
-    flowerpic.setStretch(true);
-    flowerpic.Move(0, 0, 1815, 1215);
-    flowerpic.trySetPicture(QStringLiteral(":/pictures/common/flower.svg"));
-    flowerpic.setVisible(false);
-    blankbutton.Move(0, 0, 0, 0);
-    NoActivities.Move(kTileLeft, 2130, kTileRight - kTileLeft, 1215);
-    NoActivities.setBackStyle(0);
-    NoActivities.setForeColor(kNavy);
-    NoActivities.setVisible(false);
     Timer1.Timer = [this] { Timer1_Timer(); };
 }
 

@@ -1,48 +1,43 @@
 #include "PairRowsFrontPage.h"
+#include "core/forms/Design.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 
 namespace qv {
 
 namespace {
-const QColor kNavy(0x3A, 0x46, 0x60);
+using F = PairRowsFrontPage;
+constexpr long long kNavy = 0x60463A;     // &HBBGGRR
+constexpr long long kWhite = 0xFFFFFF;
 constexpr double kRowTop = 840, kRowPitch = 360, kRowHeight = 375;
 constexpr double kLeftColumn = 4680, kRightColumn = 8040, kColumnWidth = 3375;
+constexpr Repeat kThreeRows{3, 0, kRowPitch};
+
+// The three preview rows (frames, then the items on them) and the scroll bar. The
+// frames take the kind's colours at construction.
+const ControlRow<F> kDesign[] = {
+    // control              left          top      width         height                         look
+    {{&F::Label3Shape, 0},  kLeftColumn,  kRowTop, kColumnWidth, kRowHeight,                    {.backStyle = 1}, kThreeRows},
+    {{&F::Label4Shape, 0},  kRightColumn, kRowTop, kColumnWidth, kRowHeight,                    {.back = kWhite, .backStyle = 1}, kThreeRows},
+    {{&F::Label3, 0},       kLeftColumn,  kRowTop, kColumnWidth, kRowHeight,                    {.fore = kNavy, .backStyle = 0, .align = 2}, kThreeRows},
+    {{&F::Label4, 0},       kRightColumn, kRowTop, kColumnWidth, kRowHeight,                    {.backStyle = 0, .align = 2}, kThreeRows},
+    {{&F::Shape1},          11640,        kRowTop, 15,           2 * kRowPitch + kRowHeight},
+    {{&F::VScroll1},        11430,        kRowTop, 210,          2 * kRowPitch + kRowHeight},
+};
 } // namespace
 
 PairRowsFrontPage::PairRowsFrontPage(MatchPageSettings settings, match::TileTable tiles)
     : MatchFrontPage(std::move(settings), std::move(tiles))
 {
+    BuildDesign(*this, kDesign);
     const QColor kind = this->settings().kindColour;
     for (int r = 0; r < 3; ++r) {
-        const double top = kRowTop + r * kRowPitch;
-        VbShape& left = Label3Shape.add(r);
-        left.Move(kLeftColumn, top, kColumnWidth, kRowHeight);
-        left.setBackStyle(1);
-        left.setBackColor(this->settings().tintColour.darker(106));
-        left.setBorderColor(kind);
-        VbShape& right = Label4Shape.add(r);
-        right.Move(kRightColumn, top, kColumnWidth, kRowHeight);
-        right.setBackStyle(1);
-        right.setBackColor(Qt::white);
-        right.setBorderColor(kind);
+        Label3Shape(r).setBackColor(this->settings().tintColour.darker(106));
+        Label3Shape(r).setBorderColor(kind);
+        Label4Shape(r).setBorderColor(kind);
+        Label4(r).setForeColor(kind.darker(160));
     }
-    for (int r = 0; r < 3; ++r) {
-        const double top = kRowTop + r * kRowPitch;
-        VbLabel& left = Label3.add(r);
-        left.Move(kLeftColumn, top, kColumnWidth, kRowHeight);
-        left.setBackStyle(0);
-        left.setForeColor(kNavy);
-        left.setAlignment(2);
-        VbLabel& right = Label4.add(r);
-        right.Move(kRightColumn, top, kColumnWidth, kRowHeight);
-        right.setBackStyle(0);
-        right.setForeColor(kind.darker(160));
-        right.setAlignment(2);
-    }
-    Shape1.Move(11640, kRowTop, 15, 2 * kRowPitch + kRowHeight);
     Shape1.setBorderColor(kind);
-    VScroll1.Move(11430, kRowTop, 210, 2 * kRowPitch + kRowHeight);
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Change(); };
 }

@@ -1,5 +1,6 @@
 #include "frmPSFront.h"
 #include "MatchTileTables.h"
+#include "core/forms/Design.h"
 #include "core/services/media/Placeholders.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
@@ -19,7 +20,19 @@ constexpr double kFrameTop = 900, kFrameWidth = 1215, kFrameHeight = 1095;
 constexpr double kScrollWidth = 240;
 constexpr int kPictures = 5;
 
+using F = frmPSFront;
+
 double Right(const VbControl& c) { return c.Left() + c.Width(); }
+
+// The strip's frame, the five picture frames and the pictures in front of the band (the
+// frames and pictures are placed as the preview is laid out), and the scroll bar.
+const ControlRow<F> kDesign[] = {
+    // control          left                                   top        width          height        look
+    {{&F::Label8},      kBandLeft,                             kBandTop,  kBandWidth,    kBandHeight,  {.border = 1, .front = true}},
+    {{&F::Label3, 0},   kBandLeft,                             kFrameTop, kFrameWidth,   kFrameHeight, {.back = 0xFFFFFF, .border = 1, .front = true}, {kPictures}},
+    {{&F::Image2, 0},   0,                                     0,         0,             0,            {.stretch = true, .front = true}, {kPictures}},
+    {{&F::VScroll1},    kBandLeft + kBandWidth - kScrollWidth, kBandTop,  kScrollWidth,  kBandHeight},
+};
 
 } // namespace
 
@@ -48,29 +61,11 @@ match::TileGrid PicSoundTileGrid(int c, const match::TileArea& area)
 
 frmPSFront::frmPSFront() : MatchFrontPage(PicSoundPageSettings(), match::PicSoundTiles())
 {
-    const QColor kind = settings().kindColour;
-    VbShape& band = AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);
-
-    // The strip: its frame, the five picture frames and the pictures.
-    Label8.Move(kBandLeft, kBandTop, kBandWidth, kBandHeight);
-    Label8.setBackColor(kind.lighter(150));
-    Label8.setBorderStyle(1);
+    AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);
+    BuildDesign(*this, kDesign);
+    Label8.setBackColor(settings().kindColour.lighter(150));
     Label8.setVisible(true);
-    Label8.ZOrder(0);
-    for (int p = 0; p < kPictures; ++p) {
-        VbLabel& frame = Label3.add(p);
-        frame.Move(kBandLeft, kFrameTop, kFrameWidth, kFrameHeight);
-        frame.setBackColor(kFrame);
-        frame.setBorderStyle(1);
-        frame.ZOrder(0);
-    }
-    for (int p = 0; p < kPictures; ++p) {
-        VbImage& picture = Image2.add(p);
-        picture.setStretch(true);
-        picture.ZOrder(0);
-    }
     Image2.Click = [this](int p) { Image2_Click(p); };
-    VScroll1.Move(Right(band) - kScrollWidth, kBandTop, kScrollWidth, kBandHeight);
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Change(); };
 

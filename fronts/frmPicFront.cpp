@@ -1,5 +1,6 @@
 #include "frmPicFront.h"
 #include "MatchTileTables.h"
+#include "core/forms/Design.h"
 #include "core/services/media/Placeholders.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
@@ -9,7 +10,22 @@ namespace qv {
 QV_REGISTER_FORM(frmPicFront)
 
 namespace {
-const QColor kNavy(0x3A, 0x46, 0x60);
+using F = frmPicFront;
+constexpr long long kNavy = 0x60463A;     // &HBBGGRR
+constexpr long long kWhite = 0xFFFFFF;
+
+// The preview: the picture in its frame and the left item between two bars of the
+// kind's colour (set at construction), with the scroll bar at the right.
+const ControlRow<F> kDesign[] = {
+    // control          left   top    width  height  look
+    {{&F::Label3},      5115,  855,   1185,  1185,   {.back = kWhite, .border = 1}},
+    {{&F::Image2},      5160,  900,   1095,  1095,   {.stretch = true}},
+    {{&F::Label9},      6300,  1140,  4995,  615,    {.back = kWhite, .border = 1}},
+    {{&F::Shape1, 0},   6300,  975,   4995,  150,    {.backStyle = 1, .border = 0}},
+    {{&F::Shape1, 1},   6300,  1770,  4995,  150,    {.backStyle = 1, .border = 0}},
+    {{&F::Label4},      6360,  1200,  4875,  495,    {.fore = kNavy, .backStyle = 0, .align = 2}},
+    {{&F::VScroll1},    11415, 840,   240,   1215},
+};
 } // namespace
 
 MatchPageSettings PictureMatchPageSettings()
@@ -29,37 +45,11 @@ MatchPageSettings PictureMatchPageSettings()
 
 frmPicFront::frmPicFront() : MatchFrontPage(PictureMatchPageSettings(), match::PictureMatchTiles())
 {
-    const QColor kind = settings().kindColour;
-    VbShape& band = Shape4.add(0);
-    band.Move(4980, 840, 6675, 1215);
-    band.setBackStyle(1);
-    band.setBackColor(settings().tintColour.darker(106));
-    band.setBorderColor(kind);
-    Label3.Move(5115, 855, 1185, 1185);
-    Label3.setBackColor(Qt::white);
-    Label3.setBorderStyle(1);
-    Image2.setStretch(true);
-    Image2.Move(5160, 900, 1095, 1095);
-    Label9.Move(6300, 1140, 4995, 615);
-    Label9.setBackColor(Qt::white);
-    Label9.setBorderStyle(1);
-    for (int i : {0, 1}) {
-        VbShape& b = Shape1.add(i);
-        b.setBackStyle(1);
-        b.setBackColor(kind);
-        b.setBorderStyle(0);
-    }
-    Shape1(0).Move(6300, 975, 4995, 150);
-    Shape1(1).Move(6300, 1770, 4995, 150);
-    Label4.Move(6360, 1200, 4875, 495);
-    Label4.setBackStyle(0);
-    Label4.setForeColor(kNavy);
-    Label4.setAlignment(2);
+    BuildDesign(*this, kDesign);
+    for (int i : {0, 1})
+        Shape1(i).setBackColor(settings().kindColour);
     // The band lies behind the preview, above the page's own bands.
-    band.ZOrder(1);
-    for (int i : {1, 0})
-        BGShape(i).ZOrder(1);
-    VScroll1.Move(11415, 840, 240, 1215);
+    AddPreviewBand(Shape4, 4980, 840, 6675, 1215);
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Change(); };
 }

@@ -1,5 +1,6 @@
 #include "frmSoundFront.h"
 #include "MatchTileTables.h"
+#include "core/forms/Design.h"
 #include "core/services/media/Placeholders.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
@@ -12,7 +13,8 @@ QV_REGISTER_FORM(frmSoundFront)
 
 namespace {
 
-const QColor kNavy(0x3A, 0x46, 0x60);
+using F = frmSoundFront;
+constexpr long long kNavy = 0x60463A;     // &HBBGGRR
 const QColor kHighlight(0xFF, 0xFF, 0x00);   // the row that plays
 
 // The preview band and its three rows (design twips).
@@ -22,7 +24,22 @@ constexpr double kPlayLeft = 4740, kPlayWidth = 840;
 constexpr double kRowLeft = 5640;             // the text's left edge, right of Play
 constexpr double kScrollWidth = 240;
 
+constexpr double kRowWidth = kBandLeft + kBandWidth - kRowLeft - 60;
+constexpr Repeat kThreeRows{3, 0, kRowPitch};
+
 double BandRight(const VbShape& band) { return band.Left() + band.Width(); }
+
+// The preview's three rows (frame, text, Play) and its scroll bar; the frames take the
+// kind's colour at construction.
+const ControlRow<F> kDesign[] = {
+    // control             left                                  top                    width         height       look
+    {{&F::Label4Shape, 0}, kRowLeft,                             kRowTop,               kRowWidth,    kRowHeight,  {.back = 0xFFFFFF, .backStyle = 1}},
+    {{&F::Label4Shape, 1}, kRowLeft,                             kRowTop + kRowPitch,   kRowWidth,    kRowHeight,  {.back = 0xF0F0FF, .backStyle = 1}},
+    {{&F::Label4Shape, 2}, kRowLeft,                             kRowTop + 2 * kRowPitch, kRowWidth,  kRowHeight,  {.back = 0xFFFFFF, .backStyle = 1}},
+    {{&F::Label4, 0},      kRowLeft,                             kRowTop,               kRowWidth,    kRowHeight,  {.fore = kNavy, .backStyle = 0, .align = 2}, kThreeRows},
+    {{&F::Command4, 0},    kPlayLeft,                            kRowTop,               kPlayWidth,   kRowHeight,  {.bold = true}, kThreeRows},
+    {{&F::VScroll1},       kBandLeft + kBandWidth - kScrollWidth, kBandTop,             kScrollWidth, kBandHeight},
+};
 
 using match::DataRule;
 using match::PageData;
@@ -62,28 +79,11 @@ QString PlaceholderSoundFile()
 frmSoundFront::frmSoundFront() : MatchFrontPage(SoundMatchPageSettings(), match::SoundMatchTiles())
 {
     usePixelScale = true;
-    const QColor kind = settings().kindColour;
-    VbShape& band = AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);
-
-    const QColor rowColours[3] = {Qt::white, QColor(0xFF, 0xF0, 0xF0), Qt::white};
-    for (int r = 0; r < 3; ++r) {
-        const double top = kRowTop + r * kRowPitch;
-        VbShape& frame = Label4Shape.add(r);
-        frame.Move(kRowLeft, top, BandRight(band) - kRowLeft - 60, kRowHeight);
-        frame.setBackStyle(1);
-        frame.setBackColor(rowColours[r]);
-        frame.setBorderColor(kind);
-        VbLabel& text = Label4.add(r);
-        text.Move(kRowLeft, top, BandRight(band) - kRowLeft - 60, kRowHeight);
-        text.setBackStyle(0);
-        text.setForeColor(kNavy);
-        text.setAlignment(2);
-        VbCommandButton& play = Command4.add(r);
-        play.Move(kPlayLeft, top, kPlayWidth, kRowHeight);
-        play.setFontBold(true);
-    }
+    AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);
+    BuildDesign(*this, kDesign);
+    for (int r = 0; r < 3; ++r)
+        Label4Shape(r).setBorderColor(settings().kindColour);
     Command4.Click = [this](int i) { Command4_Click(i); };
-    VScroll1.Move(BandRight(band) - kScrollWidth, kBandTop, kScrollWidth, kBandHeight);
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Change(); };
 

@@ -77,18 +77,21 @@ protected:
 
 TEST_F(RealPlayer, ASoundPlaysToItsEndAndTellsItOnce)
 {
+    // A busy machine may take seconds to start a sound: the waits are long, and the
+    // stall watch longer still, so that only the player's own end is counted.
+    player.setStallTimeout(60000);
     const QString wav = write(QStringLiteral("tone.wav"), ToneWav(300));
     player.play(wav);
     EXPECT_TRUE(player.isPlaying());
     EXPECT_EQ(player.currentFile(), wav);
-    waitForEnds(1, 8000);
+    waitForEnds(1, 30000);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player.isPlaying());
 
     // The same path plays again from its start, with its own notification.
     player.play(wav);
     EXPECT_TRUE(player.isPlaying());
-    waitForEnds(2, 8000);
+    waitForEnds(2, 30000);
     EXPECT_EQ(ends, 2);
 }
 

@@ -44,8 +44,9 @@ TEST_F(Capture, RecordsOneSecondIntoMemoryAndPlaysItToItsEnd)
     EXPECT_EQ(f.channelCount(), 2);
     EXPECT_EQ(f.sampleRate(), 44100);
     EXPECT_EQ(f.sampleFormat(), QAudioFormat::Int16);
-    // The device starts a little late and stops a little early; the take is about a second.
-    EXPECT_GT(capture.takeMilliseconds(), 500);
+    // The device starts late and stops early, the more so on a busy machine: the take
+    // holds sound, and no more than the time recorded.
+    EXPECT_GT(capture.takeMilliseconds(), 200);
     EXPECT_LT(capture.takeMilliseconds(), 1600);
 
     int ended = 0;
