@@ -4,6 +4,7 @@
 #include "DialogueTestSupport.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
+#include "core/runtime/Conversions.h"
 
 using namespace qv;
 using namespace qv::dialogue;
@@ -297,6 +298,11 @@ TEST_F(DialogueFrontTest, ThePreviewGrowsWiderAndTallerAndBack)
     EXPECT_EQ(page->Command2.Caption(), QStringLiteral("+"));
     EXPECT_DOUBLE_EQ(page->Text1.Width(), width);
     EXPECT_DOUBLE_EQ(page->Text1.Height(), height);
+
+    // The position timer keeps the page's place for the next window.
+    page->setLeft(page->Left() + 600);
+    page->Timer1_Timer();
+    EXPECT_EQ(state().SavedLeft, CLng(page->Left()));
 }
 
 TEST_F(DialogueFrontTest, LeavingClearsTheDialogueButKeepsItsLines)
