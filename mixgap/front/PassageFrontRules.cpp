@@ -20,22 +20,9 @@ int PassageTileIndex(const QString& code)
     return -1;
 }
 
-QString PassageTilePicture(const PassageTileRow& row)
-{
-    QString name = row.code;
-    name.remove(u'_');
-    return QStringLiteral(":/pictures/tiles/") + name + QStringLiteral(".svg");
-}
+QString PassageTilePicture(const PassageTileRow& row) { return frontpage::TilePicture(row.code); }
 
 int ClampedWordCount(int words) { return std::min(words, kMaxPassageWords); }
-
-int FindPairCount(const std::function<QString(int)>& prompt, const std::function<QString(int)>& answer)
-{
-    for (int i = 1; i <= kFindSlots; ++i)
-        if (TrimBlanks(prompt(i)).isEmpty() || TrimBlanks(answer(i)).isEmpty())
-            return i - 1;
-    return kFindSlots;
-}
 
 PassageData PassageDataOf(const ProgramState& s)
 {
@@ -53,10 +40,10 @@ PassageData PassageDataOf(const ProgramState& s)
 
 QString CompletePassageList(QString list, const QString& singleGameCode)
 {
-    if (!singleGameCode.isEmpty() || list.isEmpty())
-        for (const PassageTileRow& row : PassageTiles())
-            list += row.code;
-    return list;
+    QStringList codes;
+    for (const PassageTileRow& row : PassageTiles())
+        codes << row.code;
+    return frontpage::CompleteActivityList(std::move(list), singleGameCode, codes);
 }
 
 bool TileOffered(const PassageTileRow& row, const PassageData& data, const QString& activityList)

@@ -2,6 +2,7 @@
 // The rules of the Mix and Gap front page that need no window: its tile table, which
 // tiles an exercise is offered, the tile grid, the passage preview and what leaving the
 // page clears. frmExampPupStart only draws what these give.
+#include "core/services/frontpage/ActivityCodes.h"
 #include "core/services/frontpage/TileGrid.h"
 #include "core/services/frontpage/TileParts.h"
 #include <QString>
@@ -18,7 +19,7 @@ namespace qv::mixgap {
 // The longest passage the page keeps, in words.
 inline constexpr int kMaxPassageWords = 500;
 // The Find it! slots the page looks through.
-inline constexpr int kFindSlots = 10000;
+using frontpage::kFindSlots;
 
 // What the load rules of the tiles look at.
 struct PassageData {
@@ -55,9 +56,8 @@ QString PassageTilePicture(const PassageTileRow& row);
 
 // The passage's length as the page keeps it: at most 500 words.
 int ClampedWordCount(int words);
-// The Find it! pairs: the slots before the first one (from 1) whose prompt or answer is
-// empty once its blanks are trimmed, 10000 when none is.
-int FindPairCount(const std::function<QString(int)>& prompt, const std::function<QString(int)>& answer);
+// The Find it! pairs (the slots before the first incomplete one).
+using frontpage::FindPairCount;
 // The same from the exercise's data.
 PassageData PassageDataOf(const ProgramState& s);
 

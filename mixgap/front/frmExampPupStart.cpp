@@ -4,6 +4,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/frontpage/KindClosing.h"
+#include "core/services/frontpage/KindPageParts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
@@ -37,8 +38,6 @@ constexpr int kTileLeft = 240, kTileTop = 2520, kTileWidth = 1815, kTileHeight =
 constexpr int kTilePitchX = 1920, kTilePitchY = 1320;
 // The worksheets of a Mix and Gap exercise.
 const QString kWorksheets = QStringLiteral("frmMagWS");
-// No shrinking goes below this size (points).
-constexpr double kSmallestFit = 6;
 
 // The page, back to front (the tiles follow in TileDesign).
 const Row kDesign[] = {
@@ -97,15 +96,6 @@ double LS() { return CurrentLayoutScale(); }
 
 double RightOf(const VbControl& c) { return c.Left() + c.Width(); }
 
-// The hourglass for as long as a tile starts, whatever the start leads to.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 } // namespace
 
 frmExampPupStart::frmExampPupStart()
@@ -130,17 +120,7 @@ frmExampPupStart::frmExampPupStart()
             Image1(i).trySetPicture(picture);
     }
 
-    Image1.Click = [this](int i) { Image1_Click(i); };
-    Label10.Click = [this](int i) { Label10_Click(i); };
-    Label100.MouseDown = [this](int i, int, int, double, double) { Label100_MouseDown(i); };
-    Label100.MouseUp = [this](int i, int, int, double, double) { Label100_MouseUp(i); };
-    Label101.MouseDown = [this](int i, int, int, double, double) { Label101_MouseDown(i); };
-    Label101.MouseUp = [this](int i, int, int, double, double) { Label101_MouseUp(i); };
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command4.Click = [this] { Command4_Click(); };
-    ResizePic.Click = [this] { ResizePic_Click(); };
-    Timer1.Timer = [this] { Timer1_Timer(); };
+    frontpage::BindTilePageEvents(*this);
 }
 
 bool frmExampPupStart::startedWithFile() const { return !ProgramCommandLine().isEmpty(); }
@@ -172,18 +152,7 @@ void frmExampPupStart::Form_Load()
         for (ControlArray<VbLabel>* parts : {&Label102, &Label101, &Label100})
             parts->Load(i).setVisible(true);
     }
-    for (int i = 1; i < tileCount(); ++i)
-        Label10Shape.Load(i);
-    for (int i = 0; i < tileCount(); ++i) {
-        VbShape& band = Label10Shape(i);
-        VbLabel& caption = Label10(i);
-        band.setVisible(true);
-        band.ZOrder(0);
-        caption.ZOrder(0);
-        caption.setBackStyle(0);
-        band.setBorderColor(Label6.ForeColor());
-        band.Move(caption.Left(), caption.Top(), caption.Width(), caption.Height());
-    }
+    frontpage::MakeCaptionBands(*this, tileCount());
 
     // Which tiles the passage, the activity list and the program offer.
     SetFormFonts(*this);
@@ -283,30 +252,9 @@ void frmExampPupStart::FitCaption(int index)
     frontpage::FitCaptionOnBand(Label10(index), band, band.Height() / 24);
 }
 
-void frmExampPupStart::FitTitle(double margin)
-{
-    VbLabel& title = Label5(0);
-    const VbLabel& frame = Label5(1);
-    title.setAutoSize(true);
-    while (title.Width() > frame.Width() - margin && title.FontSize() - 1 >= kSmallestFit)
-        title.setFontSize(title.FontSize() - 1);
-    title.setAutoSize(false);
-    title.setLeft(frame.Left());
-    title.setWidth(frame.Width());
-    title.setTop(frame.Top() + (frame.Height() - title.Height()) / 2);
-}
+void frmExampPupStart::FitTitle(double margin) { frontpage::FitTitleOnStrip(Label5(0), Label5(1), margin); }
 
-void frmExampPupStart::FitFileName()
-{
-    // The name shrinks until it fits the label's box; the box keeps its width.
-    const double width = Label6.Width();
-    Label6.setAutoSize(true);
-    while (Label6.Width() > width - 30 * LS() && Label6.FontSize() - 1 >= kSmallestFit)
-        Label6.setFontSize(Label6.FontSize() - 1);
-    Label6.setAutoSize(false);
-    Label6.setWidth(width);
-    Label6.setTop(Shape3.Top() + (Shape3.Height() - Label6.Height()) / 2);
-}
+void frmExampPupStart::FitFileName() { frontpage::FitNameInBand(Label6, Shape3, LS()); }
 
 void frmExampPupStart::PlaceBandsAndPlayer()
 {
@@ -377,19 +325,7 @@ void frmExampPupStart::RelayoutHook()
 
 void frmExampPupStart::Form_Activate()
 {
-    if (WindowState() == vbMinimized)
-        return;
-    if (state().FullScreen == 1) {
-        if (platform::display().screenWidthTwips() > Width() || platform::display().screenHeightTwips() > Height()) {
-            TakeFullScreen(*this);
-            LayoutFrontPage();
-        }
-        return;
-    }
-    if (state().FullScreen != 0)
-        return;
-    RestoreFormBounds(*this, DesignWidth, DesignHeight);
-    LayoutFrontPage();
+    frontpage::ActivateKindPage(*this, [this] { LayoutFrontPage(); });
 }
 
 // ---- Tiles -----------------------------------------------------------------------------
@@ -403,7 +339,7 @@ void frmExampPupStart::StopSound()
 void frmExampPupStart::Image1_Click(int index)
 {
     StopSound();
-    const BusyPointer busy;
+    const frontpage::BusyPointer busy;
     const PassageTileRow& row = PassageTiles().at(static_cast<size_t>(index));
     if (!Host().hasFactory(row.form))
         return;
@@ -426,10 +362,7 @@ void frmExampPupStart::Label10_Click(int index)
 
 void frmExampPupStart::ShowPictureWhileHeld(int index, bool held)
 {
-    if (held)
-        Image1(index).setVisible(true);
-    else if (!Label100(index).Caption().isEmpty())
-        Image1(index).setVisible(false);
+    frontpage::PeekTile(Image1(index), Label100(index), held);
 }
 
 // ---- Buttons and leaving ---------------------------------------------------------------

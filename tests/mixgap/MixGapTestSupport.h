@@ -76,8 +76,10 @@ inline StubScript& Stubs()
 // tile says so.
 class StubPassageActivity : public qv::activity::ActivityForm {
 public:
-    StubPassageActivity(QString name, bool showsItself)
-        : ActivityForm(Record(showsItself)), m_name(std::move(name))
+    StubPassageActivity(QString name, bool showsItself) : StubPassageActivity(std::move(name), Record(showsItself)) {}
+    // On another record (the Dialogue page's activities).
+    StubPassageActivity(QString name, const qv::activity::FrameConfig& record)
+        : ActivityForm(record), m_name(std::move(name))
     {
         setScaleSize(6000, 4000);
         Command1.Move(240, 240, 1500, 450);
@@ -86,7 +88,7 @@ public:
     QString formName() const override { return m_name; }
     std::function<qv::Form*()> freshMaker() const override
     {
-        return [n = m_name, s = frameConfig().showsItselfAtLoad] { return new StubPassageActivity(n, s); };
+        return [n = m_name, c = frameConfig()] { return new StubPassageActivity(n, c); };
     }
     qv::VbCommandButton Command1{this};
 

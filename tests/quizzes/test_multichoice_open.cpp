@@ -5,50 +5,16 @@
 #include "MultiChoiceTestSupport.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/windows/frmQVPlayStart.h"
+#include "support/ProgramStart.h"
 #include <QDir>
 
 using namespace qv;
 
 namespace {
 
-QString Example(const char* name) { return QStringLiteral(QV_SOURCE_DIR "/examples/") + QString::fromLatin1(name); }
+QString Example(const char* name) { return qvtest::ExampleFile(name); }
 
-class SilentAssociations : public platform::FileAssociations {
-public:
-    void registerTypes(const QStringList&, const QString&) override {}
-};
-
-// The real program's front page, started as the splash starts it.
-class MultiChoiceOpen : public qvtest::QvTest {
-protected:
-    void SetUp() override
-    {
-        QvTest::SetUp();
-        ResetFrontPageSession();
-        qvtest::LoadEnglishUITexts();
-        ProgramState& s = state();
-        s.ProductName = QStringLiteral("Quarvelin");
-        s.DocumentsPath = folders->documents;
-        s.SavedLeft = 1680;
-        s.SavedTop = 1403;
-        platform::setFileAssociations(std::make_unique<SilentAssociations>());
-        qvtest::InstallScriptedCapture();
-    }
-    void TearDown() override
-    {
-        SetProgramCommandLineForTests(std::nullopt);
-        ResetFrontPageSession();
-        QvTest::TearDown();
-    }
-    frmQVPlayStart* Start(const QString& commandLine)
-    {
-        SetProgramCommandLineForTests(commandLine);
-        Guarded(nullptr, [] { Host().load<frmQVPlayStart>(); });
-        return Host().find<frmQVPlayStart>();
-    }
-    static void Click(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
-    QString StoredFolder() const { return settings->get("Quarvelin", "Run", "Third", "<none>"); }
-};
+using MultiChoiceOpen = qvtest::ProgramStartTest;
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "TileParts.h"
 #include "core/forms/FormHost.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/layout/ScalableForm.h"
 #include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+#include <QApplication>
 
 namespace qv::frontpage {
 
@@ -57,6 +60,56 @@ bool StartInPlace(Form& page, const QString& form, Shows shows, bool trapRefusal
     if (shows == Shows::Page)
         Host().show(*activity);
     return true;
+}
+
+BusyPointer::BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }
+
+void FitTitleOnStrip(VbLabel& title, const VbControl& strip, double margin)
+{
+    title.setAutoSize(true);
+    while (title.Width() > strip.Width() - margin && title.FontSize() - 1 >= kSmallestHeading)
+        title.setFontSize(title.FontSize() - 1);
+    title.setAutoSize(false);
+    title.setLeft(strip.Left());
+    title.setWidth(strip.Width());
+    title.setTop(strip.Top() + (strip.Height() - title.Height()) / 2);
+}
+
+void FitNameInBand(VbLabel& name, const VbControl& band, double scale)
+{
+    const double width = name.Width();
+    name.setAutoSize(true);
+    while (name.Width() > width - 30 * scale && name.FontSize() - 1 >= kSmallestHeading)
+        name.setFontSize(name.FontSize() - 1);
+    name.setAutoSize(false);
+    name.setWidth(width);
+    name.setTop(band.Top() + (band.Height() - name.Height()) / 2);
+}
+
+void PeekTile(VbImage& picture, const VbLabel& reason, bool held)
+{
+    if (held)
+        picture.setVisible(true);
+    else if (!reason.Caption().isEmpty())
+        picture.setVisible(false);
+}
+
+void ActivateKindPage(ScalableForm& page, const std::function<void()>& layout)
+{
+    if (page.WindowState() == vbMinimized)
+        return;
+    if (state().FullScreen == 1) {
+        if (platform::display().screenWidthTwips() > page.Width() || platform::display().screenHeightTwips() > page.Height()) {
+            TakeFullScreen(page);
+            layout();
+        }
+        return;
+    }
+    if (state().FullScreen != 0)
+        return;
+    RestoreFormBounds(page, page.DesignWidth, page.DesignHeight);
+    layout();
 }
 
 } // namespace qv::frontpage

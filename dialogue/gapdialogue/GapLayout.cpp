@@ -1,0 +1,84 @@
+#include "GapLayout.h"
+#include "core/runtime/Conversions.h"
+#include "dialogue/lines/DialogueLines.h"
+
+namespace qv::dialogue {
+
+SpeakerBand SpreadSpeakers(int lines, double top, double bottom, const Measure& boldHeight)
+{
+    SpeakerBand band;
+    if (lines <= 0)
+        return band;   // an empty dialogue: nothing to spread
+    band.fontSize = 28 - lines;
+    band.labelHeight = boldHeight(SpeakerCaption(lines - 1), band.fontSize);
+    band.step = (bottom - top) / lines;
+    while (band.step > 2 * band.labelHeight && bottom - top > 240) {
+        top += 120;
+        bottom -= 120;
+        band.step = (bottom - top) / lines;
+    }
+    top += CLng((band.step - 120 - band.labelHeight) / 2);
+    for (int i = 0; i < lines; ++i)
+        band.tops.push_back(i * band.step + top);
+    return band;
+}
+
+LoadedLine LoadLine(const GapDialogueGame& game, int k, double baseSize, const Measure& width)
+{
+    LoadedLine out;
+    const int n = game.wordCount(k);
+    out.fontSize = baseSize;
+    for (;;) {
+        const double f = out.fontSize;
+        out.boxWidths.assign(static_cast<size_t>(n + 1), 0);
+        double pen = kLineStart;
+        for (int w = 1; w <= n; ++w) {
+            if (game.isOpen(k, w)) {
+                if (w == 1)
+                    pen += width(game.slot(k, 0), f);
+                const double box = width(game.word(k, w), f) + 100;
+                out.boxWidths[static_cast<size_t>(w)] = box;
+                pen += 30 + box + 30;
+            }
+            pen += width(game.labelText(k, w), f);
+        }
+        if (pen <= kLineLimit || f - 1 < kSmallestLineFont)
+            return out;
+        out.fontSize = f - 1;
+    }
+}
+
+LinePlaces PlaceLine(const GapDialogueGame& game, int k, double fontSize, double start, double limit,
+                     const std::vector<double>& boxWidths, const Measure& width)
+{
+    const int n = game.wordCount(k);
+    LinePlaces p;
+    p.fontSize = fontSize;
+    for (;;) {
+        const double f = p.fontSize;
+        p.labelLeft.assign(static_cast<size_t>(n + 1), 0);
+        p.labelWidth.assign(static_cast<size_t>(n + 1), 0);
+        p.boxLeft.assign(static_cast<size_t>(n + 1), 0);
+        p.leadShown = game.leadShown(k);
+        p.leadLeft = start;
+        p.leadWidth = p.leadShown ? width(game.slot(k, 0), f) : 0;
+        double pen = start + (p.leadShown && !game.slot(k, 0).isEmpty() ? p.leadWidth : 0);
+        for (int w = 1; w <= n; ++w) {
+            const auto i = static_cast<size_t>(w);
+            if (game.isOpen(k, w)) {
+                p.boxLeft[i] = pen;
+                p.labelLeft[i] = pen + (i < boxWidths.size() ? boxWidths[i] : 0);
+            } else {
+                p.labelLeft[i] = w == 1 ? start : pen;
+            }
+            p.labelWidth[i] = width(game.labelText(k, w), f);
+            pen = CLng(p.labelLeft[i] + p.labelWidth[i]);
+        }
+        p.end = pen;
+        if (pen <= limit || f - 1 < kSmallestLineFont)
+            return p;
+        p.fontSize = f - 1;
+    }
+}
+
+} // namespace qv::dialogue

@@ -1,0 +1,38 @@
+#pragma once
+// What the Dialogue tests share with the Mix and Gap tests (the fixture, the fixed-width
+// measurer, stand-in windows), and a dialogue in the state as the loader leaves it.
+#include "mixgap/MixGapTestSupport.h"
+
+namespace dialoguetest {
+
+// A dialogue of A's and B's lines as the Dialogue loader stores it.
+inline void SetDialogue(const QStringList& a, const QStringList& b, const QString& fileName = QStringLiteral("chat.PVD"))
+{
+    qv::ProgramState& s = qv::state();
+    s.AppTitle = QStringLiteral("Quarvelin Play");
+    s.ExerciseFileName = fileName;
+    s.ExerciseFolder = QStringLiteral("/home/learner/lessons/");
+    s.DialogueCountA = static_cast<int>(a.size());
+    s.DialogueCountB = static_cast<int>(b.size());
+    for (int i = 0; i < a.size(); ++i) s.DialogueLinesA[i] = a[i];
+    for (int i = 0; i < b.size(); ++i) s.DialogueLinesB[i] = b[i];
+    s.GapDialogueInstructions = QStringLiteral("Type the missing words.");
+    s.ActivityList.clear();
+    s.SingleGameCode.clear();
+}
+
+// The record of a stand-in activity of the Dialogue page: it shows itself (or the page
+// shows it), goes back to the page on Return, and when it refuses, shows the page.
+inline qv::activity::FrameConfig DialogueStubRecord(bool showsItself)
+{
+    using namespace qv::activity;
+    FrameConfig c;
+    c.caption = {228};
+    c.returning = records::DialogueReturn();
+    c.refusal = {ReturnStep::hide(), ReturnStep::showFront(FrontPage::named(records::kDialogueFront)),
+                 ReturnStep::unloadSelf()};
+    c.showsItselfAtLoad = showsItself;
+    return c;
+}
+
+} // namespace dialoguetest

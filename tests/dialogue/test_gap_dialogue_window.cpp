@@ -1,0 +1,341 @@
+// Gap Dialogue as a learner plays it: the lines and their gaps, typing from gap to gap,
+// Check and its messages, Free word, the level buttons, Restart, Return and a dialogue
+// it cannot use.
+#include "DialogueTestSupport.h"
+#include "dialogue/front/frmDialFront2.h"
+#include "dialogue/gapdialogue/frmDialogueDDStart.h"
+#include "core/runtime/Conversions.h"
+#include "core/services/layout/FormLayout.h"
+
+using namespace qv;
+using namespace qv::dialogue;
+using namespace mixgaptest;
+using namespace dialoguetest;
+
+namespace {
+
+const QString kGap = QStringLiteral("frmDialogueDDStart");
+
+// Every character a quarter of its size in points wide (x 20 twips), so that a smaller
+// font makes a shorter line.
+class SizedMeasurer : public TextMeasurer {
+public:
+    double TextWidth(const QString& text, const MeasureFont& font) const override
+    {
+        return 5.0 * font.points * static_cast<double>(text.size());
+    }
+    double TextHeight(const QString&, const MeasureFont& font) const override { return 20.0 * font.points; }
+};
+
+class GapDialogueTest : public MixGapTest {
+protected:
+    // The page, then the Gap Dialogue tile.
+    frmDialogueDDStart* Start()
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmDialFront2")), 0);
+        frmDialFront2* page = Host().find<frmDialFront2>();
+        if (!page) return nullptr;
+        Click(page->Image1(kGapDialogueTile));
+        return Game();
+    }
+    static frmDialogueDDStart* Game() { return Host().find<frmDialogueDDStart>(); }
+    static bool PageShown() { return Shown(QStringLiteral("frmDialFront2")); }
+    // Types into a gap box as a learner does: it takes the focus and gets the keys.
+    static void Type(VbTextBox& box, const QString& keys)
+    {
+        box.SetFocus();
+        box.setSelStart(box.Text().size());
+        for (QChar c : keys) {
+            if (c.unicode() < 128)
+                QTest::keyClick(box.editor(), c.toLatin1());
+            else   // a letter the keyboard's key table has not: sent with its text
+                QTest::sendKeyEvent(QTest::Click, box.editor(), Qt::Key_A, QString(c), Qt::NoModifier);
+        }
+    }
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+};
+
+// Line 1: "Hola, ¿qué tal?"  Line 2: "Muy bien."  Line 3: "¿Y tú?"
+const QStringList kA = {"Hola, ¿qué tal?", "¿Y tú?"};
+const QStringList kB = {"Muy bien."};
+
+} // namespace
+
+TEST_F(GapDialogueTest, LevelOneShowsTheLinesWithTheirGaps)
+{
+    SetDialogue(kA, kB);
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(PageShown());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Gap Dialogue - Quarvelin Play - chat.PVD"));
+    EXPECT_EQ(state().DialogueGapLevel, 1);
+    EXPECT_EQ(f->BackColor(), activity::VbColor(16500938));
+    EXPECT_EQ(f->Shape1.BackColor(), activity::VbColor(16501452));
+    EXPECT_EQ(f->Label16.Caption(), QStringLiteral("Type the missing words."));
+    struct Caption {
+        VbCommandButton* button;
+        const char* text;
+    };
+    for (const Caption& c : {Caption{&f->Command1, "Accents"}, Caption{&f->Command2, "Return"},
+                             Caption{&f->Command3, "Check"}, Caption{&f->Command4, "Restart"},
+                             Caption{&f->Command5, "Previous"}, Caption{&f->Command6, "Next"},
+                             Caption{&f->Command7, "Free word"}})
+        EXPECT_EQ(c.button->Caption(), QString::fromUtf8(c.text));
+    // Three lines in display order, after their speakers; the rest hidden.
+    EXPECT_EQ(f->Label15(0).Caption(), QStringLiteral("1 A:"));
+    EXPECT_EQ(f->Label15(1).Caption(), QStringLiteral("1 B:"));
+    EXPECT_EQ(f->Label15(2).Caption(), QStringLiteral("2 A:"));
+    EXPECT_FALSE(f->Label15(3).Visible());
+    EXPECT_DOUBLE_EQ(f->Label15(0).FontSize(), 25);
+    EXPECT_LT(f->Label15(0).Top(), f->Label15(1).Top());
+    // Word 1 of each line is a gap that holds its first letter; the rest are labels.
+    EXPECT_TRUE(f->Text1(1).Visible());
+    EXPECT_EQ(f->Text1(1).Text(), QStringLiteral("H"));
+    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral(", ¿"));
+    EXPECT_EQ(f->Label1(2).Caption(), QStringLiteral("qué "));
+    EXPECT_EQ(f->Label1(3).Caption(), QStringLiteral("tal? "));
+    EXPECT_FALSE(f->Text1(2).Visible());
+    EXPECT_EQ(f->Text2(1).Text(), QStringLiteral("M"));
+    // "¿Y tú?": Y has one letter, tú is no gap at level 1.
+    EXPECT_FALSE(f->Text3(1).Visible());
+    EXPECT_FALSE(f->Text3(2).Visible());
+    // Boxes and labels one after the other, from the margin.
+    EXPECT_DOUBLE_EQ(f->Text1(1).Left(), 1200);
+    EXPECT_DOUBLE_EQ(f->Label1(1).Left(), f->Text1(1).Left() + f->Text1(1).Width());
+    EXPECT_DOUBLE_EQ(f->Text1(1).Width(), 400 + 100);
+    // In front of an open first gap stands what comes before the word: here nothing.
+    EXPECT_EQ(f->Label1(0).Caption(), QString());
+}
+
+TEST_F(GapDialogueTest, PlayedToItsEndWithTheKeyboard)
+{
+    SetDialogue(kA, kB);
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    // Next: level 2, every word but the third of each line.
+    Click(f->Command6);
+    pump();
+    f = Game();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(state().DialogueGapLevel, 2);
+    EXPECT_EQ(f->BackColor(), activity::VbColor(9232633));
+    EXPECT_TRUE(f->Text1(1).Visible());
+    EXPECT_TRUE(f->Text1(2).Visible());
+    EXPECT_FALSE(f->Text1(3).Visible());
+
+    // Typing the given letter again keeps one; a space ends the gap and moves on.
+    Type(f->Text1(1), QStringLiteral("h"));
+    EXPECT_EQ(f->Text1(1).Text(), QStringLiteral("H"));
+    EXPECT_EQ(f->Text1(1).SelStart(), 1);
+    Type(f->Text1(1), QStringLiteral("ola"));
+    f->Text1(1).setSelStart(2);
+    QTest::keyClick(f->Text1(1).editor(), ' ');
+    EXPECT_EQ(f->Text1(1).Text(), QStringLiteral("Ho la")) << "a space inside a word stays";
+    EXPECT_EQ(Focused(), f->Text1(1).editor());
+    f->Text1(1).setText(QStringLiteral("H"));
+    Type(f->Text1(1), QStringLiteral("ola "));
+    EXPECT_EQ(f->Text1(1).Text(), QStringLiteral("Hola"));
+    EXPECT_EQ(Focused(), f->Text1(2).editor());
+    EXPECT_EQ(f->Text1(2).SelStart(), 1);
+    Type(f->Text1(2), QStringLiteral("ue "));   // wrong: "qué"
+    EXPECT_EQ(Focused(), f->Text2(1).editor()) << "on to the next line's first gap";
+    Type(f->Text2(1), QStringLiteral("uy "));
+    Type(f->Text2(2), QStringLiteral("ien "));
+    EXPECT_EQ(Focused(), f->Text3(2).editor()) << "Y has one letter and is no gap";
+    Type(f->Text3(2), QStringLiteral("ú "));
+    EXPECT_EQ(Focused(), f->Text3(2).editor()) << "the last gap keeps the focus";
+
+    // Check: four of five right; the wrong box goes back to its first letter.
+    Click(f->Command3);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Score = 80%\rIncorrect answers have been removed."));
+    EXPECT_EQ(messages->last().title, QStringLiteral("Some answers incorrect."));
+    EXPECT_EQ(messages->last().captions, (QStringList{"Okay", " ", " ", " "}));
+    EXPECT_FALSE(f->Text1(1).Visible());
+    EXPECT_TRUE(f->Label1(1).FontUnderline());
+    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral("Hola, ¿"));
+    EXPECT_DOUBLE_EQ(f->Label1(1).Left(), 1200);
+    EXPECT_TRUE(f->Text1(2).Visible());
+    EXPECT_EQ(f->Text1(2).Text(), QStringLiteral("q"));
+    EXPECT_DOUBLE_EQ(f->Text1(2).Left(), f->Label1(1).Left() + f->Label1(1).Width());
+
+    // The last one, and Check says all is right.
+    Type(f->Text1(2), QStringLiteral("ué"));
+    Click(f->Command3);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("100%  Well done! All Correct!"));
+    EXPECT_EQ(messages->last().title, QStringLiteral("Finished!"));
+    for (int w : {1, 2})
+        EXPECT_FALSE(f->Text1(w).Visible());
+    EXPECT_TRUE(f->Label3(2).FontUnderline());
+    EXPECT_EQ(f->Label3(2).Caption(), QStringLiteral("tú? "));
+}
+
+TEST_F(GapDialogueTest, FreeWordGivesOneWordInDarkRedWhichNeverCountsAsRight)
+{
+    SetDialogue(kA, kB);
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    Type(f->Text1(1), QStringLiteral("ola"));   // right, not yet checked: passed over
+    Click(f->Command7);
+    EXPECT_TRUE(f->Text1(1).Visible());
+    EXPECT_FALSE(f->Text2(1).Visible());
+    EXPECT_EQ(f->Label2(1).Caption(), QStringLiteral("Muy "));
+    EXPECT_EQ(f->Label2(1).ForeColor(), QColor(192, 0, 0));
+    EXPECT_TRUE(messages->shown.empty());
+    Click(f->Command7);   // nothing open is left without its word
+    EXPECT_TRUE(messages->shown.empty());
+    Click(f->Command3);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Score = 50%\rIncorrect answers have been removed."));
+    EXPECT_EQ(f->Label2(1).ForeColor(), QColor(192, 0, 0));
+    EXPECT_FALSE(f->Text2(1).Visible());
+    // None right: no title.
+    Click(f->Command4);
+    pump();
+    f = Game();
+    ASSERT_NE(f, nullptr);
+    Click(f->Command3);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("0%  No correct answers!"));
+    EXPECT_EQ(messages->last().title, QString());
+}
+
+TEST_F(GapDialogueTest, TheLevelButtonsRestartAndReturn)
+{
+    SetDialogue(kA, kB);
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    // Previous at level 1 gives level 0: no gaps; Restart keeps it; Previous there does nothing.
+    Click(f->Command5);
+    pump();
+    f = Game();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(state().DialogueGapLevel, 0);
+    EXPECT_EQ(state().GapLevelZeroKept, -1);
+    EXPECT_EQ(f->BackColor(), activity::VbColor(16700067));
+    EXPECT_FALSE(f->Text1(1).Visible());
+    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral("Hola, ¿"));
+    Click(f->Command4);
+    pump();
+    f = Game();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(state().DialogueGapLevel, 0);
+    Click(f->Command5);
+    pump();
+    EXPECT_EQ(Game(), f) << "nothing happens below level 0";
+    // Check with no gaps: all right.
+    Click(f->Command3);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("100%  Well done! All Correct!"));
+    // Next up to 3, then nothing more.
+    for (int level : {1, 2, 3}) {
+        Click(Game()->Command6);
+        pump();
+        EXPECT_EQ(state().DialogueGapLevel, level);
+    }
+    f = Game();
+    Click(f->Command6);
+    pump();
+    EXPECT_EQ(Game(), f);
+    EXPECT_EQ(state().DialogueGapLevel, 3);
+    EXPECT_EQ(f->BackColor(), activity::VbColor(12632319));
+    // Return resets the level; the page shows again and opens the game at level 1.
+    Click(f->Command2);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(PageShown());
+    EXPECT_EQ(state().DialogueGapLevel, 0);
+    EXPECT_EQ(state().GapLevelZeroKept, 0);
+    Click(Host().find<frmDialFront2>()->Image1(kGapDialogueTile));
+    EXPECT_EQ(state().DialogueGapLevel, 1);
+}
+
+TEST_F(GapDialogueTest, ALineOfTwentyOneWordsIsRefusedAndTheTileStaysOffered)
+{
+    QStringList words;
+    for (int i = 0; i < 21; ++i) words << QStringLiteral("palabra");
+    SetDialogue({QStringLiteral("Hola."), words.join(u' ')}, {QStringLiteral("Bien.")});
+    frmDialogueDDStart* f = Start();
+    EXPECT_EQ(f, nullptr);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("The maximum number of words permitted is 20"));
+    EXPECT_EQ(messages->last().title, QStringLiteral("Too many words."));
+    EXPECT_EQ(messages->last().captions, (QStringList{"Okay", " ", " ", " "}));
+    frmDialFront2* page = Host().find<frmDialFront2>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->tileVisible(kGapDialogueTile));
+    EXPECT_TRUE(page->Label100(kGapDialogueTile).Caption().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GapDialogueTest, AnEmptyDialogueOpensAnEmptyBoard)
+{
+    SetDialogue({}, {});
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(f->Label15(0).Visible());
+    Click(f->Command7);
+    Click(f->Command3);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("100%  Well done! All Correct!"));
+}
+
+TEST_F(GapDialogueTest, LongLinesShrinkAndFullScreenScalesTheMargins)
+{
+    setTextMeasurer(std::make_unique<SizedMeasurer>());
+    QStringList words;
+    for (int i = 0; i < 20; ++i) words << QStringLiteral("casa");
+    SetDialogue({words.join(u' ')}, {QStringLiteral("Bien.")});
+    state().ActivityLangBase = 1500;
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_DOUBLE_EQ(f->Command6.Width(), 1095 + 180);
+    EXPECT_LT(f->Label1(1).FontSize(), 20) << "from 26 points, a point at a time";
+    EXPECT_DOUBLE_EQ(f->Label2(1).FontSize(), 26) << "a short line keeps its size";
+    const auto end = [f] {
+        double right = 0;
+        for (int w = 1; w <= 20; ++w) right = std::max(right, f->Label1(w).Left() + f->Label1(w).Width());
+        return right;
+    };
+    EXPECT_LE(end(), 11000 + 1);
+    Click(f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 1);
+    const double scale = CurrentLayoutScale();
+    EXPECT_GT(scale, 1);
+    EXPECT_DOUBLE_EQ(f->Text1(1).Left(), CLng(CurrentLayoutOffsetX() + scale * 1200));
+    EXPECT_LE(end(), CurrentLayoutOffsetX() + scale * 11000 + 1);
+    // The close box saves nothing in full screen and runs Return.
+    Act([f] { f->close(); });
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(PageShown());
+}
+
+TEST_F(GapDialogueTest, HelpStopsTheSoundAndTheCloseBoxSavesThePlace)
+{
+    const QString sound = tempPath(QStringLiteral("chat.wav"));
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF");
+    file.close();
+    SetDialogue(kA, kB);
+    state().DialogueSoundPath = sound;
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->MediaPlayer1.Visible());
+    EXPECT_EQ(media->file, sound);
+    Click(f->HelpPic);
+    EXPECT_FALSE(media->playing);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, state().UIText[9803]);
+    EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
+    EXPECT_EQ(f->Command1.Caption(), QStringLiteral("Accents"));
+    Click(f->Command1);
+    EXPECT_TRUE(Shown(QStringLiteral("frmAccents")));
+
+    // No position timer; the close box keeps the window's place and returns.
+    EXPECT_EQ(f->Timer1.Interval(), 0);
+    f->setLeft(f->Left() + 300);
+    const int left = state().SavedLeft;
+    Act([f] { f->close(); });
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(PageShown());
+    EXPECT_EQ(state().SavedLeft, left + 300);
+}
