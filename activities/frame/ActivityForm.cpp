@@ -296,6 +296,12 @@ void ActivityForm::Form_QueryUnload(int& cancel, int unloadMode)
         Return_Click();
 }
 
+void ActivityForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    if (framePlayer) framePlayer->Stop();
+}
+
 void ActivityForm::HideStuffImage_Click() { ShowAnswerList(false); }
 
 void ActivityForm::ShowStuffImage_Click() { ShowAnswerList(true); }
