@@ -2,6 +2,12 @@
 # Sets up, builds and runs every test headless.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [ "${1:-}" = "--hardening" ]; then
+  # Sanitizer run of the suite and the readers' fuzz targets (scripts/hardening.sh).
+  shift
+  QV_HARDENING=1 "$here/scripts/setup.sh"
+  exec "$here/scripts/hardening.sh" "$@"
+fi
 "$here/scripts/setup.sh"
 build="${QV_BUILD_DIR:-$here/build}"
 export QT_QPA_PLATFORM=offscreen

@@ -73,13 +73,13 @@ void PairRowsFrontPage::FitRow(int r)
 void PairRowsFrontPage::ShowPairsFrom(int first)
 {
     for (int r = 0; r < shownRows(); ++r) {
-        Label3(r).VbControl::setVisible(false);
-        Label4(r).VbControl::setVisible(false);
+        Label3(r).setVisible(false);
+        Label4(r).setVisible(false);
         Label3(r).setCaption(state().LeftItems(first + r).toString());
         Label4(r).setCaption(state().RightItems(first + r).toString());
         FitRow(r);
-        Label3(r).VbControl::setVisible(true);
-        Label4(r).VbControl::setVisible(true);
+        Label3(r).setVisible(true);
+        Label4(r).setVisible(true);
     }
 }
 
@@ -99,15 +99,17 @@ void PairRowsFrontPage::BuildPreview()
         VScroll1.setSmallChange(1);
         VScroll1.setLargeChange(3);
         VScroll1.setValue(3);
-        VScroll1.VbControl::setVisible(true);
+        VScroll1.setVisible(true);
         return;
     }
-    VScroll1.VbControl::setVisible(false);
+    // No scroll bar, and no frame line for it to stand against.
+    VScroll1.setVisible(false);
+    Shape1.setVisible(false);
     for (int r = std::max(0, n); r < 3; ++r) {
-        Label3(r).VbControl::setVisible(false);
-        Label4(r).VbControl::setVisible(false);
-        Label3Shape(r).VbControl::setVisible(false);
-        Label4Shape(r).VbControl::setVisible(false);
+        Label3(r).setVisible(false);
+        Label4(r).setVisible(false);
+        Label3Shape(r).setVisible(false);
+        Label4Shape(r).setVisible(false);
     }
     for (int r = 0; r < n; ++r) {
         const VbLabel& place = Label3(r);

@@ -91,12 +91,12 @@ void frmPicFront::FitText()
 void frmPicFront::ShowPair(int k)
 {
     m_current = k;
-    Label4.VbControl::setVisible(false);
+    Label4.setVisible(false);
     // A picture that cannot be shown gives way to the placeholder.
     ShowPictureOrPlaceholder(Image2, state().PicturePaths(k).toString());
     Label4.setCaption(state().RightItems(k).toString());
     FitText();
-    Label4.VbControl::setVisible(true);
+    Label4.setVisible(true);
 }
 
 void frmPicFront::BuildPreview()
@@ -111,7 +111,7 @@ void frmPicFront::BuildPreview()
         m_current = -1;
         Image2.trySetPicture(QString());
         Label4.setCaption(QString());
-        VScroll1.VbControl::setVisible(false);
+        VScroll1.setVisible(false);
         return;
     }
     ShowPair(0);
@@ -120,7 +120,7 @@ void frmPicFront::BuildPreview()
     VScroll1.setSmallChange(1);
     VScroll1.setLargeChange(1);
     VScroll1.setValue(1);
-    VScroll1.VbControl::setVisible(true);
+    VScroll1.setVisible(true);
 }
 
 void frmPicFront::RefitPreview()

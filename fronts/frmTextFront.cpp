@@ -38,8 +38,8 @@ void frmTextFront::ApplyLoadRules(const match::PageData& data)
         return;
     // The attached sound plays on the page, with the player's own controls to play it
     // again. A sound file that is not there leaves the player silent.
-    Label8.VbControl::setVisible(true);
-    MediaPlayer1.VbControl::setVisible(true);
+    Label8.setVisible(true);
+    MediaPlayer1.setVisible(true);
     const QString path = state().AttachedSoundPath;
     if (QFileInfo(path).isFile())
         MediaPlayer1.setFileName(path);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QWidget;
 
 namespace qv::platform {
@@ -75,6 +76,8 @@ public:
     virtual void resume() = 0;
     virtual bool isPaused() const = 0;
     virtual bool isPlaying() const = 0;
+    // Where the sound is, in ms from its start (0 without a sound).
+    virtual qint64 position() const = 0;
     virtual QString currentFile() const = 0;
     // Tells one sound from the next: a new value with every play() and stop().
     virtual quint64 soundId() const = 0;
@@ -128,7 +131,7 @@ public:
     virtual QString defaultPrinter() const = 0;
     // paint is called with a QPainter on each page (page index from 0) and says whether more follow.
     virtual bool print(const QString& printerName, const QString& jobTitle,
-                       const std::function<bool(class QPainter&, int page)>& paint) = 0;
+                       const std::function<bool(QPainter&, int page)>& paint) = 0;
 };
 
 // The services in use. Each setter takes ownership; tests replace them freely.

@@ -85,6 +85,8 @@ void QtMediaPlayer::stop()
     }
 }
 
+qint64 QtMediaPlayer::position() const { return m_active && m_host ? m_player->position() : 0; }
+
 void QtMediaPlayer::pause()
 {
     if (!m_active || m_paused || !m_host) return;

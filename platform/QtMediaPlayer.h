@@ -27,6 +27,7 @@ public:
     void pause() override;
     void resume() override;
     bool isPaused() const override { return m_active && m_paused; }
+    qint64 position() const override;
     // True from play() until the sound ended, failed or was stopped.
     bool isPlaying() const override { return m_active; }
     QString currentFile() const override { return m_file; }

@@ -21,6 +21,9 @@ QString XattrLocator::pageInFolderOf(const QString& address, const QString& page
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")))
         return QString();
+    // A web address that names no server ("http:/lessons/...") leads nowhere.
+    if (scheme != QLatin1String("file") && url.host().isEmpty())
+        return QString();
     QUrl folder = url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment);
     QString base = folder.toString(QUrl::FullyEncoded);
     if (!base.endsWith(u'/')) base += u'/';

@@ -3,7 +3,8 @@
 // file's extended attributes: user.xdg.origin.url (the file's own address), else
 // user.xdg.referrer.url (the page that linked it). The page is taken to sit in the
 // folder of that address: the result is that folder & "/" & pageName, and "" when
-// the file carries neither attribute or the address is not http, https or file.
+// the file carries neither attribute or the address is not http or https with a server,
+// or file.
 #include "Platform.h"
 
 namespace qv::platform {
@@ -14,7 +15,8 @@ public:
 
     // The value of one extended attribute ("" when absent or unreadable; at most 8 KiB).
     static QString attribute(const QString& filePath, const char* name);
-    // folder of address & "/" & pageName; "" for an address that is no http, https or file URL.
+    // folder of address & "/" & pageName; "" for an address that is no http or https URL
+    // naming a server, nor a file URL.
     static QString pageInFolderOf(const QString& address, const QString& pageName);
 };
 

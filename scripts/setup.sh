@@ -11,9 +11,13 @@ packages=(
   fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
-  shared-mime-info desktop-file-utils xdg-utils attr
-  xvfb xauth
+  shared-mime-info desktop-file-utils
 )
+# ./test.sh --hardening also needs clang with its sanitizer and libFuzzer runtimes and
+# llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).
+if [ "${QV_HARDENING:-0}" = 1 ]; then
+  packages+=(clang llvm libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,6 +33,7 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[ "${QV_HARDENING:-0}" = 1 ] && exit 0
 
 build="${QV_BUILD_DIR:-$here/build}"
 jobs="$(nproc)"

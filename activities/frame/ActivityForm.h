@@ -82,6 +82,10 @@ public:
     // the reason on the tile. Nothing of the window may be touched afterwards.
     void Refuse();
 
+    // Stops the window's own sound (its framePlayer): for a record's steps before
+    // Return or Restart.
+    void stopPlayer();
+
 protected:
     // The window's Restart and Return buttons (either may be null).
     void bindFrame(VbCommandButton* restartButton, VbCommandButton* returnButton);
@@ -101,8 +105,9 @@ protected:
     // says what makes one item and which items are shown again.
     void bindAnswerList(VbImage* hidePic, VbImage* showPic, std::function<int()> count,
                         std::function<std::vector<VbControl*>(int index, bool hiding)> controls);
-    // The frame's steps at the head of a load: fonts, tooltips, caption, button
-    // captions, the "+" and "-" buttons an exercise is too small for.
+    // The frame's steps at the head of a load: the design scale where the record asks
+    // for it, fonts, tooltips, caption, button captions, the "+" and "-" buttons an
+    // exercise is too small for.
     void FrameHead();
     // The frame's closing steps: design size, layout tags, then the full screen (with a
     // relayout) or the saved window; the window shows itself when its record says so.
@@ -125,7 +130,6 @@ private:
     void runReturnStep(const ReturnStep& step, bool singleGame);
     // Shows or hides the answer list and swaps the two pictures.
     void ShowAnswerList(bool shown);
-    void stopPlayer();
     void countClick(const CountButtons& pair, bool more);
 
     FrameConfig m_config;

@@ -63,22 +63,30 @@ class Ctl {
 public:
     template <class T, class B>
         requires std::is_base_of_v<VbControl, T> && std::is_base_of_v<B, F>
-    Ctl(T B::*member) : m_get([member](F& f) -> VbControl& { return f.*member; })
+    Ctl(T B::*member) : m_get([member](F& f, int) -> VbControl& { return f.*member; })
     {
     }
     template <class T, class B>
         requires std::is_base_of_v<B, F>
     Ctl(ControlArray<T> B::*array, int index)
-        : m_get([array, index](F& f) -> VbControl& {
+        : m_get([array, index](F& f, int k) -> VbControl& {
               ControlArray<T>& a = f.*array;
-              return a.exists(index) ? a(index) : a.add(index);
+              return a.exists(index + k) ? a(index + k) : a.add(index + k);
           })
     {
     }
-    VbControl& operator()(F& f) const { return m_get(f); }
+    // The control, or for an array the member `k` places after the row's index.
+    VbControl& operator()(F& f, int k = 0) const { return m_get(f, k); }
 
 private:
-    std::function<VbControl&(F&)> m_get;
+    std::function<VbControl&(F&, int)> m_get;
+};
+
+// Several designed members of one array in a row: `count` members from the row's
+// index on, each `stepLeft` and `stepTop` twips from the one before.
+struct Repeat {
+    int count = 1;
+    double stepLeft = 0, stepTop = 0;
 };
 
 template <class F>
@@ -86,6 +94,7 @@ struct ControlRow {
     Ctl<F> control;
     double left = 0, top = 0, width = 0, height = 0;
     Look look = {};
+    Repeat repeat = {};
 };
 
 template <class F>
@@ -93,9 +102,12 @@ void BuildDesign(F& form, std::span<const ControlRow<F>> rows)
 {
     std::vector<std::pair<int, VbControl*>> tabs;
     for (const ControlRow<F>& row : rows) {
-        VbControl& c = row.control(form);
-        ApplyDesign(c, row.left, row.top, row.width, row.height, row.look);
-        if (row.look.tab >= 0) tabs.emplace_back(row.look.tab, &c);
+        for (int k = 0; k < row.repeat.count; ++k) {
+            VbControl& c = row.control(form, k);
+            ApplyDesign(c, row.left + k * row.repeat.stepLeft, row.top + k * row.repeat.stepTop, row.width,
+                        row.height, row.look);
+            if (row.look.tab >= 0) tabs.emplace_back(row.look.tab + k, &c);
+        }
     }
     SetDesignTabOrder(tabs);
 }

@@ -44,7 +44,7 @@ void DesignSquare(VbShape& s, const QColor& fill, double size)
     s.setFillColor(fill);
     s.setBorderStyle(0);
     s.Move(0, 0, size, size);
-    s.VbControl::setVisible(false);
+    s.setVisible(false);
 }
 
 bool TakesScaledFont(ControlKind k)
@@ -101,7 +101,7 @@ frmAccents::frmAccents()
         l.setFontBold(true);
         l.setForeColor(Qt::black);
         l.Move(120, 1200, kLetterSize, kLetterSize);
-        l.VbControl::setVisible(false);
+        l.setVisible(false);
         set->Click = [this, set](int i) { letterClick(*set, i); };
         set->MouseDown = [set](int i, int, int, double, double) { (*set)(i).setForeColor(QColor(0xFF, 0, 0)); };
         set->MouseUp = [set](int i, int, int, double, double) { (*set)(i).setForeColor(Qt::black); };
@@ -161,7 +161,7 @@ void frmAccents::Form_Load()
                 s.top.Load(i);
             }
             VbLabel& l = s.label(i);
-            l.VbControl::setVisible(true);
+            l.setVisible(true);
             l.Move(left, top);
             l.setCaption(s.letters[i]);
             const double w = l.Width(), h = l.Height();
@@ -182,8 +182,8 @@ void frmAccents::Form_Load()
             VbLabel& l = s.label(i);
             VbShape& bottom = s.bottom(i);
             VbShape& upper = s.top(i);
-            bottom.VbControl::setVisible(true);
-            upper.VbControl::setVisible(true);
+            bottom.setVisible(true);
+            upper.setVisible(true);
             bottom.Move(l.Left() + 15, l.Top() + 15);
             bottom.ZOrder(0);
             upper.Move(bottom.Left() + 30, bottom.Top() + 15);

@@ -24,17 +24,6 @@ constexpr double kInputDesignWidth = 3990 + kFrameWidthTwips;
 constexpr double kInputHeight = 360;
 const QString kWarningPicture = QStringLiteral(":/pictures/common/warning.svg");
 
-// Leading and trailing blanks removed (only blanks, as the boxes compare captions).
-QString TrimBlanks(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return s.mid(a, b - a);
-}
-
 QString CaptionAt(const MessageRequest& r, int k)
 {
     return k < r.captions.size() ? r.captions[k] : QString();
@@ -65,10 +54,10 @@ BoxForm::BoxForm()
     Label1.setWordWrap(true);
     Label1.setAutoSize(true);
     Label2.setAutoSize(true);
-    Label2.VbControl::setVisible(false);
+    Label2.setVisible(false);
     Image1.setStretch(true);
     Image1.Move(kMargin, kMargin, kPictureSize, kPictureSize);
-    Image1.VbControl::setVisible(false);
+    Image1.setVisible(false);
 }
 
 std::vector<int> BoxForm::ShownButtons() const
@@ -98,18 +87,18 @@ void BoxForm::LayoutPrompt(const MessageRequest& r, double narrowWidth)
     Label2.setCaption(r.prompt);
 
     // Blank captions hide their buttons; the first button always shows.
-    Command1(0).VbControl::setVisible(true);
+    Command1(0).setVisible(true);
     m_buttonRow = 5280;
     for (int k = 1; k < 4; ++k) {
         const bool blank = TrimBlanks(Command1(k).Caption()).isEmpty();
-        Command1(k).VbControl::setVisible(!blank);
+        Command1(k).setVisible(!blank);
         if (blank)
             m_buttonRow -= 1320;
     }
 
     // The picture stands left of the prompt.
     m_iconGap = 0;
-    Image1.VbControl::setVisible(!r.icon.isEmpty());
+    Image1.setVisible(!r.icon.isEmpty());
     Image1.Move(kMargin, kMargin, kPictureSize, kPictureSize);
     Label1.Move(kMargin, kMargin, Label1.Width(), Label1.Height());
     Label2.Move(kMargin, kMargin, Label2.Width(), Label2.Height());

@@ -33,7 +33,7 @@ frmQVPlayStart::frmQVPlayStart() : CommonDialog1(FrontPageDialog())
     for (VbImage* picture : {&Image1, &Image2, &Image3, &Image5, &Image7}) {
         picture->setStretch(true);
         picture->Move(0, -120, 12000, 8550);
-        picture->VbControl::setVisible(false);
+        picture->setVisible(false);
     }
     Image2.setTop(-180);
 
@@ -138,7 +138,7 @@ void frmQVPlayStart::Form_Load()
         }
 
         LanguagePicture().trySetPicture(kFrontPicture);
-        LanguagePicture().VbControl::setVisible(true);
+        LanguagePicture().setVisible(true);
 
         s.AppTitle = s.CourseBuild ? s.CourseTitle : QStringLiteral("Quarvelin Play");
 

@@ -70,7 +70,7 @@ frmSplash::frmSplash()
     Image1.trySetPicture(kSplashPicture);
 
     Label2.setBackStyle(0);
-    Label2.VbControl::setVisible(false);
+    Label2.setVisible(false);
 
     VbLabel& version = Label1.add(0);
     version.setBackStyle(0);
@@ -120,7 +120,7 @@ void frmSplash::Form_Load()
             Label2.setWordWrap(true);
             Label2.Move(500, 1620, 5000, Label2.Height());
             Label2.setAutoSize(true);
-            Label2.VbControl::setVisible(true);
+            Label2.setVisible(true);
         });
     }
     m_errors.attempt([this] {

@@ -49,12 +49,12 @@ void frmWebLoad::MakeTopMost(QWidget* window)
 
 void frmWebLoad::HideMarks()
 {
-    for (int i : Label2.indices()) Label2(i).VbControl::setVisible(false);
+    for (int i : Label2.indices()) Label2(i).setVisible(false);
 }
 
 void frmWebLoad::ShowMark(int index)
 {
-    Label2(index).VbControl::setVisible(true);
+    Label2(index).setVisible(true);
     repaint();
 }
 

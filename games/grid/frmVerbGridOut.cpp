@@ -1,4 +1,6 @@
 #include "frmVerbGridOut.h"
+#include "activities/frame/ActivityForm.h"
+#include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/fonts/Fonts.h"
@@ -10,7 +12,6 @@ QV_REGISTER_FORM(frmVerbGridOut)
 
 namespace {
 
-constexpr int kCellLefts[kGridMaxColumns] = {3360, 4920, 6480, 8040, 9600};
 constexpr double kFirstColumnLeft = 3300;
 constexpr double kBoardSpan = 7960;
 const QString kDone = QStringLiteral("Done");
@@ -28,183 +29,78 @@ double TextHeightTwips(const QString& text, double points, bool bold)
 
 int whole(double v) { return CLng(v); }
 
+using Row = ControlRow<frmVerbGridOut>;
+using F = frmVerbGridOut;
+constexpr long long kStrip = 0x2F5AF0, kPanel = 0xC9D5FC, kGrey = 0x404040, kX = 0x9A7E21, kO = 0x188562;
+constexpr long long kWhite = 0xFFFFFF, kYellow = 0x00FFFF;
+constexpr int Clear = 0, Centre = 2;
+
+// The board strip, the players' colours, the headings and cells of the largest grid
+// (12 rows, 5 columns), the marks, the line, the counters and scores, the start panel,
+// the answer box and the frame's buttons.
+const Row kDesign[] = {
+    // control               left   top    width  height  look
+    {{&F::Shape4},           0,     960,   12000, 6255,   {.border = 0, .fillStyle = 0, .fill = kStrip}},
+    {{&F::Shape2, 1},        11400, 7290,  255,   195,    {.fillStyle = 0, .fill = kX, .hidden = true}},
+    {{&F::Shape2, 2},        11400, 7530,  255,   195,    {.fillStyle = 0, .fill = kO, .hidden = true}},
+    {{&F::Label13},          3840,  6960,  735,   375,    {.back = kPanel, .hidden = true}},
+    {{&F::Label7, 0},        3240,  1200,  1575,  855,    {}, {kGridMaxColumns, 1560, 0}},
+    {{&F::TopLabel, 0},      3270,  1200,  1515,  855,    {.bold = true, .backStyle = Clear, .align = Centre, .wrap = true}, {kGridMaxColumns, 1560, 0}},
+    {{&F::Label8, 0},        240,   1560,  3015,  495,    {}, {kGridMaxRows, 0, 495}},
+    {{&F::LeftLabel, 0},     270,   1560,  2955,  495,    {.bold = true, .backStyle = Clear, .align = Centre, .wrap = true}, {kGridMaxRows, 0, 495}},
+    {{&F::Label1, 0},        3360,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+    {{&F::Label2, 0},        4920,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+    {{&F::Label3, 0},        6480,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+    {{&F::Label4, 0},        8040,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+    {{&F::Label5, 0},        9600,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+    {{&F::Label1Text, 0},    3360,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+    {{&F::Label2Text, 0},    4920,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+    {{&F::Label3Text, 0},    6480,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+    {{&F::Label4Text, 0},    8040,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+    {{&F::Label5Text, 0},    9600,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+    {{&F::Line1},            0,     0,     0,     0,      {.borderColor = kWhite, .borderWidth = 4, .hidden = true}},
+    {{&F::Labelp1, 1},       30,    3480,  165,   285,    {.font = 8, .bold = true, .fore = kYellow, .back = kX, .align = Centre, .hidden = true}},
+    {{&F::Labelp2, 1},       30,    3960,  165,   285,    {.font = 8, .bold = true, .fore = kYellow, .back = kO, .align = Centre, .hidden = true}},
+    {{&F::Label30, 1},       3300,  120,   735,   735,    {.font = 26, .bold = true, .align = Centre, .caption = "X"}},
+    {{&F::Label50, 1},       2220,  600,   855,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "X = 0", .hidden = true}},
+    {{&F::Label30, 2},       4140,  120,   735,   735,    {.font = 26, .bold = true, .align = Centre, .caption = "O"}},
+    {{&F::Label50, 2},       5100,  600,   855,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "O = 0", .hidden = true}},
+    {{&F::Label12},          600,   600,   2775,  255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "First to ", .hidden = true}},
+    {{&F::Shape1},           0,     960,   12000, 6255,   {.border = 0, .fillStyle = 0, .fill = kStrip, .hidden = true}},
+    {{&F::Label23},          3000,  2940,  0,     0,      {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .hidden = true}},
+    {{&F::Command6},         6000,  2940,  255,   285,    {.caption = "<", .hidden = true}},
+    {{&F::Label67},          6255,  2940,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "5", .hidden = true}},
+    {{&F::Command7},         6630,  2940,  255,   285,    {.caption = ">", .hidden = true}},
+    {{&F::Command3},         5280,  4080,  1455,  495,    {.font = 10, .bold = true, .caption = "Start", .hidden = true}},
+    {{&F::Label6},           600,   7440,  9135,  495,    {.fore = kWhite, .back = kWhite, .hidden = true}},
+    {{&F::Text1},            720,   7440,  8775,  390,    {.font = 16, .bold = true, .fore = kGrey, .border = 0, .hidden = true}},
+    {{&F::Label9},           720,   7440,  0,     0,      {.bold = true, .autoSize = true, .hidden = true}},
+    {{&F::Command2},         9240,  7440,  495,   495,    {.caption = "OK", .hidden = true}},
+    {{&F::Command5},         10800, 7800,  615,   225,    {.caption = "Command5"}},
+    {{&F::accbutton, 0},     9840,  7440,  375,   495,    {.hidden = true}},
+    {{&F::Command4},         10440, 7290,  1215,  375,    {.caption = "Restart"}},
+    {{&F::Command1},         10440, 7710,  1215,  375,    {.caption = "Return"}},
+    {{&F::HelpPic},          10920, 300,   375,   375,    {.stretch = true, .picture = ":/pictures/common/help.svg"}},
+    {{&F::ResizePic},        11400, 300,   375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+};
+
 } // namespace
 
 frmVerbGridOut::frmVerbGridOut()
 {
-    buildControls();
-}
-
-void frmVerbGridOut::buildControls()
-{
     setScaleSize(11910, 8235);
     setBackColor(FormColour());
     setKeyPreview(true);
-
-    Shape4.Move(0, 960, 12000, 6255);
-    Shape4.setFillStyle(0);
-    Shape4.setFillColor(StripColour());
-    Shape4.setBorderStyle(0);
-
-    for (int p = 1; p <= 2; ++p) {
-        VbShape& s = Shape2.add(p);
-        s.setFillStyle(0);
-        s.setFillColor(p == 1 ? XColour() : OColour());
-        s.Move(11400, 7290 + (p - 1) * 240, 255, 195);
-        s.VbControl::setVisible(false);
-    }
-    Label13.Move(3840, 6960, 735, 375);
-    Label13.setBackColor(PanelColour());
-    Label13.VbControl::setVisible(false);
-
-    for (int j = 0; j < kGridMaxColumns; ++j) {
-        VbLabel& panel = Label7.add(j);
-        panel.Move(3240 + j * 1560, 1200, 1575, 855);
-        VbLabel& head = TopLabel.add(j);
-        head.Move(3270 + j * 1560, 1200, 1515, 855);
-        head.setBackStyle(0);
-        head.setAlignment(2);
-        head.setWordWrap(true);
-        head.setFontBold(true);
-    }
-    for (int i = 0; i < kGridMaxRows; ++i) {
-        VbLabel& panel = Label8.add(i);
-        panel.Move(240, 1560 + i * 495, 3015, 495);
-        VbLabel& head = LeftLabel.add(i);
-        head.Move(270, 1560 + i * 495, 2955, 495);
-        head.setBackStyle(0);
-        head.setAlignment(2);
-        head.setWordWrap(true);
-        head.setFontBold(true);
-    }
+    BuildDesign(*this, kDesign);
+    Timer1.setInterval(500);
+    Timer1.setEnabled(false);
 
     ControlArray<VbLabel>* cells[kGridMaxColumns] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     ControlArray<VbLabel>* marks[kGridMaxColumns] = {&Label1Text, &Label2Text, &Label3Text, &Label4Text, &Label5Text};
     for (int j = 0; j < kGridMaxColumns; ++j) {
-        for (int i = 0; i < kGridMaxRows; ++i) {
-            VbLabel& c = cells[j]->add(i);
-            c.Move(kCellLefts[j], 1560 + i * 495, 1575, 495);
-            c.setBackColor(Qt::white);
-            c.setBorderStyle(1);
-        }
         cells[j]->Click = [this, j](int i) { CellClick(j, i); };
-    }
-    for (int j = 0; j < kGridMaxColumns; ++j) {
-        VbLabel& m = marks[j]->add(0);
-        m.Move(kCellLefts[j], 1560, 1575, 375);
-        m.setBackStyle(0);
-        m.setForeColor(TextGrey());
-        m.setFontSize(10);
-        m.setFontBold(true);
         marks[j]->Click = [this, j](int i) { MarkClick(j, i); };
     }
-
-    Line1.setBorderColor(Qt::white);
-    Line1.setBorderWidth(4);
-    Line1.VbControl::setVisible(false);
-
-    for (int p = 1; p <= 2; ++p) {
-        VbLabel& c = counterArray(p).add(1);
-        c.Move(30, p == 1 ? 3480 : 3960, 165, 285);
-        c.setForeColor(QColor(0xFF, 0xFF, 0x00));
-        c.setBackColor(p == 1 ? XColour() : OColour());
-        c.setFontSize(8);
-        c.setFontBold(true);
-        c.setAlignment(2);
-        c.VbControl::setVisible(false);
-    }
-
-    for (int p = 1; p <= 2; ++p) {
-        VbLabel& sym = Label30.add(p);
-        sym.Move(p == 1 ? 3300 : 4140, 120, 735, 735);
-        sym.setCaption(GridGame::symbol(p));
-        sym.setAlignment(2);
-        sym.setFontSize(26);
-        sym.setFontBold(true);
-        VbLabel& score = Label50.add(p);
-        score.Move(p == 1 ? 2220 : 5100, 600, 855, 255);
-        score.setCaption(GridGame::symbol(p) + QStringLiteral(" = 0"));
-        score.setBackStyle(0);
-        score.setForeColor(Qt::white);
-        score.setFontSize(10);
-        score.setFontBold(true);
-        score.VbControl::setVisible(false);
-    }
-    Label12.Move(600, 600, 2775, 255);
-    Label12.setCaption(QStringLiteral("First to "));
-    Label12.setBackStyle(0);
-    Label12.setForeColor(Qt::white);
-    Label12.setFontSize(10);
-    Label12.setFontBold(true);
-    Label12.VbControl::setVisible(false);
-
-    Shape1.Move(0, 960, 12000, 6255);
-    Shape1.setFillStyle(0);
-    Shape1.setFillColor(StripColour());
-    Shape1.setBorderStyle(0);
-    Shape1.VbControl::setVisible(false);
-    Label23.setBackStyle(0);
-    Label23.setForeColor(Qt::white);
-    Label23.setFontSize(12);
-    Label23.setFontBold(true);
-    Label23.setAutoSize(true);
-    Label23.Move(3000, 2940);
-    Label23.VbControl::setVisible(false);
-    Command6.setCaption(QStringLiteral("<"));
-    Command6.Move(6000, 2940, 255, 285);
-    Command6.VbControl::setVisible(false);
-    Label67.setCaption(QStringLiteral("5"));
-    Label67.Move(6255, 2940, 375, 375);
-    Label67.setBackStyle(0);
-    Label67.setForeColor(Qt::white);
-    Label67.setAlignment(2);
-    Label67.setFontSize(12);
-    Label67.setFontBold(true);
-    Label67.VbControl::setVisible(false);
-    Command7.setCaption(QStringLiteral(">"));
-    Command7.Move(6630, 2940, 255, 285);
-    Command7.VbControl::setVisible(false);
-    Command3.setCaption(QStringLiteral("Start"));
-    Command3.Move(5280, 4080, 1455, 495);
-    Command3.setFontSize(10);
-    Command3.setFontBold(true);
-    Command3.VbControl::setVisible(false);
-
-    Label6.Move(600, 7440, 9135, 495);
-    Label6.setBackColor(Qt::white);
-    Label6.setForeColor(Qt::white);
-    Label6.VbControl::setVisible(false);
-    Text1.Move(720, 7440, 8775, 390);
-    Text1.setForeColor(TextGrey());
-    Text1.setFontSize(16);
-    Text1.setFontBold(true);
-    Text1.setBorderStyle(0);
-    Text1.VbControl::setVisible(false);
-    Label9.setAutoSize(true);
-    Label9.setFontBold(true);
-    Label9.Move(720, 7440);
-    Label9.VbControl::setVisible(false);
-    Command2.setCaption(QStringLiteral("OK"));
-    Command2.Move(9240, 7440, 495, 495);
-    Command2.VbControl::setVisible(false);
-    Command5.setCaption(QStringLiteral("Command5"));
-    Command5.Move(10800, 7800, 615, 225);
-    VbCommandButton& acc0 = accbutton.add(0);
-    acc0.Move(9840, 7440, 375, 495);
-    acc0.VbControl::setVisible(false);
-    Command4.setCaption(QStringLiteral("Restart"));
-    Command4.Move(10440, 7290, 1215, 375);
-    Command1.setCaption(QStringLiteral("Return"));
-    Command1.Move(10440, 7710, 1215, 375);
-    HelpPic.setStretch(true);
-    HelpPic.trySetPicture(QStringLiteral(":/pictures/common/help.svg"));
-    HelpPic.Move(10920, 300, 375, 375);
-    ResizePic.setStretch(true);
-    ResizePic.trySetPicture(QStringLiteral(":/pictures/common/resize.svg"));
-    ResizePic.Move(11400, 300, 375, 375);
-    Timer1.setInterval(500);
-    Timer1.setEnabled(false);
-
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
@@ -265,7 +161,7 @@ void frmVerbGridOut::Form_Load()
                 VbLabel& m = markLabel(j, i);
                 m.setBackStyle(0);
                 m.ZOrder(0);
-                m.VbControl::setVisible(true);
+                m.setVisible(true);
             }
         }
         // Fonts and tooltips
@@ -274,8 +170,8 @@ void frmVerbGridOut::Form_Load()
         ResizePic.setToolTipText(UI(444));
         // Both players dimmed, no scores shown yet.
         dimPlayers();
-        Label50(1).VbControl::setVisible(false);
-        Label50(2).VbControl::setVisible(false);
+        Label50(1).setVisible(false);
+        Label50(2).setVisible(false);
         MarkFontSize = 0;
 
         // The grid as played: the "0X" cut, then the row and column orders.
@@ -297,7 +193,7 @@ void frmVerbGridOut::Form_Load()
         // Rows beyond the grid lose their marks; every cell starts empty.
         for (int i = 0; i < kGridMaxRows; ++i) {
             for (int j = 0; j < kGridMaxColumns; ++j) {
-                if (i >= R) markLabel(j, i).VbControl::setVisible(false);
+                if (i >= R) markLabel(j, i).setVisible(false);
                 VbLabel& c = cellLabel(j, i);
                 c.setCaption(QString());
                 c.setAlignment(0);
@@ -323,8 +219,7 @@ void frmVerbGridOut::Form_Load()
         Command3.setCaption(AT(122));
         // Caption
         const int captionId = mode == GridMode::ThreeInRow ? 328 : mode == GridMode::FiveCounters ? 327 : 329;
-        setCaption(AT(captionId) + QStringLiteral(" - ") + st.AppTitle + QStringLiteral(" - ")
-                   + (st.ExerciseFileName.isEmpty() ? AT(186) : st.ExerciseFileName));
+        setCaption(activity::ActivityCaption({captionId}));
         // The window frame, the strip across the window, and show.
         m_loadedFully = true;
         FinishLoadFrame(false);
@@ -405,12 +300,12 @@ void frmVerbGridOut::layoutBoard()
             if (used) {
                 cell.Move(left, panelTop + (i + 1) * RH, ColumnWidth - 45, RH - 45);
             }
-            cell.VbControl::setVisible(shown);
-            if (!shown) mark.VbControl::setVisible(false);
+            cell.setVisible(shown);
+            if (!shown) mark.setVisible(false);
             else mark.setForeColor(TextGrey());
         }
-        Label7(j).VbControl::setVisible(used);
-        TopLabel(j).VbControl::setVisible(used);
+        Label7(j).setVisible(used);
+        TopLabel(j).setVisible(used);
         if (!used) continue;
         Label7(j).Move(left, panelTop, ColumnWidth - 45, RH - 45);
         Label7(j).setBackColor(Label13.BackColor());
@@ -420,8 +315,8 @@ void frmVerbGridOut::layoutBoard()
     }
     for (int i = 0; i < kGridMaxRows; ++i) {
         const bool used = i < R;
-        Label8(i).VbControl::setVisible(used);
-        LeftLabel(i).VbControl::setVisible(used);
+        Label8(i).setVisible(used);
+        LeftLabel(i).setVisible(used);
         if (!used) continue;
         const double top = panelTop + (i + 1) * RH;
         Label8(i).Move(600, top, 2655, RH - 45);
@@ -492,7 +387,7 @@ void frmVerbGridOut::buildAccentButtons()
         b.setFontCharset(state().FontCharset);
         b.setCaption(accents[i - 1]);
         b.setFocusPolicy(Qt::NoFocus);   // the answer box keeps its caret and selection
-        b.VbControl::setVisible(true);
+        b.setVisible(true);
         leftmost = std::min(leftmost, b.Left());
     }
     Command2.setLeft(leftmost - 120 - Command2.Width());
@@ -503,18 +398,18 @@ void frmVerbGridOut::buildAccentButtons()
 void frmVerbGridOut::showStartPanel()
 {
     Shape1.Move(0, Shape4.Top(), Shape4.Width(), Shape4.Height());
-    Shape1.VbControl::setVisible(true);
+    Shape1.setVisible(true);
     Label23.setCaption(AT(104) + QStringLiteral(" - ") + AT(327) + QStringLiteral(" - ") + AT(258));
     const double sum = Label23.Width() + Command6.Width() + Label67.Width() + Command7.Width();
     Label23.Move((Width() - sum) / 2, 2940);
     Command6.Move(Label23.Left() + Label23.Width(), Label23.Top());
     Label67.Move(Command6.Left() + Command6.Width(), Label23.Top());
     Command7.Move(Label67.Left() + Label67.Width(), Label23.Top());
-    Label23.VbControl::setVisible(true);
-    Command6.VbControl::setVisible(true);
-    Label67.VbControl::setVisible(true);
-    Command7.VbControl::setVisible(true);
-    Command3.VbControl::setVisible(true);
+    Label23.setVisible(true);
+    Command6.setVisible(true);
+    Label67.setVisible(true);
+    Command7.setVisible(true);
+    Command3.setVisible(true);
     Shape1.ZOrder(0);
     Label23.ZOrder(0);
     Command6.ZOrder(0);
@@ -570,18 +465,18 @@ void frmVerbGridOut::Command7_Click()
 void frmVerbGridOut::Command3_Click()
 {
     if (m_game.started()) return;
-    Label67.VbControl::setVisible(false);
-    Command6.VbControl::setVisible(false);
-    Command7.VbControl::setVisible(false);
-    Label23.VbControl::setVisible(false);
-    Shape1.VbControl::setVisible(false);
-    Command3.VbControl::setVisible(false);
+    Label67.setVisible(false);
+    Command6.setVisible(false);
+    Command7.setVisible(false);
+    Label23.setVisible(false);
+    Shape1.setVisible(false);
+    Command3.setVisible(false);
     m_game.start();
     dimPlayers();
     lightPlayer();
     if (m_game.mode() != GridMode::Oxo) {
-        Label50(1).VbControl::setVisible(true);
-        Label50(2).VbControl::setVisible(true);
+        Label50(1).setVisible(true);
+        Label50(2).setVisible(true);
     }
     if (m_game.mode() == GridMode::FiveCounters) {
         for (int k = 1; k <= kGridCounters; ++k) {
@@ -598,7 +493,7 @@ void frmVerbGridOut::Command3_Click()
             Label12.setFontSize(size);
         }
         if (m_loadedFully) TagFontSize(Label12, Label12.FontSize());
-        Label12.VbControl::setVisible(true);
+        Label12.setVisible(true);
     }
 }
 
@@ -629,11 +524,11 @@ void frmVerbGridOut::CellClick(int column, int index)
     cell.setBackColor(Qt::yellow);
     if (column == 0)
         centreBoxOnPanel();
-    Label6.VbControl::setVisible(true);
-    Text1.VbControl::setVisible(true);
+    Label6.setVisible(true);
+    Text1.setVisible(true);
     Text1.SetFocus();
     Text1.setSelStart(static_cast<int>(Text1.Text().size()));
-    Command2.VbControl::setVisible(true);
+    Command2.setVisible(true);
 }
 
 void frmVerbGridOut::MarkClick(int column, int index)
@@ -728,7 +623,7 @@ void frmVerbGridOut::rightAnswer(const GridMove& mv)
     Label6.setTop(Command2.Top());
     TagTop(Label6, whole(Label6.Top()));
     TagFontSize(Label6, Label6.FontSize());
-    Text1.VbControl::setVisible(false);
+    Text1.setVisible(false);
     Text1.setFontSize(16 * s);
     // The oldest counter's cell is freed first.
     if (mv.freed) freeCell(*mv.freed);
@@ -769,8 +664,8 @@ void frmVerbGridOut::wrongAnswer(const GridMove& mv)
     Text1_Change();
     passTurnDisplay(mv.player);
     if (mv.cellReleased) {
-        Text1.VbControl::setVisible(false);
-        Label6.VbControl::setVisible(false);
+        Text1.setVisible(false);
+        Label6.setVisible(false);
     }
 }
 
@@ -778,11 +673,11 @@ void frmVerbGridOut::Timer1_Timer()
 {
     Text1.setText(QString());
     Label6.setCaption(QString());
-    Label6.VbControl::setVisible(false);
+    Label6.setVisible(false);
     Label6.setBackStyle(1);
     Label6.setTop(Command2.Top());
     centreBoxOnPanel();
-    Command2.VbControl::setVisible(false);
+    Command2.setVisible(false);
     Timer1.setEnabled(false);
     const int from = m_game.currentPlayer();
     if (PlayerCount == 2) {
@@ -821,7 +716,7 @@ void frmVerbGridOut::placeCounters(int player, int newest)
         c.Move(cell.Left() + 30 * s, cell.Top() + 30 * s);
         TagLeftTop(c, whole(c.Left()), whole(c.Top()));
         if (k == newest) {
-            c.VbControl::setVisible(true);
+            c.setVisible(true);
             c.ZOrder(0);
         }
     }
@@ -858,18 +753,17 @@ void frmVerbGridOut::drawLine(const QString& code, const GridCell& at)
     }
     Line1.setEnds(x1, y1, x2, y2);
     TagLine(Line1, whole(x1), whole(x2), whole(y1), whole(y2));
-    Line1.VbControl::setVisible(true);
+    Line1.setVisible(true);
     Line1.ZOrder(0);
 }
 
 void frmVerbGridOut::endOfGame()
 {
     for (int j = 0; j < kGridMaxColumns; ++j)
-        for (int i = 0; i < kGridMaxRows; ++i) cellLabel(j, i).VbControl::setEnabled(false);
-    Command2.VbControl::setEnabled(false);
+        for (int i = 0; i < kGridMaxRows; ++i) cellLabel(j, i).setEnabled(false);
+    Command2.setEnabled(false);
     dimPlayers();
-    MsgBox2(this, AT(157), QStringLiteral("Quarvelin"), QStringLiteral("Okay"),
-            QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QString());
+    Notice(this, AT(157), QStringLiteral("Quarvelin"));
 }
 
 // ------------------------------------------------------------------ help, restart, return
@@ -883,8 +777,7 @@ void frmVerbGridOut::HelpPic_Click()
     case GridMode::Oxo: id = -112; break;
     case GridMode::None: return;
     }
-    MsgBox2(this, UI(id), UI(284), QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "),
-            QStringLiteral(" "), QString());
+    Notice(this, UI(id), UI(284));
 }
 
 void frmVerbGridOut::Command4_Click()

@@ -97,7 +97,6 @@ public:
     int FullGridRows = 0, FullGridColumns = 0;
 
 private:
-    void buildControls();
     void refuse();
     void cutIntoState();
     void restoreFullGrid();

@@ -3,12 +3,13 @@
 // variants, Help around the box, the answer list and the values kept between loads.
 #include "ClockTestSupport.h"
 #include "activities/frame/ActivityForm.h"
-#include "activities/frame/FrameRegistry.h"
+#include "activities/frame/FrameRecords.h"
 #include "activities/frame/KeptValues.h"
 #include "support/QvTest.h"
 
 using namespace clocktest;
 using namespace qv::activity;
+using namespace qv::activity::records;
 using qv::Host;
 using qv::state;
 
@@ -122,7 +123,13 @@ TEST_F(Frame, CaptionAndHelpFollowTheLaunchParameters)
     state().ExerciseFileName.clear();
     EXPECT_EQ(ActivityCaption(FrameRow("frmTextClock").caption),
               QStringLiteral("Against the Clock - Quarvelin Play - Untitled"));
-    EXPECT_EQ(FrameRowNames().size(), 21u);
+    // The 21 windows of the match activities each have their family's record.
+    const std::vector<QString> names = FrameRowNames();
+    for (const char* form : {"frmText3inRow", "frmPic3inRow", "frmSound3inRow", "frmPS3inRow", "frmTextClock",
+                             "frmPicClock", "frmSoundClock", "frmPSClock", "frmTextPel1", "frmPicPel1",
+                             "frmSoundPel1", "frmPSPel1", "frmTextPres", "frmTextTorF", "frmTextType", "frmPicType",
+                             "frmSoundMatchOut", "frmSepSoundOut", "frmNewPicOut", "frmPicSoundOut", "frmPicReveal"})
+        EXPECT_NE(std::find(names.begin(), names.end(), QString::fromLatin1(form)), names.end()) << form;
 }
 
 TEST_F(Frame, FrontPageOfReturnByKind)
@@ -275,6 +282,107 @@ TEST_F(Frame, KeptValuesSurviveALoadUntilAFreshRun)
     ResetKeptValues();
     EXPECT_EQ(Kept<Remembered>().count, 0);
     EXPECT_TRUE(Kept<Remembered>().last.isEmpty());
+}
+
+// A window of the passage activities' kind, using the frame's hooks as its record says:
+// a step before Return, a close box that does not save the window frame, Check and
+// Accents buttons. It overrides none of the frame's handlers.
+class frmHooked : public ActivityForm {
+    QV_ACTIVITY(frmHooked)
+public:
+    static inline int restartSteps = 0;
+    static inline int loads = 0;
+    qv::VbCommandButton Command1{this};   // Accents
+    qv::VbCommandButton Command2{this};   // Return
+    qv::VbCommandButton Command3{this};   // Check
+    qv::VbCommandButton Command4{this};   // Restart
+    qv::VbTextBox Text1{this};
+
+    frmHooked() : ActivityForm(FormName)
+    {
+        setScaleSize(6000, 4000);
+        Text1.Move(200, 200, 3000, 400);
+        bindFrame(&Command4, &Command2);
+        bindCheck(&Command3);
+        bindAccents(&Command1, &Text1);
+    }
+    void Form_Load() override
+    {
+        ++loads;
+        FrameHead();
+        FrameTail();
+    }
+};
+
+} // namespace
+
+QV_FRAME_RECORDS({
+    {"frmHooked",
+     {.caption = {228},
+      .help = FixedHelp(-197),
+      .restart = RestartRule::UnloadLoad,
+      .returning = ReturnRule::same({ReturnStep::unloadSelf(), ReturnStep::front(FrontPage::named(QStringLiteral("frmSoundFront")))}),
+      .refusesByReturn = true,
+      .positionInterval = 0,
+      .showsItselfAtLoad = true,
+      .closeSavesFrame = false,
+      .beforeReturn = [](ActivityForm&) { state().DialogueGapLevel = 0; state().GapLevelZeroKept = 0; },
+      .beforeRestart = [](ActivityForm&) { ++frmHooked::restartSteps; }}},
+})
+
+namespace {
+
+TEST_F(Frame, HooksOfTheRecordWorkWithoutOverridingAHandler)
+{
+    auto& page = LoadStandIn<SoundFrontStandIn>();
+    Host().hide(page);
+    frmHooked::restartSteps = 0;
+    frmHooked::loads = 0;
+    frmHooked& f = Host().load<frmHooked>();
+    EXPECT_TRUE(f.Visible()) << "it shows itself";
+    EXPECT_EQ(f.Caption(), QStringLiteral("Gap Dialogue - Quarvelin Play - lesson.PVL"));
+    EXPECT_EQ(f.Command3.Caption(), QStringLiteral("Check"));
+    EXPECT_EQ(f.Command1.Caption(), QStringLiteral("Accents"));
+    EXPECT_EQ(f.Command2.Caption(), QStringLiteral("Return"));
+
+    // Accents: the palette opens.
+    Click(f.Command1);
+    EXPECT_NE(Host().find(QStringLiteral("frmAccents")), nullptr);
+    if (auto* accents = Host().find(QStringLiteral("frmAccents"))) Host().unload(*accents);
+
+    // Restart runs the record's step first, and the new window shows itself.
+    Click(f.Command4);
+    pump();
+    frmHooked* fresh = Host().find<frmHooked>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(frmHooked::loads, 2) << "a fresh window";
+    EXPECT_EQ(frmHooked::restartSteps, 1);
+    EXPECT_TRUE(fresh->Visible());
+
+    // The close box: Return runs its step, the frame is not saved, the page shows.
+    state().DialogueGapLevel = 2;
+    state().GapLevelZeroKept = 1;
+    state().SavedTop = 1234;
+    state().SavedLeft = 567;
+    fresh->Move(3000, 2000, fresh->Width(), fresh->Height());
+    fresh->close();
+    EXPECT_EQ(Host().find<frmHooked>(), nullptr);
+    EXPECT_EQ(state().DialogueGapLevel, 0);
+    EXPECT_EQ(state().GapLevelZeroKept, 0);
+    EXPECT_EQ(state().SavedTop, 1234);
+    EXPECT_EQ(state().SavedLeft, 567);
+    EXPECT_TRUE(page.Visible());
+}
+
+TEST_F(Frame, ARefusalByReturnInASingleGameClosesThePageToo)
+{
+    auto& page = LoadStandIn<SoundFrontStandIn>();
+    (void)page;
+    state().SingleGameCode = QStringLiteral("_gdi_");
+    frmHooked& f = Host().load<frmHooked>();
+    f.Refuse();
+    EXPECT_EQ(Host().find<frmHooked>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmSoundFront")), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The sound player on Qt Multimedia: a sound that plays to its end, a file that
-// cannot be decoded and a missing file each end in exactly one notification.
+// cannot be decoded and a missing file each end in exactly one notification; a paused
+// sound goes on from where it stood; a window's player stops only its own sound.
+#include "core/forms/FormHost.h"
 #include "platform/QtMediaPlayer.h"
 #include "support/QvTest.h"
 #include <QAudioDevice>
@@ -131,6 +133,84 @@ TEST_F(RealPlayer, FilesThatCannotPlayEndOnceToo)
         EXPECT_EQ(ends, 1);
         EXPECT_FALSE(player.isPlaying());
     }
+}
+
+TEST_F(RealPlayer, APausedSoundGoesOnFromWhereItStood)
+{
+    const QString wav = write(QStringLiteral("tone.wav"), ToneWav(2500));
+    player.play(wav);
+    QElapsedTimer t;
+    t.start();
+    while (player.position() < 600 && t.elapsed() < 8000) QTest::qWait(20);
+    player.pause();
+    QTest::qWait(100);
+    const qint64 stood = player.position();
+    EXPECT_GE(stood, 500);
+    EXPECT_TRUE(player.isPaused());
+    EXPECT_TRUE(player.isPlaying()) << "a paused sound is still the current one";
+
+    QTest::qWait(1500);   // longer than the rest of the sound would last
+    EXPECT_EQ(ends, 0);
+    EXPECT_NEAR(static_cast<double>(player.position()), static_cast<double>(stood), 50.0);
+
+    player.resume();
+    EXPECT_FALSE(player.isPaused());
+    QTest::qWait(200);
+    EXPECT_GE(player.position(), stood) << "on from where it stood, not from the start";
+    waitForEnds(1, 8000);
+    EXPECT_EQ(ends, 1);
+}
+
+// Two windows with a sound player each, on the program's one real player.
+class frmSoundA : public qv::Form {
+    QV_FORM(frmSoundA)
+public:
+    qv::VbMediaPlayer MediaPlayer1{this};
+};
+class frmSoundB : public qv::Form {
+    QV_FORM(frmSoundB)
+public:
+    qv::VbMediaPlayer MediaPlayer1{this};
+};
+
+TEST_F(RealPlayer, StopInOneWindowLeavesAnotherWindowsSoundPlaying)
+{
+    qv::platform::setMediaPlayer(std::make_unique<qv::platform::QtMediaPlayer>());
+    auto& a = qv::Host().load<frmSoundA>();
+    auto& b = qv::Host().load<frmSoundB>();
+    const QString wav = write(QStringLiteral("long.wav"), ToneWav(3000));
+    a.MediaPlayer1.setFileName(wav);
+    QTest::qWait(200);
+    b.MediaPlayer1.Stop();
+    EXPECT_TRUE(a.MediaPlayer1.isPlaying()) << "another window's Stop";
+    EXPECT_EQ(a.MediaPlayer1.PlayState(), 2);
+    EXPECT_EQ(b.MediaPlayer1.PlayState(), 0);
+
+    a.MediaPlayer1.Pause();
+    EXPECT_EQ(a.MediaPlayer1.PlayState(), 1);
+    a.MediaPlayer1.Play();
+    EXPECT_EQ(a.MediaPlayer1.PlayState(), 2);
+
+    // A sound the second window starts replaces the first; the first window's Stop then
+    // leaves it alone, its own Stop ends it.
+    b.MediaPlayer1.setFileName(wav);
+    EXPECT_FALSE(a.MediaPlayer1.isPlaying());
+    a.MediaPlayer1.Stop();
+    EXPECT_TRUE(b.MediaPlayer1.isPlaying());
+    b.MediaPlayer1.Stop();
+    EXPECT_FALSE(qv::platform::mediaPlayer().isPlaying());
+}
+
+TEST_F(RealPlayer, ALoadOnlyPlayerWaitsForItsPlayButton)
+{
+    qv::platform::setMediaPlayer(std::make_unique<qv::platform::QtMediaPlayer>());
+    auto& a = qv::Host().load<frmSoundA>();
+    a.MediaPlayer1.setAutoStart(false);
+    a.MediaPlayer1.setFileName(write(QStringLiteral("tone.wav"), ToneWav(300)));
+    EXPECT_EQ(a.MediaPlayer1.PlayState(), 0);
+    EXPECT_FALSE(qv::platform::mediaPlayer().isPlaying());
+    a.MediaPlayer1.Play();
+    EXPECT_EQ(a.MediaPlayer1.PlayState(), 2);
 }
 
 } // namespace

@@ -89,6 +89,7 @@ public:
     void pause() override { if (playing) paused = true; }
     void resume() override { paused = false; }
     bool isPaused() const override { return playing && paused; }
+    qint64 position() const override { return 0; }
     bool isPlaying() const override { return playing; }
     QString currentFile() const override { return file; }
     quint64 soundId() const override { return id; }

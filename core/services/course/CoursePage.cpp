@@ -74,9 +74,9 @@ CoursePage::CoursePage(double firstRowTop) : m_firstRowTop(firstRowTop)
     Image1.trySetPicture(kLogoPicture);
 
     highlight.setBorderColor(QColor(139, 202, 233));
-    highlight.VbControl::setVisible(false);
+    highlight.setVisible(false);
     lowlight.setBorderColor(QColor(128, 128, 128));
-    lowlight.VbControl::setVisible(false);
+    lowlight.setVisible(false);
 
     for (int i = 0; i < kRows; ++i) {
         VbLabel& cover = CoverLabel.add(i);
@@ -87,7 +87,7 @@ CoursePage::CoursePage(double firstRowTop) : m_firstRowTop(firstRowTop)
 
     VScroll1.Move(kRowLeft + kRowWidth - kScrollBarWidth + 60, RowTop(0), kScrollBarWidth - 60,
                   RowTop(kRows - 1) + kRowHeight - RowTop(0));
-    VScroll1.VbControl::setVisible(false);
+    VScroll1.setVisible(false);
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Scroll(); };
 
@@ -115,7 +115,7 @@ void CoursePage::PrepareRows(int count)
         number.Move(number.Left(), ButShape(i).Top() + (ButShape(i).Height() - height) / 2, number.Width(), height);
     }
     if (m_rows.scrolls()) {
-        VScroll1.VbControl::setVisible(true);
+        VScroll1.setVisible(true);
         for (int i = 0; i < kRows; ++i) {
             CoverLabel(i).setWidth(kRowWidth - kScrollBarWidth);
             ExShape(i).setWidth(kRowWidth - kScrollBarWidth);
@@ -128,12 +128,12 @@ void CoursePage::PrepareRows(int count)
     }
     for (int i = 0; i < kRows; ++i) {
         const bool shown = m_rows.rowShown(i);
-        ExShape(i).VbControl::setVisible(shown);
-        CoverLabel(i).VbControl::setVisible(shown);
-        labExTitle(i).VbControl::setVisible(shown);
-        desclabel(i).VbControl::setVisible(shown);
-        ButShape(i).VbControl::setVisible(shown);
-        ButNumber(i).VbControl::setVisible(shown);
+        ExShape(i).setVisible(shown);
+        CoverLabel(i).setVisible(shown);
+        labExTitle(i).setVisible(shown);
+        desclabel(i).setVisible(shown);
+        ButShape(i).setVisible(shown);
+        ButNumber(i).setVisible(shown);
     }
 }
 

@@ -3,6 +3,7 @@
 // the list scrolls, which item is selected, and how each row looks as the mouse
 // moves over the rows and the learner clicks them. Items are numbered from 1.
 #include <array>
+#include <cstddef>
 
 namespace qv {
 

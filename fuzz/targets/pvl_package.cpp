@@ -1,0 +1,7 @@
+// The Text Match loader on a package.
+#include "fuzz/FuzzTarget.h"
+
+QV_FUZZ_TARGET(pvl_package)
+{
+    qvfuzz::OpenExerciseFile(input, qv::ExerciseKind::TextMatch, qvfuzz::Package);
+}
