@@ -314,6 +314,12 @@ void ActivityForm::Relayout()
     AnimationTimers::startAgain(running);
 }
 
+void ActivityForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    if (framePlayer) framePlayer->Stop();
+}
+
 void ActivityForm::HideStuffImage_Click() { ShowAnswerList(false); }
 
 void ActivityForm::ShowStuffImage_Click() { ShowAnswerList(true); }

@@ -73,6 +73,9 @@ public:
     // Saves the window frame at every unload (unless the record says the window does
     // not); the learner's close box runs Return. A window that overrides it calls this one.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    // The window's sound player ends with the window (Restart, Return, the close box).
+    // A window that overrides it calls this one.
+    void Form_Unload(int& cancel) override;
 
     // The game cannot use the data: called from the window's own Form_Load, it runs the
     // record's refusal (the match activities hide, show the page of the kind and

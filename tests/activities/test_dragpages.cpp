@@ -336,10 +336,15 @@ TEST_F(DragPage, AnAttachedSoundPlaysAtOpenAndTheBandStartsBelowItsPlayer)
     f.HelpPic_Click();
     EXPECT_FALSE(media->playing);
     EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
+    // The sound ends with the page.
+    f.MediaPlayer1.Play();
+    ASSERT_TRUE(media->playing);
+    Click(f.Command2);
+    EXPECT_FALSE(media->playing);
+    pump();
+    LoadStandIn<TextFrontStandIn>();
 
     // A sound that is not a file of this computer shows the player but plays nothing.
-    Host().unload(f);
-    pump();
     media->played.clear();
     state().AttachedSoundPath = tempPath(QStringLiteral("gone.wav"));
     frmSoundMatchOut& g = openText();

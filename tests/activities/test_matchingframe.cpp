@@ -1,11 +1,18 @@
 // The frame around the four matching pages: "+" and "-", Restart, Return and the
-// single game's Close, each window with its own buttons and front page.
+// single game's Close, each window with its own buttons and front page; the example
+// exercise of every match kind opened from its page's tile and from a single-game file.
 #include "MatchingTestSupport.h"
 #include "activities/matching/frmNewPicOut.h"
 #include "activities/matching/frmPicSoundOut.h"
 #include "activities/matching/frmSepSoundOut.h"
 #include "activities/matching/frmSoundMatchOut.h"
+#include "core/services/frontpage/FrontPage.h"
+#include "core/services/startup/Startup.h"
+#include "fronts/MatchFrontPage.h"
 #include "support/QvTest.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 using namespace clocktest;
@@ -196,6 +203,114 @@ TEST_F(MatchingFrame, TheCloseBoxReturnsToThePage)
         Host().resetForTests();
         pump();
     }
+}
+
+// The example exercise, with the folder of its pictures and sounds, copied where the
+// learner keeps it; returns the copy's path.
+QString CopyExample(const QString& name, const QString& as, const QString& folder)
+{
+    const QDir examples(QStringLiteral(QV_SOURCE_DIR "/examples"));
+    const QString copy = QDir(folder).filePath(as);
+    if (!QFile::copy(examples.filePath(name), copy)) return QString();
+    const QString stem = QFileInfo(name).completeBaseName();
+    for (const QString& media : examples.entryList({stem + QStringLiteral("_*")}, QDir::Dirs)) {
+        QDir(folder).mkdir(media);
+        const QDir from(examples.filePath(media));
+        for (const QString& file : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(file), QDir(folder).filePath(media + u'/' + file));
+    }
+    return copy;
+}
+
+class ExampleMatching : public qvtest::QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        qv::StartupErrors errors;
+        qv::SetStartValues(10000);
+        qv::LoadUITextTables(errors);
+    }
+    void TearDown() override
+    {
+        qv::SetProgramCommandLineForTests(std::nullopt);
+        QvTest::TearDown();
+    }
+    void openFile(const QString& path)
+    {
+        qv::SetProgramCommandLineForTests(QStringLiteral("\"%1\"").arg(path));
+        Host().loadByName(QStringLiteral("frmQVPlayStart"));
+        pump();
+    }
+};
+
+TEST_F(ExampleMatching, EveryKindOpensItsMatchingPageFromItsTileAndGetsItBack)
+{
+    struct Case {
+        const char* file;
+        const char* front;
+        const char* form;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Food.PVL", "frmTextFront", "frmSoundMatchOut", "Text Match - Quarvelin Play - Food.PVL"},
+        {"Verbs.PGR", "frmVGFront", "frmSoundMatchOut", "Text Match - Quarvelin Play - Verbs.PGR"},
+        {"Nature.PVP", "frmPicFront", "frmNewPicOut", "Picture Match - Quarvelin Play - Nature.PVP"},
+        {"Numbers.PVS", "frmSoundFront", "frmSepSoundOut", "Sound Match - Quarvelin Play - Numbers.PVS"},
+        {"Colours.PSS", "frmPSFront", "frmPicSoundOut", "Pic-Sound - Quarvelin Play - Colours.PSS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString folder = tempPath(QString::fromLatin1(c.file) + QStringLiteral(".d"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = CopyExample(QString::fromLatin1(c.file), QString::fromLatin1(c.file), folder);
+        ASSERT_FALSE(path.isEmpty());
+        openFile(path);
+        auto* page = dynamic_cast<qv::MatchFrontPage*>(Host().find(QString::fromLatin1(c.front)));
+        ASSERT_NE(page, nullptr);
+        const int tile = page->tileIndex(QStringLiteral("_mat_"));
+        ASSERT_GE(tile, 0);
+        ASSERT_TRUE(page->Image1(tile).Visible());
+        Click(page->Image1(tile));
+        pump();
+        qv::Form* f = Host().find(QString::fromLatin1(c.form));
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->Visible());
+        EXPECT_FALSE(page->Visible());
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(messages->shown.empty()) << "every picture and sound of the example reads";
+
+        f->close();   // the close box is Return
+        pump();
+        EXPECT_EQ(Host().find(QString::fromLatin1(c.form)), nullptr);
+        EXPECT_TRUE(page->Visible());
+        EXPECT_FALSE(Host().programEnded());
+        qv::SetProgramCommandLineForTests(std::nullopt);
+        Host().resetForTests();
+        pump();
+    }
+}
+
+TEST_F(ExampleMatching, ASingleGameFileOpensTheMatchingPageAndCloseEndsTheProgram)
+{
+    const QString folder = tempPath(QStringLiteral("single"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = CopyExample(QStringLiteral("Food.PVL"), QStringLiteral("_mat_Food._VL"), folder);
+    ASSERT_FALSE(path.isEmpty());
+    openFile(path);
+    auto* f = Host().find<qv::frmSoundMatchOut>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    qv::Form* page = Host().find(QStringLiteral("frmTextFront"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(f->Caption(), QStringLiteral("Text Match - Quarvelin Play - Food.PVL"));
+    EXPECT_EQ(f->Command2.Caption(), QStringLiteral("Close"));
+    Click(f->Command2);
+    pump();
+    EXPECT_EQ(Host().find<qv::frmSoundMatchOut>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
+    EXPECT_TRUE(Host().programEnded());
 }
 
 } // namespace
