@@ -55,7 +55,7 @@ const Row kDesign[] = {
     {{&F::Label7, 0},          6240,  1440, 375,   330,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "1"}, {16, 0, 345}},
     {{&F::Label2, 0},          6780,  1440, 3720,  330,    {.font = 12, .fore = kText, .backStyle = Clear, .wrap = true}, {16, 0, 345}},
     {{&F::CoverLabel2, 0},     6675,  1425, 4380,  360,    {.backStyle = Clear, .caption = ""}},
-    {{&F::Shape3, 0},          2280,  480,  615,   615,    {.borderColor = kClockBorder, .borderWidth = 2, .shape = VbShape::Circle, .fillStyle = Solid, .fill = kWhite, .front = true}},
+    {{&F::Shape3, 0},          2280,  480,  615,   615,    {.borderColor = kClockBorder, .borderWidth = 3, .shape = VbShape::Circle, .fillStyle = 1, .front = true}},
     {{&F::Line1},              2580,  570,  2580,  780,    {.borderColor = kWhite, .borderWidth = 3, .front = true}},
     {{&F::Shape3, 1},          5880,  600,  135,   135,    {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = kForm, .front = true}},
     {{&F::Label11},            600,   6120, 4935,  975,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .wrap = true, .hidden = true}},
