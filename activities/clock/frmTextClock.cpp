@@ -1,9 +1,8 @@
 #include "frmTextClock.h"
+#include "ClockBoards.h"
 #include "activities/frame/Draw.h"
-#include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/forms/Design.h"
-#include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
 #include <algorithm>
 #include <cmath>
@@ -25,17 +24,16 @@ using Row = ControlRow<frmTextClock>;
 using F = frmTextClock;
 constexpr int Solid = 0, Clear = 0, Centre = 2, Right = 1;
 
-// The face, from back to front, then row 0 of the board and its covers, then the clock
-// and the score in front of the face.
-const Row kDesign[] = {
+// Behind the face, two rectangles.
+const Row kBackdrop[] = {
     // control             left   top   width  height  look
     {{&F::Shape4, 1},      480,   240,  10815, 7695,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x69A9FE}},
     {{&F::Shape4, 0},      600,   360,  10575, 7455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x519AFD}},
-    {{&F::BigShape},       360,   480,  9975,  6855,   {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = 0x3F8AFC, .front = true}},
-    {{&F::Shape3, 2},      3165,  4440, 4455,  1215,   {.border = 0, .shape = VbShape::Oval, .fillStyle = Solid, .fill = 0x62A4FD}},
-    {{&F::Shape3, 1},      3165,  4200, 4455,  1215,   {.border = 0, .shape = VbShape::Oval, .fillStyle = Solid, .fill = 0x3F8AFC}},
-    {{&F::Shape2, 0},      3705,  2040, 615,   495,    {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = 0x62A4FD}},
-    {{&F::Shape2, 1},      6345,  2040, 615,   495,    {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = 0x62A4FD}},
+};
+
+// The clock's square, row 0 of the board and its covers, then the clock and the score
+// in front of the face.
+const Row kDesign[] = {
     {{&F::Shape3, 0},      10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
 
     {{&F::Shape1, 0},      5280,  480,  4500,  375,    {.border = 1, .borderColor = 0, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kCellRest}},
@@ -58,18 +56,14 @@ const Row kDesign[] = {
     {{&F::HelpPic},        11280, 6240, 375,   375,    {.front = true}},
 };
 
-// Centres a label vertically in its cell.
-void CentreIn(VbControl& label, const VbControl& cell)
-{
-    label.setTop(cell.Top() + (cell.Height() - label.Height()) / 2);
-}
-
 } // namespace
 
 frmTextClock::frmTextClock() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x80C0FF));
+    BuildDesign(*this, kBackdrop);
+    BuildDesign<F>(*this, FaceRows<F>(360, 480, 9975));
     BuildDesign(*this, kDesign);
 
     Timer1.Timer = [this] { Timer1_Timer(); };
@@ -172,24 +166,12 @@ void frmTextClock::layOutBoard()
 // and centres the row's texts, number and letter in their cells.
 void frmTextClock::fitRow(int row)
 {
-    const double scale = CurrentLayoutScale();
-    const auto fit = [&](VbLabel& label, const VbShape& cell, int textWidth) {
-        label.setAutoSize(true);
-        label.setWordWrap(true);
-        label.setWidth(scale * textWidth);
-        const int size = FitFontSize(label.Caption(), CLng(scale * textWidth), CLng(cell.Height()),
-                                     CLng(scale * (31 - PairCount)), 1);
-        label.setFontSize(size);
-        label.setWidth(scale * textWidth);
-        label.setAutoSize(true);
-        CentreIn(label, cell);
-    };
-    fit(Label2(row), Shape1(row), LeftTextWidth);
-    fit(Label1(row), Label1Shape(row), RightTextWidth);
+    FitClockRowText(Label2(row), Shape1(row), LeftTextWidth, PairCount);
+    FitClockRowText(Label1(row), Label1Shape(row), RightTextWidth, PairCount);
     Label7(row).setAutoSize(true);
-    CentreIn(Label7(row), Shape1(row));
+    CentreInCell(Label7(row), Shape1(row));
     Label8(row).setAutoSize(true);
-    CentreIn(Label8(row), Label1Shape(row));
+    CentreInCell(Label8(row), Label1Shape(row));
 }
 
 void frmTextClock::RelayoutHook()
