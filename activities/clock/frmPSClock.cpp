@@ -34,12 +34,12 @@ const Row kDesign[] = {
     {{&F::Label3},           10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
     {{&F::Label4},           6720,  150,  2670,  285,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
     {{&F::Label5},           9600,  90,   615,   615,    {.font = 20.25, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},          11040, 5880, 375,   375,    {.caption = "-"}},
-    {{&F::cmdmore},          11460, 5880, 375,   375,    {.caption = "+"}},
+    {{&F::cmdless},          11040, 5880, 375,   375,    {.caption = "-", .front = true}},
+    {{&F::cmdmore},          11460, 5880, 375,   375,    {.caption = "+", .front = true}},
     {{&F::ResizePic},        11040, 6360, 375,   375,    {.front = true}},
     {{&F::HelpPic},          11460, 6360, 375,   375,    {.front = true}},
-    {{&F::Command2},         11040, 6840, 795,   495},
-    {{&F::Command3},         11040, 7440, 795,   495},
+    {{&F::Command2},         11040, 6840, 795,   495,    {.front = true}},
+    {{&F::Command3},         11040, 7440, 795,   495,    {.front = true}},
 };
 
 } // namespace

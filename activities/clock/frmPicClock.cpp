@@ -31,12 +31,12 @@ const Row kDesign[] = {
     {{&F::Label3},         10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
     {{&F::Label4},         8160,  660,  1095,  570,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
     {{&F::Label5},         9360,  720,  615,   495,    {.font = 20.25, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},        8040,  7680, 375,   375,    {.caption = "-"}},
-    {{&F::cmdmore},        8520,  7680, 375,   375,    {.caption = "+"}},
+    {{&F::cmdless},        8040,  7680, 375,   375,    {.caption = "-", .front = true}},
+    {{&F::cmdmore},        8520,  7680, 375,   375,    {.caption = "+", .front = true}},
     {{&F::ResizePic},      9000,  7680, 375,   375,    {.front = true}},
     {{&F::HelpPic},        9480,  7680, 375,   375,    {.front = true}},
-    {{&F::Command2},       9960,  7680, 855,   375},
-    {{&F::Command3},       10920, 7680, 855,   375},
+    {{&F::Command2},       9960,  7680, 855,   375,    {.front = true}},
+    {{&F::Command3},       10920, 7680, 855,   375,    {.front = true}},
 };
 
 } // namespace

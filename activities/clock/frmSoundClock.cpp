@@ -29,12 +29,12 @@ const Row kDesign[] = {
     {{&F::Label3},           10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
     {{&F::Label4},           7680,  660,  1455,  570,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
     {{&F::Label5},           9240,  720,  615,   495,    {.font = 20.25, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},          7560,  7560, 375,   375,    {.caption = "-"}},
-    {{&F::cmdmore},          8040,  7560, 375,   375,    {.caption = "+"}},
+    {{&F::cmdless},          7560,  7560, 375,   375,    {.caption = "-", .front = true}},
+    {{&F::cmdmore},          8040,  7560, 375,   375,    {.caption = "+", .front = true}},
     {{&F::ResizePic},        8520,  7560, 375,   375,    {.front = true}},
     {{&F::HelpPic},          9000,  7560, 375,   375,    {.front = true}},
-    {{&F::Command2},         9480,  7560, 975,   375},
-    {{&F::Command3},         10560, 7560, 975,   375},
+    {{&F::Command2},         9480,  7560, 975,   375,    {.front = true}},
+    {{&F::Command3},         10560, 7560, 975,   375,    {.front = true}},
 };
 
 } // namespace

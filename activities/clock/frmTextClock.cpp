@@ -48,28 +48,22 @@ const Row kDesign[] = {
     {{&F::Label3},         10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
     {{&F::Label4},         4680,  7320, 4875,  405,    {.font = 14.25, .bold = true, .fore = 0x000000, .backStyle = Clear, .align = Right, .front = true}},
     {{&F::Label5},         9840,  7230, 615,   615,    {.font = 21.75, .fore = 0x000000, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},        600,   7440, 375,   375,    {.caption = "-"}},
-    {{&F::cmdmore},        1080,  7440, 375,   375,    {.caption = "+"}},
-    {{&F::Command2},       10800, 6840, 855,   495},
-    {{&F::Command3},       10800, 7440, 855,   495},
+    {{&F::cmdless},        600,   7440, 375,   375,    {.caption = "-", .front = true}},
+    {{&F::cmdmore},        1080,  7440, 375,   375,    {.caption = "+", .front = true}},
+    {{&F::Command2},       10800, 6840, 855,   495,    {.front = true}},
+    {{&F::Command3},       10800, 7440, 855,   495,    {.front = true}},
     {{&F::ResizePic},      11280, 5760, 375,   375,    {.front = true}},
     {{&F::HelpPic},        11280, 6240, 375,   375,    {.front = true}},
 };
 
 } // namespace
 
-frmTextClock::frmTextClock() : ActivityForm(FormName)
+frmTextClock::frmTextClock() : ClockBoardForm(FormName, PairOrder::EitherFirst, ClockAllowance::FourPerPair)
 {
-    setScaleSize(11910, 8235);
-    setBackColor(VbColor(0x80C0FF));
     BuildDesign(*this, kBackdrop);
     BuildDesign<F>(*this, FaceRows<F>(360, 480, 9975));
     BuildDesign(*this, kDesign);
 
-    Timer1.Timer = [this] { Timer1_Timer(); };
-    bindFrame(&Command2, &Command3);
-    bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOne);
-    gameTimer = &Timer1;
     Label2.Click = [this](int i) { Label2_Click(i); };
     Label1.Click = [this](int i) { Label1_Click(i); };
     CoverLabel2.Click = [this](int i) { CoverLabel2_Click(i); };
@@ -80,10 +74,8 @@ void frmTextClock::Form_Load()
 {
     FrameHead();
 
-    const int itemCount = state().ItemCount.toInt();
-    // The board holds 1 to 16 distinct pairs, never more than the exercise has.
-    PairCount = std::clamp(state().GameItemCount, 1, kRows);
-    PairCount = std::max(0, std::min(PairCount, itemCount));
+    const ExercisePairs pairs = ExercisePairs::Of(MatchKind::Text);
+    StartBoard(pairs);
 
     // Rows 1 to 15 as copies of row 0; the board shows the rows in play.
     for (int i = 1; i < kRows; ++i) {
@@ -112,13 +104,10 @@ void frmTextClock::Form_Load()
         }
     }
 
-    Label4.setCaption(AT(107));
-
-    m_selection.clear();
-    m_clock.start(PairCount, ClockAllowance::FourPerPair);
+    StartClock();
 
     Randomize();
-    m_board.deal(ExercisePairs::Of(MatchKind::Text), PairCount);
+    m_board.deal(pairs, PairCount);
     showPairs();
     layOutBoard();
     state().LayoutScale = 1;
@@ -251,7 +240,7 @@ void frmTextClock::judge()
         Label2(left).setEnabled(false);
         Shape1(left).setVisible(false);
         Label7(left).setVisible(false);
-        m_clock.pairMatched();
+        PairLeft();
     } else {
         deselectRight(right);
     }
@@ -259,17 +248,14 @@ void frmTextClock::judge()
     m_selection.clear();
 }
 
-// ---- The countdown
+// ---- Time up
 
-void frmTextClock::Timer1_Timer()
+void frmTextClock::TimeUp()
 {
-    m_clock.tick([this] {
-        m_board.lock();
-        for (int i = 0; i < PairCount; ++i) {
-            Label1(i).setEnabled(false);
-            Label2(i).setEnabled(false);
-        }
-    });
+    for (int i = 0; i < PairCount; ++i) {
+        Label1(i).setEnabled(false);
+        Label2(i).setEnabled(false);
+    }
 }
 
 QV_REGISTER_FORM(frmTextClock)
