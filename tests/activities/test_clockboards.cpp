@@ -6,9 +6,11 @@
 #include "activities/clock/frmPSClock.h"
 #include "activities/clock/frmPicClock.h"
 #include "activities/clock/frmSoundClock.h"
+#include "activities/reveal/frmPicReveal.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
 
@@ -145,6 +147,9 @@ protected:
     {
         const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
         if (!dir.isEmpty()) w.grab().toImage().save(QDir(dir).filePath(QString::fromLatin1(name)));
+        // Kept on the screen that long, for a screenshot of the whole display.
+        const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
+        if (ms > 0) QTest::qWait(ms);
     }
 };
 
@@ -247,6 +252,7 @@ TEST_F(ClockBoards, ThePictureBoardIsPlayedToItsEnd)
         EXPECT_FALSE(f.Label7(q).Visible());
         EXPECT_TRUE(f.Label2(q).Caption().isEmpty());
         if (p == 5) {
+            keepPicture(f, "picclock-halfway.png");
             // Halfway, the full screen: matched pairs stay off, the texts grow, the clock goes on.
             const double font = f.Label2(TextRowFor(f, 6)).FontSize();
             Click(f.ResizePic);
@@ -305,6 +311,7 @@ TEST_F(ClockBoards, TheSoundBoardIsPlayedToItsEnd)
     EXPECT_EQ(f.Shape1(0).Left(), 4740 + 240 + 240);
     EXPECT_EQ(f.childAt(CentreOf(f.Label1Image(2)).x() - 30, CentreOf(f.Label1Image(2)).y()), &f.Label1Image(2));
 
+    keepPicture(f, "soundclock-start.png");
     // A text before any tile does nothing.
     Click(f.CoverLabel2(0));
     EXPECT_EQ(f.SelectedText(), 100);
@@ -559,6 +566,44 @@ TEST_F(ClockBoards, PlusAndMinusChangeTheBoard)
     EXPECT_EQ(f->PairCount, 9);
     EXPECT_EQ(f->TimeLeft(), 36);
     EXPECT_FALSE(f->Image1(9).Visible());
+}
+
+// A single-game file of each kind opens its board at once; Close ends the exercise too.
+TEST_F(ClockBoards, SingleGameFilesOpenTheBoardsAndPictureReveal)
+{
+    struct Case {
+        Example e;
+        const char* single;
+        const char* media;
+        const char* form;
+        const char* page;
+    } cases[] = {
+        {Example::Nature, "_clo_Nature._VP", "Nature_pics", "frmPicClock", "frmPicFront"},
+        {Example::Numbers, "_clo_Numbers._VS", "Numbers_sounds", "frmSoundClock", "frmSoundFront"},
+        {Example::Colours, "_clo_Colours._SS", "Colours_files", "frmPSClock", "frmPSFront"},
+        {Example::Nature, "_rev_Nature._VP", "Nature_pics", "frmPicReveal", "frmPicFront"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.single);
+        const ExampleFile f = FileOf(c.e);
+        const QString folder = tempPath(QString::fromLatin1(c.single).mid(1, 3));
+        ASSERT_TRUE(QDir().mkpath(folder + u'/' + QString::fromLatin1(c.media)));
+        ASSERT_TRUE(QFile::copy(ExamplePath(f.file), folder + u'/' + QString::fromLatin1(c.single)));
+        const QDir media(ExamplePath(c.media));
+        for (const QString& name : media.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(media.filePath(name), folder + u'/' + QString::fromLatin1(c.media) + u'/' + name));
+        ASSERT_EQ(f.open(folder + u'/' + QString::fromLatin1(c.single)), 0);
+        pump();
+        auto* board = dynamic_cast<qv::activity::ActivityForm*>(Host().find(QString::fromLatin1(c.form)));
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->Visible());
+        ASSERT_NE(Host().find(QString::fromLatin1(c.page)), nullptr);
+        board->Return_Click();
+        pump();
+        EXPECT_EQ(Host().find(QString::fromLatin1(c.form)), nullptr);
+        EXPECT_EQ(Host().find(QString::fromLatin1(c.page)), nullptr) << "the exercise closes too";
+        state().SingleGameCode.clear();
+    }
 }
 
 // ---- On the test run's sound server ------------------------------------------------------

@@ -75,6 +75,9 @@ protected:
     {
         const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
         if (!dir.isEmpty()) w.grab().toImage().save(QDir(dir).filePath(QString::fromLatin1(name)));
+        // Kept on the screen that long, for a screenshot of the whole display.
+        const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
+        if (ms > 0) QTest::qWait(ms);
     }
 };
 
