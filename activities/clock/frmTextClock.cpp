@@ -1,9 +1,8 @@
 #include "frmTextClock.h"
+#include "ClockBoards.h"
 #include "activities/frame/Draw.h"
-#include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/forms/Design.h"
-#include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
 #include <algorithm>
 #include <cmath>
@@ -25,17 +24,16 @@ using Row = ControlRow<frmTextClock>;
 using F = frmTextClock;
 constexpr int Solid = 0, Clear = 0, Centre = 2, Right = 1;
 
-// The face, from back to front, then row 0 of the board and its covers, then the clock
-// and the score in front of the face.
-const Row kDesign[] = {
+// Behind the face, two rectangles.
+const Row kBackdrop[] = {
     // control             left   top   width  height  look
     {{&F::Shape4, 1},      480,   240,  10815, 7695,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x69A9FE}},
     {{&F::Shape4, 0},      600,   360,  10575, 7455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x519AFD}},
-    {{&F::BigShape},       360,   480,  9975,  6855,   {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = 0x3F8AFC, .front = true}},
-    {{&F::Shape3, 2},      3165,  4440, 4455,  1215,   {.border = 0, .shape = VbShape::Oval, .fillStyle = Solid, .fill = 0x62A4FD}},
-    {{&F::Shape3, 1},      3165,  4200, 4455,  1215,   {.border = 0, .shape = VbShape::Oval, .fillStyle = Solid, .fill = 0x3F8AFC}},
-    {{&F::Shape2, 0},      3705,  2040, 615,   495,    {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = 0x62A4FD}},
-    {{&F::Shape2, 1},      6345,  2040, 615,   495,    {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = 0x62A4FD}},
+};
+
+// The clock's square, row 0 of the board and its covers, then the clock and the score
+// in front of the face.
+const Row kDesign[] = {
     {{&F::Shape3, 0},      10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
 
     {{&F::Shape1, 0},      5280,  480,  4500,  375,    {.border = 1, .borderColor = 0, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kCellRest}},
@@ -50,32 +48,22 @@ const Row kDesign[] = {
     {{&F::Label3},         10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
     {{&F::Label4},         4680,  7320, 4875,  405,    {.font = 14.25, .bold = true, .fore = 0x000000, .backStyle = Clear, .align = Right, .front = true}},
     {{&F::Label5},         9840,  7230, 615,   615,    {.font = 21.75, .fore = 0x000000, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},        600,   7440, 375,   375,    {.caption = "-"}},
-    {{&F::cmdmore},        1080,  7440, 375,   375,    {.caption = "+"}},
-    {{&F::Command2},       10800, 6840, 855,   495},
-    {{&F::Command3},       10800, 7440, 855,   495},
+    {{&F::cmdless},        600,   7440, 375,   375,    {.caption = "-", .front = true}},
+    {{&F::cmdmore},        1080,  7440, 375,   375,    {.caption = "+", .front = true}},
+    {{&F::Command2},       10800, 6840, 855,   495,    {.front = true}},
+    {{&F::Command3},       10800, 7440, 855,   495,    {.front = true}},
     {{&F::ResizePic},      11280, 5760, 375,   375,    {.front = true}},
     {{&F::HelpPic},        11280, 6240, 375,   375,    {.front = true}},
 };
 
-// Centres a label vertically in its cell.
-void CentreIn(VbControl& label, const VbControl& cell)
-{
-    label.setTop(cell.Top() + (cell.Height() - label.Height()) / 2);
-}
-
 } // namespace
 
-frmTextClock::frmTextClock() : ActivityForm(FormName)
+frmTextClock::frmTextClock() : ClockBoardForm(FormName, PairOrder::EitherFirst, ClockAllowance::FourPerPair)
 {
-    setScaleSize(11910, 8235);
-    setBackColor(VbColor(0x80C0FF));
+    BuildDesign(*this, kBackdrop);
+    BuildDesign<F>(*this, FaceRows<F>(360, 480, 9975));
     BuildDesign(*this, kDesign);
 
-    Timer1.Timer = [this] { Timer1_Timer(); };
-    bindFrame(&Command2, &Command3);
-    bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOne);
-    gameTimer = &Timer1;
     Label2.Click = [this](int i) { Label2_Click(i); };
     Label1.Click = [this](int i) { Label1_Click(i); };
     CoverLabel2.Click = [this](int i) { CoverLabel2_Click(i); };
@@ -86,10 +74,8 @@ void frmTextClock::Form_Load()
 {
     FrameHead();
 
-    const int itemCount = state().ItemCount.toInt();
-    // The board holds 1 to 16 distinct pairs, never more than the exercise has.
-    PairCount = std::clamp(state().GameItemCount, 1, kRows);
-    PairCount = std::max(0, std::min(PairCount, itemCount));
+    const ExercisePairs pairs = ExercisePairs::Of(MatchKind::Text);
+    StartBoard(pairs);
 
     // Rows 1 to 15 as copies of row 0; the board shows the rows in play.
     for (int i = 1; i < kRows; ++i) {
@@ -118,13 +104,10 @@ void frmTextClock::Form_Load()
         }
     }
 
-    Label4.setCaption(AT(107));
-
-    m_selection.clear();
-    m_clock.start(PairCount, ClockAllowance::FourPerPair);
+    StartClock();
 
     Randomize();
-    m_board.deal(ExercisePairs::Of(MatchKind::Text), PairCount);
+    m_board.deal(pairs, PairCount);
     showPairs();
     layOutBoard();
     state().LayoutScale = 1;
@@ -172,24 +155,12 @@ void frmTextClock::layOutBoard()
 // and centres the row's texts, number and letter in their cells.
 void frmTextClock::fitRow(int row)
 {
-    const double scale = CurrentLayoutScale();
-    const auto fit = [&](VbLabel& label, const VbShape& cell, int textWidth) {
-        label.setAutoSize(true);
-        label.setWordWrap(true);
-        label.setWidth(scale * textWidth);
-        const int size = FitFontSize(label.Caption(), CLng(scale * textWidth), CLng(cell.Height()),
-                                     CLng(scale * (31 - PairCount)), 1);
-        label.setFontSize(size);
-        label.setWidth(scale * textWidth);
-        label.setAutoSize(true);
-        CentreIn(label, cell);
-    };
-    fit(Label2(row), Shape1(row), LeftTextWidth);
-    fit(Label1(row), Label1Shape(row), RightTextWidth);
+    FitClockRowText(Label2(row), Shape1(row), LeftTextWidth, PairCount);
+    FitClockRowText(Label1(row), Label1Shape(row), RightTextWidth, PairCount);
     Label7(row).setAutoSize(true);
-    CentreIn(Label7(row), Shape1(row));
+    CentreInCell(Label7(row), Shape1(row));
     Label8(row).setAutoSize(true);
-    CentreIn(Label8(row), Label1Shape(row));
+    CentreInCell(Label8(row), Label1Shape(row));
 }
 
 void frmTextClock::RelayoutHook()
@@ -269,7 +240,7 @@ void frmTextClock::judge()
         Label2(left).setEnabled(false);
         Shape1(left).setVisible(false);
         Label7(left).setVisible(false);
-        m_clock.pairMatched();
+        PairLeft();
     } else {
         deselectRight(right);
     }
@@ -277,17 +248,14 @@ void frmTextClock::judge()
     m_selection.clear();
 }
 
-// ---- The countdown
+// ---- Time up
 
-void frmTextClock::Timer1_Timer()
+void frmTextClock::TimeUp()
 {
-    m_clock.tick([this] {
-        m_board.lock();
-        for (int i = 0; i < PairCount; ++i) {
-            Label1(i).setEnabled(false);
-            Label2(i).setEnabled(false);
-        }
-    });
+    for (int i = 0; i < PairCount; ++i) {
+        Label1(i).setEnabled(false);
+        Label2(i).setEnabled(false);
+    }
 }
 
 QV_REGISTER_FORM(frmTextClock)
