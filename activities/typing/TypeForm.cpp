@@ -3,6 +3,7 @@
 #include "core/forms/Design.h"
 #include "core/runtime/Random.h"
 #include "core/forms/Guard.h"
+#include "core/forms/KeyShapes.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include <QApplication>
@@ -166,36 +167,15 @@ void TypeForm::BuildKeyboard()
             faces(k.key.group).Load(k.key.index);
         }
         if (!k.shown) continue;
-        VbShape& base = KeyBase(k.key);
-        VbShape& face = KeyFace(k.key);
-        base.setVisible(true);
-        face.setVisible(true);
-        base.Move(caption.Left() + 15, caption.Top() + 15);
-        base.ZOrder(0);
-        face.Move(base.Left() + 30, base.Top() + 15);
-        face.ZOrder(0);
-        caption.ZOrder(0);
-        caption.setBackStyle(0);
         caption.setBorderStyle(0);
-        caption.setWordWrap(true);
-        caption.setAutoSize(true);
-        caption.setWidth(face.Width());
-        caption.setLeft(face.Left());
-        caption.setTop(face.Top() + (face.Height() - caption.Height()) / 2);
+        StandKeyOnShapes(caption, KeyBase(k.key), KeyFace(k.key));
     }
     ShowKeyColours();
 }
 
 void TypeForm::RecentreKeyCaptions()
 {
-    for (const KeyPlace& k : m_game.layout()) {
-        VbLabel& caption = KeyCaption(k.key);
-        const VbShape& face = KeyFace(k.key);
-        caption.setWidth(face.Width());
-        caption.setAutoSize(true);
-        caption.setLeft(face.Left());
-        caption.setTop(face.Top() + (face.Height() - caption.Height()) / 2);
-    }
+    for (const KeyPlace& k : m_game.layout()) CentreKeyCaption(KeyCaption(k.key), KeyFace(k.key));
 }
 
 void TypeForm::ShowKeyColours()

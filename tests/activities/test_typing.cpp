@@ -7,8 +7,10 @@
 #include "activities/typing/frmTextType.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/frontpage/FrontPage.h"
 #include "core/services/media/Placeholders.h"
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 
 using namespace qv;
@@ -403,6 +405,28 @@ TEST_F(Typing, TheKeysFollowAFullScreenSwitch)
         Click(h->Command3);
         pump();
     }
+}
+
+TEST_F(Typing, ASingleGameFileOpensTypeDirectlyAndCloseEndsTheProgram)
+{
+    const QString single = tempPath(QStringLiteral("_typ_Food._VL"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/examples/_clo_Food._VL"), single));
+    SetProgramCommandLineForTests(QStringLiteral("\"%1\"").arg(single));
+    struct Forget {
+        ~Forget() { SetProgramCommandLineForTests(std::nullopt); }
+    } forget;
+    Host().loadByName(QStringLiteral("frmQVPlayStart"));
+    pump();
+    auto* f = Host().find<frmTextType>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command3.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->PairCount, 12);
+    Click(f->Command3);
+    pump();
+    EXPECT_EQ(Host().find<frmTextType>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
+    EXPECT_TRUE(Host().programEnded());
 }
 
 // ---- The page of pictures and sounds ---------------------------------------------------
