@@ -173,6 +173,8 @@ void ActivityForm::countClick(const CountButtons& pair, bool more)
     if (const auto next = more ? CountAfterMore(pair.rule, count, n) : CountAfterLess(pair.rule, count, n)) {
         count = *next;
         Restart_Click();
+    } else if (countLimitFocus && countLimitFocus->widget()) {
+        countLimitFocus->widget()->setFocus();
     }
 }
 

@@ -121,6 +121,7 @@ protected:
     VbMediaPlayer* framePlayer = nullptr;   // stopped by Help and Return where the record says
     VbTimer* gameTimer = nullptr;           // stopped by the Help of the timed games
     VbTimer* returnTimer = nullptr;         // stopped by Return's StopTimer step
+    VbControl* countLimitFocus = nullptr;   // takes the focus when "+" or "-" changes nothing
     AnswerList answerList;
     AnimationTimers animationTimers;        // stopped and started again around a relayout
 

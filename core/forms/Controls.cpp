@@ -333,13 +333,24 @@ QString VbLabel::Shown(const QString& caption)
     return out;
 }
 
+// A hidden character (code 12) in a label's text: laid out and measured as an "X",
+// drawn as an empty box of that width.
+static constexpr char16_t kHiddenCharacter = 12;
+
+static QString MeasuredText(QString shown)
+{
+    shown.replace(QChar(kHiddenCharacter), u'X');
+    return shown;
+}
+
 void VbLabel::setCaption(const QString& c)
 {
     m_caption = c;
     m_elided = false;
-    setText(Shown(c));
+    setText(MeasuredText(Shown(c)));
     if (m_autoSize) autoSizeNow();
 }
+
 
 double VbLabel::WrappedTextHeight() const
 {
@@ -365,7 +376,7 @@ void VbLabel::ShrinkToFit(double maxHeight, double floorPoints)
 
 void VbLabel::FitOneLine(double maxWidth, double floorPoints)
 {
-    const QString whole = Shown(m_caption);
+    const QString whole = MeasuredText(Shown(m_caption));
     setText(whole);
     m_elided = false;
     auto width = [this] { return QFontMetrics(font()).horizontalAdvance(text()) * 15.0 + 15.0; };
@@ -458,7 +469,59 @@ void VbLabel::copyFrom(const VbControl& other)
     }
 }
 
-void VbLabel::paintEvent(QPaintEvent* e) { QLabel::paintEvent(e); }
+void VbLabel::paintEvent(QPaintEvent* e)
+{
+    std::vector<int> hidden;
+    if (!m_elided) {
+        const QString shown = Shown(m_caption);
+        for (int i = 0; i < shown.size(); ++i)
+            if (shown[i] == QChar(kHiddenCharacter)) hidden.push_back(i);
+    }
+    if (hidden.empty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // The text as the label lays it out, each hidden place drawn as a box in place of
+    // the "X" it is measured as.
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QTextLayout layout(text(), font());
+    QTextOption option(QLabel::alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> unseen;
+    for (int place : hidden) {
+        QTextLayout::FormatRange range;
+        range.start = place;
+        range.length = 1;
+        range.format.setForeground(Qt::transparent);
+        unseen.append(range);
+    }
+    layout.setFormats(unseen);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    const QColor ink = palette().color(foregroundRole());
+    p.setPen(ink);
+    layout.draw(&p, area.topLeft());
+    const qreal cap = QFontMetricsF(font()).capHeight();
+    p.setPen(QPen(ink, std::max<qreal>(1.0, cap / 9)));
+    p.setBrush(Qt::NoBrush);
+    for (int place : hidden) {
+        const QTextLine line = layout.lineForTextPosition(place);
+        if (!line.isValid()) continue;
+        const qreal x1 = line.cursorToX(place), x2 = line.cursorToX(place + 1);
+        const qreal w = std::abs(x2 - x1);
+        p.drawRect(QRectF(area.left() + std::min(x1, x2) + w * 0.15, area.top() + line.y() + line.ascent() - cap,
+                          w * 0.7, cap));
+    }
+}
 void VbLabel::mousePressEvent(QMouseEvent* e) { m_pressed = true; fireMouse(MouseDown, e); }
 void VbLabel::mouseReleaseEvent(QMouseEvent* e)
 {

@@ -1,4 +1,5 @@
 #include "frmAccents.h"
+#include "core/forms/KeyShapes.h"
 #include "core/runtime/CodePage.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
@@ -179,21 +180,7 @@ void frmAccents::Form_Load()
         for (int i = 0; i < s.letters.size(); ++i) {
             if (s.letters[i].isEmpty())
                 continue;
-            VbLabel& l = s.label(i);
-            VbShape& bottom = s.bottom(i);
-            VbShape& upper = s.top(i);
-            bottom.setVisible(true);
-            upper.setVisible(true);
-            bottom.Move(l.Left() + 15, l.Top() + 15);
-            bottom.ZOrder(0);
-            upper.Move(bottom.Left() + 30, bottom.Top() + 15);
-            upper.ZOrder(0);
-            l.ZOrder(0);
-            l.setBackStyle(0);
-            l.setWordWrap(true);
-            l.Move(upper.Left(), l.Top(), upper.Width(), l.Height());
-            l.setAutoSize(true);
-            l.setTop(upper.Top() + (upper.Height() - l.Height()) / 2);
+            StandKeyOnShapes(s.label(i), s.bottom(i), s.top(i));
         }
     }
 

@@ -1,0 +1,254 @@
+#include "TypeForm.h"
+#include "activities/frame/Draw.h"
+#include "core/forms/Design.h"
+#include "core/runtime/Random.h"
+#include "core/forms/Guard.h"
+#include "core/forms/KeyShapes.h"
+#include "core/services/layout/FormLayout.h"
+#include "core/state/ProgramState.h"
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace qv::activity {
+
+namespace {
+
+constexpr double kKeyGridTop = 6480;
+constexpr double kKeyPitch = 480;
+constexpr double kKeyCell = 495;
+constexpr double kBaseSize = 465, kFaceSize = 405;
+
+// The key places of the X keyboard (evdev codes): the digit row, and the letter keys
+// where a US keyboard has them, for a press whose key gives no letter or digit.
+int CodeByPlace(quint32 scanCode)
+{
+    if (scanCode >= 10 && scanCode <= 18) return '1' + static_cast<int>(scanCode - 10);
+    if (scanCode == 19) return '0';
+    static const struct {
+        quint32 first;
+        const char* letters;
+    } kRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    for (const auto& row : kRows) {
+        const quint32 n = static_cast<quint32>(qstrlen(row.letters));
+        if (scanCode >= row.first && scanCode < row.first + n) return row.letters[scanCode - row.first];
+    }
+    return 0;
+}
+
+// Whether the platform's scan codes are the X keyboard's.
+bool ScanCodesArePlaces()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
+{
+    const bool digit = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
+    if (digit && (modifiers & Qt::KeypadModifier)) return kKeypadDigitCode0 + (qtKey - Qt::Key_0);
+    if (modifiers & Qt::KeypadModifier) return 0;
+    if (digit || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
+        // The digit row stays the digit row whatever the layout puts on it.
+        if (const int byPlace = CodeByPlace(nativeScanCode); byPlace >= '0' && byPlace <= '9') return byPlace;
+        return qtKey;
+    }
+    return CodeByPlace(nativeScanCode);
+}
+
+TypeForm::TypeForm(const char* formName, double keyGridLeft) : ActivityForm(formName)
+{
+    // The keys as designed: the Western layout on the grid. Shapes are made at load.
+    for (const KeyPlace& k : KeyboardLayout(0)) {
+        VbLabel& caption = captions(k.key.group).add(k.key.index);
+        const Look look{.font = k.key.group == KeyGroup::Special ? 18 : 15.75,
+                        .bold = true,
+                        .fore = 0,
+                        .backStyle = 0,
+                        .align = 2,
+                        .wrap = true};
+        ApplyDesign(caption, keyGridLeft + k.column * kKeyPitch, kKeyGridTop + k.row * kKeyPitch, kKeyCell,
+                    kKeyCell, look);
+        caption.setCaption(k.caption);
+    }
+    for (KeyGroup g : {KeyGroup::Special, KeyGroup::Letter, KeyGroup::Digit}) {
+        const KeyColours normal = NormalKeyColours(g);
+        for (auto [shapes, colour, size] : {std::tuple{&bases(g), normal.base, kBaseSize},
+                                            std::tuple{&faces(g), normal.face, kFaceSize}}) {
+            ApplyDesign(shapes->add(0), keyGridLeft, kKeyGridTop, size, size,
+                        {.border = 1, .borderColor = colour, .shape = VbShape::RoundedRectangle, .fillStyle = 0,
+                         .fill = colour, .hidden = true});
+        }
+    }
+    ApplyDesign(WrongButtonBot, keyGridLeft, kKeyGridTop, kBaseSize, kBaseSize,
+                {.borderColor = kWrongKeyColours.base, .shape = VbShape::RoundedRectangle, .fillStyle = 0,
+                 .fill = kWrongKeyColours.base, .hidden = true});
+    ApplyDesign(WrongButtonTop, keyGridLeft, kKeyGridTop, kFaceSize, kFaceSize,
+                {.borderColor = kWrongKeyColours.face, .shape = VbShape::RoundedRectangle, .fillStyle = 0,
+                 .fill = kWrongKeyColours.face, .hidden = true});
+
+    Label2.Click = [this](int i) { Label2_Click(i); };
+    Label3.Click = [this](int i) { Label3_Click(i); };
+    Label4.Click = [this](int i) { Label4_Click(i); };
+    Command1.Click = [this] { Command1_Click(); };
+    Timer1.setInterval(50);
+    Timer1.setEnabled(false);
+    Timer1.Timer = [this] { Timer1_Timer(); };
+    bindFrame(&Command2, &Command3);
+    bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOne);
+    countLimitFocus = &Command1;
+
+    // Every key press in the window is seen here first.
+    qApp->installEventFilter(this);
+}
+
+TypeForm::~TypeForm()
+{
+    qApp->removeEventFilter(this);
+}
+
+ControlArray<VbLabel>& TypeForm::captions(KeyGroup group) const
+{
+    auto* self = const_cast<TypeForm*>(this);
+    return group == KeyGroup::Special ? self->Label3 : group == KeyGroup::Letter ? self->Label2 : self->Label4;
+}
+
+ControlArray<VbShape>& TypeForm::faces(KeyGroup group) const
+{
+    auto* self = const_cast<TypeForm*>(this);
+    return group == KeyGroup::Special  ? self->L3ButtonTop
+           : group == KeyGroup::Letter ? self->L2ButtonTop
+                                       : self->L4ButtonTop;
+}
+
+ControlArray<VbShape>& TypeForm::bases(KeyGroup group) const
+{
+    auto* self = const_cast<TypeForm*>(this);
+    return group == KeyGroup::Special  ? self->L3ButtonBot
+           : group == KeyGroup::Letter ? self->L2ButtonBot
+                                       : self->L4ButtonBot;
+}
+
+VbLabel& TypeForm::KeyCaption(const KeyRef& key) const { return captions(key.group)(key.index); }
+VbShape& TypeForm::KeyFace(const KeyRef& key) const { return faces(key.group)(key.index); }
+VbShape& TypeForm::KeyBase(const KeyRef& key) const { return bases(key.group)(key.index); }
+bool TypeForm::IsKeyWrong(const KeyRef& key) const { return m_game.keys().IsKeyWrong(key); }
+
+int TypeForm::DealGame(const std::function<QString(const Pair&)>& shown, PhysicalEnterRule rule)
+{
+    Randomize();
+    const ExercisePairs pairs = ExercisePairs::Current();
+    const int n = std::clamp(state().GameItemCount, 0, std::min(16, pairs.count()));
+    std::vector<std::pair<QString, QString>> items;
+    for (int r : DrawDistinct(n, pairs.count())) {
+        const Pair p = pairs.at(r);
+        items.emplace_back(shown(p), p.right);
+    }
+    m_game.deal(items, state().FontCharset, rule);
+    return n;
+}
+
+void TypeForm::BuildKeyboard()
+{
+    // The Central European special keys start at key 1's design place, the grid's first cell.
+    const double left0 = Label3(1).Left();
+    const double top0 = Label3(1).Top();
+    for (const KeyPlace& k : m_game.layout()) {
+        VbLabel& caption = KeyCaption(k.key);
+        if (k.key.group == KeyGroup::Special && state().FontCharset == kCentralEuropeanCharset) {
+            caption.setCaption(k.caption);
+            caption.Move(left0 + k.column * (kKeyCell - 15), top0 + k.row * (kKeyCell - 15));
+        }
+        caption.setVisible(k.shown);
+        if (k.key.index > 0) {
+            bases(k.key.group).Load(k.key.index);
+            faces(k.key.group).Load(k.key.index);
+        }
+        if (!k.shown) continue;
+        caption.setBorderStyle(0);
+        StandKeyOnShapes(caption, KeyBase(k.key), KeyFace(k.key));
+    }
+    ShowKeyColours();
+}
+
+void TypeForm::RecentreKeyCaptions()
+{
+    for (const KeyPlace& k : m_game.layout()) CentreKeyCaption(KeyCaption(k.key), KeyFace(k.key));
+}
+
+void TypeForm::ShowKeyColours()
+{
+    for (const KeyPlace& k : m_game.layout()) {
+        const KeyColours c = m_game.keys().IsKeyWrong(k.key) ? kWrongKeyColours : NormalKeyColours(k.key.group);
+        for (auto [shape, colour] : {std::pair{&KeyFace(k.key), c.face}, std::pair{&KeyBase(k.key), c.base}}) {
+            const QColor qc = VbColor(colour);
+            if (shape->FillColor() == qc) continue;
+            shape->setFillColor(qc);
+            shape->setBorderColor(qc);
+        }
+        KeyCaption(k.key).setBackColor(VbColor(c.face));
+    }
+}
+
+void TypeForm::ShowStartTexts()
+{
+    Label6.setCaption(QStringLiteral("0 ") + AT(117) + u' ' + QString::number(m_game.totalHidden()));
+    Label7.setCaption(AT(118) + QStringLiteral(": 0%"));
+}
+
+void TypeForm::ShowScoreTexts()
+{
+    Label6.setCaption(QString::number(m_game.totalFound()) + u' ' + AT(117) + u' ' +
+                      QString::number(m_game.totalHidden()));
+    Label7.setCaption(AT(118) + QStringLiteral(": ") + QString::number(m_game.score()) + u'%');
+}
+
+void TypeForm::HoldFocus()
+{
+    if (QWidget* w = Command1.widget()) w->setFocus();
+}
+
+void TypeForm::typeKey(const KeyRef& key, KeySource source)
+{
+    const TypingGame::Press press = m_game.press(key, source);
+    if (press.outcome == TypingGame::Outcome::Ignored) return;
+    ShowKeyColours();
+    showPress(press);
+}
+
+void TypeForm::Label2_Click(int index) { typeKey({KeyGroup::Letter, index}, KeySource::OnScreen); }
+void TypeForm::Label3_Click(int index) { typeKey({KeyGroup::Special, index}, KeySource::OnScreen); }
+void TypeForm::Label4_Click(int index) { typeKey({KeyGroup::Digit, index}, KeySource::OnScreen); }
+
+void TypeForm::Form_KeyDown(int& keyCode, int)
+{
+    if (const auto key = MapPhysicalKey(keyCode)) typeKey(*key, KeySource::Physical);
+}
+
+bool TypeForm::physicalKey(QKeyEvent* key)
+{
+    // Enter and Space on the focus holder move on; nothing else of theirs counts.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if ((enter || key->key() == Qt::Key_Space) && QApplication::focusWidget() == Command1.widget()) {
+        if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) Guarded(this, [this] { Command1_Click(); });
+        return true;
+    }
+    if (key->type() != QEvent::KeyPress) return false;
+    int code = TypingKeyCode(key->key(), key->modifiers(), ScanCodesArePlaces() ? key->nativeScanCode() : 0);
+    if (!MapPhysicalKey(code)) return false;
+    Guarded(this, [&] { Form_KeyDown(code, 0); });
+    return true;
+}
+
+bool TypeForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (!watched->isWidgetType() || !isLoaded() || isUnloaded()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this) return false;
+    return physicalKey(static_cast<QKeyEvent*>(event));
+}
+
+} // namespace qv::activity

@@ -1,0 +1,96 @@
+#pragma once
+// What the two Type windows share: the on-screen keyboard (three groups of keys drawn
+// from a caption over a face over a base, in the Western or the Central European
+// layout), the physical keys seen before any control, the focus holder behind Return,
+// the score texts, and the typing step on the shared game. The page of lines and the
+// page of pictures and sounds derive from it and tell only what they show.
+#include "TypingGame.h"
+#include "activities/frame/ActivityForm.h"
+#include "core/services/exercise/ExercisePairs.h"
+#include <QObject>
+
+class QKeyEvent;
+
+namespace qv::activity {
+
+class TypeForm : public ActivityForm {
+public:
+    // Keys: captions Label3 (special), Label2 (letters), Label4 (digits) over their
+    // face and base shapes.
+    ControlArray<VbShape> L3ButtonBot{this}, L3ButtonTop{this};
+    ControlArray<VbShape> L2ButtonBot{this}, L2ButtonTop{this};
+    ControlArray<VbShape> L4ButtonBot{this}, L4ButtonTop{this};
+    VbShape WrongButtonBot{this}, WrongButtonTop{this};   // the wrong look at design; unused at run time
+    ControlArray<VbLabel> Label3{this}, Label2{this}, Label4{this};
+
+    VbLabel Label6{this};                // progress, then "Finished!"
+    VbLabel Label7{this};                // the score
+    VbCommandButton cmdless{this};
+    VbCommandButton cmdmore{this};
+    VbCommandButton Command1{this};      // the focus holder, behind Return
+    VbCommandButton Command2{this};      // Restart
+    VbCommandButton Command3{this};      // Return
+    VbTimer Timer1{this};                // the finish animation
+    VbTimer& Timer2 = PositionTimer;
+
+    const TypingGame& game() const { return m_game; }
+
+    // The caption, face and base of a key.
+    VbLabel& KeyCaption(const KeyRef& key) const;
+    VbShape& KeyFace(const KeyRef& key) const;
+    VbShape& KeyBase(const KeyRef& key) const;
+    // Whether a key shows its wrong colours.
+    bool IsKeyWrong(const KeyRef& key) const;
+
+    void Label2_Click(int index);
+    void Label3_Click(int index);
+    void Label4_Click(int index);
+    void Form_KeyDown(int& keyCode, int shift) override;
+    // Enter or Space on the focus holder.
+    virtual void Command1_Click() = 0;
+    virtual void Timer1_Timer() = 0;
+
+protected:
+    // keyGridLeft: the left of the key grid's first cell on this window.
+    TypeForm(const char* formName, double keyGridLeft);
+    ~TypeForm() override;
+
+    // At load: draws the items of the game from the exercise's pairs (what shows of
+    // each pair, its answer) and deals them; the number of items.
+    int DealGame(const std::function<QString(const Pair&)>& shown, PhysicalEnterRule rule);
+    // At load, after the game is dealt: the keys of the charset's layout, placed, shaped
+    // and stacked.
+    void BuildKeyboard();
+    // After a rescale: each caption as wide as its face again and centred down it.
+    void RecentreKeyCaptions();
+    // The keys' colours as the game marks them.
+    void ShowKeyColours();
+    // The score texts after a counted press.
+    void ShowScoreTexts();
+    // The texts at load: "0 out of N" and "Score: 0%".
+    void ShowStartTexts();
+    // The focus back on the holder.
+    void HoldFocus();
+
+    // A key pressed; the window shows what the press did.
+    void typeKey(const KeyRef& key, KeySource source);
+    virtual void showPress(const TypingGame::Press& press) = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TypingGame m_game;
+
+private:
+    ControlArray<VbLabel>& captions(KeyGroup group) const;
+    ControlArray<VbShape>& faces(KeyGroup group) const;
+    ControlArray<VbShape>& bases(KeyGroup group) const;
+    bool physicalKey(QKeyEvent* key);
+};
+
+// The Windows key code of a physical key, as the typing reads it: keypad digits by the
+// keypad flag, letters and digits by the key, and (where the platform gives the key's
+// place) the digit row and the letter keys by their place, so that Shift, AltGr or a
+// dead key never change which key it is. 0 for every other key.
+int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
+
+} // namespace qv::activity
