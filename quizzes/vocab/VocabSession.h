@@ -5,7 +5,7 @@
 //
 //   VocabSession s;
 //   s.start(items, SessionMode::Practice, fontCharset, AT(342));   // draws the first item
-//   auto r = s.check(Text1.Text(), ExactAnswerJudge);             // OK or Enter
+//   auto r = s.check(Text1.Text(), JudgeAnswer);                  // OK or Enter
 //   if (r == CheckResult::Ended) ...;                             // the session's end
 //   s.hint();  s.skip();
 //

@@ -5,9 +5,11 @@
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
+#include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
+#include <QPainter>
 
 namespace qv {
 
@@ -42,10 +44,15 @@ const Row kDesign[] = {
     {{&F::Text1},                 720,   2040,  10455, 615,    {.font = kPromptFont, .fore = kAnswerText, .back = kWhite, .border = 0, .hidden = true, .tab = 0}},
     {{&F::cmdaccent, 0},          240,   2880,  495,   495,    {.font = 12, .bold = true, .hidden = true}},
     {{&F::Command1},              10560, 2880,  615,   495,    {.font = 9.75, .bold = true, .caption = "OK", .hidden = true, .tab = 1}},
-    {{&F::ExtraTestInfoLabel},    720,   3480,  10455, 3495,   {.font = 12, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}},
-    {{&F::TestScoresText},        720,   3480,  10455, 3495,   {.font = 9.75, .fore = kWhite, .back = kBand, .hidden = true}},
-    {{&F::lblfeedback},           1560,  3840,  8535,  2295,   {.font = 12, .fore = kRed, .back = kWhite, .backStyle = 0, .wrap = true, .caption = "", .hidden = true, .front = true}},
+    {{&F::lblfeedback},           1560,  3840,  8535,  2295,   {.font = 12, .fore = kRed, .back = kWhite, .backStyle = 0, .wrap = true, .caption = "", .hidden = true}},
     {{&F::Line1},                 1080,  3600,  10680, 3600,   {.borderColor = kWhite}},
+    {{&F::PBFeedback},            720,   3480,  10455, 3495,   {.back = kBand, .border = 0, .front = true}},
+    {{&F::ExtraTestInfoLabel},    720,   3480,  10455, 3495,   {.font = 12, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}},
+    {{&F::TestScoresText},        720,   3480,  10455, 3495,   {.font = 9.75, .fore = kWhite, .back = kBand, .hidden = true, .front = true}},
+    {{&F::Text1HeightLabel},      720,   2040,  11055, 615,    {.font = kPromptFont, .wrap = true, .caption = "", .hidden = true}},
+    {{&F::Image1},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/smile.svg", .hidden = true}},
+    {{&F::Image2},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/sad.svg", .hidden = true}},
+    {{&F::Image3},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/neutral.svg", .hidden = true}},
     {{&F::Command8},              720,   7200,  1215,  375,    {.hidden = true, .tab = 2}},
     {{&F::HintLabel},             2040,  7200,  7335,  375,    {.font = kHintFont, .fore = kWhite, .backStyle = 0, .caption = "", .front = true}},
     {{&F::Command7},              720,   7680,  1215,  375,    {.hidden = true, .tab = 4}},
@@ -81,6 +88,12 @@ frmVocabTest::frmVocabTest() : ActivityForm(FormName)
     ShowScoresButton.Click = [this] { ShowScoresButton_Click(); };
     SoundButton.Click = [this] { SoundButton_Click(); };
     cmdaccent.Click = [this](int i) { cmdaccent_Click(i); };
+    Text1.Change = [this] { Text1_Change(); };
+    Text1.GotFocus = [this] { Text1_GotFocus(); };
+    // The panel keeps its picture: a repaint shows the last drawing.
+    PBFeedback.Paint = [this](QPainter& p) {
+        if (!m_feedbackImage.isNull()) p.drawImage(QPointF(0, 0), m_feedbackImage);
+    };
     // An accent button leaves the focus (and the caret) in the answer box.
     cmdaccent(0).setFocusPolicy(Qt::NoFocus);
 }
@@ -128,6 +141,7 @@ void frmVocabTest::Form_Load()
         // The test's page: no Test or Show Scores, Print in their place, Hint higher up;
         // the rules take the line's place.
         Line1.setVisible(false);
+        PBFeedback.setVisible(false);
         TestButton.setVisible(false);
         ShowScoresButton.setVisible(false);
         Command9.setLeft(ShowScoresButton.Left() + 240);
@@ -180,7 +194,7 @@ void frmVocabTest::showItem()
         break;
     default:
         Label1.setCaption(source);
-        fitPrompt();
+        Label1_Change();
         break;
     }
 }
@@ -246,6 +260,8 @@ void frmVocabTest::showStep(Step step)
     HintLabel.setCaption(QString());
     Text1.setText(QString());
     Label1.setCaption(QString());
+    showFeedback(QString());
+    DrawVocabFeedback();
     if (step == Step::Ended) {
         endSession();
         return;
@@ -271,7 +287,8 @@ void frmVocabTest::endSession()
 
 void frmVocabTest::Command1_Click()
 {
-    const CheckResult r = m_session.check(Text1.Text(), vocab::JudgeAnswer);
+    const CheckResult r =
+        m_session.check(Text1.Text(), [this](const vocab::JudgeInput& in) { return judgeAndTell(in); });
     if (r == CheckResult::Ignored) return;
     TestScoresText.setVisible(false);
     Command9.setVisible(false);
@@ -282,6 +299,7 @@ void frmVocabTest::Command1_Click()
     case CheckResult::Refused:
         return;
     case CheckResult::Stays:
+        DrawVocabFeedback();
         showFeedback(m_session.feedback(1).text);
         Command7.setVisible(true);
         break;
@@ -307,7 +325,7 @@ void frmVocabTest::Command8_Click()
 {
     hideScores();
     HintLabel.setCaption(m_session.hint());
-    fitHint();
+    HintLabel_Change();
     if (!m_session.inTest()) Command7.setVisible(true);
     Text1.SetFocus();
 }
@@ -416,14 +434,71 @@ void frmVocabTest::cmdaccent_Click(int index)
     Text1.SetFocus();
 }
 
-void frmVocabTest::fitPrompt()
+vocab::Verdict frmVocabTest::judgeAndTell(const vocab::JudgeInput& in)
+{
+    vocab::Verdict v = vocab::JudgeAnswer(in);
+    if (v.kind == vocab::Verdict::Kind::Right && !in.inTest) {
+        // Before the next item comes: the exercise's own spelling in the box, then the box.
+        m_feedbackImage.fill(VbColor(kBand));
+        PBFeedback.update();
+        Text1.setText(in.answer);
+        MsgBox2(this, AT(187), kProductTitleWord, QStringLiteral("Okay"));
+    }
+    return v;
+}
+
+void frmVocabTest::DrawVocabFeedback()
+{
+    const QSize size(std::max(1, PBFeedback.QWidget::width()), std::max(1, PBFeedback.QWidget::height()));
+    m_feedbackImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_feedbackDrawing = vocab::DrawVocabFeedback(m_feedbackImage, m_session.feedback(1), CurrentLayoutScale());
+    PBFeedback.update();
+}
+
+namespace {
+
+// The largest size from `start` down, a point at a time, at which the text is no wider
+// than `room` (twips); the loop stops once the size is no longer above `floor`.
+double FittedSize(const QString& text, double start, double room, double floor, bool bold)
+{
+    double size = start;
+    QString measured = text;
+    measured.replace(QChar(vocab::VocabSession::kHiddenLetter), QLatin1Char('X'));
+    while (textMeasurer().TextWidth(measured, {size, bold}) > room && size > floor) size -= 1;
+    return size;
+}
+
+} // namespace
+
+void frmVocabTest::Text1_Change()
+{
+    const double s = CurrentLayoutScale();
+    const double size = FittedSize(Text1.Text(), kPromptFont * s, Text1.Width() - kPromptMargin * s, 4, false);
+    Text1.setFontSize(size);
+    // The box's height follows the text as the measuring label wraps it, a little wider
+    // than the box; the box stays centred on its white back.
+    Text1HeightLabel.setFontSize(size);
+    Text1HeightLabel.setCaption(Text1.Text());
+    Text1HeightLabel.setWidth(Text1.Width() + 600 * s);
+    Text1HeightLabel.setHeight(Text1HeightLabel.WrappedTextHeight());
+    Text1.setTop(Text1BackLabel.Top() + (Text1BackLabel.Height() - Text1HeightLabel.Height()) / 2);
+    Text1.setHeight(Text1HeightLabel.Height() + 120 * s);
+    TagFontSize(Text1, size);
+    TagFontSize(Text1HeightLabel, size);
+    TagTop(Text1, static_cast<int>(Text1.Top()));
+    TagHeight(Text1, static_cast<int>(Text1.Height()));
+}
+
+void frmVocabTest::Text1_GotFocus() { hideScores(); }
+
+void frmVocabTest::Label1_Change()
 {
     const double s = CurrentLayoutScale();
     Label1.setFontSize(kPromptFont * s);
     Label1.FitOneLine(Label1.Width() - kPromptMargin * s, 4);
 }
 
-void frmVocabTest::fitHint()
+void frmVocabTest::HintLabel_Change()
 {
     const double s = CurrentLayoutScale();
     double size = kHintFont * s;
@@ -442,10 +517,12 @@ void frmVocabTest::ResizeVocabTest()
     Shape8.setLeft(0);
     Shape8.setWidth(ScaleWidth());
     Shape8.ZOrder(1);
+    DrawVocabFeedback();
     if (TestScoresText.Visible()) TestScoresText.SetFocus();
     else if (Text1.Visible()) Text1.SetFocus();
-    fitPrompt();
-    fitHint();
+    Text1_Change();
+    Label1_Change();
+    HintLabel_Change();
 }
 
 QV_REGISTER_FORM(frmVocabTest)

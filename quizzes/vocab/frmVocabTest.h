@@ -4,11 +4,13 @@
 // and types its answer. Practice asks every item once a round until each is answered
 // right on a showing without a wrong answer or a hint; a test asks the chosen number of
 // items once each. The session lives in VocabSession; the window draws it.
+#include "FeedbackPanel.h"
 #include "HiddenLetterLabel.h"
 #include "VocabSession.h"
 #include "activities/frame/ActivityForm.h"
 #include "core/services/exercise/ExercisePairs.h"
 #include <QDateTime>
+#include <QImage>
 
 namespace qv {
 
@@ -31,6 +33,9 @@ public:
     VbTextBox TestScoresText{this, nullptr, true};   // the scores box
     VbLabel lblfeedback{this};                   // the check's feedback
     VbLine Line1{this};
+    VbPictureBox PBFeedback{this};               // the feedback panel, over the label and the line
+    VbLabel Text1HeightLabel{this};              // measures the answer box's height
+    VbImage Image1{this}, Image2{this}, Image3{this};   // the faces: smiling, sad, neutral
     VbCommandButton Command8{this};              // Hint
     vocab::HiddenLetterLabel HintLabel{this};
     VbCommandButton Command7{this};              // Skip
@@ -62,6 +67,14 @@ public:
     void Command2_Click();           // Close
     void SoundButton_Click();        // Play
     void cmdaccent_Click(int index);
+    void Text1_Change();             // fits the answer box's font and height to its text
+    void Text1_GotFocus();
+    void Label1_Change();            // fits the prompt's font
+    void HintLabel_Change();         // fits the hint's font
+    // Draws the feedback of the latest answer into the panel, at the present scale.
+    void DrawVocabFeedback();
+    const vocab::FeedbackDrawing& feedbackDrawing() const { return m_feedbackDrawing; }
+    const QImage& feedbackImage() const { return m_feedbackImage; }
 
     void NextVocabItem();
     void ShowVocabScores();
@@ -83,12 +96,13 @@ private:
     QString rulesText() const;
     // The scores question of Restart and Close: the answer, or "" when not asked.
     QString askScoresQuestion();
-    void fitPrompt();
-    void fitHint();
+    vocab::Verdict judgeAndTell(const vocab::JudgeInput& in);
 
     vocab::VocabSession m_session;
     MatchKind m_kind = MatchKind::None;
     QString m_sessionCaption;
+    QImage m_feedbackImage;
+    vocab::FeedbackDrawing m_feedbackDrawing;
 };
 
 } // namespace qv

@@ -8,9 +8,11 @@
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
 #include "platform/QtMediaPlayer.h"
+#include "quizzes/vocab/TestOptions.h"
 #include "quizzes/vocab/frmSortOutTestType.h"
 #include "quizzes/vocab/frmVocabTest.h"
 #include <QLineEdit>
+#include <algorithm>
 #include <QPointer>
 #include <set>
 
@@ -79,6 +81,14 @@ protected:
         });
     }
     bool seenModal = false;
+
+    // The boxes shown, leaving out the "Correct !!" of each right answer in practice.
+    size_t boxes() const { return messages->shown.size() - corrects(); }
+    size_t corrects() const
+    {
+        return static_cast<size_t>(std::count_if(messages->shown.begin(), messages->shown.end(),
+                                                 [](const auto& m) { return m.prompt == QStringLiteral("Correct !!"); }));
+    }
 };
 
 TEST_F(Trainer, FoodPracticeRoundsToTheEnd)
@@ -125,7 +135,7 @@ TEST_F(Trainer, FoodPracticeRoundsToTheEnd)
     EXPECT_EQ(f->Text1.Text(), QStringLiteral("la sopa"));
     EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
     Click(f->Command7);
-    ASSERT_EQ(messages->shown.size(), 1u);
+    ASSERT_EQ(boxes(), 1u);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("The correct answer is:\r\r") + missedAnswer +
                                            QStringLiteral("\r\rClick OK to move on to the next question."));
     EXPECT_EQ(messages->last().title, state().ProductName);
@@ -149,7 +159,7 @@ TEST_F(Trainer, FoodPracticeRoundsToTheEnd)
     // The last one: "Finished!" and the end box; nothing more is judged.
     typeRight(*f);
     EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
-    ASSERT_EQ(messages->shown.size(), 2u);
+    ASSERT_EQ(boxes(), 2u);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("End of practice session."));
     EXPECT_EQ(messages->last().title, state().ProductName);
     EXPECT_TRUE(f->session().over());
@@ -158,14 +168,14 @@ TEST_F(Trainer, FoodPracticeRoundsToTheEnd)
     EXPECT_TRUE(f->Label1.Caption().isEmpty());
     type(*f, QStringLiteral("el pan"));
     EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
-    EXPECT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(boxes(), 2u);
 
     // Close after the end: the scores are in view, so no question.
     Click(f->Command2);
     pump();
     EXPECT_EQ(trainer(), nullptr);
     EXPECT_TRUE(page->Visible());
-    EXPECT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(boxes(), 2u);
 }
 
 TEST_F(Trainer, EnterChecksOnceAndOKChecksToo)
@@ -179,7 +189,8 @@ TEST_F(Trainer, EnterChecksOnceAndOKChecksToo)
     f->Command1.setFocus();
     QTest::keyClick(&f->Command1, Qt::Key_Return);
     EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
-    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(corrects(), 1u);
+    EXPECT_TRUE(boxes() == 0);
     // Enter on an empty box does nothing; OK with the answer in another case is right.
     QTest::keyClick(f->Text1.editor(), Qt::Key_Return);
     EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
@@ -314,7 +325,7 @@ TEST_F(Trainer, ATestOfFiveItemsWithItsRulesPlayedToItsEnd)
     const QPointer<frmVocabTest> before(f);
     Click(f->TestButton);
     pump();
-    EXPECT_TRUE(messages->shown.empty()) << "no scores question on the way into a test";
+    EXPECT_TRUE(boxes() == 0) << "no scores question on the way into a test";
     EXPECT_TRUE(before.isNull());
     f = trainer();
     ASSERT_NE(f, nullptr);
@@ -345,7 +356,7 @@ TEST_F(Trainer, ATestOfFiveItemsWithItsRulesPlayedToItsEnd)
         if (k < 4) EXPECT_EQ(status(*f), QStringLiteral("Test in progress: %1 question%2 remaining.").arg(4 - k).arg(k == 3 ? "" : "s"));
     }
     EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
-    ASSERT_EQ(messages->shown.size(), 1u);
+    ASSERT_EQ(boxes(), 1u);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("Your final score is 60%"));
     EXPECT_EQ(messages->last().title, QStringLiteral("End of test."));
 
@@ -357,7 +368,7 @@ TEST_F(Trainer, ATestOfFiveItemsWithItsRulesPlayedToItsEnd)
     EXPECT_EQ(state().VocabTestMode, 3);
     EXPECT_EQ(status(*f), QStringLiteral("Practice session: 20 questions remaining."));
     EXPECT_TRUE(f->TestButton.Visible());
-    EXPECT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(boxes(), 1u);
 }
 
 TEST_F(Trainer, RestartAndCloseMidTestAskNothing)
@@ -387,7 +398,7 @@ TEST_F(Trainer, RestartAndCloseMidTestAskNothing)
     pump();
     EXPECT_EQ(trainer(), nullptr);
     EXPECT_TRUE(page->Visible());
-    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_TRUE(boxes() == 0);
 }
 
 TEST_F(Trainer, CloseAndTheCloseBoxAskForTheScoresAfterAnAnswer)
@@ -398,7 +409,7 @@ TEST_F(Trainer, CloseAndTheCloseBoxAskForTheScoresAfterAnAnswer)
     Click(f->Command2);
     pump();
     EXPECT_EQ(trainer(), nullptr);
-    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_TRUE(boxes() == 0);
     EXPECT_TRUE(page->Visible());
 
     // After an answer: the question; "Cancel" keeps the window.
@@ -408,7 +419,7 @@ TEST_F(Trainer, CloseAndTheCloseBoxAskForTheScoresAfterAnAnswer)
     messages->answer(UI(52));
     Click(f->Command2);
     pump();
-    ASSERT_EQ(messages->shown.size(), 1u);
+    ASSERT_EQ(boxes(), 1u);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("Do you want to see your scores so far?"));
     EXPECT_EQ(messages->last().captions.mid(0, 3), QStringList({"Yes", "No", "Cancel"}));
     EXPECT_EQ(trainer(), f);
@@ -419,7 +430,7 @@ TEST_F(Trainer, CloseAndTheCloseBoxAskForTheScoresAfterAnAnswer)
     messages->answer(UI(623));
     Click(f->Command2);
     pump();
-    EXPECT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(boxes(), 2u);
     EXPECT_EQ(trainer(), f);
     EXPECT_TRUE(f->TestScoresText.Visible());
     // An answer hides the scores again; the close box asks, and "Cancel" keeps the window.
@@ -428,13 +439,13 @@ TEST_F(Trainer, CloseAndTheCloseBoxAskForTheScoresAfterAnAnswer)
     messages->answer(UI(52));
     f->close();
     pump();
-    EXPECT_EQ(messages->shown.size(), 3u);
+    EXPECT_EQ(boxes(), 3u);
     EXPECT_EQ(trainer(), f);
     // "No" closes, through the close box too, back to the page.
     messages->answer(UI(343));
     f->close();
     pump();
-    EXPECT_EQ(messages->shown.size(), 4u);
+    EXPECT_EQ(boxes(), 4u);
     EXPECT_EQ(trainer(), nullptr);
     EXPECT_TRUE(page->Visible());
 
@@ -451,7 +462,7 @@ TEST_F(Trainer, CloseAndTheCloseBoxAskForTheScoresAfterAnAnswer)
     const QPointer<frmVocabTest> before(f);
     Click(f->Command6);
     pump();
-    EXPECT_EQ(messages->shown.size(), 5u);
+    EXPECT_EQ(boxes(), 5u);
     EXPECT_TRUE(before.isNull()) << "a fresh window";
     ASSERT_NE(trainer(), nullptr);
     EXPECT_EQ(status(*trainer()), QStringLiteral("Practice session: 12 questions remaining."));
@@ -563,7 +574,7 @@ TEST_F(Trainer, HelpShowsBothTexts)
     frmVocabTest* f = startOnText(copyExample(QStringLiteral("Food.PVL")));
     ASSERT_NE(f, nullptr);
     Click(f->HelpPic);
-    ASSERT_EQ(messages->shown.size(), 1u);
+    ASSERT_EQ(boxes(), 1u);
     EXPECT_EQ(messages->last().prompt, state().UIText[10000 - 108] + QStringLiteral("\r\r") + state().UIText[10000 - 107]);
     EXPECT_TRUE(messages->last().prompt.startsWith(QStringLiteral("Type the correct text into the white box")));
     EXPECT_TRUE(messages->last().prompt.endsWith(QStringLiteral("the maximum score possible for that question is 50%.")));
@@ -597,7 +608,7 @@ TEST_F(Trainer, UnusableDataShowsTheReasonOnEachPage)
         EXPECT_TRUE(page->Visible());
         EXPECT_FALSE(page->tileVisible(tile));
         EXPECT_EQ(page->Label100(tile).Caption(), QStringLiteral("Not Available. There is missing right match data."));
-        EXPECT_TRUE(messages->shown.empty());
+        EXPECT_TRUE(boxes() == 0);
         Host().resetForTests();
         pump();
     }
@@ -662,6 +673,168 @@ TEST_F(Trainer, FullScreenScalesThePageAndKeepsTheSession)
     f->ResizePic_Click();
     EXPECT_EQ(state().FullScreen, 0);
     EXPECT_NEAR(f->Text1BackLabel.Width(), 10455, 2);
+}
+
+TEST_F(Trainer, FoodPracticeJudgesTheAnswerAndShowsWhatIsRight)
+{
+    SetRandomSeed(5);
+    frmVocabTest* f = startOnText(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(f, nullptr);
+    // What the answer box holds while "Correct !!" is up.
+    QStringList boxTexts;
+    messages->responder = [&](const MessageRequest& r) {
+        if (r.prompt == QStringLiteral("Correct !!")) boxTexts << f->Text1.Text();
+        return r.captions.value(0);
+    };
+
+    // Other spacing, case and punctuation: right; the box shows the exercise's spelling.
+    const int first = f->session().current();
+    const QString firstAnswer = answerOf(*f);
+    QString typed = QStringLiteral("  ¡") + firstAnswer.toUpper() + QStringLiteral("!! ");
+    typed.replace(u' ', QStringLiteral(" - "));
+    type(*f, typed);
+    ASSERT_EQ(corrects(), 1u);
+    EXPECT_EQ(messages->last().title, state().ProductName);
+    EXPECT_EQ(boxTexts, QStringList({firstAnswer}));
+    EXPECT_TRUE(f->session().item(first).done);
+    EXPECT_EQ(f->session().item(first).score, 100);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+
+    // Not right: the red lines, the panel with a face at each marked paragraph, Skip.
+    const int missed = f->session().current();
+    const QString missedAnswer = answerOf(*f);
+    const QString shortAnswer = missedAnswer.chopped(1);
+    type(*f, shortAnswer);
+    EXPECT_EQ(f->session().current(), missed);
+    EXPECT_TRUE(f->Command7.Visible());
+    const vocab::Feedback& fb = f->session().feedback(1);
+    EXPECT_EQ(f->lblfeedback.Caption(), fb.text);
+    EXPECT_TRUE(fb.minus.contains(QStringLiteral("- Your answer is 1 character(s) too short.\r\r")));
+    EXPECT_TRUE(fb.pattern.startsWith(QStringLiteral("The answer looks like this: ")));
+    EXPECT_TRUE(f->PBFeedback.Visible());
+    const auto paragraphs = [](const QString& t) { return static_cast<size_t>(t.count(QStringLiteral("\r\r"))); };
+    EXPECT_EQ(f->feedbackDrawing().smiles.size(), paragraphs(fb.plus));
+    EXPECT_EQ(f->feedbackDrawing().sads.size(), paragraphs(fb.minus));
+    EXPECT_GE(f->feedbackDrawing().smiles.size() + f->feedbackDrawing().sads.size(), 2u);
+    const int firstScore = f->session().currentItem().score;
+    EXPECT_EQ(f->session().currentItem().attemptAnswers[1], shortAnswer);
+    EXPECT_EQ(f->session().currentItem().attemptScores[1], QString::number(firstScore) + u'%');
+    EXPECT_EQ(f->session().partialPattern().size(), missedAnswer.size());
+    // A second try on the same showing is judged again but not recorded.
+    type(*f, QStringLiteral("zzz"));
+    EXPECT_EQ(f->session().currentItem().score, 0);
+    EXPECT_EQ(f->session().currentItem().attemptAnswers[1], shortAnswer);
+    // Right after it: "Correct !!" and the next item, but the item is not done.
+    typeRight(*f);
+    EXPECT_EQ(corrects(), 2u);
+    EXPECT_NE(f->session().current(), missed);
+    EXPECT_FALSE(f->session().item(missed).done);
+    EXPECT_EQ(f->session().item(missed).score, 0);
+    EXPECT_EQ(status(*f), QStringLiteral("Practice session: 11 questions remaining."));
+    EXPECT_TRUE(f->lblfeedback.Caption().isEmpty());
+    EXPECT_TRUE(f->feedbackDrawing().smiles.empty() && f->feedbackDrawing().sads.empty());
+
+    // The rest of the session; the missed item comes back in a later round.
+    int guard = 0;
+    while (!f->session().over()) {
+        ASSERT_LT(++guard, 30);
+        if (f->session().current() == missed) EXPECT_EQ(f->session().currentItem().timesShown, 2);
+        typeRight(*f);
+        ASSERT_TRUE(f->session().invariantsHold());
+    }
+    EXPECT_TRUE(f->session().item(missed).done);
+    EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("End of practice session."));
+    EXPECT_EQ(corrects(), 13u);
+    // After the end the check does nothing.
+    type(*f, missedAnswer);
+    EXPECT_EQ(corrects(), 13u);
+}
+
+TEST_F(Trainer, ATestScoresEachOptionAndHalvesAfterAHint)
+{
+    struct Run {
+        int option;         // 0 partial credit, 1 whole words only, 2 whole answer only
+        const char* answer;
+        bool hint;
+        const char* typed;
+        int score;
+        const char* recorded;
+    };
+    const Run runs[] = {
+        {0, "the big red car", false, "the big rad car", 83, "the big rad car"},
+        {1, "the big red car", false, "the big rad car", 80, "the big rad car"},
+        {2, "the big red car", false, "the big rad car", 0, "the big rad car"},
+        {0, "house", true, "House!", 50, "House! (+ Hint)"},
+        {0, "house", true, "hous", 32, "hous (+ Hint)"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(std::string(r.typed) + " option " + std::to_string(r.option));
+        page = open(textMatchFile(QStringLiteral("one.PVL"), {QStringLiteral("prompt")}, {QString::fromUtf8(r.answer)}));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(vocab::ApplyTestTypeReply(vocab::TestTypeReply(r.option, false, 1)));
+        frmVocabTest* f = launch(4);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->session().inTest());
+        EXPECT_FALSE(f->PBFeedback.Visible());
+        if (r.hint) Click(f->Command8);
+        type(*f, QString::fromUtf8(r.typed));
+        EXPECT_TRUE(f->session().over());
+        EXPECT_EQ(corrects(), 0u) << "no box for a right answer in a test";
+        EXPECT_EQ(f->session().item(1).score, r.score);
+        EXPECT_EQ(f->session().item(1).answerText, QString::fromUtf8(r.recorded));
+        EXPECT_EQ(f->session().item(1).attemptScores[1], QString::number(r.score) + u'%');
+        EXPECT_EQ(messages->last().prompt, QStringLiteral("Your final score is %1%").arg(r.score));
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+    }
+}
+
+TEST_F(Trainer, ALongAnswerShrinksTheBoxFontToItsFloorAndGrowsTheBox)
+{
+    frmVocabTest* f = startOnText(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(f, nullptr);
+    f->Text1.setText(QStringLiteral("el pan"));
+    EXPECT_EQ(f->Text1.FontSize(), 24);
+    const double height = f->Text1.Height();
+    // Shrinks a point at a time while too wide.
+    f->Text1.setText(QString(60, u'm'));
+    EXPECT_LT(f->Text1.FontSize(), 24);
+    EXPECT_GT(f->Text1.FontSize(), 4);
+    QString longText;
+    for (int k = 0; k < 400; ++k) longText += QStringLiteral("comida ");
+    f->Text1.setText(longText);
+    EXPECT_EQ(f->Text1.FontSize(), 4);
+    EXPECT_GT(f->Text1.Height(), height);
+    // The box stays centred on its white back.
+    EXPECT_NEAR(f->Text1.Top() + (f->Text1.Height() - 120) / 2,
+                f->Text1BackLabel.Top() + f->Text1BackLabel.Height() / 2, 2);
+    // A short text again: the start size and the height it had.
+    f->Text1.setText(QStringLiteral("el pan"));
+    EXPECT_EQ(f->Text1.FontSize(), 24);
+    EXPECT_NEAR(f->Text1.Height(), height, 1);
+}
+
+TEST_F(Trainer, ThePanelShrinksToFitAndRedrawsLargerInFullScreen)
+{
+    SetRandomSeed(9);
+    frmVocabTest* f = startOnText(textMatchFile(QStringLiteral("long.PVL"), {QStringLiteral("prompt"), QStringLiteral("other")},
+                                                {QStringLiteral("the big red car in the old town"), QStringLiteral("the big red car in the old town")}));
+    ASSERT_NE(f, nullptr);
+    type(*f, QStringLiteral("car red big the in town old thee"));
+    ASSERT_TRUE(f->Command7.Visible());
+    const vocab::FeedbackDrawing before = f->feedbackDrawing();
+    EXPECT_GE(before.smiles.size(), 3u);
+    EXPECT_GE(before.sads.size(), 1u);
+    EXPECT_FALSE(before.cutOff);
+    f->ResizePic_Click();
+    ASSERT_EQ(state().FullScreen, 1);
+    const vocab::FeedbackDrawing after = f->feedbackDrawing();
+    EXPECT_GT(after.fontSize, before.fontSize);
+    EXPECT_EQ(after.smiles.size(), before.smiles.size());
+    EXPECT_GT(after.smiles.front().width(), before.smiles.front().width());
+    EXPECT_EQ(f->feedbackImage().size(), f->PBFeedback.size());
 }
 
 } // namespace
