@@ -21,6 +21,9 @@ constexpr long long kPanel = 0xFCE3E4;
 constexpr long long kRed = 0x0000FF;
 constexpr int Clear = 0, Opaque = 1, Right = 1;
 
+// The row labels: bold, red, right-aligned, transparent.
+constexpr Look kRowLabelLook{.font = 14, .bold = true, .fore = kRed, .backStyle = Clear, .align = Right, .caption = "1 A:"};
+
 // The window, back to front; the row labels 1 to 13 follow in RowLabelDesign.
 const Row kDesign[] = {
     // control                   left   top   width  height  look
@@ -30,8 +33,7 @@ const Row kDesign[] = {
     {{&F::Shape3, 0},            240,   150,  11430, 420,    {.back = kPage, .backStyle = Opaque, .border = 0}},
     {{&F::Shape3, 1},            285,   180,  11340, 360,    {.back = kPanel, .backStyle = Opaque, .border = 0}},
     {{&F::Label16},              480,   240,  10800, 255,    {.font = 9, .fore = 0, .backStyle = Clear, .front = true}},
-    {{&F::Label15, 0},           360,   720,  615,   375,    {.font = 14, .bold = true, .fore = kRed, .backStyle = Clear,
-                                                              .align = Right, .caption = "1 A:"}},
+    {{&F::Label15, 0},           360,   720,  615,   375,    kRowLabelLook},
     {{&F::Label15HeightChecker}, 0,     960,  435,   360,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
     {{&F::MediaPlayer1},         360,   7440, 3255,  615},
     {{&F::ResizePic},            7560,  7680, 375,   375,    {.front = true}},
@@ -45,7 +47,7 @@ std::vector<Row> RowLabelDesign()
 {
     std::vector<Row> rows;
     for (int i = 1; i < kWordJumbleForm.rows; ++i)
-        rows.push_back({{&F::Label15, i}, 360, 720.0 + 480 * i, 615, 375, {}});
+        rows.push_back({{&F::Label15, i}, 360, 720.0 + 480 * i, 615, 375, kRowLabelLook});
     return rows;
 }
 

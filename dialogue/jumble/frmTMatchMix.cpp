@@ -25,18 +25,20 @@ constexpr long long kYellow = 0x00FFFF;   // 65535: the number clicked last
 constexpr int Clear = 0, Opaque = 1, Right = 1;
 constexpr int kSoundMatch = 1003;
 
+// The row numbers: bold, red, right-aligned, transparent.
+constexpr Look kRowNumberLook{.font = 14, .bold = true, .fore = kRed, .backStyle = Clear, .align = Right, .caption = "1"};
+
 // The window, back to front; the row numbers 2 to 16 follow in RowNumberDesign.
 const Row kDesign[] = {
     // control                   left   top   width  height  look
-    {{&F::Shape1},               120,   840,  10440, 6900,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 0},            120,   840,  10440, 45,     {.back = kPage, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 1},            120,   7695, 10440, 45,     {.back = kPage, .backStyle = Opaque, .border = 0}},
+    {{&F::Shape1},               660,   840,  9900,  6900,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+    {{&F::Shape2, 0},            660,   840,  9900,  45,       {.back = kPage, .backStyle = Opaque, .border = 0}},
+    {{&F::Shape2, 1},            660,   7695, 9900,  45,       {.back = kPage, .backStyle = Opaque, .border = 0}},
     {{&F::Shape3, 0},            10620, 5040, 1215,  2880,   {.back = kPage, .backStyle = Opaque, .border = 0}},
     {{&F::Shape3, 1},            10650, 5070, 1155,  2820,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
     {{&F::Label18},              480,   120,  7785,  615,    {.font = 11.25, .bold = true, .backStyle = Clear, .wrap = true,
                                                               .front = true}},
-    {{&F::Label17, 0},           0,     915,  615,   375,    {.font = 14, .bold = true, .fore = kRed, .backStyle = Clear,
-                                                              .align = Right, .caption = "1"}},
+    {{&F::Label17, 0},           0,     915,  615,   375,    kRowNumberLook},
     {{&F::Label17HeightChecker}, 0,     720,  435,   360,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
     {{&F::MediaPlayer1},         8520,  120,  3255,  615},
     {{&F::Command2},             10680, 5160, 1095,  495,    {.bold = true}},
@@ -52,7 +54,7 @@ std::vector<Row> RowNumberDesign()
 {
     std::vector<Row> rows;
     for (int i = 1; i < kJumbledWordsForm.rows; ++i)
-        rows.push_back({{&F::Label17, i}, 0, i == 15 ? 7200.0 : 915.0 + 420 * i, 615, 375, {}});
+        rows.push_back({{&F::Label17, i}, 0, i == 15 ? 7200.0 : 915.0 + 420 * i, 615, 375, kRowNumberLook});
     return rows;
 }
 
