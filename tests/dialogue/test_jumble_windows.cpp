@@ -492,3 +492,35 @@ TEST_F(JumbleTest, AnExerciseWithoutPairsGivesAnEmptyBoard)
     Click(f->Command2);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("Well done! All Correct!"));
 }
+
+TEST_F(JumbleTest, ASingleGameReadsCloseAndItsReturnClosesThePageToo)
+{
+    struct Case {
+        const char* name;
+        const char* page;
+    };
+    for (const Case& c : {Case{"Word Jumble", "frmDialFront2"}, Case{"Jumbled Words, Text Match", "frmTextFront"},
+                          Case{"Jumbled Words, Sound Match", "frmSoundFront"}}) {
+        SCOPED_TRACE(c.name);
+        Host().resetForTests();
+        const QString page = QString::fromLatin1(c.page);
+        if (page == QStringLiteral("frmDialFront2"))
+            SetDialogue(kA, kB);
+        else
+            MatchExercise(10, page == QStringLiteral("frmSoundFront"));
+        state().SingleGameCode = QStringLiteral("_jum_");
+        Open(page);
+        JumbleWindow* f = page == QStringLiteral("frmDialFront2") ? static_cast<JumbleWindow*>(Host().find<frmDialogueSepMix>())
+                                                                  : static_cast<JumbleWindow*>(Host().find<frmTMatchMix>());
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->Visible());
+        VbCommandButton& returnButton = page == QStringLiteral("frmDialFront2") ? static_cast<frmDialogueSepMix*>(f)->Command2
+                                                                                : static_cast<frmTMatchMix*>(f)->Command1;
+        EXPECT_EQ(returnButton.Caption(), QStringLiteral("Close"));
+        Click(returnButton);
+        pump();
+        EXPECT_EQ(Host().find(page), nullptr);
+        EXPECT_EQ(Host().find<frmDialogueSepMix>(), nullptr);
+        EXPECT_EQ(Host().find<frmTMatchMix>(), nullptr);
+    }
+}
