@@ -71,7 +71,7 @@ TileTable TextMatchTiles()
         {.code = "_mz2_", .caption = 309, .form = "frmMaze2", .hiddenAtLoad = sound(), .refusal = 800},
         {.code = "_tet_", .caption = 310, .form = "frmTetris", .hiddenAtLoad = sound(), .refusal = 800},
         {.code = "_sna_", .caption = 311, .form = "frmSnake", .launch = LaunchAllPairs, .hiddenAtLoad = sound(), .refusal = 800},
-        {.code = "_jum_", .caption = 132, .form = "frmTMatchMix", .hiddenAtLoad = [](const PageData& d) { return d.textGames == 0; }, .refusal = 799},
+        {.code = "_jum_", .caption = 132, .form = "frmTMatchMix", .launch = LaunchAtMost(16), .hiddenAtLoad = [](const PageData& d) { return d.textGames == 0; }, .refusal = 799},
         {.code = "_jmp_", .caption = 340, .form = "frmJumping", .launch = LaunchAllPairs, .hiddenAtLoad = belowOrSound(4), .refusal = 797, .inert = inert},
         {.code = "_tra_", .caption = 356, .form = "frmVocabTest", .launch = LaunchPractice(), .hiddenAtLoad = sound(), .refusal = 800, .inert = inert},
     };
@@ -159,7 +159,7 @@ TileTable SoundMatchTiles()
         {.code = "_foo_", .caption = 257, .form = "frmSoccer", .launch = LaunchKindCode(30), .shows = S::Self, .errorsIgnored = true},
         {.code = "_dor_", .caption = 305, .form = "frmDoors", .hiddenAtLoad = [](const PageData& d) { return d.textGames == 0 && d.n < 10; }, .refusal = 800},
         {.code = "_typ_", .caption = 255, .form = "frmPicType", .hiddenAtLoad = NoTextGames(), .shows = S::Self, .errorsIgnored = true, .single = G::Direct},
-        {.code = "_jum_", .caption = 132, .form = "frmTMatchMix", .hiddenAtLoad = NoTextGames(), .refusal = 799, .shows = S::Self},
+        {.code = "_jum_", .caption = 132, .form = "frmTMatchMix", .launch = LaunchAtMost(16), .hiddenAtLoad = NoTextGames(), .refusal = 799, .shows = S::Self},
         HangmanRow(NoTextGames()),
         {.code = "_mz2_", .caption = 309, .form = "frmMaze2", .hiddenAtLoad = NoTextGames(), .refusal = 800},
         {.code = "_tet_", .caption = 310, .form = "frmTetris", .hiddenAtLoad = NoTextGames(), .refusal = 800},

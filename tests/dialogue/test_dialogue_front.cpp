@@ -86,9 +86,12 @@ TEST_F(DialogueFrontTest, ShowsTheDialogueItsTitleAndItsPreview)
     EXPECT_EQ(page->Recorder.recbuttonimage(0).ToolTipText(), state().UIText[333]);
     EXPECT_EQ(page->Recorder.playbuttonimage(0).ToolTipText(), state().UIText[335]);
 
-    // A text file offers every tile that is built: Gap Dialogue, with its picture, in
-    // the right column of a 3 x 2 grid; the preview fills the height between the bands.
-    EXPECT_EQ(ShownCodes(*page), QStringList{"_g13_"});
+    // A text file offers every tile that is built: Word Jumble and Gap Dialogue, with
+    // their pictures, in the right column of a 3 x 2 grid; the preview fills the height
+    // between the bands.
+    EXPECT_EQ(ShownCodes(*page), (QStringList{"_jum_", "_g13_"}));
+    EXPECT_TRUE(page->Image1(2).hasPicture());
+    EXPECT_EQ(page->Label10(2).Caption(), QStringLiteral("Word Jumble"));
     EXPECT_EQ(state().ActivityList, DialogueTileCodes().join(QString()));
     EXPECT_TRUE(page->Image1(3).hasPicture());
     EXPECT_EQ(page->Label10(3).Caption(), QStringLiteral("Gap Dialogue"));
