@@ -6,7 +6,6 @@
 #include "Platform.h"
 #include <QAudioFormat>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QPointer>
 
 class QAudioSink;
@@ -69,7 +68,6 @@ private:
     QAudioFormat m_format;
     qint64 m_limitMs = kLimitMs;
     bool m_playing = false;
-    QElapsedTimer m_playClock;    // since the playback started
     quint64 m_playGeneration = 0;
 };
 
