@@ -191,6 +191,7 @@ void frmDialogueHalves::ShrinkWrap(VbLabel& text, VbLabel& box)
         text.setWordWrap(true);
         text.setLeft(box.Left() + 60 * s);
         text.setWidth(room);
+        text.setAutoSize(true);   // its height at that width
         checklabel.setFontSize(text.FontSize());
         checklabel.setFontBold(true);
         checklabel.setFontItalic(false);
@@ -198,10 +199,15 @@ void frmDialogueHalves::ShrinkWrap(VbLabel& text, VbLabel& box)
         checklabel.setCaption(text.Caption());
         checklabel.setWordWrap(true);
         checklabel.setAutoSize(true);
-        checklabel.setWidth(text.Width());
+        const auto narrow = [this](double width) {
+            checklabel.setWidth(width);
+            checklabel.setAutoSize(true);   // its height at that width
+        };
+        narrow(text.Width());
         for (int i = 0; i < kMostNarrowings && text.Height() >= checklabel.Height() && checklabel.Width() > 30 * s; ++i)
-            checklabel.setWidth(checklabel.Width() - 30 * s);
+            narrow(checklabel.Width() - 30 * s);
         text.setWidth(checklabel.Width() + 60 * s);
+        text.setAutoSize(true);
     }
     box.setWidth(text.Width() + 120 * s);
     PlaceInBox(text, box, false);
@@ -228,6 +234,7 @@ void frmDialogueHalves::FitWhole(int row)
     text.setWordWrap(true);
     text.setAutoSize(true);
     text.setWidth(box.Width() - 120 * s);
+    text.setAutoSize(true);
     text.setLeft(box.Left() + 60 * s);
     text.setTop(box.Top() + (box.Height() - text.Height()) / 2);
     TagWidth(box, CLng(box.Width()));

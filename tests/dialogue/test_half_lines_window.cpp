@@ -61,6 +61,18 @@ protected:
         EXPECT_NEAR(f.Label2(p).Left(), box.Left() + 60 * s, 1);
         EXPECT_EQ(f.game().attachedRow(p), -1);
     }
+    // Every half is at least as wide as its longest word, inside its box and centred on it.
+    static void ExpectFitted(const VbLabel& text, const VbLabel& box)
+    {
+        SCOPED_TRACE(text.Caption().toStdString());
+        const QFontMetrics fm(text.font());
+        int widest = 0;
+        for (const QString& word : text.Caption().split(u' ')) widest = std::max(widest, fm.horizontalAdvance(word));
+        EXPECT_GE(text.Width() + 15, widest * 15.0);
+        EXPECT_NEAR(text.Top() + text.Height() / 2, box.Top() + box.Height() / 2, 1);
+        EXPECT_GE(text.Left(), box.Left());
+        EXPECT_LE(text.Left() + text.Width(), box.Left() + box.Width() + 1);
+    }
     static void ExpectBeside(frmDialogueHalves& f, int p, int r)
     {
         SCOPED_TRACE(p);
@@ -104,10 +116,9 @@ TEST_F(HalfLinesTest, TheLinesAreCutAndPlayedToTheEnd)
         EXPECT_TRUE(f->label3back(r).Visible());
         EXPECT_EQ(f->Label2(r).Caption(), f->game().pieceText(r));
         ExpectAtHome(*f, r);
+        ExpectFitted(f->Label3(r), f->label3back(r));
+        ExpectFitted(f->Label2(r), f->label2back(r));
         EXPECT_EQ(f->PieceHomeLeft[static_cast<size_t>(r)], CLng(f->label2back(r).Left()));
-        // Each text lies on its box, inside it.
-        EXPECT_GE(f->Label3(r).Top(), f->label3back(r).Top() - 1);
-        EXPECT_LE(f->Label3(r).Left() + f->Label3(r).Width(), f->label3back(r).Left() + f->label3back(r).Width() + 1);
     }
     Click(f->HelpPic);
     EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
@@ -203,8 +214,11 @@ TEST_F(HalfLinesTest, FullScreenAndBackKeepAttachedPiecesAndJoinedLines)
     EXPECT_EQ(f->Label3(0).Caption(), kA[0]);
     EXPECT_EQ(f->Label3(0).ForeColor(), kWhite);
     EXPECT_TRUE(f->Label3(0).Visible());
-    for (int p = 0; p < f->game().lineCount(); ++p)
-        if (f->game().pieceWaiting(p) && p != p3) ExpectAtHome(*f, p);
+    for (int p = 0; p < f->game().lineCount(); ++p) {
+        if (!f->game().pieceWaiting(p)) continue;
+        ExpectFitted(f->Label2(p), f->label2back(p));
+        if (p != p3) ExpectAtHome(*f, p);
+    }
     // Dragging works at the new scale.
     const int p5 = PieceOf(*f, 5);
     DragPiece(*f, p5, 5);
