@@ -21,6 +21,14 @@ inline void SetDialogue(const QStringList& a, const QStringList& b, const QStrin
     s.SingleGameCode.clear();
 }
 
+// The lines of the example dialogue (examples/Market.PVD), A's and B's.
+inline const QStringList kMarketA = {QStringLiteral("Buenos días. ¿Qué desea?"), QStringLiteral("Aquí tiene. ¿Algo más?"),
+                                     QStringLiteral("Son cuatro euros con cincuenta."),
+                                     QStringLiteral("Y cincuenta céntimos de cambio. ¡Gracias!")};
+inline const QStringList kMarketB = {QStringLiteral("Buenos días. Quiero un kilo de tomates, por favor."),
+                                     QStringLiteral("Sí, medio kilo de fresas. ¿Cuánto es?"),
+                                     QStringLiteral("Aquí tiene cinco euros."), QStringLiteral("¡Gracias a usted! Adiós.")};
+
 // The record of a stand-in activity of the Dialogue page: it shows itself (or the page
 // shows it), goes back to the page on Return, and when it refuses, shows the page.
 inline qv::activity::FrameConfig DialogueStubRecord(bool showsItself)

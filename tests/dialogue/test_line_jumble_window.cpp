@@ -19,13 +19,8 @@ using matchtest::DragTo;
 
 namespace {
 
-// The lines of the example dialogue.
-const QStringList kA = {QStringLiteral("Buenos días. ¿Qué desea?"), QStringLiteral("Aquí tiene. ¿Algo más?"),
-                        QStringLiteral("Son cuatro euros con cincuenta."),
-                        QStringLiteral("Y cincuenta céntimos de cambio. ¡Gracias!")};
-const QStringList kB = {QStringLiteral("Buenos días. Quiero un kilo de tomates, por favor."),
-                        QStringLiteral("Sí, medio kilo de fresas. ¿Cuánto es?"), QStringLiteral("Aquí tiene cinco euros."),
-                        QStringLiteral("¡Gracias a usted! Adiós.")};
+const QStringList& kA = kMarketA;
+const QStringList& kB = kMarketB;
 
 class LineJumbleTest : public MixGapTest {
 protected:
