@@ -258,6 +258,18 @@ TEST_F(HalfLinesTest, GivenLinesStandWholeAndALineOfTwentyOneWordsIsRefused)
     EXPECT_EQ(messages->last().prompt, QStringLiteral("100%  All Correct!"));
     Click(f->Command2);
 
+    // No lines: an empty board; Check has nothing to count.
+    Host().resetForTests();
+    SetDialogue({}, {});
+    f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->game().lineCount(), 0);
+    EXPECT_FALSE(f->label3back(0).Visible());
+    EXPECT_FALSE(f->Label2(0).Visible());
+    Click(f->Command4);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("100%  All Correct!"));
+    Click(f->Command2);
+
     QStringList words;
     for (int i = 1; i <= 21; ++i) words << QStringLiteral("w%1").arg(i);
     SetDialogue({QStringLiteral("Hola"), words.join(u' ')}, {QStringLiteral("Muy bien")});
