@@ -1,6 +1,8 @@
 #pragma once
 // What the Dialogue tests share with the Mix and Gap tests (the fixture, the fixed-width
 // measurer, stand-in windows), and a dialogue in the state as the loader leaves it.
+#include "core/runtime/Random.h"
+#include "dialogue/front/frmDialFront2.h"
 #include "mixgap/MixGapTestSupport.h"
 
 namespace dialoguetest {
@@ -42,5 +44,27 @@ inline qv::activity::FrameConfig DialogueStubRecord(bool showsItself)
     c.showsItselfAtLoad = showsItself;
     return c;
 }
+
+// The fixture of a Dialogue activity W started from tile `tile` of the Dialogue page,
+// with the random source fixed.
+template <class W, int tile>
+class DialogueActivityTest : public mixgaptest::MixGapTest {
+protected:
+    void SetUp() override
+    {
+        MixGapTest::SetUp();
+        qv::SetRandomSeed(30);
+    }
+    // The page, then the activity's tile; the activity, or null when it refused.
+    W* Start()
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmDialFront2")), 0);
+        qv::frmDialFront2* page = qv::Host().find<qv::frmDialFront2>();
+        if (!page) return nullptr;
+        Click(page->Image1(tile));
+        return Game();
+    }
+    static W* Game() { return qv::Host().find<W>(); }
+};
 
 } // namespace dialoguetest

@@ -5,7 +5,6 @@
 #include "activities/MatchingTestSupport.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
-#include "core/runtime/Random.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/halflines/frmDialogueHalves.h"
 
@@ -22,22 +21,8 @@ const QStringList& kA = kMarketA;
 const QStringList& kB = kMarketB;
 const QColor kWhite(Qt::white);
 
-class HalfLinesTest : public MixGapTest {
+class HalfLinesTest : public DialogueActivityTest<frmDialogueHalves, 1> {
 protected:
-    void SetUp() override
-    {
-        MixGapTest::SetUp();
-        qv::SetRandomSeed(30);
-    }
-    frmDialogueHalves* Start()
-    {
-        EXPECT_EQ(Open(QStringLiteral("frmDialFront2")), 0);
-        frmDialFront2* page = Host().find<frmDialFront2>();
-        if (!page) return nullptr;
-        Click(page->Image1(1));
-        return Game();
-    }
-    static frmDialogueHalves* Game() { return Host().find<frmDialogueHalves>(); }
     // The waiting piece that shows line k's second half.
     static int PieceOf(const frmDialogueHalves& f, int line, int notThis = -1)
     {

@@ -5,7 +5,6 @@
 #include "activities/MatchingTestSupport.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
-#include "core/runtime/Random.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/lines/DialogueLines.h"
 #include "dialogue/linejumble/frmDialogueOut.h"
@@ -22,22 +21,8 @@ namespace {
 const QStringList& kA = kMarketA;
 const QStringList& kB = kMarketB;
 
-class LineJumbleTest : public MixGapTest {
+class LineJumbleTest : public DialogueActivityTest<frmDialogueOut, 0> {
 protected:
-    void SetUp() override
-    {
-        MixGapTest::SetUp();
-        qv::SetRandomSeed(30);
-    }
-    frmDialogueOut* Start()
-    {
-        EXPECT_EQ(Open(QStringLiteral("frmDialFront2")), 0);
-        frmDialFront2* page = Host().find<frmDialFront2>();
-        if (!page) return nullptr;
-        Click(page->Image1(0));
-        return Game();
-    }
-    static frmDialogueOut* Game() { return Host().find<frmDialogueOut>(); }
     static QStringList LinesOf(frmDialogueOut& f)
     {
         QStringList lines;
