@@ -86,21 +86,22 @@ TEST_F(DialogueFrontTest, ShowsTheDialogueItsTitleAndItsPreview)
     EXPECT_EQ(page->Recorder.recbuttonimage(0).ToolTipText(), state().UIText[333]);
     EXPECT_EQ(page->Recorder.playbuttonimage(0).ToolTipText(), state().UIText[335]);
 
-    // A text file offers every tile that is built: Word Jumble and Gap Dialogue, with
-    // their pictures, in the right column of a 3 x 2 grid; the preview fills the height
-    // between the bands.
-    EXPECT_EQ(ShownCodes(*page), (QStringList{"_jum_", "_g13_"}));
+    // A text file offers every tile that is built: Line Jumble, Half Lines, Word Jumble
+    // and Gap Dialogue, with their pictures; the preview fills the height between the
+    // bands.
+    EXPECT_EQ(ShownCodes(*page), (QStringList{"_lnj_", "_hfl_", "_jum_", "_g13_"}));
     EXPECT_TRUE(page->Image1(2).hasPicture());
     EXPECT_EQ(page->Label10(2).Caption(), QStringLiteral("Word Jumble"));
     EXPECT_EQ(state().ActivityList, DialogueTileCodes().join(QString()));
     EXPECT_TRUE(page->Image1(3).hasPicture());
     EXPECT_EQ(page->Label10(3).Caption(), QStringLiteral("Gap Dialogue"));
     EXPECT_EQ(page->Image1(3).ToolTipText(), QStringLiteral("Gap Dialogue"));
-    EXPECT_DOUBLE_EQ(page->Image1(3).Width(), 3000);
+    EXPECT_DOUBLE_EQ(page->Image1(3).Width(), 2627);
+    EXPECT_DOUBLE_EQ(page->Image1(0).Width(), 2627);
     EXPECT_DOUBLE_EQ(page->Text1.Height(), 5415);
     EXPECT_EQ(page->PreviewDesignHeight, 5415);
     EXPECT_DOUBLE_EQ(page->Label11.Height(), 5415);
-    EXPECT_FALSE(page->Label10(0).Visible());
+    EXPECT_FALSE(page->Label10(4).Visible());
     EXPECT_FALSE(page->Label10Shape(8).Visible());
 
     // Without a file name, in a course of three units, from the command line.
