@@ -333,3 +333,88 @@ TEST_F(PoolWindow, FullScreenDuringARollingShotGoesOnAtTheNewScale)
     ASSERT_TRUE(Roll(*f));
     EXPECT_TRUE(f->image2label.Enabled());
 }
+
+struct KindCase {
+    const char* file;
+    const char* media;
+    bool picturePrompt, soundPrompt, pictureChoices;
+    const char* help;
+};
+
+// The question and the alternatives of an example of each kind, help, a right choice
+// and Return.
+class PoolKinds : public PoolWindow {
+protected:
+    void Check(const KindCase& c)
+    {
+        SetRandomSeed(9);
+        frmTextPool* f = startOn(copyExample(QString::fromLatin1(c.file), QString::fromLatin1(c.media)));
+        ASSERT_NE(f, nullptr) << c.file;
+        const PoolQuestion& q = f->game().current();
+        EXPECT_FALSE(f->Label3.Visible()) << c.file;
+        EXPECT_EQ(f->Image33.Visible(), c.picturePrompt) << c.file;
+        EXPECT_EQ(f->Command5.Visible(), c.soundPrompt) << c.file;
+        if (c.picturePrompt) EXPECT_EQ(f->Image33.Picture(), q.prompt);
+        if (c.soundPrompt) {
+            ASSERT_FALSE(media->played.empty());
+            EXPECT_EQ(media->played.back(), q.prompt) << "the question's sound plays as it shows";
+            EXPECT_EQ(f->Command5.Caption(), QStringLiteral("Play"));
+            Click(f->Command5);
+            EXPECT_EQ(media->played.back(), q.prompt);
+        }
+        for (int s = 0; s < kSlots; ++s) {
+            EXPECT_EQ(f->Image3(s).Visible(), c.pictureChoices) << c.file << s;
+            EXPECT_EQ(f->Label2(s).Visible(), !c.pictureChoices) << c.file << s;
+            if (c.pictureChoices) EXPECT_EQ(f->Image3(s).Picture(), q.choices[static_cast<size_t>(s)]);
+        }
+        if (c.pictureChoices) EXPECT_EQ(f->Label7(0).Top(), 6120) << "the numbers stand beside the pictures";
+        // Help shows the kind's text; a sound question plays again.
+        const size_t played = media->played.size();
+        Click(f->HelpPic);
+        EXPECT_TRUE(messages->last().prompt.contains(QString::fromUtf8(c.help))) << c.file;
+        if (c.soundPrompt) EXPECT_EQ(media->played.size(), played + 1);
+        // A right choice opens the play.
+        const int right = f->game().rightSlot();
+        if (c.pictureChoices) Click(f->Image3(right));
+        else Click(f->l2cover(right));
+        EXPECT_EQ(f->game().phase(), Phase::Playing) << c.file;
+        EXPECT_FALSE(f->Command5.Visible());
+        EXPECT_FALSE(f->Image33.Visible());
+        EXPECT_TRUE(f->whiteball.Visible());
+        Click(f->Command1);
+        pump();
+        EXPECT_EQ(Host().find<frmTextPool>(), nullptr);
+    }
+};
+
+TEST_F(PoolKinds, PicturePrompts)
+{
+    Check({"Nature.PVP", "Nature_pics", true, false, false, "Look at the picture in the centre and choose the correct text item from the six alternatives."});
+}
+
+TEST_F(PoolKinds, SoundPrompts)
+{
+    Check({"Numbers.PVS", "Numbers_sounds", false, true, false, "Click the \"Play\" button"});
+}
+
+TEST_F(PoolKinds, SoundPromptsWithPictureAlternatives)
+{
+    Check({"Colours.PSS", "Colours_files", false, true, true, "Click the \"Play\" button"});
+}
+
+
+TEST_F(PoolWindow, ASingleGameFileOpensPoolAndCloseEndsTheExercise)
+{
+    QFile::copy(Example(QStringLiteral("_clo_Food._VL")), tempPath(QStringLiteral("_poo_Food._VL")));
+    SetRandomSeed(20);
+    open(tempPath(QStringLiteral("_poo_Food._VL")));
+    frmTextPool* f = Host().find<frmTextPool>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command1.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->Label8.Caption(), QStringLiteral("1/12"));
+    Click(f->Command1);
+    pump();
+    EXPECT_EQ(Host().find<frmTextPool>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr) << "the single game's page closes too";
+}
