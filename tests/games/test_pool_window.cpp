@@ -418,3 +418,34 @@ TEST_F(PoolWindow, ASingleGameFileOpensPoolAndCloseEndsTheExercise)
     EXPECT_EQ(Host().find<frmTextPool>(), nullptr);
     EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr) << "the single game's page closes too";
 }
+
+TEST_F(PoolWindow, AWhiteBallSinkingAtTheTimeUpFinishesAndThenCostsItsHundred)
+{
+    SetRandomSeed(11);
+    frmTextPool* f = startFood();
+    ASSERT_NE(f, nullptr);
+    Click(f->l2cover(f->game().rightSlot()));
+    const double aims[][2] = {{9500, 1150}, {1000, 1150}, {9500, 5600}, {1000, 5600}};
+    for (int shot = 0; shot < 40 && !f->Timer4.Enabled() && !f->Timer6.Enabled(); ++shot) {
+        DragMarker(*f, aims[shot % 4][0], aims[shot % 4][1]);
+        Click(f->image2label);
+        for (int n = 0; n < 3000 && (f->Timer1.Enabled() || f->Timer2.Enabled()) && !f->Timer4.Enabled(); ++n) {
+            if (f->Timer1.Enabled()) f->Timer1_Timer();
+            if (f->Timer2.Enabled()) f->Timer2_Timer();
+        }
+        if (f->Timer3.Enabled()) Roll(*f);
+    }
+    ASSERT_TRUE(f->Timer4.Enabled()) << "the white ball drops";
+    f->Timer4_Timer();
+    for (int s = 0; s < 30 && f->Timer5.Enabled(); ++s) f->Timer5_Timer();
+    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f->game().score(), 0);
+    EXPECT_TRUE(f->Timer4.Enabled()) << "the sinking goes on";
+    while (f->Timer4.Enabled()) f->Timer4_Timer();
+    EXPECT_EQ(f->game().score(), -100);
+    EXPECT_EQ(f->Label6.Caption(), QStringLiteral("-100"));
+    EXPECT_TRUE(f->whiteball.Visible());
+    EXPECT_TRUE(f->Timer6.Enabled());
+    f->Timer6_Timer();
+    EXPECT_EQ(f->Label8.Caption(), QStringLiteral("2/12"));
+}
