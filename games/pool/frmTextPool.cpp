@@ -53,9 +53,10 @@ constexpr PocketPlaces kPocketPlaces[kSlots] = {
     {5280, 960, 5280, 720, 4260, 1560, 4440, 840},     // 5 top middle, "2"
 };
 
-#define PLACES(s, w, h, look, ...)                                                                      \
+// Pocket s's circle and its number.
+#define POCKET(s, number)                                                                               \
     {{&F::Shape3, s}, PocketDesignPlace(s).x, PocketDesignPlace(s).y, 735, 735, Pocket()},              \
-    {{&F::Label7, s}, kPocketPlaces[s].numberLeft, kPocketPlaces[s].numberTop, 375, 375, Number(look)}
+    {{&F::Label7, s}, kPocketPlaces[s].numberLeft, kPocketPlaces[s].numberTop, 375, 375, Number(number)}
 
 const Row kDesign[] = {
     // control               left   top    width  height  look
@@ -63,12 +64,12 @@ const Row kDesign[] = {
     {{&F::Shape1},           360,   600,   10215, 6015,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x1E6084}},
     {{&F::Shape2, 0},        480,   720,   9975,  5775,  {.borderColor = kCushionRim, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x00FF00}},
     {{&F::Shape2, 1},        840,   1080,  9255,  5055,  {.borderColor = kCushionRim, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBaize}},
-    PLACES(0, 0, 0, "4"),
-    PLACES(1, 0, 0, "1"),
-    PLACES(2, 0, 0, "3"),
-    PLACES(3, 0, 0, "6"),
-    PLACES(4, 0, 0, "5"),
-    PLACES(5, 0, 0, "2"),
+    POCKET(0, "4"),
+    POCKET(1, "1"),
+    POCKET(2, "3"),
+    POCKET(3, "6"),
+    POCKET(4, "5"),
+    POCKET(5, "2"),
     {{&F::l3cover},          1200,  3120,  8655,  975,   {.back = kBaize, .backStyle = Opaque, .caption = "", .front = true}},
     {{&F::Label3},           1200,  3120,  8655,  975,   {.font = 24, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "", .front = true}},
     {{&F::Image33bg},        4560,  2760,  1815,  1695,  {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true, .front = true}},
@@ -107,7 +108,7 @@ const Row kDesign[] = {
     {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
 };
 
-#undef PLACES
+#undef POCKET
 
 // The alternatives' stacks, made at load in this order so that each pocket's box lies
 // under its text and its clear cover, all above the table.
