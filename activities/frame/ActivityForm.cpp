@@ -216,17 +216,25 @@ void ActivityForm::HelpPic_Click()
         timerRan = gameTimer->Enabled();
         gameTimer->setEnabled(false);
     }
+    BeforeHelpBox();
     if (const auto id = HelpTextId(help)) {
         QString prompt = UI(*id);
         if (help.secondTextId) prompt += QStringLiteral("\r\r") + UI(help.secondTextId);
         Notice(this, prompt, UI(284));
     }
-    const bool restart = help.restart == HelpRule::Restart::Always ||
-                         (help.restart == HelpRule::Restart::WhenGameTimerRan && timerRan);
-    if (restart) {
+    if (HelpRestarts(timerRan)) {
         Notice(this, UI(help.restartNoticeId), UI(447));
         Restart_Click();
+    } else {
+        AfterHelpBox();
     }
+}
+
+bool ActivityForm::HelpRestarts(bool gameTimerRan) const
+{
+    const HelpRule& help = m_config.help;
+    return help.restart == HelpRule::Restart::Always ||
+           (help.restart == HelpRule::Restart::WhenGameTimerRan && gameTimerRan);
 }
 
 void ActivityForm::Restart_Click()

@@ -117,6 +117,12 @@ protected:
     // The frame's closing steps: design size, layout tags, then the full screen (with a
     // relayout) or the saved window; the window shows itself when its record says so.
     void FrameTail();
+    // Around the help box, for games with more than one timer: the window's own steps
+    // before the box, whether the restart notice follows it (by default the record's
+    // rule), and the window's steps after it when the game goes on.
+    virtual void BeforeHelpBox() {}
+    virtual bool HelpRestarts(bool gameTimerRan) const;
+    virtual void AfterHelpBox() {}
 
     VbMediaPlayer* framePlayer = nullptr;   // stopped by Help and Return where the record says
     VbTimer* gameTimer = nullptr;           // stopped by the Help of the timed games
