@@ -185,14 +185,22 @@ private:
 // Picture holder shared by Image and PictureBox: a bitmap or an SVG.
 class PictureData {
 public:
-    bool load(const QString& path);    // false when the file cannot be read as a picture
+    // False when the file cannot be read as a picture. A picture shown stretched is
+    // decoded at the size it is shown (showAt, device pixels) when that is smaller than
+    // its own; an empty showAt decodes it whole.
+    bool load(const QString& path, QSize showAt = QSize());
     void clear();
     bool isNull() const;
     QSizeF naturalTwips() const;       // size at 15 twips a pixel
+    // Draws into target; a picture decoded smaller than target needs is decoded again
+    // at that size first.
     void paint(QPainter& p, const QRectF& target) const;
     QString path() const { return m_path; }
+    QSize decodedSize() const { return m_pixmap.size(); }
 private:
-    QPixmap m_pixmap;
+    bool decode(QSize size) const;
+    mutable QPixmap m_pixmap;
+    QSize m_natural;
     std::shared_ptr<QSvgRenderer> m_svg;
     QString m_path;
 };
@@ -479,6 +487,10 @@ public:
     void setInterval(int ms);
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool e);
+    // A suspended timer keeps its Enabled flag but does not tick (nor wake the
+    // program) until it is resumed; then it counts a whole interval anew.
+    void setSuspended(bool s);
+    bool isTicking() const { return m_timer.isActive(); }
     std::function<void()> Timer;
     // Runs the handler once, as the clock would (tests call it directly).
     void fireNow();
@@ -488,6 +500,7 @@ private:
     QTimer m_timer;
     int m_interval = 0;
     bool m_enabled = true;
+    bool m_suspended = false;
 };
 
 // A control array: members by index; Load(i) makes a new member from the lowest one.

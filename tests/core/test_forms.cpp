@@ -249,6 +249,38 @@ TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
     EXPECT_EQ(g.ScaleWidth(), 6000);
 }
 
+TEST_F(FormsTest, AHiddenWindowsPositionTimerRestsAndItsPlaceIsKeptAsItHides)
+{
+    state().SavedLeft = 1680;
+    state().SavedTop = 1403;
+    auto& f = Host().load<frmScaled>();
+    EXPECT_TRUE(f.PositionTimer.Enabled());
+    EXPECT_FALSE(f.PositionTimer.isTicking()) << "loaded but not shown: nothing to keep";
+    Host().show(f);
+    EXPECT_TRUE(f.PositionTimer.isTicking());
+
+    // Moved while it shows, then hidden before the next tick: the place is kept all the same.
+    f.setLeft(2400);
+    f.setTop(900);
+    Host().hide(f);
+    EXPECT_FALSE(f.PositionTimer.isTicking());
+    EXPECT_TRUE(f.PositionTimer.Enabled());
+    EXPECT_EQ(state().SavedLeft, 2400);
+    EXPECT_EQ(state().SavedTop, 900);
+
+    // Moved while hidden (by another window's frame): the saved place stays.
+    f.setLeft(4500);
+    EXPECT_EQ(state().SavedLeft, 2400);
+    Host().show(f);
+    EXPECT_TRUE(f.PositionTimer.isTicking());
+
+    // In full screen nothing is written, hidden or not.
+    f.ResizePic_Click();
+    Host().hide(f);
+    EXPECT_EQ(state().SavedLeft, 2400);
+    EXPECT_EQ(state().SavedTop, 900);
+}
+
 TEST_F(FormsTest, RelayoutEdgeCasesAgainstRealWidgets)
 {
     state().SavedLeft = 0;
