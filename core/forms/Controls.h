@@ -217,6 +217,7 @@ public:
     bool trySetPicture(const QString& path);   // no error; false when not loaded
     QString Picture() const { return m_picture.path(); }
     bool hasPicture() const { return !m_picture.isNull(); }
+    const PictureData& pictureData() const { return m_picture; }
     bool Stretch() const { return m_stretch; }
     void setStretch(bool s);
     int BorderStyle() const { return m_border; }

@@ -339,3 +339,33 @@ TEST_F(FormsTest, RestoreFormBoundsLeavesAMinimisedWindowAlone)
     EXPECT_EQ(f.Left(), left);
     EXPECT_EQ(f.Width(), width);
 }
+
+TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
+{
+    // A photograph far larger than the box that shows it.
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(QColor(0x20, 0x80, 0xC0));
+    const QString path = tempPath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo.save(path, "JPG"));
+
+    auto& f = Host().show<frmScaled>();   // Image1: stretched into 1500 x 1500 twips
+    f.Image1.setPicture(path);
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(100, 100));
+    EXPECT_EQ(f.Image1.pictureData().naturalTwips(), QSizeF(24000, 18000)) << "its own size stays known";
+    const QImage shown = f.Image1.grab().toImage();
+    EXPECT_NEAR(shown.pixelColor(50, 50).blue(), 0xC0, 4);
+
+    // Shown larger later (full screen): decoded again at the new size, at most its own.
+    f.Image1.Move(0, 0, 6000, 4500);
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(400, 300));
+    f.Image1.Move(0, 0, 30000, 30000);
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
+
+    // A picture at its own size (not stretched) is decoded whole.
+    f.Image1.setStretch(false);
+    f.Image1.setPicture(path);
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
+    EXPECT_EQ(f.Image1.Width(), 24000);
+}
