@@ -14,6 +14,7 @@ packages=(
   shared-mime-info desktop-file-utils xdg-utils attr
   libfile-mimeinfo-perl
   xvfb xauth
+  libxcb1-dev   # ./bench.sh: the probe that sees windows appear
 )
 # ./test.sh --hardening also needs clang with its sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).
