@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -86,8 +87,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 // A Pic-Sound package of n pairs written by the player's writer from media made here.
 bool PicSoundPackage(const QDir& out, const QString& name, int n, QSize picture, int quality, int soundMs)
 {
-    QRandomGenerator rnd(quint32(n));
-    const QDir media(out.filePath(name + QStringLiteral("_media")));
+    QRandomGenerator rnd{quint32(n)};
+    QDir media(out.filePath(name + QStringLiteral("_media")));
     QDir().mkpath(media.path());
     qv::ResetState();
     qv::ProgramState& s = qv::state();
@@ -122,8 +123,8 @@ int main(int argc, char** argv)
     QDir().mkpath(out.path());
     const QDir examples(QString::fromLocal8Bit(argv[2]));
     try {
-        if (!PicSoundPackage(out, QStringLiteral("big16"), 16, QSize(2400, 1800), 92, 20000)
-            || !PicSoundPackage(out, QStringLiteral("big410"), 410, QSize(200, 150), 85, 500))
+        if (!PicSoundPackage(out, QStringLiteral("big16"), 16, QSize(1800, 1350), 92, 20000)
+            || !PicSoundPackage(out, QStringLiteral("big410"), 410, QSize(280, 210), 85, 1000))
             return 1;
     } catch (const qv::VbError& e) {
         std::fprintf(stderr, "%s\n", e.what());
