@@ -4,7 +4,10 @@
 # run, and prints a table of medians and ratios. Not a test: nothing here passes or
 # fails. Run it after ./test.sh (it builds the optimised program in build-release/).
 #
-#   ./bench.sh            QV_BENCH_RUNS=N ./bench.sh   (runs of each start, default 9)
+#   ./bench.sh
+#   QV_BENCH_RUNS=N        runs of each start (default 9)
+#   QV_BENCH_IDLE=S        seconds of the idle measure (default 30)
+#   QV_BENCH_PLAYER=PATH   another build of the player to measure (an older one, say)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 runs="${QV_BENCH_RUNS:-9}"
@@ -14,7 +17,7 @@ build="${QV_RELEASE_DIR:-$here/build-release}"
 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
   --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages >/dev/null
 
-player="$build/quarvelin-play"
+player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"
 empty="$build/bench/qv-bench-empty"
 probe="$build/bench/qv-bench-probe"
 
