@@ -14,7 +14,7 @@ runs="${QV_BENCH_RUNS:-9}"
 idle_seconds="${QV_BENCH_IDLE:-30}"
 build="${QV_RELEASE_DIR:-$here/build-release}"
 
-QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
+QV_BENCH=1 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
   --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages >/dev/null
 
 player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"

@@ -30,20 +30,11 @@ constexpr int kBottomBandTop = 7440;  // B + 120
 constexpr double kHeaderFontSize = 18;
 constexpr double kFileNameFontSize = 11;
 constexpr double kDescriptionFontSize = 8;
+constexpr double kSmallestDescriptionSize = 6;
+constexpr double kSmallestFileNameSize = 8;     // a file name stays legible
 constexpr double kDescriptionIndent = 60;       // twips between the box's edge and its text
 
 double LS() { return CurrentLayoutScale(); }
-
-// The height in pixels of one line of a text box's text, as the box lays its lines.
-int TextLineHeight(const QFont& font)
-{
-    QTextLayout layout(QStringLiteral("Xg"), font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLeadingIncluded(true);
-    layout.endLayout();
-    return std::max(1, static_cast<int>(std::ceil(line.height())));
-}
 
 // A white panel in a frame of the given colour.
 void MakeWhitePanel(VbShape& panel, const QColor& frame)
@@ -168,6 +159,10 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     flowerpic.trySetPicture(QStringLiteral(":/pictures/common/flower.svg"));
     flowerpic.setVisible(false);
     blankbutton.Move(0, 0, 0, 0);
+    NoActivities.Move(kTileLeft, 2130, kTileRight - kTileLeft, 1215);
+    NoActivities.setBackStyle(0);
+    NoActivities.setForeColor(kNavy);
+    NoActivities.setVisible(false);
     Timer1.Timer = [this] { Timer1_Timer(); };
 }
 
@@ -352,8 +347,14 @@ void MatchFrontPage::ArrangeTileGrid()
             Label100(i).setVisible(false);
         }
         Shape6.setVisible(false);
+        // Until the kind's activities are part of the program, one plain line says so.
+        NoActivities.setCaption(QStringLiteral("This version of Quarvelin Play has no activities for %1 exercises yet.")
+                                    .arg(UI(-m_settings.kindName)));
+        NoActivities.setVisible(true);
+        FitNoActivities();
         return;
     }
+    NoActivities.setVisible(false);
     const match::TileGrid grid = TileGridFor(c);
     int k = 0;
     for (int i = 0; i < tileCount(); ++i) {
@@ -384,56 +385,24 @@ match::TileGrid MatchFrontPage::TileGridFor(int visibleTiles) const
 
 void MatchFrontPage::FitTileCaption(int index)
 {
-    VbLabel& caption = Label10(index);
     const VbShape& strip = Label10Shape(index);
-    caption.setWordWrap(false);
-    caption.setAutoSize(true);
-    caption.setFontBold(true);
-    caption.setFontSize(FitFontSize(caption.Caption(), strip.Width(), strip.Height(),
-                                    CLng(strip.Height() / 27), 1));
-    caption.setLeft(strip.Left() + (strip.Width() - caption.Width()) / 2);
-    caption.setTop(strip.Top() + (strip.Height() - caption.Height()) / 2);
+    frontpage::FitCaptionOnBand(Label10(index), strip, CLng(strip.Height() / 27));
 }
 
 void MatchFrontPage::PlaceHoldPanels()
 {
-    for (int i = 0; i < tileCount(); ++i) {
-        VbLabel& panel = Label101(i);
-        const VbImage& picture = Image1(i);
-        panel.setCaption(QString());
-        panel.Move(picture.Left(), picture.Top(), picture.Width(),
-                   Label10Shape(i).Top() - picture.Top() + 15);
-        panel.setToolTipText(UI(246));
-        Label100(i).setToolTipText(UI(246));
-        panel.setBackColor(holdPanelBackColour());
-        panel.setForeColor(holdPanelTextColour());
-        Label100(i).setBackColor(holdPanelBackColour());
-        Label100(i).setForeColor(holdPanelTextColour());
-    }
+    for (int i = 0; i < tileCount(); ++i)
+        frontpage::PlaceReasonBox(Label101(i), Label100(i), Image1(i), Label10Shape(i).Top(), holdPanelBackColour(),
+                                  holdPanelTextColour());
 }
 
 void MatchFrontPage::ArrangeActivityIcons()
 {
     setDefaultPointer();
     const double s = LS();
-    for (int i = 0; i < tileCount(); ++i) {
-        VbLabel& reason = Label100(i);
-        if (reason.Caption().isEmpty())
-            continue;
-        const VbLabel& panel = Label101(i);
-        reason.setVisible(false);
-        reason.setWordWrap(true);
-        reason.setAutoSize(true);
-        reason.setWidth(panel.Width() - 60 * s);
-        reason.setFontBold(true);
-        reason.setFontSize(FitFontSize(reason.Caption(), 0.9 * panel.Width(),
-                                       Label10Shape(i).Top() - panel.Top(), 10 * s, 1));
-        reason.setWidth(panel.Width() - 60 * s);
-        reason.setLeft(panel.Left() + 30 * s);
-        reason.setTop(panel.Top() + (panel.Height() - reason.Height()) / 2);
-        Label101(i).ZOrder(1);
-        reason.setVisible(true);
-    }
+    for (int i = 0; i < tileCount(); ++i)
+        if (!Label100(i).Caption().isEmpty())
+            frontpage::ShowReason(Label100(i), Label101(i), Label10Shape(i).Top(), s);
     Shape6.ZOrder(1);
     for (int i : {1, 0})
         BGShape(i).ZOrder(1);
@@ -456,38 +425,13 @@ void MatchFrontPage::FitHeader()
 
 void MatchFrontPage::FitFileName()
 {
-    const double w = Label6.Width(), h = Label6.Height(), left = Label6.Left();
-    Label6.setAutoSize(true);
-    while (Label6.Width() > w - 30 && Label6.FontSize() > 6)
-        Label6.setFontSize(Label6.FontSize() - 1);
-    Label6.setAutoSize(false);
-    Label6.Move(left, Label6.Top(), w, h);
+    // Shrinks to a legible floor; a name still too long loses its middle.
+    Label6.FitOneLine(Label6.Width() - 30, kSmallestFileNameSize);
 }
 
 void MatchFrontPage::FitDescription()
 {
-    // The description box shows whole lines only: as many as its height holds, with
-    // its scroll bar for the rest, line by line. What a further line would only half
-    // fill stays blank below them instead of showing the top of that line. (The text
-    // area keeps one pixel more than its lines, from the blank top of the next line,
-    // so that the scroll bar's last step shows the last lines together.)
-    auto* edit = qobject_cast<QPlainTextEdit*>(Text2.editor());
-    if (!edit)
-        return;
-    // Its lines wrap at words: a line that comes out a fraction of a pixel wider than
-    // the box gives no horizontal scroll bar.
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->document()->setDocumentMargin(0);
-    const int line = TextLineHeight(edit->font());
-    const int height = Text2.height();
-    const int lines = std::max(1, (height - 1) / line);
-    const int spare = std::max(0, height - lines * line - 1);
-    const int indent = TwipsToPixels(kDescriptionIndent * LS());
-    Text2.layout()->setContentsMargins(indent, spare / 2, 0, spare - spare / 2);
-    QPalette palette = Text2.palette();
-    palette.setColor(QPalette::Window, Text2.BackColor());
-    Text2.setPalette(palette);
-    Text2.setAutoFillBackground(true);
+    Text2.FitWholeText(kDescriptionFontSize * LS(), kSmallestDescriptionSize, kDescriptionIndent * LS());
 }
 
 void MatchFrontPage::PlaceBands()
@@ -511,9 +455,20 @@ void MatchFrontPage::LayoutFrontPage()
         blankbutton.setFocus();
 }
 
+void MatchFrontPage::FitNoActivities()
+{
+    if (!NoActivities.Visible())
+        return;
+    const double s = LS();
+    const double left = CurrentLayoutOffsetX() + m_area.left * s, width = (m_area.right - m_area.left) * s;
+    const double top = m_area.top * s, height = (m_area.bottom - m_area.top) * s;
+    FitIntoFrame(NoActivities, left, top, width, height, 14 * s);
+}
+
 void MatchFrontPage::RelayoutHook()
 {
     RefitPreview();
+    FitNoActivities();
     for (int i = 0; i < tileCount(); ++i)
         FitTileCaption(i);
     FitHeader();
@@ -552,6 +507,8 @@ void MatchFrontPage::FitIntoFrame(VbLabel& label, double left, double top, doubl
     label.setFontBold(true);
     label.setFontSize(FitFontSize(label.Caption(), width - 180 * s, height, startSize, 1));
     label.setWidth(width - 120 * s);
+    // The text as the label draws it stays inside its frame.
+    label.ShrinkToFit(height, kSmallestFontSize);
     label.setLeft(left + (width - label.Width()) / 2);
     label.setTop(top + (height - label.Height()) / 2);
 }
@@ -606,19 +563,10 @@ bool MatchFrontPage::StartTile(int index)
         row.launch();
 
     if (row.refusal != 0) {
-        Form* activity = nullptr;
-        try {
-            activity = &Host().loadByName(form);
-        } catch (const VbError& e) {
-            if (e.number() != 364)
-                throw;
-            RefuseTile(index, row.refusal);
-            return false;
-        }
-        Host().hide(*this);
-        if (row.shows == match::Shows::Page)
-            Host().show(*activity);
-        return true;
+        if (frontpage::StartInPlace(*this, form, row.shows, true))
+            return true;
+        RefuseTile(index, row.refusal);
+        return false;
     }
 
     if (row.errorsIgnored) {
@@ -644,11 +592,7 @@ bool MatchFrontPage::StartTile(int index)
         return true;
     }
 
-    Form& activity = Host().loadByName(form);
-    Host().hide(*this);
-    if (row.shows == match::Shows::Page)
-        Host().show(activity);
-    return true;
+    return frontpage::StartInPlace(*this, form, row.shows, false);
 }
 
 bool MatchFrontPage::singleGameReachable(int index) const

@@ -46,6 +46,7 @@ public:
     VbMediaPlayer MediaPlayer1{this};
     VbImage flowerpic{this};                    // holds the Flower tile's picture
     VbCommandButton blankbutton{this};          // takes the focus after scrolling and layout
+    VbLabel NoActivities{this};                 // says so in the tile area when no tile shows
     VbTimer& Timer1 = PositionTimer;            // the 500 ms position timer
 
     // ---- Handlers ----
@@ -144,6 +145,7 @@ private:
     void FitHeader();
     void FitFileName();
     void FitDescription();
+    void FitNoActivities();
     void PlaceBands();
     void StartSingleGame();
     bool singleGameReachable(int index) const;

@@ -2,6 +2,8 @@
 // The rules of the match front pages that need no window: the tile tables' shape,
 // completing the activity list, the tile grid, cleaning the pair texts and turning a
 // grid into pairs. The pages (MatchFrontPage and its kinds) only draw what these give.
+#include "core/services/frontpage/TileGrid.h"
+#include "core/services/frontpage/TileParts.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,7 +25,7 @@ struct PageData {
 using DataRule = std::function<bool(const PageData&)>;
 
 // Who shows the activity window after the page has loaded it.
-enum class Shows { Page, Self };
+using Shows = frontpage::Shows;
 // How a single game reaches the tile: only while it is visible, or whatever its state.
 enum class SingleStart { Visible, Direct };
 
@@ -70,28 +72,16 @@ bool ListOffers(const QString& list, const QString& code);
 // Rows and columns of the grid for c visible tiles.
 std::pair<int, int> TileGridShape(int visibleTiles);
 
-// The tile area: R top, S left, V right edge, B bottom.
-struct TileArea {
-    int top = 0, left = 0, right = 0, bottom = 0;
-};
+// The tile area (R top, S left, V right edge, B bottom), the grid and a tile's place,
+// as every front page has them.
+using frontpage::TileArea;
+using frontpage::TileGrid;
+using frontpage::TilePlace;
+using frontpage::PlaceTile;
 
-struct TileGrid {
-    int rows = 0, columns = 0;
-    int pitchX = 0, pitchY = 0;     // px, py
-    int width = 0, height = 0;      // w, h
-    int offsetX = 0, offsetY = 0;   // ox, oy
-};
-// The grid for c visible tiles (c >= 1). A tile falls short of its column by
-// 6 / columns x 120 twips and of its row by 4 / rows x verticalGap twips (each made a
-// whole number); the match pages' gap is 90.
+// The grid for c visible tiles (c >= 1) on the match pages' rows and columns, with the
+// given vertical gap (the match pages' is 90).
 TileGrid ComputeTileGrid(int visibleTiles, const TileArea& area, int verticalGap = 90);
-
-struct TilePlace {
-    double left = 0, top = 0, width = 0, height = 0;                  // the picture
-    double stripLeft = 0, stripTop = 0, stripWidth = 0, stripHeight = 0;
-};
-// The place of the k-th visible tile.
-TilePlace PlaceTile(const TileGrid& grid, const TileArea& area, int k);
 
 // The frame around the tile area: left, top, width, height.
 struct Rect {

@@ -104,9 +104,11 @@ TileTable GridMatchTiles()
 {
     // Besides the activity list, the grid page hides the games its grid cannot play:
     // 3 in a row draws 9 different pairs, OXO needs 3 rows and 3 columns, and 5 Counters
-    // is left out for small grids.
-    const DataRule smallForOxo = [](const PageData& d) { return d.rows < 3 || d.columns < 3; };
-    const DataRule smallForCounters = [](const PageData& d) { return d.n <= 10; };
+    // is left out for small grids. None of the three plays a grid of more than 12 rows
+    // or 5 columns.
+    const DataRule beyondGame = [](const PageData& d) { return d.rows > 12 || d.columns > 5; };
+    const DataRule smallForOxo = [beyondGame](const PageData& d) { return d.rows < 3 || d.columns < 3 || beyondGame(d); };
+    const DataRule smallForCounters = [beyondGame](const PageData& d) { return d.n <= 10 || beyondGame(d); };
     return {
         {.code = "_fla_", .caption = 298, .form = "frmTextPres", .shows = S::Self, .errorsIgnored = true},
         {.code = "_mat_", .caption = 284, .form = "frmSoundMatchOut", .single = G::Direct},
@@ -127,7 +129,7 @@ TileTable GridMatchTiles()
         {.code = "_mz2_", .caption = 309, .form = "frmMaze2", .launch = LaunchAllPairs, .refusal = 800},
         {.code = "_tet_", .caption = 310, .form = "frmTetris", .launch = LaunchAllPairs, .refusal = 800},
         {.code = "_sna_", .caption = 311, .form = "frmSnake", .launch = LaunchAllPairs, .refusal = 800},
-        {.code = "_3r2_", .caption = 328, .form = "frmVerbGridOut", .launch = gridMode("3inrow"), .shows = S::Self, .errorsIgnored = true},
+        {.code = "_3r2_", .caption = 328, .form = "frmVerbGridOut", .launch = gridMode("3inrow"), .hiddenAtLoad = beyondGame, .shows = S::Self, .errorsIgnored = true},
         {.code = "_5cn_", .caption = 327, .form = "frmVerbGridOut", .launch = gridMode("5counters"), .hiddenAtLoad = smallForCounters, .shows = S::Self, .errorsIgnored = true},
         {.code = "_oxo_", .caption = 329, .form = "frmVerbGridOut", .launch = gridMode("0X"), .hiddenAtLoad = smallForOxo, .shows = S::Self, .errorsIgnored = true},
         {.code = "_jmp_", .caption = 340, .form = "frmJumping", .launch = LaunchAllPairs, .refusal = 797},

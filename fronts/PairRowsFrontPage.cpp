@@ -102,7 +102,9 @@ void PairRowsFrontPage::BuildPreview()
         VScroll1.setVisible(true);
         return;
     }
+    // No scroll bar, and no frame line for it to stand against.
     VScroll1.setVisible(false);
+    Shape1.setVisible(false);
     for (int r = std::max(0, n); r < 3; ++r) {
         Label3(r).setVisible(false);
         Label4(r).setVisible(false);

@@ -80,10 +80,12 @@ match::PageData frmVGFront::pageData() const
 
 void frmVGFront::PrepareData()
 {
-    // A grid has 1 to 12 rows and 1 to 5 columns; any other size is refused as the
-    // subscript error it is, and the page leaves without closing the exercise.
-    const int rows = state().GridRows, columns = state().GridColumns;
-    if (rows < 1 || rows > 12 || columns < 1 || columns > 5) {
+    // A grid has at least one row and one column and no more than the grid arrays
+    // hold (13 by 6); any other size is refused as the subscript error it is, and the
+    // page leaves without closing the exercise.
+    const ProgramState& s = state();
+    const int rows = s.GridRows, columns = s.GridColumns;
+    if (rows < 1 || rows > s.GridRowHeadings.ubound() + 1 || columns < 1 || columns > s.GridColumnHeadings.ubound() + 1) {
         m_refused = true;
         Host().unload(*this);
         Raise(9);

@@ -48,9 +48,15 @@ private:
 
 class XdgFolders : public Folders {
 public:
+    // The user's documents folder; an account that has none keeps its files in the
+    // home folder.
     QString documentsFolder() const override
     {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documents.isEmpty() && QFileInfo(documents).isDir())
+            return documents;
+        const QString home = QDir::homePath();
+        return QFileInfo(home).isDir() ? home : documents;
     }
     QString tempFolder() const override
     {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QWidget;
 
 namespace qv::platform {
@@ -130,7 +131,7 @@ public:
     virtual QString defaultPrinter() const = 0;
     // paint is called with a QPainter on each page (page index from 0) and says whether more follow.
     virtual bool print(const QString& printerName, const QString& jobTitle,
-                       const std::function<bool(class QPainter&, int page)>& paint) = 0;
+                       const std::function<bool(QPainter&, int page)>& paint) = 0;
 };
 
 // The services in use. Each setter takes ownership; tests replace them freely.

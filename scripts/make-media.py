@@ -475,10 +475,13 @@ def make_examples():
                "con tomate y un poco de queso. Después vamos al colegio en autobús. "
                "¡Me encanta el desayuno!").split()
     gaps = ["cocina", "café", "leche", "zumo", "pan", "colegio"]
+    # The passage read aloud, in the exercise's sound folder.
+    spoken(os.path.join(ex, "Breakfast_sounds", "desayuno.wav"),
+           " ".join(w.replace("|vbCrLf|", "") for w in passage))
     lines = [str(len(passage))] + passage + [
         "Put the pieces of the text together.",
         "Put the words back in the right order.",
-        "",
+        "desayuno.wav",
         str(len(gaps))]
     lines += ['"%s",%d' % (g, word_number(passage, g)) for g in gaps]
     lines += ["Drag the words into the gaps.", "0"]

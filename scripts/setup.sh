@@ -11,15 +11,16 @@ packages=(
   fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
-  shared-mime-info desktop-file-utils xdg-utils attr
-  libfile-mimeinfo-perl
-  xvfb xauth
-  libxcb1-dev   # ./bench.sh: the probe that sees windows appear
+  shared-mime-info desktop-file-utils
 )
 # ./test.sh --hardening also needs clang with its sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).
 if [ "${QV_HARDENING:-0}" = 1 ]; then
   packages+=(clang llvm libclang-rt-dev)
+fi
+# ./bench.sh also needs a private X server and the XCB headers of its window probe.
+if [ "${QV_BENCH:-0}" = 1 ]; then
+  packages+=(xvfb libxcb1-dev)
 fi
 
 missing=()

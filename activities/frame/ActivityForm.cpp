@@ -55,7 +55,10 @@ std::optional<int> HelpTextId(const HelpRule& help)
 
 QString ActivityCaption(const CaptionRule& caption)
 {
-    const int id = caption.twoPlayerTextId && state().PelmanismPlayers != 1 ? caption.twoPlayerTextId : caption.textId;
+    int id = caption.twoPlayerTextId && state().PelmanismPlayers != 1 ? caption.twoPlayerTextId : caption.textId;
+    if (const auto kind = WholeValue(state().ExerciseKindCode))
+        for (auto& [value, kindId] : caption.byKind)
+            if (value == *kind) id = kindId;
     const QString file = state().ExerciseFileName.isEmpty() ? AT(186) : state().ExerciseFileName;
     return AT(id) + QStringLiteral(" - ") + state().AppTitle + QStringLiteral(" - ") + file;
 }
@@ -117,6 +120,11 @@ void ActivityForm::bindCountButtons(VbCommandButton* less, VbCommandButton* more
 
 void ActivityForm::FrameHead()
 {
+    if (m_config.designScaleAtLoad) {
+        // A scale without its offset would shift every place the window records.
+        state().LayoutScale = 1;
+        state().LayoutOffsetX = 0;
+    }
     SetFormFonts(*this);
     HelpPic.setToolTipText(UI(80));
     ResizePic.setToolTipText(UI(444));

@@ -77,6 +77,10 @@ public:
     // the reason on the tile. Nothing of the window may be touched afterwards.
     void Refuse();
 
+    // Stops the window's own sound (its framePlayer): for a record's steps before
+    // Return or Restart.
+    void stopPlayer();
+
 protected:
     // The window's Restart and Return buttons (either may be null).
     void bindFrame(VbCommandButton* restartButton, VbCommandButton* returnButton);
@@ -89,8 +93,9 @@ protected:
     // click that changes the count writes it to the target and restarts.
     void bindCountButtons(VbCommandButton* less, VbCommandButton* more, CountSteps rule,
                           CountTarget target = CountTarget::GameItemCount);
-    // The frame's steps at the head of a load: fonts, tooltips, caption, button
-    // captions, the "+" and "-" buttons an exercise is too small for.
+    // The frame's steps at the head of a load: the design scale where the record asks
+    // for it, fonts, tooltips, caption, button captions, the "+" and "-" buttons an
+    // exercise is too small for.
     void FrameHead();
     // The frame's closing steps: design size, layout tags, then the full screen (with a
     // relayout) or the saved window; the window shows itself when its record says so.
@@ -112,7 +117,6 @@ private:
     void runReturnStep(const ReturnStep& step, bool singleGame);
     // Shows or hides the answer list and swaps the two pictures.
     void ShowAnswerList(bool shown);
-    void stopPlayer();
     void countClick(const CountButtons& pair, bool more);
 
     FrameConfig m_config;

@@ -12,10 +12,12 @@ namespace qv::activity {
 class ActivityForm;
 
 // The window caption's first part: an activity text, or a second one when the game is
-// played by anyone but one player (the Pelmanism windows).
+// played by anyone but one player (the Pelmanism windows), or another one for some
+// values of ExerciseKindCode (Invaders over pictures).
 struct CaptionRule {
     int textId = 0;
-    int twoPlayerTextId = 0;   // 0: always textId
+    int twoPlayerTextId = 0;                     // 0: always textId
+    std::vector<std::pair<int, int>> byKind;     // ExerciseKindCode -> text id in place of textId
 };
 
 // The help box: which interface text (negative ids) it shows, and what happens around it.
@@ -118,6 +120,9 @@ struct FrameConfig {
     bool closeSavesFrame = true;      // the unload saves the window frame (Line Jumble and Half Lines do not)
     FrameStep beforeReturn;           // run first by Return (and the close box)
     FrameStep beforeRestart;          // run first by Restart
+    // The load starts from the design's scale (LayoutScale 1, no centring offset) before
+    // the window measures anything; windows that keep the scale in force leave it false.
+    bool designScaleAtLoad = false;
 };
 
 } // namespace qv::activity

@@ -12,6 +12,8 @@ inline const QString kPSFront = QStringLiteral("frmPSFront");
 inline const QString kDragPage = QStringLiteral("frmSoundMatchOut");
 inline const QString kSoundDragPage = QStringLiteral("frmSepSoundOut");
 inline const QString kPicPage = QStringLiteral("frmNewPicOut");
+inline const QString kPassageFront = QStringLiteral("frmExampPupStart");
+inline const QString kDialogueFront = QStringLiteral("frmDialFront2");
 
 using Step = ReturnStep;
 
@@ -81,5 +83,15 @@ inline ReturnRule UnloadThenFront(FrontPage page)
 {
     return ReturnRule::same({Step::unloadSelf(), Step::front(std::move(page))});
 }
+
+// The Mix and Gap and Dialogue activities: the window's sound stops before the help box.
+inline HelpRule PassageHelp(int id) { return WithPlayerStop(FixedHelp(id)); }
+// Return of the activities over a Mix and Gap passage: the window unloads, then the
+// Mix and Gap page shows (in a single game it unloads too, closing the exercise).
+inline ReturnRule PassageReturn() { return UnloadThenFront(FrontPage::named(kPassageFront)); }
+// The same back to the Dialogue page.
+inline ReturnRule DialogueReturn() { return UnloadThenFront(FrontPage::named(kDialogueFront)); }
+// Jumbled Words: back to the Text Match or the Sound Match page, by ExerciseKindCode.
+inline ReturnRule JumbledWordsReturn() { return UnloadThenFront(FrontPage::byKind({1001, 1003})); }
 
 } // namespace qv::activity::records

@@ -8,9 +8,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QSvgRenderer>
 #include <QHBoxLayout>
+#include <QTextLayout>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QTextOption>
 #include "platform/Platform.h"
 
 namespace qv {
@@ -312,10 +317,9 @@ VbLabel::VbLabel(Form* form, QWidget* container) : QLabel(nullptr), VbControl(fo
     setMouseTracking(true);
 }
 
-void VbLabel::setCaption(const QString& c)
+QString VbLabel::Shown(const QString& caption)
 {
-    m_caption = c;
-    QString shown = c;
+    QString shown = caption;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     // "&&" shows one ampersand; a lone "&" marks an access key and is not shown.
     QString out;
@@ -326,7 +330,52 @@ void VbLabel::setCaption(const QString& c)
         }
         out.append(shown[i]);
     }
-    setText(out);
+    return out;
+}
+
+void VbLabel::setCaption(const QString& c)
+{
+    m_caption = c;
+    m_elided = false;
+    setText(Shown(c));
+    if (m_autoSize) autoSizeNow();
+}
+
+double VbLabel::WrappedTextHeight() const
+{
+    const int w = std::max(1, TwipsToPixels(m_width));
+    return heightForWidth(w) * 15.0;
+}
+
+void VbLabel::ShrinkToFit(double maxHeight, double floorPoints)
+{
+    auto tooBig = [this, maxHeight] {
+        if (WrappedTextHeight() > maxHeight)
+            return true;
+        const QFontMetrics fm(font());
+        const int w = std::max(1, TwipsToPixels(m_width)) - 2 * margin();
+        for (const QString& word : text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > w)
+                return true;
+        return false;
+    };
+    while (FontSize() - 1 >= floorPoints && tooBig())
+        setFontSize(FontSize() - 1);
+}
+
+void VbLabel::FitOneLine(double maxWidth, double floorPoints)
+{
+    const QString whole = Shown(m_caption);
+    setText(whole);
+    m_elided = false;
+    auto width = [this] { return QFontMetrics(font()).horizontalAdvance(text()) * 15.0 + 15.0; };
+    while (FontSize() - 1 >= floorPoints && width() > maxWidth)
+        setFontSize(FontSize() - 1);
+    if (width() > maxWidth) {
+        const int px = std::max(1, TwipsToPixels(maxWidth - 15.0));
+        setText(QFontMetrics(font()).elidedText(whole, Qt::ElideMiddle, px));
+        m_elided = true;
+    }
     if (m_autoSize) autoSizeNow();
 }
 
@@ -807,8 +856,9 @@ void VbTextBox::setSelStart(int s)
     s = std::clamp(s, 0, static_cast<int>(Text().size()));
     if (m_line) m_line->setCursorPosition(s);
     else {
+        // The box keeps a line end as one character: a place past its end is its end.
         auto c = m_multi->textCursor();
-        c.setPosition(s);
+        c.setPosition(std::min(s, m_multi->document()->characterCount() - 1));
         m_multi->setTextCursor(c);
     }
 }
@@ -854,7 +904,15 @@ void VbTextBox::setLocked(bool l)
 void VbTextBox::setAlignment(int a)
 {
     m_alignment = a;
-    if (m_line) m_line->setAlignment(a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    const Qt::Alignment al = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (m_line) {
+        m_line->setAlignment(al);
+        return;
+    }
+    // Every line of a multi-line box follows the alignment.
+    QTextOption option = m_multi->document()->defaultTextOption();
+    option.setAlignment(al);
+    m_multi->document()->setDefaultTextOption(option);
 }
 
 void VbTextBox::setBorderStyle(int b)
@@ -926,6 +984,80 @@ bool VbTextBox::eventFilter(QObject* o, QEvent* e)
 }
 
 void VbTextBox::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+
+namespace {
+
+// The height in pixels of one line of a text box's text, as the box lays its lines.
+int BoxLineHeight(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("Xg"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return std::max(1, static_cast<int>(std::ceil(line.height())));
+}
+
+} // namespace
+
+int VbTextBox::TextLineCount() const
+{
+    if (!m_multi)
+        return 1;
+    const QMargins m = layout()->contentsMargins();
+    const int width = std::max(1, TwipsToPixels(m_width) - m.left() - m.right()
+                                      - 2 * int(m_multi->document()->documentMargin()) - 2 * m_multi->frameWidth());
+    int lines = 0;
+    for (const QString& paragraph : m_multi->toPlainText().split(u'\n')) {
+        QTextLayout tl(paragraph, m_multi->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        tl.setTextOption(option);
+        tl.beginLayout();
+        for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        tl.endLayout();
+    }
+    return std::max(1, lines);
+}
+
+int VbTextBox::VisibleLineCount() const
+{
+    if (!m_multi)
+        return 1;
+    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth();
+    return std::max(1, (height - 1) / BoxLineHeight(m_multi->font()));
+}
+
+void VbTextBox::FitWholeText(double startPoints, double floorPoints, double indent)
+{
+    if (!m_multi)
+        return;
+    // Lines wrap at words; the box keeps no margin of its own but the indent.
+    m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_multi->document()->setDocumentMargin(0);
+    const int indentPx = TwipsToPixels(indent);
+    layout()->setContentsMargins(indentPx, 0, 0, 0);
+    m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // measured at the box's full width
+    setFontSize(startPoints);
+    while (FontSize() > floorPoints && TextLineCount() > VisibleLineCount())
+        setFontSize(std::max(floorPoints, FontSize() - 1));
+    // Whole lines only: what a further line would only half fill stays blank below
+    // them. (The text area keeps one pixel more than its lines, from the blank top of
+    // the next line, so that the scroll bar's last step shows the last lines together.)
+    const int line = BoxLineHeight(m_multi->font());
+    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth();
+    const int lines = std::max(1, (height - 1) / line);
+    const int spare = std::max(0, height - lines * line - 1);
+    layout()->setContentsMargins(indentPx, spare / 2, 0, spare - spare / 2);
+    m_multi->setVerticalScrollBarPolicy(TextLineCount() > lines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, m_back);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
 
 // ---------------------------------------------------------------- Option / Check
 
@@ -1212,6 +1344,12 @@ void VbTimer::setEnabled(bool e)
     sync();
 }
 
+namespace {
+bool g_timersRunByClock = true;
+}
+
+void VbTimer::setRunByClock(bool byClock) { g_timersRunByClock = byClock; }
+
 void VbTimer::setSuspended(bool s)
 {
     if (s == m_suspended) return;
@@ -1219,10 +1357,14 @@ void VbTimer::setSuspended(bool s)
     sync();
 }
 
+bool VbTimer::isTicking() const
+{
+    return m_enabled && !m_suspended && m_interval > 0 && m_form && !m_form->isUnloaded();
+}
+
 void VbTimer::sync()
 {
-    const bool run = m_enabled && !m_suspended && m_interval > 0 && m_form && !m_form->isUnloaded();
-    if (run) {
+    if (g_timersRunByClock && isTicking()) {
         m_timer.start(m_interval);   // restarting counts the interval anew, as expected
     } else {
         m_timer.stop();

@@ -166,6 +166,20 @@ public:
     void setFontSize(double points) override;
     void copyFrom(const VbControl& other) override;
 
+    // Text fitting as the label draws its text (its own line breaks, line spacing and
+    // margins), in twips and points.
+    // The height its word-wrapped caption takes at its present width and font.
+    double WrappedTextHeight() const;
+    // Word-wrapped: lowers the font a point at a time, not below floorPoints, while the
+    // caption is taller than maxHeight or one of its words is wider than the label.
+    void ShrinkToFit(double maxHeight, double floorPoints);
+    // One line: lowers the font a point at a time, not below floorPoints, while the
+    // caption is wider than maxWidth; what is still too wide shows with its middle
+    // left out ("…"), so both ends stay legible. Caption() keeps the whole text.
+    void FitOneLine(double maxWidth, double floorPoints);
+    // True while the label shows its caption shortened by FitOneLine.
+    bool Elided() const { return m_elided; }
+
 protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -176,6 +190,8 @@ protected:
 private:
     void refresh();
     void autoSizeNow();
+    static QString Shown(const QString& caption);
+    bool m_elided = false;
     QString m_caption;
     int m_alignment = 0;
     bool m_wordWrap = false, m_autoSize = false;
@@ -353,6 +369,17 @@ public:
     QWidget* editor() const;
     void copyFrom(const VbControl& other) override;
     std::function<void()> Change;
+
+    // A read-only multi-line box that shows a whole text: lowers the font a point at a
+    // time from startPoints, down to floorPoints at most, until every line of the text fits
+    // the box; a text that still does not fit shows as many whole lines as the box
+    // holds (never the top of a cut line) and scrolls a line at a time. indent (twips)
+    // is kept free on the left.
+    void FitWholeText(double startPoints, double floorPoints, double indent);
+    // The number of lines the text takes at the box's width and font.
+    int TextLineCount() const;
+    // The lines the box shows at once.
+    int VisibleLineCount() const;
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
@@ -491,10 +518,15 @@ public:
     // A suspended timer keeps its Enabled flag but does not tick (nor wake the
     // program) until it is resumed; then it counts a whole interval anew.
     void setSuspended(bool s);
-    bool isTicking() const { return m_timer.isActive(); }
+    // Whether it ticks: enabled, not suspended, with an interval, on a loaded window
+    // (tests, whose clock is off, ask whether it would).
+    bool isTicking() const;
     std::function<void()> Timer;
     // Runs the handler once, as the clock would (tests call it directly).
     void fireNow();
+    // Whether enabled timers fire by the clock (the program); the tests turn it off so
+    // that only the handlers they call run, however slowly the machine goes.
+    static void setRunByClock(bool byClock);
 private:
     void sync();
     Form* m_form;

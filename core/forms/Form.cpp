@@ -6,10 +6,18 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace qv {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+namespace {
+// A window's frame: a title, the system menu, minimise and close, but no maximise.
+constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                    | Qt::WindowCloseButtonHint;
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent, kFramed)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_back = QColor(0xF0, 0xF0, 0xF0);
@@ -27,13 +35,30 @@ Form::~Form()
 void Form::applyGeometry()
 {
     m_applying = true;
-    const int x = TwipsToPixels(m_left);
-    const int y = TwipsToPixels(m_top);
+    const int x = m_coversScreen ? 0 : TwipsToPixels(m_left);
+    const int y = m_coversScreen ? 0 : TwipsToPixels(m_top);
     const int w = std::max(1, TwipsToPixels(ScaleWidth()));
     const int h = std::max(1, TwipsToPixels(ScaleHeight()));
+    if (m_keepsItsSize)
+        setFixedSize(w, h);
     move(x, y);
     resize(w, h);
     m_applying = false;
+}
+
+void Form::setCoversScreen(bool on)
+{
+    if (m_coversScreen == on)
+        return;
+    m_coversScreen = on;
+    // A window changing its frame is hidden by the window system: it shows again.
+    const bool shown = !isHidden();
+    m_applying = true;
+    setWindowFlags(on ? (Qt::Window | Qt::FramelessWindowHint) : kFramed);
+    m_applying = false;
+    applyGeometry();
+    if (shown)
+        show();
 }
 
 void Form::setLeft(double v) { m_left = v; applyGeometry(); }
@@ -154,6 +179,19 @@ void Form::moveEvent(QMoveEvent* e)
 void Form::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    if (!m_applying && e->spontaneous() && m_keepsItsSize) {
+        // The window manager forced another size: the window takes its own back.
+        if (size() != QSize(std::max(1, TwipsToPixels(ScaleWidth())), std::max(1, TwipsToPixels(ScaleHeight())))
+            && !m_restorePending) {
+            m_restorePending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_restorePending = false;
+                if (!m_unloaded && !isMinimized())
+                    applyGeometry();
+            });
+        }
+        return;
+    }
     if (!m_applying && e->spontaneous()) {
         const QSize s = size();
         if (s.width() != TwipsToPixels(ScaleWidth())) m_width = s.width() * 15.0 + kFrameWidthTwips;
@@ -167,6 +205,21 @@ void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
+        if (m_keepsItsSize && isMaximized() && !m_applying) {
+            // Maximising is not the window's to do: it stays as it was and does what
+            // its own maximise means (a page's resize picture).
+            QTimer::singleShot(0, this, [this] {
+                if (m_unloaded)
+                    return;
+                m_applying = true;
+                QWidget::setWindowState(windowState() & ~Qt::WindowMaximized);
+                m_applying = false;
+                applyGeometry();
+                if (m_loaded)
+                    Guarded(this, [this] { Form_MaximiseRequest(); });
+            });
+            return;
+        }
         if (isMinimized()) m_windowState = vbMinimized;
         else if (isMaximized()) m_windowState = vbMaximized;
         else m_windowState = vbNormal;

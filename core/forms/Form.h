@@ -46,8 +46,8 @@ public:
     double Top() const { return m_top; }
     double Width() const { return m_width; }
     double Height() const { return m_height; }
-    double ScaleWidth() const { return std::max(0.0, m_width - kFrameWidthTwips); }
-    double ScaleHeight() const { return std::max(0.0, m_height - kFrameHeightTwips); }
+    double ScaleWidth() const { return std::max(0.0, m_width - (m_coversScreen ? 0.0 : kFrameWidthTwips)); }
+    double ScaleHeight() const { return std::max(0.0, m_height - (m_coversScreen ? 0.0 : kFrameHeightTwips)); }
     void setLeft(double v);
     void setTop(double v);
     void setWidth(double v);
@@ -55,6 +55,18 @@ public:
     void Move(double left, double top, double width, double height);
     // Sets the inner size (as the designer does); the outer size follows.
     void setScaleSize(double scaleWidth, double scaleHeight);
+
+    // Full screen: the window has no frame (no title bar or borders), its inner area is
+    // its whole size, and it stands at the screen's top-left corner (Left and Top stay
+    // as they were set), so that it covers every pixel of the screen.
+    void setCoversScreen(bool on);
+    bool coversScreen() const { return m_coversScreen; }
+    // A window keeps the size the program gives it: the window manager can neither
+    // resize nor maximise it (a resize it forces anyway is undone, and a maximise
+    // request goes to Form_MaximiseRequest). On for every window.
+    bool keepsItsSize() const { return m_keepsItsSize; }
+    // What a maximise request does; by default nothing (the window stays as it is).
+    virtual void Form_MaximiseRequest() {}
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }
@@ -111,6 +123,9 @@ private:
     bool m_keyPreview = false;
     bool m_loaded = false, m_loading = false, m_unloaded = false, m_unloadedDuringLoad = false;
     bool m_applying = false;
+    bool m_coversScreen = false;
+    bool m_keepsItsSize = true;
+    bool m_restorePending = false;
     bool m_pressed = false;
 };
 

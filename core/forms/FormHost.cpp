@@ -1,6 +1,8 @@
 #include "FormHost.h"
 #include "Guard.h"
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
@@ -100,6 +102,41 @@ void FormHost::show(Form& f)
     f.raise();
     f.activateWindow();
     activated(f);
+}
+
+void FormHost::showModal(Form& f)
+{
+    // Ends the modal loop as the window hides (an unload hides it too) or goes.
+    class Watch : public QObject {
+    public:
+        explicit Watch(QEventLoop& loop) : m_loop(loop) {}
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide)
+                m_loop.quit();
+            return false;
+        }
+    private:
+        QEventLoop& m_loop;
+    };
+
+    QPointer<Form> window(&f);
+    f.setWindowModality(Qt::ApplicationModal);
+    show(f);
+    if (!window || window->isHidden() || window->isUnloaded()) {
+        if (window) window->setWindowModality(Qt::NonModal);
+        return;
+    }
+    QEventLoop loop;
+    Watch watch(loop);
+    f.installEventFilter(&watch);
+    QObject::connect(&f, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    if (window) {
+        window->removeEventFilter(&watch);
+        window->setWindowModality(Qt::NonModal);
+    }
 }
 
 void FormHost::activated(Form& f)

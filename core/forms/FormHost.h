@@ -49,6 +49,9 @@ public:
     Form& showByName(const QString& name);
 
     void show(Form& f);
+    // Shows a window modally: returns once it is hidden or unloaded. Other windows'
+    // timers keep firing meanwhile.
+    void showModal(Form& f);
     void hide(Form& f);
     // Runs Form_QueryUnload (may cancel) and Form_Unload, stops the window's timers,
     // hides and forgets it; it is deleted later. Returns false when cancelled.

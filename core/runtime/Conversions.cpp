@@ -38,6 +38,24 @@ int16_t CInt(double x)
 double IntPart(double x) { return std::floor(x); }
 double FixPart(double x) { return std::trunc(x); }
 
+QString LTrimBlanks(const QString& s)
+{
+    qsizetype a = 0;
+    while (a < s.size() && s[a] == u' ')
+        ++a;
+    return s.mid(a);
+}
+
+QString TrimBlanks(const QString& s)
+{
+    QString t = LTrimBlanks(s);
+    qsizetype b = t.size();
+    while (b > 0 && t[b - 1] == u' ')
+        --b;
+    t.truncate(b);
+    return t;
+}
+
 double Val(const QString& text)
 {
     // Gather the characters that may form the number, dropping blanks, TABs and LFs.

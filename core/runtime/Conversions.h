@@ -15,6 +15,11 @@ double IntPart(double x);
 // Whole part towards zero (Fix(x)).
 double FixPart(double x);
 
+// The text without the blanks at its start and end (Trim), or at its start (LTrim):
+// blanks only, not TABs or line ends.
+QString TrimBlanks(const QString& text);
+QString LTrimBlanks(const QString& text);
+
 // Reads the number at the start of a text the way the exercise files expect:
 // leading blanks, TABs and line feeds skipped, blanks inside the number ignored,
 // optional sign, digits, optional point and digits, optional exponent; reading

@@ -49,6 +49,7 @@ QString VbError::standardDescription(int number)
     case 94: return QStringLiteral("Invalid use of Null");
     case 340: return QStringLiteral("Control array element does not exist");
     case 360: return QStringLiteral("Object already loaded");
+    case 321: return QStringLiteral("Invalid file format");
     case 364: return QStringLiteral("Object was unloaded");
     case 380: return QStringLiteral("Invalid property value");
     case 481: return QStringLiteral("Invalid picture");

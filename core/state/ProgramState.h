@@ -98,8 +98,8 @@ struct ProgramState {
     QString AttachedSoundPath;                  // its local path
 
     // ---- Grid Match data -----------------------------------------------
-    int GridRows = 0;                            // at most 12
-    int GridColumns = 0;                         // at most 5
+    int GridRows = 0;                            // at most 13 (the game plays 12)
+    int GridColumns = 0;                         // at most 6 (the game plays 5)
     VbArray<QString> GridRowHeadings{0, 12};
     VbArray<QString> GridColumnHeadings{0, 5};
     VbArray2<QString> GridCells{0, 12, 0, 5};    // by (row, column)

@@ -24,17 +24,6 @@ constexpr double kInputDesignWidth = 3990 + kFrameWidthTwips;
 constexpr double kInputHeight = 360;
 const QString kWarningPicture = QStringLiteral(":/pictures/common/warning.svg");
 
-// Leading and trailing blanks removed (only blanks, as the boxes compare captions).
-QString TrimBlanks(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return s.mid(a, b - a);
-}
-
 QString CaptionAt(const MessageRequest& r, int k)
 {
     return k < r.captions.size() ? r.captions[k] : QString();

@@ -3,6 +3,7 @@
 #include "support/QvTest.h"
 #include "core/services/settings/StartupSettings.h"
 #include "platform/XdgAssociations.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -97,25 +98,45 @@ TEST_F(AssociationsTest, AProgramPathWithALineBreakRegistersNothing)
 
 TEST_F(AssociationsTest, TheDesktopKnowsTheExerciseFilesAfterRegistration)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        GTEST_SKIP() << "update-mime-database is not installed";
     XdgAssociations().registerTypes(AssociatedExtensions(), QStringLiteral("/opt/qv/quarvelin-play"));
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
-        GTEST_SKIP() << "xdg-mime or update-mime-database is not installed";
+    // The database tools run in the background; they are waited for here.
     ASSERT_TRUE(XdgAssociations::waitForTools(30000)) << "the desktop tools never ended";
 
-    for (const char* name : {"food.pvl", "Food.PVL", "_3ir_food._VL", "quiz.pvm3"}) {
-        const QString path = tempPath(QString::fromUtf8(name));
-        QFile f(path);
+    // The compiled database lists a glob for every registered extension (in lower
+    // case: the globs match in any letter case).
+    const QString globs = ReadAll(Data() + "/mime/globs2");
+    for (const QString& ext : AssociatedExtensions())
+        EXPECT_TRUE(globs.contains(QStringLiteral("application/x-quarvelin-exercise:*.%1\n").arg(ext.toLower())))
+            << ext.toStdString();
+
+    // A fresh process (a running one keeps what it read of the database for a while)
+    // sees exercise files of each form as the player's type, whatever their content,
+    // and other files as before.
+    struct Case { const char* name; const char* type; };
+    const Case cases[] = {
+        {"food.pvl", "application/x-quarvelin-exercise"},
+        {"Food.PVL", "application/x-quarvelin-exercise"},
+        {"_3ir_food._VL", "application/x-quarvelin-exercise"},
+        {"quiz.pvm3", "application/x-quarvelin-exercise"},
+        {"verbs.PGR", "application/x-quarvelin-exercise"},
+        {"notes.txt", "text/plain"},
+    };
+    QStringList paths;
+    for (const Case& c : cases) {
+        paths << tempPath(QString::fromUtf8(c.name));
+        QFile f(paths.back());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Food\r\n");
-        f.close();
-        QProcess p;
-        p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), path});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-                  QStringLiteral("application/x-quarvelin-exercise"))
-            << name;
     }
+    QProcess probe;
+    probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qv_mime_probe"), paths);
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    const QStringList types = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(types.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(types[qsizetype(i)], QString::fromUtf8(cases[i].type)) << cases[i].name;
 }
 
 TEST_F(AssociationsTest, RegistrationDoesNotWaitForTheDesktopTools)

@@ -49,11 +49,31 @@ TEST_F(CourseContentTest, ListsWithLineFeedsOnlyOrSingleByteLettersReadTheSame)
     EXPECT_EQ(state().CourseTitle, QStringLiteral("Curso de espa\u00F1ol"));   // byte 0xF1 of windows-1252
 
     list.replace("\r\n", "\n");
-    ResetState();
-    ReadCourseContentList(list);
-    EXPECT_EQ(state().CourseTitle, QStringLiteral("Curso de espa\u00F1ol"));
-    EXPECT_EQ(state().UnitExerciseCounts[1], 2);
-    EXPECT_EQ(state().UnitExerciseFiles(2, 1), QStringLiteral("food.pvl3"));
+    for (const QByteArray& lf : {list, list.chopped(1)}) {   // the last break may be missing
+        ResetState();
+        ReadCourseContentList(lf);
+        EXPECT_EQ(state().CourseTitle, QStringLiteral("Curso de espa\u00F1ol"));
+        EXPECT_EQ(state().UnitExerciseCounts[1], 2);
+        EXPECT_EQ(state().UnitExerciseFiles(2, 1), QStringLiteral("food.pvl3"));
+    }
+}
+
+TEST_F(CourseContentTest, TheListIsReadInTheCodePageOfTheBuildsLanguage)
+{
+    // Read at start-up before FontCharset is set: the UI language decides.
+    struct Case { int langBase; QString title; };
+    const Case cases[] = {
+        {10000, QStringLiteral("Kurs j\u00B9zyka")},
+        {20000, QStringLiteral("Kurs j\u0105zyka")},   // 0xB9 is a with ogonek in windows-1250
+        {22000, QStringLiteral("Kurs j\u0105zyka")},
+    };
+    for (const Case& c : cases) {
+        ResetState();
+        state().LangBase = c.langBase;
+        state().FontCharset = 0;
+        ReadCourseContentList(QByteArray("Kurs j\xB9zyka\r\n1\r\nUnit\r\n0\r\n"));
+        EXPECT_EQ(state().CourseTitle, c.title) << c.langBase;
+    }
 }
 
 TEST_F(CourseContentTest, AUnitOfMoreThanFiftyExercisesSizesTheTablesFromItsCount)

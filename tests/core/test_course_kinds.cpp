@@ -111,13 +111,22 @@ TEST_F(CourseKindsTest, ALinkThatLeadsOutOfTheCourseFolderIsRefused)
               QDir(courseDir).filePath(QStringLiteral("again.pvl3")));
 }
 
-TEST_F(CourseKindsTest, TheCourseFolderIsTheBuildsOrCourseNextToTheProgram)
+TEST_F(CourseKindsTest, ListedFilesAreFoundBesideTheProgramUnlessTheBuildNamesAFolder)
 {
     SetCourseFolderForTests(std::nullopt);
-    if (QStringLiteral(QV_COURSE_DIR).isEmpty())
-        EXPECT_EQ(CourseFolder(), QDir(folders->program).filePath(QStringLiteral("course")));
-    else
+    if (!QStringLiteral(QV_COURSE_DIR).isEmpty()) {
         EXPECT_TRUE(CourseFolder().endsWith(QDir::cleanPath(QStringLiteral(QV_COURSE_DIR)).section(u'/', -1)));
+        return;
+    }
+    EXPECT_EQ(CourseFolder(), folders->program);
+    const QString package = QDir(folders->program).filePath(QStringLiteral("unit1/a.pvl3"));
+    QDir().mkpath(QFileInfo(package).path());
+    ASSERT_TRUE(QFile::copy(Example(QStringLiteral("food.pvl3")), package));
+    for (const char* listed : {"unit1\\a.pvl3", "unit1/a.pvl3"}) {
+        const QString path = CourseExercisePath(CourseFolder(), QString::fromLatin1(listed));
+        EXPECT_EQ(path, package) << listed;
+        EXPECT_TRUE(QFileInfo(path).isFile()) << listed;
+    }
 }
 
 TEST_F(CourseKindsTest, FrontPagesNameACourseExerciseByItsLabelAndTitle)

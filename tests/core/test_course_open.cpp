@@ -7,6 +7,7 @@
 #include "core/windows/frmQVPlayStart.h"
 #include "fronts/frmTextFront.h"
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace qv;
 using namespace coursetest;
@@ -160,6 +161,9 @@ TEST_F(CourseOpenTest, ExercisesThatCannotBeOpenedAreReportedAndTheCoursePageSta
          [this] { AddPackage(QStringLiteral("Food.PVL")); }, "321\rInvalid file format", "Quarvelin",
          "excl", false},
         {"no such file", "missing.pvl3", [] {}, "File Not Found", "", "", false},
+        {"a named pipe under a package name", "pipe.pvl3",
+         [this] { ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(courseDir).filePath(QStringLiteral("pipe.pvl3"))).constData(), 0600), 0); },
+         "321\rInvalid file format", "Quarvelin", "excl", false},
         {"a package cut short", "cut.pvl3",
          [this] { AddFile(QStringLiteral("cut.pvl3"), FileBytes(Example(QStringLiteral("food.pvl3"))).left(40)); },
          "62\rInput past end of file", "Quarvelin", "excl", false},

@@ -4,6 +4,7 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
 #include <QTest>
+#include <QWindow>
 
 using namespace qv;
 
@@ -215,11 +216,16 @@ TEST_F(FormsTest, ResizePictureFillsTheScreenAndComesBack)
     EXPECT_EQ(f.Left(), 0);
     EXPECT_EQ(f.Top(), -60);
     EXPECT_EQ(f.Width(), 15360);
-    // inner 15240 x 11115; H = 10725: 9000/12000 is not less than 10725/15240, so the
-    // height decides and the wider window is centred
-    const double s = 10725.0 / 9000.0;
+    // Without a frame the inner area is the whole screen, every pixel of it.
+    EXPECT_EQ(f.ScaleWidth(), 15360);
+    EXPECT_EQ(f.ScaleHeight(), 11520);
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f.size(), QSize(1024, 768));
+    // H = 11520 - 390 = 11130: 9000/12000 is not less than 11130/15360, so the height
+    // decides and the wider window is centred
+    const double s = 11130.0 / 9000.0;
     EXPECT_NEAR(state().LayoutScale.toDouble(), s, 1e-9);
-    const int offset = 458;   // (15360 - s x 12120) / 2, made whole
+    const int offset = 186;   // (15360 - s x 12120) / 2, made whole
     EXPECT_EQ(state().LayoutOffsetX, offset);
     EXPECT_NEAR(f.Label1.Left(), offset + 240 * s, 1e-6);
     EXPECT_NEAR(f.Label1.FontSize(), 12 * s, 1e-6);
@@ -228,8 +234,41 @@ TEST_F(FormsTest, ResizePictureFillsTheScreenAndComesBack)
     EXPECT_EQ(f.Left(), 1680);
     EXPECT_EQ(f.Top(), 1403);
     EXPECT_EQ(f.Width(), f.DesignWidth);
+    EXPECT_EQ(f.ScaleWidth(), f.DesignScaleWidth);
+    EXPECT_FALSE(f.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_DOUBLE_EQ(state().LayoutScale.toDouble(), 1.0);
     EXPECT_DOUBLE_EQ(f.Label1.Left(), 240);
+}
+
+TEST_F(FormsTest, AWindowKeepsItsSizeAndAMaximiseRequestActsAsTheResizePicture)
+{
+    state().SavedLeft = 1680;
+    state().SavedTop = 1403;
+    auto& f = Host().show<frmScaled>();
+    const QSize design = f.size();
+    // The window manager is told the window has one size only.
+    EXPECT_EQ(f.minimumSize(), design);
+    EXPECT_EQ(f.maximumSize(), design);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    // A size forced on it anyway (a tiling window manager) is undone.
+    QWindow* window = f.windowHandle();
+    ASSERT_NE(window, nullptr);
+    window->setMinimumSize(QSize(0, 0));
+    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    window->resize(900, 700);
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(f.size(), design);
+    EXPECT_EQ(f.Width(), f.DesignWidth);
+
+    // Maximising goes to full screen, as the resize picture does.
+    f.setWindowState(vbMaximized);
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_FALSE(f.isMaximized());
+    EXPECT_EQ(f.size(), QSize(1024, 768));
 }
 
 TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)

@@ -622,15 +622,40 @@ TEST_F(FrontPageTest, WebCopyNamesHaveABracketBeforeTheExtension)
         EXPECT_EQ(IsWebCopyName(QString::fromUtf8(c.name)), c.web) << c.name;
 }
 
+TEST_F(FrontPageTest, FoldersThatOnlyHoldFilesForAWhileAreTemporary)
+{
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/tmp");
+    folders->temp = QStringLiteral("/home/learner/.cache/quarvelin");
+    state().TempFolder = QStringLiteral("/home/learner/Documents/My Quarvelin Files/Temp");
+    struct Case { const char* folder; bool temporary; };
+    const Case cases[] = {
+        {"/tmp/lessons/", true},
+        {"/tmp", true},
+        {"/tmp/a/b/", true},
+        {"/home/learner/.cache/quarvelin/web/", true},
+        {"/home/learner/.cache/quarvelin/", true},
+        {"/var/TEMP/x/", true},
+        {"/home/learner/Templates/", true},   // holds "temp": kept as it always was
+        {"/home/learner/lessons/", false},
+        {"/tmpfiles/lessons/", false},
+        {"/home/learner/.cache/quarvelin-old/", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsTemporaryFolder(QString::fromLatin1(c.folder)), c.temporary) << c.folder;
+    qputenv("TMPDIR", tmpdir);
+}
+
 TEST_F(FrontPageTest, ClosingAKindPagePointsTheDialogAtTheRightFolder)
 {
     frmQVPlayStart* f = Start();
     ASSERT_NE(f, nullptr);
     const QString setting = state().ExerciseFolderSetting;
-    struct Case { const char* name; const char* fileName; const char* folder; QString initDir, folderAfter; };
+    struct Case { const char* name; const char* fileName; QString folder, initDir, folderAfter; };
     const Case cases[] = {
         {"lessons folder", "food.PVL", "/home/learner/lessons/", "/home/learner/lessons/", "/home/learner/lessons/"},
         {"temporary folder", "food.PVL", "/var/TEMP/x/", setting, setting},
+        {"system temporary folder", "food.PVL", QDir::tempPath() + "/lessons/", setting, setting},
         {"web copy", "food[2].PVL", "/home/learner/web/", setting, setting},
         {"no folder", "food.PVL", "", setting, ""},
     };
@@ -639,7 +664,7 @@ TEST_F(FrontPageTest, ClosingAKindPagePointsTheDialogAtTheRightFolder)
         Host().hide(*f);
         ProgramState& s = state();
         s.ExerciseFileName = QString::fromUtf8(c.fileName);
-        s.ExerciseFolder = QString::fromUtf8(c.folder);
+        s.ExerciseFolder = c.folder;
         f->CommonDialog1.FileName = QStringLiteral("left over");
         Guarded(nullptr, [] { KindFrontPageClosing(); });
         EXPECT_EQ(f->CommonDialog1.InitDir, c.initDir);

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace qv;
 
@@ -185,6 +187,37 @@ TEST_F(FrontPageOpenTest, ACommandLineFileThatCannotBeReadEndsWithTheRunTimeErro
         EXPECT_TRUE(Host().programEnded());
         EXPECT_TRUE(pages.isEmpty());
     }
+}
+
+TEST_F(FrontPageOpenTest, APipeOrADeviceNamedLikeAnExerciseIsRefusedAtOnce)
+{
+    frmQVPlayStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    const QString pipe = tempPath(QStringLiteral("lesson.PVL"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, tempPath(QStringLiteral("linked.pvp3"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), tempPath(QStringLiteral("zero.PVL"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), tempPath(QStringLiteral("zero.pvm3"))));
+
+    struct Case { VbLabel* tile; const char* name; };
+    const Case cases[] = {
+        {&f->Label2, "lesson.PVL"}, {&f->Label11, "lesson.PVL"}, {&f->Label3, "linked.pvp3"},
+        {&f->Label2, "zero.PVL"},   {&f->Label11, "zero.pvm3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->shown.clear();
+        openDialog->answers.push_back(tempPath(QString::fromLatin1(c.name)));
+        QElapsedTimer clock;
+        clock.start();
+        Click(*c.tile);
+        EXPECT_LT(clock.elapsed(), 1000);
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->last().prompt, QStringLiteral("321\rInvalid file format"));
+        EXPECT_TRUE(f->Visible());
+        EXPECT_TRUE(pages.isEmpty());
+    }
+    EXPECT_FALSE(Host().programEnded());
 }
 
 TEST_F(FrontPageOpenTest, APackageOnTheCommandLineUnpacksIntoThePlayFolders)

@@ -258,6 +258,16 @@ TEST_F(LoaderFiles, GridMatch)
              EXPECT_EQ(s.ShuffleGridRows, 0);
              EXPECT_EQ(s.ShuffleGridColumns, 0);
          }},
+        // As many rows as the grid arrays hold.
+        {"grid13x5.PGR", [](const ProgramState& s) {
+             EXPECT_EQ(s.GridRows, 13);
+             EXPECT_EQ(s.GridColumns, 5);
+             EXPECT_EQ(str(s.GridRowHeadings[12]), "r12");
+             EXPECT_EQ(str(s.GridColumnHeadings[4]), "c4");
+             EXPECT_EQ(str(s.GridCells(0, 0)), "0.0");
+             EXPECT_EQ(str(s.GridCells(12, 4)), "12.4");
+             EXPECT_EQ(num(s.ActivityLangBase), 0);
+         }},
     }, [] {
         // The grid loader leaves the match pairs alone.
         state().ItemCount = QStringLiteral("untouched");

@@ -130,11 +130,10 @@ TEST_F(LoaderFrame, ALoneLfFileGivesTheFieldsOfItsCrLfTwin)
     EXPECT_TRUE(messages->shown.empty());
 }
 
-TEST_F(LoaderFrame, ALoneLfFileNamingMediaOpensLocallyWhenNoPageIsFound)
+TEST_F(LoaderFrame, ALoneLfFileNamingMediaOpensLocallyBesideItsMediaFolder)
 {
     ASSERT_EQ(OpenDialogueFile(ownFixture(QStringLiteral("dial_find_lf.PVD"))), 0);
-    ASSERT_EQ(locator->asked.size(), 1u);
-    EXPECT_EQ(str(locator->asked[0]), "dial_find_lf.htm");
+    EXPECT_TRUE(locator->asked.empty());   // its media folder is there: no page is sought
     EXPECT_TRUE(messages->shown.empty());
     EXPECT_EQ(str(state().DialogueSoundPath), ownDir() + "dial_find_lf_dialsound/snd.wav");
     EXPECT_EQ(str(state().ExercisePath), ownDir() + "dial_find_lf.PVD");
@@ -375,9 +374,8 @@ TEST_F(LoaderFrame, BadInputFailsWithTheRunTimeErrorAndNeverCrashes)
         {"empty file", OpenTextMatchFile, QByteArray(), nullptr, 62},
         {"one line without a break", OpenDialogueFile, QByteArray("3"), nullptr, 9},
         // Grid Match
-        {"grid of 13 rows", OpenGridMatchFile, {}, "grid13x5.PGR", 9},
         {"grid of 14 rows", OpenGridMatchFile, {}, "grid14.PGR", 9},
-        {"grid of 6 columns", OpenGridMatchFile, crlf({"1", "6", "T"}) + repeatLines("x", 16), nullptr, 9},
+        {"grid of 7 columns", OpenGridMatchFile, crlf({"1", "7", "T"}) + repeatLines("x", 18), nullptr, 9},
         {"grid without its trailing lines", OpenGridMatchFile, crlf({"1", "1", "T", "r", "c", "cell", "0"}), nullptr, 62},
         {"grid rows 40000", OpenGridMatchFile, crlf({"40000", "1", "T"}), nullptr, 6},
         // Doz & Oro

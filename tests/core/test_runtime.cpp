@@ -5,6 +5,7 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Random.h"
 #include "core/runtime/CodePage.h"
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -144,4 +145,23 @@ TEST(Runtime, SingleByteCodePages)
     EXPECT_EQ(DecodeSingleByte(b, CodePage::Windows1252), QString::fromUtf8("é\u0153\u00B9"));
     EXPECT_EQ(DecodeSingleByte(b, CodePage::Windows1250), QString::fromUtf8("é\u015B\u0105"));
     EXPECT_EQ(EncodeSingleByte(QString::fromUtf8("é\u015B\u0105"), CodePage::Windows1250), b);
+}
+
+TEST(Strings, TrimRemovesBlanksOnly)
+{
+    const struct {
+        const char* text;
+        const char* trimmed;
+        const char* leftTrimmed;
+    } cases[] = {
+        {"", "", ""},
+        {"   ", "", ""},
+        {"  a b  ", "a b", "a b  "},
+        {"\ta\t", "\ta\t", "\ta\t"},
+        {" x\r\n", "x\r\n", "x\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qv::TrimBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.trimmed)) << c.text;
+        EXPECT_EQ(qv::LTrimBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.leftTrimmed)) << c.text;
+    }
 }

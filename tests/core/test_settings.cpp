@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <unistd.h>
 
 using namespace qv;
 
@@ -338,6 +339,91 @@ TEST_F(SettingsTest, FirstStartRegistersTheFileTypesWithTheDesktop)
     EXPECT_TRUE(QFileInfo::exists(data + "/mime/packages/quarvelin-play.xml"));
     EXPECT_TRUE(QFileInfo::exists(data + "/applications/quarvelin-play.desktop"));
     platform::XdgAssociations::waitForTools(30000);
+}
+
+} // namespace
+
+namespace {
+
+// HOME points into the test's folder while a test runs.
+class HomeInTest {
+public:
+    explicit HomeInTest(const QString& home) : m_saved(qgetenv("HOME"))
+    {
+        QDir().mkpath(home);
+        qputenv("HOME", QFile::encodeName(home));
+    }
+    ~HomeInTest() { qputenv("HOME", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+
+TEST_F(SettingsTest, ANamedFolderMayStartAtHomeOrBeRelativeToTheSettingsFile)
+{
+    const QString home = tempPath("home");
+    HomeInTest inHome(home);
+    struct Case { QString line1; QString folder; };
+    const Case cases[] = {
+        {"~/lessons", home + "/lessons"},
+        {"~", home},
+        {"lessons/week 1", folders->program + "/lessons/week 1"},
+        {"../shared lessons", QDir::cleanPath(folders->program + "/../shared lessons")},
+        {tempPath("abs"), tempPath("abs")},
+        {"~learner/x", folders->program + "/~learner/x"},   // only "~/" means home
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1.toStdString());
+        settings->values.clear();
+        WriteConfig((c.line1 + "\r\nHANGMAN\r\n").toUtf8());
+        PrepareSettingsAndFolders();
+        EXPECT_EQ(state().ExerciseFolderSetting, c.folder);
+        EXPECT_EQ(Stored(), c.folder);
+        EXPECT_TRUE(QFileInfo(c.folder).isDir());
+    }
+    // A settings file in the user's configuration folder anchors its own relative paths.
+    EXPECT_EQ(NamedExerciseFolder("lessons", folders->config + "/qv.config"), folders->config + "/lessons");
+}
+
+TEST_F(SettingsTest, TheLearnersOwnLinkMayStandForTheTemporaryFolder)
+{
+    const QString own = tempPath("my temp");
+    QDir().mkpath(own);
+    QDir().mkpath(DefaultFolder());
+    ASSERT_TRUE(QFile::link(own, DefaultFolder() + "/Temp"));
+    PrepareSettingsAndFolders();
+    EXPECT_EQ(state().TempFolder, DefaultFolder() + "/Temp");
+    EXPECT_TRUE(IsPrivate(own));
+
+    // A link that is not the learner's own is refused (only root can make one here).
+    if (::getuid() == 0) {
+        ASSERT_EQ(::lchown(QFile::encodeName(DefaultFolder() + "/Temp").constData(), 4321, 4321), 0);
+        try {
+            PrepareSettingsAndFolders();
+            ADD_FAILURE() << "no error";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 75);
+        }
+    }
+}
+
+TEST_F(SettingsTest, AnAccountWithoutADocumentsFolderKeepsItsExercisesAtHome)
+{
+    const QString home = tempPath("home");
+    HomeInTest inHome(home);
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));   // no user-dirs file
+    const auto desktop = platform::linux_::makeFolders();
+    EXPECT_EQ(desktop->documentsFolder(), home);
+
+    state().DocumentsPath = desktop->documentsFolder();
+    PrepareSettingsAndFolders();
+    EXPECT_EQ(state().ExerciseFolderSetting, home + "/My Quarvelin Files");
+    EXPECT_NE(state().ExerciseFolderSetting, folders->program);
+
+    QDir().mkpath(home + "/Documents");
+    EXPECT_EQ(desktop->documentsFolder(), home + "/Documents");
+    qputenv("XDG_CONFIG_HOME", configHome);
 }
 
 } // namespace

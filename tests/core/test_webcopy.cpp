@@ -298,6 +298,61 @@ TEST_F(WebCopyTest, TextMatchSoundThenAllSixteenMarks)
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(w->Label2(i).Visible());
 }
 
+TEST_F(WebCopyTest, TheLoaderTakesTheWebRoadOnlyWhenTheMediaFolderIsMissing)
+{
+    server.files["/site/lesson.PVL"] = "2\r\nFood\r\nbread\r\nmilk\r\nel pan\r\nla leche\r\nopts\r\n1\r\nbell.wav\r\n0\r\n";
+    server.files["/site/lesson_sounds/bell.wav"] = "RIFF";
+    const QByteArray crlf = "2\r\nFood\r\nbread\r\nmilk\r\nel pan\r\nla leche\r\nopts\r\n1\r\nbell.wav\r\n0\r\n";
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    struct Case {
+        const char* name;
+        bool lfOnly, mediaFolder, origin;
+        bool web;
+    };
+    const Case cases[] = {
+        {"lesson.PVL", true, true, true, false},       // saved with its folder: local, no message
+        {"lesson (1).PVL", false, false, true, true},  // a second download
+        {"lesson(1).PVL", true, false, true, true},
+        {"lesson[1].PVL", false, false, true, true},
+        {"lesson[1].PVL", false, true, true, false},
+        {"notes.PVL", true, false, false, false},      // nothing says where it came from
+        {"notes.PVL", false, false, false, false},
+    };
+    QStringList pages;
+    SetFrontPageOpener([&pages](const QString& page) { pages << page; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.lfOnly ? " LF" : " CRLF") + (c.mediaFolder ? " folder" : "")
+                     + (c.origin ? " origin" : ""));
+        Host().resetForTests();
+        messages->shown.clear();
+        server.requests.clear();
+        QDir(cache).removeRecursively();
+        QDir(WebCopyFolder()).removeRecursively();
+        QDir().mkpath(cache);
+        const QString name = QString::fromLatin1(c.name);
+        const QString path = browserCopy(name, c.origin ? server.base() + QStringLiteral("/site/lesson.PVL") : QString());
+        WriteAll(path, c.lfOnly ? lf : crlf);
+        const QString side = cache + u'/' + name.left(name.size() - 4) + QStringLiteral("_sounds");
+        if (c.mediaFolder)
+            WriteAll(side + QStringLiteral("/bell.wav"), "local");
+
+        ASSERT_EQ(OpenTextMatchFile(path), 0);
+        EXPECT_TRUE(messages->shown.empty());
+        EXPECT_EQ(state().RightItems[1].toString(), QStringLiteral("la leche"));
+        if (c.web) {
+            EXPECT_EQ(server.requests, (QList<QByteArray>{"/site/lesson.PVL", "/site/lesson_sounds/bell.wav"}));
+            EXPECT_TRUE(state().AttachedSoundPath.startsWith(WebCopyFolder()));
+            EXPECT_EQ(ReadAll(state().AttachedSoundPath), QByteArrayLiteral("RIFF"));
+        } else {
+            EXPECT_TRUE(server.requests.isEmpty());
+            EXPECT_EQ(state().AttachedSoundPath, side + QStringLiteral("/bell.wav"));
+        }
+    }
+    SetFrontPageOpener({});
+    EXPECT_EQ(pages.size(), qsizetype(std::size(cases)));
+}
+
 TEST_F(WebCopyTest, ASingleGamePageGivesTheFolderBeforeItsCode)
 {
     server.files["/x/lesson.PVL"] = "exercise";
@@ -366,6 +421,8 @@ TEST_F(WebCopyTest, AddressRules)
 {
     const struct { const char* base; const char* page; } names[] = {
         {"lesson[1]", "lesson"}, {"lesson[12]", "lesson["}, {"lesson", "lesson"}, {"]", ""}, {"", ""},
+        {"lesson (1)", "lesson"}, {"lesson(1)", "lesson"}, {"my lesson (12)", "my lesson"}, {"(1)", "(1)"},
+        {"lesson (a)", "lesson (a)"},
     };
     for (const auto& n : names) EXPECT_EQ(PageBaseName(QString::fromLatin1(n.base)), QString::fromLatin1(n.page)) << n.base;
 

@@ -2,6 +2,7 @@
 // The match front page tests: English texts, a stand-in for every activity window the
 // pages start (so that tests never depend on a real activity), and helpers that fill
 // the exercise data the way the loaders do.
+#include "support/EnglishTexts.h"
 #include "support/QvTest.h"
 #include "core/forms/FormHost.h"
 #include "core/forms/Guard.h"
@@ -17,16 +18,6 @@
 #include <set>
 
 namespace qvtest {
-
-inline void LoadEnglishUITexts()
-{
-    qv::ProgramState& s = qv::state();
-    s.LangBase = 10000;
-    s.ActivityLangBase = 0;
-    for (int table : qv::TextTablesForLangBase(10000))
-        qv::ParseTextTable(qv::TextTableResource(table), table,
-                           {[&s](int id, const QString& t) { s.UIText[id] = t; }, [](const qv::VbError&) {}});
-}
 
 // What a stub activity saw when it loaded.
 struct Launch {

@@ -215,9 +215,28 @@ TEST_F(GridFrontTest, WorksheetsRedrawThePairsAndThePreviewFollows)
     EXPECT_EQ(page->Label3(0).Caption(), state().LeftItems(2).toString());
 }
 
+TEST_F(GridFrontTest, TheLargestGridsTheArraysHoldOpen)
+{
+    for (auto [rows, columns] : {std::pair{13, 5}, std::pair{3, 6}, std::pair{13, 6}}) {
+        Host().resetForTests();
+        GridExercise(rows, columns);
+        ASSERT_EQ(Open(QStringLiteral("frmVGFront")), 0) << rows << "x" << columns;
+        frmVGFront* page = Page<frmVGFront>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->Visible());
+        EXPECT_EQ(state().ItemCount.toInt(), rows * columns);
+        EXPECT_EQ(page->VScroll1.Max(), rows * columns);
+        page->VScroll1.setValue(rows * columns);   // the last three pairs
+        EXPECT_EQ(page->Label4(2).Caption(), state().RightItems(rows * columns - 1).toString());
+        // The grid game plays no more than 12 rows by 5 columns: its tiles are not offered.
+        for (const char* code : {"_3r2_", "_5cn_", "_oxo_"})
+            EXPECT_FALSE(VisibleCodes(*page).contains(QLatin1String(code))) << code;
+    }
+}
+
 TEST_F(GridFrontTest, GridOutsideItsBoundsIsRefused)
 {
-    for (auto [rows, columns] : {std::pair{13, 3}, std::pair{4, 6}, std::pair{0, 3}, std::pair{3, 0}}) {
+    for (auto [rows, columns] : {std::pair{14, 3}, std::pair{4, 7}, std::pair{0, 3}, std::pair{3, 0}}) {
         Host().resetForTests();
         GridExercise(rows, columns);
         EXPECT_EQ(Open(QStringLiteral("frmVGFront")), 9) << rows << "x" << columns;

@@ -1,6 +1,7 @@
 // The Text Match front page, driven as a learner meets it, with stand-in activities.
 #include "FrontTestSupport.h"
 #include "fronts/frmTextFront.h"
+#include "core/services/layout/FormLayout.h"
 #include "core/services/settings/StartupSettings.h"
 #include <QFile>
 #include <QPlainTextEdit>
@@ -158,7 +159,7 @@ TEST_F(TextFrontTest, HeaderAndFileNameShrinkIntoTheirFramesAndACourseNamesItsUn
     EXPECT_DOUBLE_EQ(page->Label6.Height(), 495);
 }
 
-TEST_F(TextFrontTest, DescriptionShowsWholeLinesAndScrollsToTheLastOnes)
+TEST_F(TextFrontTest, DescriptionShowsWholeLinesAndAllItsSentences)
 {
     TextExercise(12);
     frmTextFront* page = OpenText();
@@ -190,13 +191,79 @@ TEST_F(TextFrontTest, DescriptionShowsWholeLinesAndScrollsToTheLastOnes)
             ++whole;
         }
         EXPECT_GE(whole, 2);
-        EXPECT_GT(lines->lineCount(), whole) << "the description is longer than the box";
-        // The scroll bar reaches the rest; its last step shows the last lines together.
-        EXPECT_TRUE(edit->verticalScrollBar()->isVisible());
-        EXPECT_EQ(lines->lineCount() - edit->verticalScrollBar()->maximum(), whole);
+        // The whole description shows, at a size that stays legible: no scroll bar.
+        EXPECT_EQ(lines->lineCount(), whole) << "every sentence shows";
+        EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+        EXPECT_GE(page->Text2.FontSize(), 6);
         // The lines wrap at words: nothing to scroll sideways.
         EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
     }
+}
+
+TEST_F(TextFrontTest, LongTextsStayInsideTheirFrames)
+{
+    const QString longName = QStringLiteral("a lesson with a very long name, made by a teacher who writes whole sentences.PVL");
+    ASSERT_GE(longName.size(), 80);
+    for (bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "design size");
+        Host().resetForTests();
+        state().FullScreen = fullScreen ? 1 : 0;
+        TextExercise(12, QStringLiteral("x") + longName);   // 90 characters
+        state().LeftItems(0) = QStringLiteral("the quick brown fox jumps over the lazy dog near the river bank");
+        state().RightItems(1) = QStringLiteral("Wolkenkratzerfensterputzer");
+        frmTextFront* page = OpenText();
+        ASSERT_NE(page, nullptr);
+        pump();
+        // Each preview text, as the label draws it, stays inside its frame.
+        for (int r = 0; r < 3; ++r) {
+            for (VbLabel* label : {&page->Label3(r), &page->Label4(r)}) {
+                const VbShape& frame = label == &page->Label3(r) ? page->Label3Shape(r) : page->Label4Shape(r);
+                EXPECT_LE(label->WrappedTextHeight(), frame.Height() + 1e-6) << r;
+                EXPECT_GE(label->Top(), frame.Top() - 1e-6) << r;
+                EXPECT_LE(label->Left() + label->Width(), frame.Left() + frame.Width() + 1e-6) << r;
+            }
+        }
+        // The file name keeps a legible size and loses its middle, both ends showing.
+        EXPECT_GE(page->Label6.FontSize(), 8);
+        EXPECT_TRUE(page->Label6.Elided());
+        EXPECT_TRUE(page->Label6.text().contains(QChar(0x2026)));
+        EXPECT_TRUE(page->Label6.text().trimmed().endsWith(QStringLiteral("sentences.PVL")));
+        EXPECT_TRUE(page->Label6.text().trimmed().startsWith(QStringLiteral("xa lesson")));
+        EXPECT_EQ(page->Label6.Caption().trimmed(), QStringLiteral("x") + longName);
+    }
+    state().FullScreen = 0;
+}
+
+TEST_F(TextFrontTest, FewerThanFourPairsShowNeitherScrollBarNorItsFrameLine)
+{
+    for (int n : {2, 3, 4}) {
+        Host().resetForTests();
+        TextExercise(n);
+        frmTextFront* page = OpenText();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->VScroll1.Visible(), n >= 4) << n;
+        EXPECT_EQ(page->Shape1.Visible(), n >= 4) << n;
+    }
+}
+
+TEST_F(TextFrontTest, APageWithoutAnyActivitySaysSo)
+{
+    TextExercise(12, QStringLiteral("lesson.pvl3"));
+    state().ActivityList = QStringLiteral("_xyz__notrainer_");   // a list naming no tile of the page
+    frmTextFront* page = OpenText();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->visibleTileCount(), 0);
+    EXPECT_TRUE(page->NoActivities.Visible());
+    EXPECT_EQ(page->NoActivities.Caption(),
+              QStringLiteral("This version of Quarvelin Play has no activities for Text Match exercises yet."));
+    EXPECT_FALSE(page->Shape6.Visible());
+
+    Host().resetForTests();
+    TextExercise(12);
+    page = OpenText();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->visibleTileCount(), 0);
+    EXPECT_FALSE(page->NoActivities.Visible());
 }
 
 TEST_F(TextFrontTest, HangmanStyleChoosesTheTileAndItsWindow)

@@ -57,6 +57,8 @@ void QvTest::SetUp()
     qv::ResetFrontPageSession();
     qv::activity::ResetKeptValues();
     qv::SetRandomSeed(12345);
+    // Window timers run only when a test fires them.
+    qv::VbTimer::setRunByClock(false);
 
     QDir root(m_dir.path());
     for (const char* d : {"docs", "temp", "config", "program", "xdg-data", "xdg-config", "xdg-cache", "runtime"})

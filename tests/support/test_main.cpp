@@ -1,3 +1,4 @@
+#include "core/forms/Controls.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     g_previous = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
+    // Window timers run only when a test fires them, however slowly the machine goes.
+    qv::VbTimer::setRunByClock(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "CourseContent.h"
+#include "core/runtime/CodePage.h"
 #include "core/runtime/VbError.h"
 #include "core/services/loaders/TextFields.h"
 #include "core/services/startup/Startup.h"
@@ -37,11 +38,24 @@ int CountField(FieldCursor& fields)
     return n;
 }
 
+// The list in the code page of the build's language: it is read before the start-up
+// sets FontCharset from that language.
+QString DecodeContentList(const QByteArray& bytes)
+{
+    const int base = state().LangBase;
+    const CodePage cp = (base == 20000 || base == 22000) ? CodePage::Windows1250 : CodePage::Windows1252;
+    QString text = DecodeSingleByte(bytes, cp);
+    // A list broken by lone LFs may lack the break after its last line.
+    if (!text.isEmpty() && !text.contains(u'\r') && !text.endsWith(u'\n'))
+        text += u'\n';
+    return text;
+}
+
 } // namespace
 
 void ReadCourseContentList(const QByteArray& bytes)
 {
-    FieldCursor fields(DecodeExerciseText(bytes));
+    FieldCursor fields(DecodeContentList(bytes));
     const QString title = fields.lineField();
     const int unitCount = CountField(fields);
     fields.requireFields(2LL * unitCount);   // a name and a count for each unit at least

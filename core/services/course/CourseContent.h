@@ -17,8 +17,9 @@ inline const QString kCourseContentResource = QStringLiteral(":/course/course.tx
 // Reads a content list into the course state: CourseTitle, UnitCount, UnitNames,
 // UnitExerciseCounts and the exercise tables (exercise 0..50 by unit 0..UnitCount;
 // a unit of more than 50 exercises makes the tables as long as it needs).
-// The text is single-byte in the build's code page, one field a line (CR LF, a lone
-// CR, or LF-only throughout). Counts are the whole number at their line's start.
+// The text is single-byte in the code page of the build's language (LangBase:
+// windows-1250 for Polish and Slovak, else windows-1252), one field a line (CR LF, a
+// lone CR, or LF-only throughout, where the last break may be missing). Counts are the whole number at their line's start.
 // Raises 62 when the list ends early (checked before anything is sized from a
 // count), 9 for a negative count, 6 for a count beyond 32767. On an error the course
 // state is left as it was.

@@ -11,28 +11,24 @@ namespace qv {
 
 namespace {
 
-const std::array<CourseKindStyle, kCourseKindCount> kStyles{{
-    {ExerciseKind::TextMatch, "pvl3", -100, QColor(222, 106, 1), QColor(253, 130, 6)},
-    {ExerciseKind::PictureMatch, "pvp3", -99, QColor(220, 58, 12), QColor(240, 90, 47)},
-    {ExerciseKind::SoundMatch, "pvs3", -98, QColor(210, 38, 38), QColor(219, 57, 57)},
-    {ExerciseKind::PicSound, "pss3", -97, QColor(33, 126, 154), QColor(43, 165, 200)},
-    {ExerciseKind::GridMatch, "pgr3", -93, QColor(135, 39, 137), QColor(187, 54, 190)},
-    {ExerciseKind::MixGap, "ptx3", -95, QColor(147, 32, 57), QColor(177, 48, 90)},
-    {ExerciseKind::Dialogue, "pvd3", -96, QColor(49, 61, 140), QColor(100, 107, 200)},
-    {ExerciseKind::MultiChoice, "pvm3", -94, QColor(98, 133, 24), QColor(128, 175, 29)},
-}};
-
-struct LoaderEnding {
-    const char* ending;
-    ExerciseKind kind;
-};
-
-// In the order the endings are tried.
-const LoaderEnding kLoaderEndings[] = {
-    {"vl", ExerciseKind::TextMatch},  {"vp", ExerciseKind::PictureMatch}, {"vm", ExerciseKind::MultiChoice},
-    {"vs", ExerciseKind::SoundMatch}, {"ss", ExerciseKind::PicSound},     {"tx", ExerciseKind::MixGap},
-    {"vd", ExerciseKind::Dialogue},   {"gr", ExerciseKind::GridMatch},
-};
+// The eight kinds in the course page's order.
+const std::array<CourseKindStyle, kCourseKindCount>& Styles()
+{
+    static const std::array<CourseKindStyle, kCourseKindCount> styles = [] {
+        using K = ExerciseKind;
+        std::array<CourseKindStyle, kCourseKindCount> a{};
+        const K order[] = {K::TextMatch, K::PictureMatch, K::SoundMatch, K::PicSound,
+                           K::GridMatch, K::MixGap,       K::Dialogue,   K::MultiChoice};
+        for (size_t i = 0; i < a.size(); ++i) {
+            const ExerciseKindFacts& k = KindFacts(order[i]);
+            const auto colour = [](KindColour c) { return QColor(c.r, c.g, c.b); };
+            a[i] = {k.kind, QLatin1String(k.kindCode) + u'3', k.nameText, colour(k.courseTextColour),
+                    colour(k.courseButtonColour)};
+        }
+        return a;
+    }();
+    return styles;
+}
 
 std::optional<QString>& folderForTests()
 {
@@ -48,13 +44,13 @@ bool IsInside(const QString& path, const QString& folder)
 
 } // namespace
 
-const CourseKindStyle* CourseKindStyles() { return kStyles.data(); }
+const CourseKindStyle* CourseKindStyles() { return Styles().data(); }
 
 const CourseKindStyle* CourseRowStyle(const QString& file)
 {
     const QString ending = file.right(4);
-    for (const CourseKindStyle& k : kStyles)
-        if (ending == QLatin1String(k.ending))
+    for (const CourseKindStyle& k : Styles())
+        if (ending == k.ending)
             return &k;
     return nullptr;
 }
@@ -72,13 +68,7 @@ std::optional<ExerciseKind> CourseLoaderKind(const QString& path)
 {
     if (path.size() < 5)
         return std::nullopt;
-    const QString lower = path.toLower();
-    for (const LoaderEnding& e : kLoaderEndings) {
-        const QString ending = QLatin1String(e.ending);
-        if (lower.endsWith(ending + u'3') || lower.endsWith(ending))
-            return e.kind;
-    }
-    return std::nullopt;
+    return KindByEnding(path, 2);
 }
 
 QString CourseFolder()
@@ -88,7 +78,7 @@ QString CourseFolder()
     const QString built = QStringLiteral(QV_COURSE_DIR);
     const QString programFolder = platform::folders().programFolder();
     if (built.isEmpty())
-        return QDir(programFolder).filePath(QStringLiteral("course"));
+        return programFolder;
     return QDir::isAbsolutePath(built) ? QDir::cleanPath(built) : QDir(programFolder).filePath(built);
 }
 

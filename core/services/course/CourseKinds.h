@@ -12,7 +12,7 @@ namespace qv {
 // The look of one kind on the course page.
 struct CourseKindStyle {
     ExerciseKind kind;
-    const char* ending;     // the file's last four characters, compared exactly
+    QString ending;         // the file's last four characters, compared exactly
     int nameText;           // the kind's name: UIText(LangBase + nameText)
     QColor textColour;      // description of a hovered or selected row
     QColor buttonColour;    // number square of a hovered or selected row
@@ -37,8 +37,9 @@ QString CourseDescriptionLine(const QString& description, const QString& file);
 // nullopt for a path shorter than 5 characters or with none of these ends.
 std::optional<ExerciseKind> CourseLoaderKind(const QString& path);
 
-// The folder of the course's packages: QV_COURSE_DIR of the build when set (a relative
-// one is taken from the program's folder), else the folder "course" next to the program.
+// The folder of the course's packages, which the content list's paths are written
+// from: the program's own folder, unless the build sets QV_COURSE_DIR (a relative
+// one is taken from the program's folder).
 QString CourseFolder();
 // Tests put the course folder where they like (nullopt: the build's).
 void SetCourseFolderForTests(std::optional<QString> folder);

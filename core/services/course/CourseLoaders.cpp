@@ -20,16 +20,10 @@ const QString kPackageMagic = QStringLiteral("quarvelin binary");
     throw VbError(kNotAPackageError, CourseErrorDescription(kNotAPackageError));
 }
 
-// The first 16 bytes tell a package: 53 when there is no file, 75 when it cannot be read.
+// The first 16 bytes tell a package (see OpenExerciseFile for the errors).
 bool BeginsWithMagic(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        Raise(53);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        Raise(75);
-    const QByteArray head = file.read(16);
+    const QByteArray head = ReadExerciseHead(path);
     return head.size() == 16 && QString::fromLatin1(head).toLower() == kPackageMagic;
 }
 

@@ -19,34 +19,6 @@ Session& session()
     return s;
 }
 
-// Endings in the order they are tried, with their kinds.
-struct Ending {
-    const char* stem;     // two letters (command line) or three (all-kinds tile)
-    ExerciseKind kind;
-};
-const Ending kCommandLineEndings[] = {
-    {"vl", ExerciseKind::TextMatch}, {"vp", ExerciseKind::PictureMatch}, {"vm", ExerciseKind::MultiChoice},
-    {"vs", ExerciseKind::SoundMatch}, {"ss", ExerciseKind::PicSound},    {"tx", ExerciseKind::MixGap},
-    {"vd", ExerciseKind::Dialogue},  {"gr", ExerciseKind::GridMatch},
-};
-const Ending kAllKindsEndings[] = {
-    {"pvl", ExerciseKind::TextMatch}, {"pvp", ExerciseKind::PictureMatch}, {"pvm", ExerciseKind::MultiChoice},
-    {"pvs", ExerciseKind::SoundMatch}, {"pss", ExerciseKind::PicSound},    {"ptx", ExerciseKind::MixGap},
-    {"pvd", ExerciseKind::Dialogue},  {"pgr", ExerciseKind::GridMatch},
-};
-
-template <std::size_t N>
-std::optional<ExerciseKind> matchEnding(const QString& path, const Ending (&endings)[N])
-{
-    const QString lower = path.toLower();
-    for (const Ending& e : endings) {
-        const QString stem = QString::fromLatin1(e.stem);
-        if (lower.endsWith(stem) || lower.endsWith(stem + u'3'))
-            return e.kind;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void OpenFileDialog::ShowOpen(QWidget* parent)
@@ -86,16 +58,12 @@ void SetProgramCommandLineForTests(std::optional<QString> commandLine) { session
 
 const std::vector<KindFile>& KindFiles()
 {
-    static const std::vector<KindFile> kinds = {
-        {ExerciseKind::TextMatch, 759, 542, QStringLiteral("frmTextFront"), QStringLiteral("Text Match")},
-        {ExerciseKind::PictureMatch, 760, 374, QStringLiteral("frmPicFront"), QStringLiteral("Picture Match")},
-        {ExerciseKind::SoundMatch, 763, 492, QStringLiteral("frmSoundFront"), QStringLiteral("Sound Match")},
-        {ExerciseKind::PicSound, 756, 379, QStringLiteral("frmPSFront"), QStringLiteral("Pic-Sound Match")},
-        {ExerciseKind::GridMatch, 758, 787, QStringLiteral("frmVGFront"), QStringLiteral("Grid Match")},
-        {ExerciseKind::MixGap, 762, 319, QStringLiteral("frmExampPupStart"), QStringLiteral("Doz & Oro")},
-        {ExerciseKind::Dialogue, 764, 162, QStringLiteral("frmDialFront2"), QStringLiteral("Dialogue")},
-        {ExerciseKind::MultiChoice, 761, 326, QStringLiteral("frmMultiOutput"), QStringLiteral("Multi-Choice")},
-    };
+    static const std::vector<KindFile> kinds = [] {
+        std::vector<KindFile> files;
+        for (const ExerciseKindFacts& k : ExerciseKinds())
+            files.push_back({k.kind, k.tooltipText, k.filterText, QLatin1String(k.frontPage), QLatin1String(k.englishName)});
+        return files;
+    }();
     return kinds;
 }
 
@@ -107,8 +75,8 @@ const KindFile& KindFileOf(ExerciseKind kind)
     Raise(5);
 }
 
-std::optional<ExerciseKind> KindByCommandLineEnding(const QString& path) { return matchEnding(path, kCommandLineEndings); }
-std::optional<ExerciseKind> KindByAllKindsEnding(const QString& path) { return matchEnding(path, kAllKindsEndings); }
+std::optional<ExerciseKind> KindByCommandLineEnding(const QString& path) { return KindByEnding(path, 2); }
+std::optional<ExerciseKind> KindByAllKindsEnding(const QString& path) { return KindByEnding(path, 3); }
 
 int RunKindLoader(ExerciseKind kind, const QString& path)
 {

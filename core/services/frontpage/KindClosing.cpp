@@ -3,8 +3,39 @@
 #include "core/forms/FormHost.h"
 #include "core/services/settings/StartupSettings.h"
 #include "core/state/ProgramState.h"
+#include "platform/Platform.h"
+#include <QDir>
+#include <QFileInfo>
 
 namespace qv {
+
+namespace {
+
+// The folder itself or one inside it, as written or with its links resolved.
+bool IsAtOrInside(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    auto within = [](const QString& p, const QString& f) {
+        if (p.isEmpty() || f.isEmpty())
+            return false;
+        const QString base = f.endsWith(u'/') ? f : f + u'/';
+        return p == f || p.startsWith(base);
+    };
+    const QString p = QDir::cleanPath(path), f = QDir::cleanPath(folder);
+    return within(p, f) || within(QFileInfo(p).canonicalFilePath(), QFileInfo(f).canonicalFilePath());
+}
+
+} // namespace
+
+bool IsTemporaryFolder(const QString& folder)
+{
+    if (folder.contains(QStringLiteral("temp"), Qt::CaseInsensitive))
+        return true;
+    const ProgramState& s = state();
+    return IsAtOrInside(folder, QDir::tempPath()) || IsAtOrInside(folder, platform::folders().tempFolder())
+           || IsAtOrInside(folder, s.TempFolder);
+}
 
 bool IsWebCopyName(const QString& fileName)
 {
@@ -27,9 +58,10 @@ void KindFrontPageClosing()
     if (IsWebCopyName(s.ExerciseFileName)) {
         s.ExerciseFolder = s.ExerciseFolderSetting;
         dialog.InitDir = s.ExerciseFolderSetting;
-    } else if (!folder.isEmpty() && !folder.contains(QStringLiteral("temp"), Qt::CaseInsensitive)) {
+    } else if (!folder.isEmpty() && !IsTemporaryFolder(folder)) {
         dialog.InitDir = folder;
     } else if (!folder.isEmpty()) {
+        // A temporary folder (a browser's, the system's, the player's own cache).
         s.ExerciseFolder = s.ExerciseFolderSetting;
         dialog.InitDir = s.ExerciseFolderSetting;
     } else {

@@ -11,6 +11,12 @@ namespace qv {
 // program's front page again.
 void KindFrontPageClosing();
 
+// True for a folder that only holds files for a while: one whose path holds "temp"
+// in any letter case, or one at or under the system's temporary folder or the
+// player's own temporary and web-copy folders. Such a folder is never kept as the
+// learner's exercise folder.
+bool IsTemporaryFolder(const QString& folder);
+
 // True when the name is that of a web copy: "]" is the fifth or sixth character
 // from its end (a name shorter than six characters is none).
 bool IsWebCopyName(const QString& fileName);

@@ -185,6 +185,7 @@ void RestoreFormBounds(Form& f, int width, int height)
     if (f.WindowState() == vbMinimized) return;
     state().SavedWidth = width;
     state().SavedHeight = height;
+    f.setCoversScreen(false);
     f.Move(state().SavedLeft, state().SavedTop, state().SavedWidth, state().SavedHeight);
 }
 
@@ -199,6 +200,7 @@ void PlaceInSavedFrame(Form& f)
         left = s.SavedWidth > f.Width() ? s.SavedLeft + (s.SavedWidth - f.Width()) / 2 : s.SavedLeft;
         top = s.SavedHeight > f.Height() ? s.SavedTop + (s.SavedHeight - f.Height()) / 2 : s.SavedTop;
     }
+    f.setCoversScreen(false);
     f.Move(left, top, f.Width(), f.Height());
 }
 
@@ -221,6 +223,9 @@ bool EnsureMinimumSize(Form& f, int& minWidth, int& minHeight, double ratio)
 
 void TakeFullScreen(Form& f)
 {
+    // The window loses its frame: its inner area, which the layout scales to, is the
+    // whole screen.
+    f.setCoversScreen(true);
     f.Move(0, -60, platform::display().screenWidthTwips(), platform::display().screenHeightTwips());
 }
 

@@ -24,17 +24,6 @@ namespace {
 
 using loaders::KindParts;
 
-const std::array<ExerciseKindInfo, 8> kKinds{{
-    {ExerciseKind::TextMatch, "pvl", ".PVL", "_sounds", "frmTextFront", false, true, false},
-    {ExerciseKind::PictureMatch, "pvp", ".PVP", "_pics", "frmPicFront", true, true, false},
-    {ExerciseKind::SoundMatch, "pvs", ".PVS", "_sounds", "frmSoundFront", true, true, false},
-    {ExerciseKind::PicSound, "pss", ".PSS", "_files", "frmPSFront", true, true, false},
-    {ExerciseKind::GridMatch, "pgr", ".PGR", "", "frmVGFront", true, true, false},
-    {ExerciseKind::MixGap, "ptx", ".PTX", "_sounds", "frmExampPupStart", true, true, false},
-    {ExerciseKind::Dialogue, "pvd", ".PVD", "_dialsound", "frmDialFront2", true, true, true},
-    {ExerciseKind::MultiChoice, "pvm", ".PVM", "_files", "frmMultiOutput", true, false, false},
-}};
-
 constexpr qint64 kMaxTextFileBytes = 8 * 1024 * 1024;   // far beyond any exercise text
 const QString kPackageMagic = QStringLiteral("quarvelin binary");
 const QString kStartPage = QStringLiteral("frmQVPlayStart");
@@ -59,21 +48,12 @@ QString Unquoted(const QString& path)
     return p;
 }
 
-// The whole file; 53 when there is none, 75 when it cannot be read, 7 when it is far
-// too large to be an exercise text (packages are read by the package reader).
+// The first 16 bytes, or the whole file; see OpenExerciseFile for the errors, and 7
+// when the file is far too large to be an exercise text (packages are read by the
+// package reader).
 QByteArray ReadExerciseBytes(const QString& path, bool wholeFile)
 {
-    QFileInfo info(path);
-    if (!info.exists())
-        Raise(53);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        Raise(75);
-    if (!wholeFile)
-        return file.read(16);
-    if (file.size() > kMaxTextFileBytes)
-        Raise(7);
-    return file.readAll();
+    return wholeFile ? ReadExerciseFile(path, kMaxTextFileBytes) : ReadExerciseHead(path);
 }
 
 bool IsPackage(const QByteArray& bytes)
@@ -89,6 +69,16 @@ QString EntryInAnyCase(const QString& dir, const QString& wanted)
         if (e.compare(wanted, Qt::CaseInsensitive) == 0)
             return e;
     return QString();
+}
+
+// True when the folder, or one whose name differs from it only in letter case, exists.
+bool FolderInAnyCaseExists(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QFileInfo fi(folder);
+    const QString match = EntryInAnyCase(fi.path(), fi.fileName());
+    return !match.isEmpty() && QFileInfo(fi.path() + u'/' + match).isDir();
 }
 
 void HideStartPage()
@@ -156,15 +146,18 @@ void OpenPackage(const ExerciseKindInfo& info, const KindParts& parts)
 
 // Sets the media paths of a text file: from the side folder, or, for a web copy,
 // from the folder of the web page the copy came from.
-void TextMediaPaths(const ExerciseKindInfo& info, const KindParts& parts, const QString& path, bool singleLine)
+void TextMediaPaths(const ExerciseKindInfo& info, const KindParts& parts, const QString& path)
 {
     if (!parts.localMediaPaths)
         return;
     ProgramState& s = state();
-    if (IsWebExerciseCopy(info.kind, singleLine)) {
-        // A browser's cache copy ("name[1]" without its side folder) takes the web
-        // road; a file that only came with lone LF breaks does so only when the page
-        // it came from can be found, and otherwise opens as a local file.
+    const QString sideFolder = s.ExerciseFolder.toString() + s.ExerciseBaseName.toString()
+                               + QLatin1String(info.sideFolderSuffix);
+    // A file whose media folder stands beside it opens locally, however it came.
+    // Without it, a browser's cache copy ("name[1]") takes the web road, and so does
+    // any other copy that the browser marked with the address it came from (a file
+    // saved with lone LF breaks, a second download "name(1)" or "name (1)").
+    if (NamesWebMedia(info.kind) && !FolderInAnyCaseExists(sideFolder)) {
         const bool cacheCopy = IsWebExerciseCopy(info.kind, false);
         const QString page = s.SingleGameCode + PageBaseName(s.ExerciseBaseName.toString()) + QLatin1String(".htm");
         if (cacheCopy || !platform::pageAddressLocator().pageAddressOf(path, page).isEmpty()) {
@@ -172,8 +165,7 @@ void TextMediaPaths(const ExerciseKindInfo& info, const KindParts& parts, const 
             return;
         }
     }
-    parts.localMediaPaths(s.ExerciseFolder.toString() + s.ExerciseBaseName.toString()
-                          + QLatin1String(info.sideFolderSuffix));
+    parts.localMediaPaths(sideFolder);
 }
 
 void OpenTextFile(const ExerciseKindInfo& info, const KindParts& parts, const QString& path, const QByteArray& bytes)
@@ -197,15 +189,13 @@ void OpenTextFile(const ExerciseKindInfo& info, const KindParts& parts, const QS
     if (parts.beforeText)
         parts.beforeText();
     parts.readText(fields);
-    TextMediaPaths(info, parts, path, fields.singleLine());
+    TextMediaPaths(info, parts, path);
     if (parts.afterText)
         parts.afterText();
     UnloadWebLoadWindow();
 }
 
 } // namespace
-
-const ExerciseKindInfo& KindInfo(ExerciseKind kind) { return kKinds[static_cast<size_t>(kind)]; }
 
 namespace loaders {
 

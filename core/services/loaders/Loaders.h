@@ -1,12 +1,10 @@
 #pragma once
+#include "core/services/kinds/ExerciseKinds.h"
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace qv {
-
-// The eight kinds of exercise file.
-enum class ExerciseKind { TextMatch, PictureMatch, SoundMatch, PicSound, GridMatch, MixGap, Dialogue, MultiChoice };
 
 // Each opens a file of its kind (text or package), fills the shared exercise data and
 // hands over to the kind's front page. Returns 0 or the number of the run-time error
@@ -21,18 +19,9 @@ int OpenDialogueFile(const QString& path);
 int OpenMultiChoiceFile(const QString& path);
 int OpenExercise(ExerciseKind kind, const QString& path);
 
-// What the loaders know of each kind.
-struct ExerciseKindInfo {
-    ExerciseKind kind;
-    const char* kindCode;          // the package reader's code: "pvl", "pvp", ...
-    const char* textExtension;     // ".PVL", ".PVP", ...
-    const char* sideFolderSuffix;  // "_sounds", "_pics", "_files", "_dialsound"; "" for none
-    const char* frontPage;         // the window the loader hands over to
-    bool appendThreeToPackagePath; // a package saved under a text extension is read from path & "3"
-    bool makesDisplayName;         // a single-game text file shows as name.P?? (not Multi-Choice)
-    bool frontPageBeforeHiding;    // the front page loads before the program's front page hides
-};
-const ExerciseKindInfo& KindInfo(ExerciseKind kind);
+// What the loaders know of each kind: its facts (ExerciseKinds.h).
+using ExerciseKindInfo = ExerciseKindFacts;
+inline const ExerciseKindInfo& KindInfo(ExerciseKind kind) { return KindFacts(kind); }
 
 // The path of a media file named in a text file: the name's last component (both "/"
 // and "\" separate) inside sideFolder. "" for a name that cannot be used ("", ".",

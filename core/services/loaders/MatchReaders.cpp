@@ -249,8 +249,10 @@ void TakePicSound(int lines)
 
 // ---- Grid Match -------------------------------------------------------------
 
-constexpr int kGridMaxRows = 12;
-constexpr int kGridMaxColumns = 5;
+// As many rows and columns as the shared grid arrays hold (0..12 and 0..5); the
+// grid game plays fewer and says so itself.
+constexpr int kGridMaxRows = 13;
+constexpr int kGridMaxColumns = 6;
 
 void SetShuffleFlags()
 {

@@ -115,13 +115,13 @@ VoiceRecorder::~VoiceRecorder()
     }
 }
 
-void VoiceRecorder::Place(double recordLeft, double recordTop, double playLeft, double playTop)
+void VoiceRecorder::Place(double recordLeft, double recordTop, double playLeft, double playTop, double size)
 {
-    recbuttonimage(0).Move(recordLeft, recordTop, kButtonSize, kButtonSize);
-    recbuttonimage(1).Move(recordLeft, recordTop, kButtonSize, kButtonSize);
-    playbuttonimage(0).Move(playLeft, playTop, kButtonSize, kButtonSize);
-    playbuttonimage(1).Move(playLeft, playTop, kButtonSize, kButtonSize);
-    playbuttoninactive.Move(playLeft, playTop, kButtonSize, kButtonSize);
+    recbuttonimage(0).Move(recordLeft, recordTop, size, size);
+    recbuttonimage(1).Move(recordLeft, recordTop, size, size);
+    playbuttonimage(0).Move(playLeft, playTop, size, size);
+    playbuttonimage(1).Move(playLeft, playTop, size, size);
+    playbuttoninactive.Move(playLeft, playTop, size, size);
 }
 
 void VoiceRecorder::Load()
@@ -153,8 +153,23 @@ void VoiceRecorder::placeStatus()
         TagLeftTop(statuslabel, static_cast<int>(statuslabel.Left()), static_cast<int>(statuslabel.Top()));
 }
 
+void VoiceRecorder::setShown(bool shown)
+{
+    m_shown = shown;
+    for (VbControl* c : std::initializer_list<VbControl*>{&recbuttonimage(0), &playbuttonimage(0)})
+        c->setVisible(shown);
+    show();
+}
+
 void VoiceRecorder::show()
 {
+    if (!m_shown) {
+        for (VbControl* c : std::initializer_list<VbControl*>{&recbuttonimage(1), &playbuttonimage(1), &playbuttoninactive,
+                                                              &statuslabel})
+            c->setVisible(false);
+        recbuttontimer.setEnabled(false);
+        return;
+    }
     if (!m_model.timerRunning())
         recbuttontimer.setEnabled(false);
     recbuttonimage(1).setVisible(m_model.recordDown());

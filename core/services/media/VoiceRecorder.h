@@ -61,8 +61,8 @@ public:
     VbLabel statuslabel;
     VbTimer recbuttontimer;                  // the longest recording
 
-    // Puts the record and play pictures at their places (design twips).
-    void Place(double recordLeft, double recordTop, double playLeft, double playTop);
+    // Puts the record and play pictures at their places (design twips), size x size.
+    void Place(double recordLeft, double recordTop, double playLeft, double playTop, double size = kButtonSize);
     // The window's load: tooltips, the status text and its place.
     void Load();
 
@@ -78,6 +78,10 @@ public:
     // Whether placing the status label also rewrites its layout tag, so that later
     // layouts keep the place.
     bool rewriteStatusTag = false;
+    // Whether the window shows the recorder at all (a window that carries it only for
+    // some exercises): when not, every picture and the status stay hidden.
+    void setShown(bool shown);
+    bool shown() const { return m_shown; }
 
     const RecorderModel& model() const { return m_model; }
 
@@ -91,6 +95,7 @@ private:
 
     Form* m_form;
     RecorderModel m_model;
+    bool m_shown = true;
 };
 
 // The default place of the status label (the front pages').

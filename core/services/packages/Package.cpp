@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace qv {
@@ -640,48 +643,61 @@ QString RunLayout(Archive& a, ExerciseKind kind, MultiChoiceMedia* media)
 
 } // namespace
 
-std::optional<ExerciseKind> PackageKindFromCode(const QString& code)
+std::optional<ExerciseKind> PackageKindFromCode(const QString& code) { return KindFromCode(code); }
+
+QString PackageKindCode(ExerciseKind kind) { return QLatin1String(KindFacts(kind).kindCode); }
+
+void OpenExerciseFile(QFile& file, const QString& path)
 {
-    static const struct { const char* a; const char* b; ExerciseKind kind; } kCodes[] = {
-        {"pvl", "_vl", ExerciseKind::TextMatch}, {"pvp", "_vp", ExerciseKind::PictureMatch},
-        {"pvs", "_vs", ExerciseKind::SoundMatch}, {"pss", "_ss", ExerciseKind::PicSound},
-        {"pgr", "_gr", ExerciseKind::GridMatch}, {"ptx", "_tx", ExerciseKind::MixGap},
-        {"pvd", "_vd", ExerciseKind::Dialogue},  {"pvm", "_vm", ExerciseKind::MultiChoice},
-    };
-    const QString c = code.toLower();
-    for (const auto& k : kCodes)
-        if (c == QLatin1String(k.a) || c == QLatin1String(k.b)) return k.kind;
-    return std::nullopt;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
+        Raise(errno == EACCES ? 75 : 53);
+    if (S_ISDIR(st.st_mode)) Raise(75);
+    if (!S_ISREG(st.st_mode)) Raise(kInvalidFileFormat);
+    // Opened without waiting and looked at once more, in case the name changed hands.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) Raise(errno == ENOENT ? 53 : 75);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Raise(kInvalidFileFormat);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Raise(75);
+    }
 }
 
-QString PackageKindCode(ExerciseKind kind)
+QByteArray ReadExerciseFile(const QString& path, qint64 maxBytes)
 {
-    switch (kind) {
-    case ExerciseKind::TextMatch: return QStringLiteral("pvl");
-    case ExerciseKind::PictureMatch: return QStringLiteral("pvp");
-    case ExerciseKind::SoundMatch: return QStringLiteral("pvs");
-    case ExerciseKind::PicSound: return QStringLiteral("pss");
-    case ExerciseKind::GridMatch: return QStringLiteral("pgr");
-    case ExerciseKind::MixGap: return QStringLiteral("ptx");
-    case ExerciseKind::Dialogue: return QStringLiteral("pvd");
-    case ExerciseKind::MultiChoice: return QStringLiteral("pvm");
-    }
-    return QString();
+    QFile f;
+    OpenExerciseFile(f, path);
+    QByteArray bytes = f.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) Raise(7);
+    return bytes;
+}
+
+QByteArray ReadExerciseHead(const QString& path)
+{
+    QFile f;
+    OpenExerciseFile(f, path);
+    return f.read(16);
 }
 
 bool HasPackageMagic(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return f.read(16).toLower() == kMagic.toLower();
+    try {
+        return ReadExerciseHead(path).toLower() == kMagic.toLower();
+    } catch (const VbError&) {
+        return false;
+    }
 }
 
 int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
 {
     MediaModeFolder(mode);   // raises 5 for a mode no caller passes
-    QFile f(path);
-    if (!QFileInfo(path).isFile()) Raise(53);
-    if (!f.open(QIODevice::ReadOnly)) Raise(75);
+    QFile f;
+    OpenExerciseFile(f, path);
     const QByteArray magic = f.read(16);
     if (magic.toLower() != kMagic.toLower()) return 0;
 

@@ -9,6 +9,7 @@
 // exercise data. Both run from one declared layout per kind.
 #include "core/services/loaders/Loaders.h"
 #include "core/services/packages/MediaCache.h"
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,22 @@ namespace qv {
 std::optional<ExerciseKind> PackageKindFromCode(const QString& code);
 // The kind's code ("pvl", "pvp", ...).
 QString PackageKindCode(ExerciseKind kind);
+
+// The number a loader returns for a file that is no exercise file at all.
+inline constexpr int kInvalidFileFormat = 321;
+
+// Opens an exercise file for reading the way every loader does. The path is followed
+// through its links and must end at a regular file before anything reads from it, so
+// a named pipe, a device or a socket never blocks or floods the program. Raises 53
+// when there is no such file, 75 for a folder or a file that cannot be opened, and
+// kInvalidFileFormat for anything that is not a regular file.
+void OpenExerciseFile(QFile& file, const QString& path);
+
+// The whole of an exercise file (OpenExerciseFile's errors); raises 7 when it holds
+// more than maxBytes, reading no more than one byte past them.
+QByteArray ReadExerciseFile(const QString& path, qint64 maxBytes);
+// Its first 16 bytes, where a package has its magic (OpenExerciseFile's errors).
+QByteArray ReadExerciseHead(const QString& path);
 
 // True when the file's first 16 bytes, lower-cased, are "quarvelin binary".
 bool HasPackageMagic(const QString& path);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <cerrno>
 #include <sys/stat.h>
@@ -16,34 +17,11 @@ namespace qv {
 
 namespace {
 
-struct WebKind {
-    const char* extension;
-    const char* suffix;
-    int notFoundText;
-    int failedText;
-    bool oneSound;   // Text Match, Doz & Oro, Dialogue: a page not found opens without the sound
-};
-
-const WebKind* WebKindOf(ExerciseKind kind)
+// What a web copy of the kind downloads and says; nullptr for a kind without web copies.
+const ExerciseKindFacts* WebKindOf(ExerciseKind kind)
 {
-    static const WebKind textMatch{".PVL", "_sounds", 735, 738, true};
-    static const WebKind picture{".PVP", "_pics", 739, 740, false};
-    static const WebKind sound{".PVS", "_sounds", 741, 742, false};
-    static const WebKind picSound{".PSS", "_files", 743, 744, false};
-    static const WebKind mixGap{".PTX", "_sounds", 747, 748, true};
-    static const WebKind dialogue{".PVD", "_dialsound", 749, 750, true};
-    static const WebKind multiChoice{".PVM", "_files", 745, 746, false};
-    switch (kind) {
-    case ExerciseKind::TextMatch: return &textMatch;
-    case ExerciseKind::PictureMatch: return &picture;
-    case ExerciseKind::SoundMatch: return &sound;
-    case ExerciseKind::PicSound: return &picSound;
-    case ExerciseKind::MixGap: return &mixGap;
-    case ExerciseKind::Dialogue: return &dialogue;
-    case ExerciseKind::MultiChoice: return &multiChoice;
-    case ExerciseKind::GridMatch: return nullptr;
-    }
-    return nullptr;
+    const ExerciseKindFacts& k = KindFacts(kind);
+    return k.webNotFoundText != 0 ? &k : nullptr;
 }
 
 // The one sound of Text Match, Doz & Oro and Dialogue: its name and path.
@@ -96,7 +74,7 @@ void Message(const QString& text)
 // One web copy being downloaded.
 class WebDownload {
 public:
-    WebDownload(ExerciseKind kind, const WebKind& web, WebLoadProgress* progress, QString base)
+    WebDownload(ExerciseKind kind, const ExerciseKindFacts& web, WebLoadProgress* progress, QString base)
         : m_kind(kind), m_web(web), m_progress(progress), m_base(std::move(base))
     {
         ProgramState& s = state();
@@ -105,14 +83,14 @@ public:
         const QString localBase = SafeMediaName(m_baseName);
         if (localBase.isEmpty()) Raise(52);
         m_localBase = localBase;
-        m_mediaFolder = QDir(m_folder).filePath(localBase + QLatin1String(web.suffix));
+        m_mediaFolder = QDir(m_folder).filePath(localBase + QLatin1String(web.sideFolderSuffix));
         EnsurePrivateFolder(m_mediaFolder);
     }
 
     void run()
     {
         ProgramState& s = state();
-        const QString ext = QLatin1String(m_web.extension);
+        const QString ext = QLatin1String(m_web.textExtension);
         const QString local = QDir(m_folder).filePath(m_localBase + ext);
         fetch(m_baseName + ext, m_base + ext, local);
         s.ExercisePath = local;
@@ -169,7 +147,7 @@ private:
     {
         if (name.isEmpty()) return QString();
         const QString safe = SafeMediaName(name);
-        const QString suffix = QLatin1String(m_web.suffix);
+        const QString suffix = QLatin1String(m_web.sideFolderSuffix);
         if (safe.isEmpty()) fail(name, m_base + suffix + u'/' + name);
         const QString local = QDir(m_mediaFolder).filePath(safe);
         fetch(name, WebMediaAddress(m_base, suffix, safe), local);
@@ -186,7 +164,7 @@ private:
     [[noreturn]] void fail(const QString& name, const QString& address)
     {
         Message(UI(736) + name + UI(737) + address);
-        Message(UI(m_web.failedText));
+        Message(UI(m_web.webFailedText));
         EndProgram();
     }
 
@@ -197,7 +175,7 @@ private:
     }
 
     ExerciseKind m_kind;
-    const WebKind& m_web;
+    const ExerciseKindFacts& m_web;
     WebLoadProgress* m_progress;
     QString m_base, m_baseName, m_localBase, m_folder, m_mediaFolder;
 };
@@ -207,6 +185,9 @@ private:
 QString PageBaseName(const QString& exerciseBaseName)
 {
     if (exerciseBaseName.endsWith(u']')) return exerciseBaseName.left(std::max<qsizetype>(0, exerciseBaseName.size() - 3));
+    static const QRegularExpression numberedCopy(QStringLiteral("^(.+?) ?\\(\\d+\\)$"));
+    if (const QRegularExpressionMatch m = numberedCopy.match(exerciseBaseName); m.hasMatch())
+        return m.captured(1);
     return exerciseBaseName;
 }
 
@@ -237,25 +218,30 @@ QString WebMediaAddress(const QString& base, const QString& suffix, const QStrin
     return base + suffix + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(safe));
 }
 
+bool NamesWebMedia(ExerciseKind kind)
+{
+    const ExerciseKindFacts* web = WebKindOf(kind);
+    if (!web) return false;
+    if (web->webOneSound) return !OneSound(kind).first->isEmpty();
+    if (kind == ExerciseKind::MultiChoice) return MultiChoiceNamesMedia();
+    return true;
+}
+
 bool IsWebExerciseCopy(ExerciseKind kind, bool cameBySingleLineFallback)
 {
-    const WebKind* web = WebKindOf(kind);
-    if (!web) return false;
+    const ExerciseKindFacts* web = WebKindOf(kind);
+    if (!NamesWebMedia(kind)) return false;
     const ProgramState& s = state();
-    bool named = true;
-    if (web->oneSound) named = !OneSound(kind).first->isEmpty();
-    else if (kind == ExerciseKind::MultiChoice) named = MultiChoiceNamesMedia();
-    if (!named) return false;
     if (cameBySingleLineFallback) return true;
     const QString baseName = s.ExerciseBaseName.toString();
     if (!baseName.endsWith(u']')) return false;
-    const QString side = s.ExerciseFolder.toString() + baseName + QLatin1String(web->suffix);
+    const QString side = s.ExerciseFolder.toString() + baseName + QLatin1String(web->sideFolderSuffix);
     return !QFileInfo(side).isDir();
 }
 
 void LoadWebExerciseCopy(ExerciseKind kind, const QString& path)
 {
-    const WebKind* web = WebKindOf(kind);
+    const ExerciseKindFacts* web = WebKindOf(kind);
     if (!web) return;
     ProgramState& s = state();
     s.FoundPageUrl.clear();
@@ -268,8 +254,8 @@ void LoadWebExerciseCopy(ExerciseKind kind, const QString& path)
     s.FoundPageUrl = platform::pageAddressLocator().pageAddressOf(path, s.SingleGameCode + s.SoughtPageName);
 
     if (s.FoundPageUrl.isEmpty()) {
-        Message(UI(web->notFoundText));
-        if (!web->oneSound) EndProgram();
+        Message(UI(web->webNotFoundText));
+        if (!web->webOneSound) EndProgram();
         auto [name, soundPath] = OneSound(kind);
         name->clear();
         soundPath->clear();

@@ -46,6 +46,11 @@ public:
 // Oro and Dialogue, a sound is named, for Multi-Choice any media file is named.
 bool IsWebExerciseCopy(ExerciseKind kind, bool cameBySingleLineFallback);
 
+// The part of the test on the data: the kind can have web copies and names the media
+// it would download (a sound for Text Match, Doz & Oro and Dialogue, any media file
+// for Multi-Choice; Picture, Sound and Pic-Sound Match always).
+bool NamesWebMedia(ExerciseKind kind);
+
 // Runs the test and, when it holds, OpenWebCopy. See above.
 bool OpenWebCopyIfNeeded(ExerciseKind kind, const QString& path, bool cameBySingleLineFallback);
 
@@ -60,8 +65,10 @@ void LoadWebExerciseCopy(ExerciseKind kind, const QString& path);
 // Unloads frmWebLoad when it is loaded (the loader's last step on a text file).
 void UnloadWebLoadWindow();
 
-// ExerciseBaseName less its last three characters when it ends in "]" (lesson[1] ->
-// lesson, lesson[12] -> lesson[), else the name itself.
+// The name of the page a copy came from: ExerciseBaseName less its last three
+// characters when it ends in "]" (lesson[1] -> lesson, lesson[12] -> lesson[); less a
+// browser's numbered-copy mark "(n)" or " (n)" (lesson(1), lesson (12) -> lesson);
+// else the name itself.
 QString PageBaseName(const QString& exerciseBaseName);
 
 // The address base: without a single-game code the page address less its last four

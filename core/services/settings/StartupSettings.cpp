@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -93,12 +95,32 @@ void MakePrivateFolder(const QString& path)
     if (path.isEmpty())
         Raise(76);
     const QFileInfo before(path);
-    if (before.isSymLink() || (before.exists() && !before.isDir()))
+    if (before.isSymLink()) {
+        // The learner's own link to a folder of theirs will do; a link someone else
+        // made, or one to a folder that is not the learner's, never.
+        struct stat link {}, target {};
+        const QByteArray name = QFile::encodeName(path);
+        if (::lstat(name.constData(), &link) != 0 || ::stat(name.constData(), &target) != 0
+            || !S_ISDIR(target.st_mode) || link.st_uid != ::getuid() || target.st_uid != ::getuid())
+            Raise(75);
+    } else if (before.exists() && !before.isDir()) {
         Raise(75);
+    }
     MakeFolder(path);
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     if (!QFile::setPermissions(path, ownerOnly))
         Raise(75);
+}
+
+QString NamedExerciseFolder(const QString& line, const QString& configPath)
+{
+    if (line == QLatin1String("~"))
+        return QDir::homePath();
+    if (line.startsWith(QLatin1String("~/")))
+        return QDir::cleanPath(QDir::homePath() + line.mid(1));
+    if (QDir::isAbsolutePath(line) || configPath.isEmpty())
+        return line;
+    return QDir::cleanPath(QFileInfo(configPath).absoluteDir().filePath(line));
 }
 
 void PrepareSettingsAndFolders()
@@ -109,8 +131,10 @@ void PrepareSettingsAndFolders()
     // The settings file: written with its defaults when missing (and not read back).
     QString mode = kUserProfile;
     QString game;
+    QString configPath;
     if (!s.CourseBuild) {
         const QString path = ExistingQvConfigPath();
+        configPath = path;
         if (path.isEmpty()) {
             WriteDefaultQvConfig(s.LangBase);
         } else {
@@ -142,7 +166,7 @@ void PrepareSettingsAndFolders()
         } else if (sameWord(mode, kAppPath)) {
             first = folders.programFolder();
         } else {
-            first = mode;
+            first = NamedExerciseFolder(mode, configPath);
             MakeFolder(first);
         }
         s.ExerciseFolderSetting = ExerciseFolderSettingValue();

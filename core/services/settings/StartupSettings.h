@@ -24,8 +24,14 @@ QStringList AssociatedExtensions();
 
 // Creates a folder (and its missing parents) unless it exists; raises 75 when it cannot.
 void MakeFolder(const QString& path);
-// The same for a folder only this user may enter (mode 0700); never through a link.
+// The same for a folder only this user may enter (mode 0700); through a link only
+// when the learner made it and it leads to a folder of theirs. Raises 75 otherwise.
 void MakePrivateFolder(const QString& path);
+
+// The exercise folder that line 1 of the settings file names: a leading "~/" (or "~"
+// alone) is the user's home folder, and a relative path is taken from the folder that
+// holds the settings file (configPath); an absolute path stays as written.
+QString NamedExerciseFolder(const QString& line, const QString& configPath);
 
 // Runs every start-up step of the settings, in order: reads or writes qv.config,
 // sets HangmanStyle, DocumentsPath, ExerciseFolderSetting, TempFolder, TempEnvName

@@ -1,0 +1,19 @@
+#pragma once
+// A text label fitted into a box (a card, an answer box, a count box): the largest
+// bold font up to a start size at which the text fits the box less some room, broken
+// into lines at its spaces, with the label centred in the box.
+namespace qv {
+class VbLabel;
+class VbControl;
+}
+
+namespace qv::activity {
+
+// Fits `text` (its caption already set) into the box: its width is the box's less
+// sideRoom, the fit leaves heightRoom of the box's height free, the font starts at
+// startSize (all in the layout's twips and points, already scaled); the label is then
+// sized to its text, sideRoom / 2 in from the box's left and centred down it.
+// Returns the distance from the box's top to the label's.
+double FitTextInBox(VbLabel& text, const VbControl& box, double sideRoom, double heightRoom, double startSize);
+
+} // namespace qv::activity

@@ -1,0 +1,208 @@
+#pragma once
+// What the Mix and Gap tests share: English texts, a passage exercise in the state as
+// the loader leaves it, a fixed-width measurer, stand-ins for the activities the page
+// starts and for the windows it goes to, and helpers to drive windows as a learner.
+#include "activities/ClockTestSupport.h"
+#include "activities/frame/ActivityForm.h"
+#include "activities/frame/FrameRecords.h"
+#include "core/forms/FormHost.h"
+#include "core/forms/Guard.h"
+#include "core/services/fonts/TextMeasurer.h"
+#include "core/services/frontpage/FrontPage.h"
+#include "core/state/ProgramState.h"
+#include "support/QvTest.h"
+#include <QTest>
+#include <map>
+#include <set>
+
+namespace mixgaptest {
+
+// Every character 100 twips wide and a line 240 high, whatever the font.
+class FixedWidthMeasurer : public qv::TextMeasurer {
+public:
+    double TextWidth(const QString& text, const qv::MeasureFont&) const override
+    {
+        qsizetype widest = 0;
+        for (const QString& line : qv::TextLines(text))
+            widest = std::max(widest, line.size());
+        return 100.0 * static_cast<double>(widest);
+    }
+    double TextHeight(const QString& text, const qv::MeasureFont&) const override
+    {
+        return 240.0 * std::max<qsizetype>(1, qv::TextLines(text).size());
+    }
+};
+
+// The words of a passage, as the Mix and Gap loader stores them (from 1).
+inline void SetPassage(const QStringList& words, const QString& fileName = QStringLiteral("story.PTX"))
+{
+    qv::ProgramState& s = qv::state();
+    s.AppTitle = QStringLiteral("Quarvelin Play");
+    s.ExerciseFileName = fileName;
+    s.ExerciseFolder = QStringLiteral("/home/learner/lessons/");
+    s.MagWordCount = static_cast<int>(words.size());
+    s.MagWords.redim(0, std::max<int>(1, static_cast<int>(words.size())));
+    s.MagWordLengths.redim(0, std::max<int>(1, static_cast<int>(words.size())));
+    for (int i = 0; i < words.size(); ++i) {
+        s.MagWords[i + 1] = words[i];
+        s.MagWordLengths[i + 1] = static_cast<int>(words[i].size());
+    }
+    s.ActivityList.clear();
+    s.SingleGameCode.clear();
+}
+
+// "w1 w2 ... wn".
+inline QStringList NumberedWords(int n, const QString& stem = QStringLiteral("w"))
+{
+    QStringList words;
+    for (int i = 1; i <= n; ++i)
+        words << stem + QString::number(i);
+    return words;
+}
+
+// How the stand-in activities behave, by window name.
+struct StubScript {
+    std::set<QString> refuse;   // refuse the passage during the load (by their Return)
+    std::vector<QString> loads;
+};
+inline StubScript& Stubs()
+{
+    static StubScript s;
+    return s;
+}
+
+// A stand-in activity over the passage, on the frame with the passage activities'
+// Return: it refuses when told (by its Return, as they do) and shows itself when its
+// tile says so.
+class StubPassageActivity : public qv::activity::ActivityForm {
+public:
+    StubPassageActivity(QString name, bool showsItself)
+        : ActivityForm(Record(showsItself)), m_name(std::move(name))
+    {
+        setScaleSize(6000, 4000);
+        Command1.Move(240, 240, 1500, 450);
+        bindFrame(nullptr, &Command1);
+    }
+    QString formName() const override { return m_name; }
+    std::function<qv::Form*()> freshMaker() const override
+    {
+        return [n = m_name, s = frameConfig().showsItselfAtLoad] { return new StubPassageActivity(n, s); };
+    }
+    qv::VbCommandButton Command1{this};
+
+    void Form_Load() override
+    {
+        Stubs().loads.push_back(m_name);
+        FrameHead();
+        if (Stubs().refuse.count(m_name)) {
+            Refuse();
+            return;
+        }
+        FrameTail();
+    }
+
+    static qv::activity::FrameConfig Record(bool showsItself)
+    {
+        qv::activity::FrameConfig c;
+        c.caption = {229};
+        c.returning = qv::activity::records::PassageReturn();
+        c.refusesByReturn = true;
+        c.showsItselfAtLoad = showsItself;
+        return c;
+    }
+
+private:
+    QString m_name;
+};
+
+// A plain window standing in for the program's front page, a worksheet and the like.
+class StubWindow : public qv::Form {
+public:
+    explicit StubWindow(QString name) : m_name(std::move(name)) { setScaleSize(4000, 3000); }
+    QString formName() const override { return m_name; }
+    std::function<void(StubWindow&)> onUnload;
+    void Form_Unload(int&) override
+    {
+        if (onUnload) onUnload(*this);
+    }
+
+private:
+    QString m_name;
+};
+
+// The fixture: English texts, no command line, a fixed-width measurer, and window
+// factories that tests may stand in for (the real ones come back afterwards).
+class MixGapTest : public qvtest::QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        clocktest::LoadEnglishTexts();
+        qv::ResetFrontPageSession();
+        qv::SetProgramCommandLineForTests(QString());
+        qv::ProgramState& s = qv::state();
+        s.ProductName = QStringLiteral("Quarvelin");
+        s.AppTitle = QStringLiteral("Quarvelin Play");
+        s.SavedLeft = 1680;
+        s.SavedTop = 1403;
+        s.ExerciseFolderSetting = QStringLiteral("/home/learner/Quarvelin/");
+        Stubs() = StubScript{};
+        qv::setTextMeasurer(std::make_unique<FixedWidthMeasurer>());
+        Replace(QStringLiteral("frmQVPlayStart"), [] { return new StubWindow(QStringLiteral("frmQVPlayStart")); });
+    }
+    void TearDown() override
+    {
+        qv::Host().resetForTests();
+        for (auto& [name, make] : m_saved) {
+            if (make)
+                qv::Host().registerFactory(name, make);
+            else
+                qv::Host().unregisterFactory(name);
+        }
+        m_saved.clear();
+        qv::setTextMeasurer(nullptr);
+        qv::ResetFrontPageSession();
+        QvTest::TearDown();
+    }
+
+    // Stands a window factory in for name.
+    void Replace(const QString& name, std::function<qv::Form*()> make)
+    {
+        if (!m_saved.count(name))
+            m_saved[name] = qv::Host().factory(name);
+        qv::Host().registerFactory(name, std::move(make));
+    }
+    // A stand-in activity under a tile's window name.
+    void Stub(const QString& name, bool showsItself = false)
+    {
+        Replace(name, [name, showsItself] { return new StubPassageActivity(name, showsItself); });
+    }
+
+    // Loads a window as a loader or a tile does; returns the error number (0 on success,
+    // -1 when the program ended).
+    static int Open(const QString& formName)
+    {
+        try {
+            qv::Host().loadByName(formName);
+        } catch (const qv::VbError& e) {
+            return e.number();
+        } catch (const qv::EndProgramUnwind&) {
+            return -1;
+        }
+        return 0;
+    }
+    static qv::Form* Window(const QString& name) { return qv::Host().find(name); }
+    static bool Shown(const QString& name)
+    {
+        qv::Form* f = Window(name);
+        return f && f->Visible();
+    }
+    // A learner's click, through the program's guard as the event loop would run it.
+    static void Click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center()); }
+    static void Act(const std::function<void()>& action) { qv::Guarded(nullptr, action); }
+
+private:
+    std::map<QString, std::function<qv::Form*()>> m_saved;
+};
+
+} // namespace mixgaptest
