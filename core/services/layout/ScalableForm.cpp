@@ -89,7 +89,11 @@ void ScalableForm::showEvent(QShowEvent* e)
 void ScalableForm::hideEvent(QHideEvent* e)
 {
     Form::hideEvent(e);
-    if (PositionTimer.isTicking()) KeepPlace();   // the tick it would have made
+    // The tick it would have made. A window taking a new frame (full screen on or off)
+    // is hidden before its flags change: that is no hiding, and by then it stands at the
+    // screen's corner, a place not to keep.
+    const bool newFrame = bool(windowFlags() & Qt::FramelessWindowHint) != coversScreen();
+    if (PositionTimer.isTicking() && !newFrame) KeepPlace();
     PositionTimer.setSuspended(true);
 }
 
