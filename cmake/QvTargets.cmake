@@ -1,7 +1,9 @@
-# qv_layer(NAME DIRS dir... DEPS target...)
-# A static library made of every .cpp/.h below the given folders.
+# qv_layer(NAME DIRS dir... DEPS target... [PCH_FROM layer])
+# A static library made of every .cpp/.h below the given folders. Its precompiled
+# header is core/pch.h, built once and shared (PCH_FROM) by the layers whose compile
+# flags are the same.
 function(qv_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "PCH_FROM" "DIRS;DEPS" ${ARGN})
   set(files)
   foreach(d IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -15,7 +17,11 @@ function(qv_layer name)
   add_library(${name} STATIC ${files})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/core/pch.h)
+  if(L_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${L_PCH_FROM})
+  else()
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/core/pch.h)
+  endif()
 endfunction()
 
 # Pictures, sounds and text tables carried inside the program: those under resources/

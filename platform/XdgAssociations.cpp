@@ -1,10 +1,14 @@
 #include "XdgAssociations.h"
 #include "FileWrite.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace qv::platform {
 namespace {
@@ -21,22 +25,99 @@ bool writeWhenChanged(const QString& path, const QByteArray& bytes)
     return WriteWholeFile(path, bytes);
 }
 
-// Runs a desktop tool on a folder when it is installed; its outcome is not examined.
+// The desktop's tools, run one after another in the background, so that registering
+// the file types never keeps a window waiting. Their outcome is not examined; a tool
+// that takes longer than 20 s is stopped. One still at work when the program ends is
+// waited for, so that it leaves no half-made cache.
+class ToolQueue : public QObject {
+public:
+    ToolQueue()
+    {
+        m_limit.setSingleShot(true);
+        m_limit.callOnTimeout(this, [this] { stop(); });
+    }
+
+    static ToolQueue& instance()
+    {
+        static QPointer<ToolQueue> queue;
+        if (!queue) {
+            queue = new ToolQueue;
+            if (QCoreApplication* app = QCoreApplication::instance()) {
+                queue->setParent(app);
+                QObject::connect(app, &QCoreApplication::aboutToQuit, queue, [] { instance().waitAll(20000); });
+            }
+        }
+        return *queue;
+    }
+
+    void add(const QString& exe, const QString& folder)
+    {
+        m_waiting.append({exe, folder});
+        if (!m_running) next();
+    }
+
+    bool waitAll(int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        while (m_running) {
+            QProcess* p = m_running;
+            if (!p->waitForFinished(int(std::max<qint64>(1, deadline.remainingTime()))) || deadline.hasExpired()) {
+                stop();
+                m_waiting.clear();
+                return false;
+            }
+            done(p);
+        }
+        return true;
+    }
+
+private:
+    void next()
+    {
+        if (m_waiting.isEmpty()) return;
+        const auto [exe, folder] = m_waiting.takeFirst();
+        auto* p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        m_running = p;
+        QObject::connect(p, &QProcess::finished, this, [this, p] { done(p); });
+        QObject::connect(p, &QProcess::errorOccurred, this, [this, p](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) done(p);
+        });
+        m_limit.start(20000);
+        p->start(exe, {folder});
+    }
+    // The tool has ended (or never started): on to the next one.
+    void done(QProcess* p)
+    {
+        if (p != m_running) return;
+        m_limit.stop();
+        m_running = nullptr;
+        p->disconnect(this);
+        p->deleteLater();
+        next();
+    }
+    void stop()
+    {
+        if (!m_running) return;
+        QProcess* p = m_running;
+        p->kill();
+        p->waitForFinished(2000);
+        done(p);
+    }
+
+    QList<QPair<QString, QString>> m_waiting;
+    QProcess* m_running = nullptr;
+    QTimer m_limit;
+};
+
+// Runs a desktop tool on a folder when it is installed, in the background.
 void runTool(const QString& tool, const QString& folder)
 {
     const QString exe = QStandardPaths::findExecutable(tool);
     if (exe.isEmpty())
         return;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(exe, {folder});
-    if (!p.waitForStarted(5000))
-        return;
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
+    ToolQueue::instance().add(exe, folder);
 }
 
 QString xmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
@@ -94,6 +175,8 @@ QString XdgAssociations::desktopEntry(const QString& programPath)
     entry += QStringLiteral("Terminal=false\n");
     return entry;
 }
+
+bool XdgAssociations::waitForTools(int milliseconds) { return ToolQueue::instance().waitAll(milliseconds); }
 
 void XdgAssociations::registerTypes(const QStringList& extensions, const QString& programPath)
 {

@@ -3,7 +3,8 @@
 // a registered extension, and a hidden desktop entry that opens such files with the
 // player. Both go to the user's data folder (XDG_DATA_HOME), are written only when
 // their content changes, and the desktop's caches are refreshed after a change when
-// the tools are installed. Nothing here reports a failure.
+// the tools are installed; the tools run in the background, one after the other, and
+// the program waits for them only when it ends. Nothing here reports a failure.
 #include "Platform.h"
 
 namespace qv::platform {
@@ -11,6 +12,8 @@ namespace qv::platform {
 class XdgAssociations : public FileAssociations {
 public:
     void registerTypes(const QStringList& extensions, const QString& programPath) override;
+    // Waits until the desktop tools started so far have ended; false when time ran out.
+    static bool waitForTools(int milliseconds);
 
     static QString mimeType();            // the exercise files' type
     static QString mimePackageName();     // file name under mime/packages

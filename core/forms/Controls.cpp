@@ -536,7 +536,7 @@ void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
 
 // ---------------------------------------------------------------- pictures
 
-bool PictureData::load(const QString& path)
+bool PictureData::load(const QString& path, QSize showAt)
 {
     clear();
     if (path.isEmpty())
@@ -549,18 +549,37 @@ bool PictureData::load(const QString& path)
     } else {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
-        QImage img = reader.read();
-        if (img.isNull())
+        m_natural = reader.size();
+        m_path = path;
+        if (!decode(showAt)) {
+            clear();
             return false;
-        m_pixmap = QPixmap::fromImage(img);
+        }
+        if (!m_natural.isValid()) m_natural = m_pixmap.size();
     }
     m_path = path;
+    return true;
+}
+
+// Decodes the file at `size` when that is smaller than the picture, else whole.
+bool PictureData::decode(QSize size) const
+{
+    QImageReader reader(m_path);
+    reader.setDecideFormatFromContent(true);
+    if (size.isValid() && !size.isEmpty() && m_natural.isValid()
+        && (size.width() < m_natural.width() || size.height() < m_natural.height()))
+        reader.setScaledSize(size.boundedTo(m_natural));
+    const QImage img = reader.read();
+    if (img.isNull())
+        return false;
+    m_pixmap = QPixmap::fromImage(img);
     return true;
 }
 
 void PictureData::clear()
 {
     m_pixmap = QPixmap();
+    m_natural = QSize();
     m_svg.reset();
     m_path.clear();
 }
@@ -570,21 +589,31 @@ bool PictureData::isNull() const { return m_pixmap.isNull() && !m_svg; }
 QSizeF PictureData::naturalTwips() const
 {
     if (m_svg) return QSizeF(m_svg->defaultSize()) * 15.0;
-    return QSizeF(m_pixmap.size()) * 15.0;
+    return QSizeF(m_natural) * 15.0;
 }
 
 void PictureData::paint(QPainter& p, const QRectF& target) const
 {
-    if (m_svg) m_svg->render(&p, target);
-    else if (!m_pixmap.isNull()) p.drawPixmap(target, m_pixmap, QRectF(m_pixmap.rect()));
+    if (m_svg) {
+        m_svg->render(&p, target);
+        return;
+    }
+    if (m_pixmap.isNull()) return;
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize wanted = (target.size() * ratio).toSize().boundedTo(m_natural);
+    if (wanted.width() > m_pixmap.width() || wanted.height() > m_pixmap.height()) {
+        const QPixmap before = m_pixmap;
+        if (!decode(wanted)) m_pixmap = before;   // shown larger than decoded: decode again
+    }
+    p.drawPixmap(target, m_pixmap, QRectF(m_pixmap.rect()));
 }
 
-static void loadPictureOrRaise(PictureData& pic, const QString& path)
+static void loadPictureOrRaise(PictureData& pic, const QString& path, QSize showAt = QSize())
 {
     if (path.isEmpty()) { pic.clear(); return; }
     if (!path.startsWith(u':') && !QFileInfo::exists(path))
         Raise(53);
-    if (!pic.load(path))
+    if (!pic.load(path, showAt))
         Raise(481);
 }
 
@@ -597,7 +626,9 @@ VbImage::VbImage(Form* form, QWidget* container) : QWidget(nullptr), VbControl(f
 
 void VbImage::setPicture(const QString& path)
 {
-    loadPictureOrRaise(m_picture, path);
+    // A stretched picture is decoded at the size the image shows it.
+    const QSize showAt = m_stretch ? size() * devicePixelRatioF() : QSize();
+    loadPictureOrRaise(m_picture, path, showAt);
     fitToPicture();
     update();
 }
@@ -1382,10 +1413,21 @@ bool g_timersRunByClock = true;
 
 void VbTimer::setRunByClock(bool byClock) { g_timersRunByClock = byClock; }
 
+void VbTimer::setSuspended(bool s)
+{
+    if (s == m_suspended) return;
+    m_suspended = s;
+    sync();
+}
+
+bool VbTimer::isTicking() const
+{
+    return m_enabled && !m_suspended && m_interval > 0 && m_form && !m_form->isUnloaded();
+}
+
 void VbTimer::sync()
 {
-    const bool run = g_timersRunByClock && m_enabled && m_interval > 0 && m_form && !m_form->isUnloaded();
-    if (run) {
+    if (g_timersRunByClock && isTicking()) {
         m_timer.start(m_interval);   // restarting counts the interval anew, as expected
     } else {
         m_timer.stop();

@@ -201,14 +201,22 @@ private:
 // Picture holder shared by Image and PictureBox: a bitmap or an SVG.
 class PictureData {
 public:
-    bool load(const QString& path);    // false when the file cannot be read as a picture
+    // False when the file cannot be read as a picture. A picture shown stretched is
+    // decoded at the size it is shown (showAt, device pixels) when that is smaller than
+    // its own; an empty showAt decodes it whole.
+    bool load(const QString& path, QSize showAt = QSize());
     void clear();
     bool isNull() const;
     QSizeF naturalTwips() const;       // size at 15 twips a pixel
+    // Draws into target; a picture decoded smaller than target needs is decoded again
+    // at that size first.
     void paint(QPainter& p, const QRectF& target) const;
     QString path() const { return m_path; }
+    QSize decodedSize() const { return m_pixmap.size(); }
 private:
-    QPixmap m_pixmap;
+    bool decode(QSize size) const;
+    mutable QPixmap m_pixmap;
+    QSize m_natural;
     std::shared_ptr<QSvgRenderer> m_svg;
     QString m_path;
 };
@@ -225,6 +233,7 @@ public:
     bool trySetPicture(const QString& path);   // no error; false when not loaded
     QString Picture() const { return m_picture.path(); }
     bool hasPicture() const { return !m_picture.isNull(); }
+    const PictureData& pictureData() const { return m_picture; }
     bool Stretch() const { return m_stretch; }
     void setStretch(bool s);
     int BorderStyle() const { return m_border; }
@@ -506,6 +515,12 @@ public:
     void setInterval(int ms);
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool e);
+    // A suspended timer keeps its Enabled flag but does not tick (nor wake the
+    // program) until it is resumed; then it counts a whole interval anew.
+    void setSuspended(bool s);
+    // Whether it ticks: enabled, not suspended, with an interval, on a loaded window
+    // (tests, whose clock is off, ask whether it would).
+    bool isTicking() const;
     std::function<void()> Timer;
     // Runs the handler once, as the clock would (tests call it directly).
     void fireNow();
@@ -518,6 +533,7 @@ private:
     QTimer m_timer;
     int m_interval = 0;
     bool m_enabled = true;
+    bool m_suspended = false;
 };
 
 // A control array: members by index; Load(i) makes a new member from the lowest one.

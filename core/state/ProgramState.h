@@ -60,6 +60,8 @@ struct ProgramState {
     QString MediaFolder;             // last folder written by the media extractor
     QString MediaPath;               // last media file written by the media extractor
     int OtherWindowOpen = 0;         // flag: another player is open, keep the media folders
+    bool PlayMediaEmptyDue = false;  // the play folders are to be emptied before the next unpacking
+    bool PlayMediaEmptied = false;   // they were emptied and nothing was unpacked into them since
     QString PlaceholderPicturePath;
     QString PlaceholderSoundPath;
     QString SoughtPageName;          // web page sought among the browser windows

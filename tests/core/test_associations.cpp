@@ -18,6 +18,12 @@ namespace {
 
 class AssociationsTest : public qvtest::QvTest {
 protected:
+    // The desktop tools run in the background: none outlives the test's folders.
+    void TearDown() override
+    {
+        XdgAssociations::waitForTools(30000);
+        qvtest::QvTest::TearDown();
+    }
     QString Data() const { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
     QString Package() const { return Data() + "/mime/packages/quarvelin-play.xml"; }
     QString Entry() const { return Data() + "/applications/quarvelin-play.desktop"; }
@@ -95,6 +101,8 @@ TEST_F(AssociationsTest, TheDesktopKnowsTheExerciseFilesAfterRegistration)
     if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
         GTEST_SKIP() << "update-mime-database is not installed";
     XdgAssociations().registerTypes(AssociatedExtensions(), QStringLiteral("/opt/qv/quarvelin-play"));
+    // The database tools run in the background; they are waited for here.
+    ASSERT_TRUE(XdgAssociations::waitForTools(30000)) << "the desktop tools never ended";
 
     // The compiled database lists a glob for every registered extension (in lower
     // case: the globs match in any letter case).
@@ -129,6 +137,36 @@ TEST_F(AssociationsTest, TheDesktopKnowsTheExerciseFilesAfterRegistration)
     ASSERT_EQ(types.size(), qsizetype(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(types[qsizetype(i)], QString::fromUtf8(cases[i].type)) << cases[i].name;
+}
+
+TEST_F(AssociationsTest, RegistrationDoesNotWaitForTheDesktopTools)
+{
+    // Stand-ins for the two tools that hold on until the test lets them go.
+    const QString bin = tempPath(QStringLiteral("bin"));
+    const QString gate = tempPath(QStringLiteral("gate"));
+    QDir().mkpath(bin);
+    for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
+        QFile f(bin + u'/' + QString::fromLatin1(tool));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.05; done\ntouch \"$1/ran-%2\"\n")
+                    .arg(gate, QString::fromLatin1(tool)).toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+
+    XdgAssociations().registerTypes(AssociatedExtensions(), QStringLiteral("/opt/qv/quarvelin-play"));
+    qputenv("PATH", path);
+    // Back before either tool could finish: the files are there, the caches still to come.
+    EXPECT_TRUE(QFileInfo::exists(Package()));
+    EXPECT_TRUE(QFileInfo::exists(Entry()));
+    EXPECT_FALSE(QFileInfo::exists(Data() + "/mime/ran-update-mime-database"));
+
+    QFile(gate).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(XdgAssociations::waitForTools(30000));
+    EXPECT_TRUE(QFileInfo::exists(Data() + "/mime/ran-update-mime-database"));
+    EXPECT_TRUE(QFileInfo::exists(Data() + "/applications/ran-update-desktop-database"));
 }
 
 } // namespace

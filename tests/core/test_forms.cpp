@@ -288,6 +288,38 @@ TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
     EXPECT_EQ(g.ScaleWidth(), 6000);
 }
 
+TEST_F(FormsTest, AHiddenWindowsPositionTimerRestsAndItsPlaceIsKeptAsItHides)
+{
+    state().SavedLeft = 1680;
+    state().SavedTop = 1403;
+    auto& f = Host().load<frmScaled>();
+    EXPECT_TRUE(f.PositionTimer.Enabled());
+    EXPECT_FALSE(f.PositionTimer.isTicking()) << "loaded but not shown: nothing to keep";
+    Host().show(f);
+    EXPECT_TRUE(f.PositionTimer.isTicking());
+
+    // Moved while it shows, then hidden before the next tick: the place is kept all the same.
+    f.setLeft(2400);
+    f.setTop(900);
+    Host().hide(f);
+    EXPECT_FALSE(f.PositionTimer.isTicking());
+    EXPECT_TRUE(f.PositionTimer.Enabled());
+    EXPECT_EQ(state().SavedLeft, 2400);
+    EXPECT_EQ(state().SavedTop, 900);
+
+    // Moved while hidden (by another window's frame): the saved place stays.
+    f.setLeft(4500);
+    EXPECT_EQ(state().SavedLeft, 2400);
+    Host().show(f);
+    EXPECT_TRUE(f.PositionTimer.isTicking());
+
+    // In full screen nothing is written, hidden or not.
+    f.ResizePic_Click();
+    Host().hide(f);
+    EXPECT_EQ(state().SavedLeft, 2400);
+    EXPECT_EQ(state().SavedTop, 900);
+}
+
 TEST_F(FormsTest, RelayoutEdgeCasesAgainstRealWidgets)
 {
     state().SavedLeft = 0;
@@ -345,4 +377,34 @@ TEST_F(FormsTest, RestoreFormBoundsLeavesAMinimisedWindowAlone)
     EXPECT_EQ(state().SavedHeight, 2);
     EXPECT_EQ(f.Left(), left);
     EXPECT_EQ(f.Width(), width);
+}
+
+TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
+{
+    // A photograph far larger than the box that shows it.
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(QColor(0x20, 0x80, 0xC0));
+    const QString path = tempPath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo.save(path, "JPG"));
+
+    auto& f = Host().show<frmScaled>();   // Image1: stretched into 1500 x 1500 twips
+    f.Image1.setPicture(path);
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(100, 100));
+    EXPECT_EQ(f.Image1.pictureData().naturalTwips(), QSizeF(24000, 18000)) << "its own size stays known";
+    const QImage shown = f.Image1.grab().toImage();
+    EXPECT_NEAR(shown.pixelColor(50, 50).blue(), 0xC0, 4);
+
+    // Shown larger later (full screen): decoded again at the new size, at most its own.
+    f.Image1.Move(0, 0, 6000, 4500);
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(400, 300));
+    f.Image1.Move(0, 0, 30000, 30000);
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
+
+    // A picture at its own size (not stretched) is decoded whole.
+    f.Image1.setStretch(false);
+    f.Image1.setPicture(path);
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
+    EXPECT_EQ(f.Image1.Width(), 24000);
 }

@@ -8,6 +8,10 @@
 #include "platform/QtDownloader.h"
 #include "platform/XattrLocator.h"
 #include <QProcess>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qv;
@@ -182,6 +186,134 @@ TEST_F(MediaCacheTest, ThisPlayerPublishesItsWindowsForTheOthers)
     Host().unload(w);
     pump();
     EXPECT_FALSE(otherPlayer.otherWindowTitles().contains(QStringLiteral("Invaders - Quarvelin Play - lesson.pvl3")));
+}
+
+TEST_F(MediaCacheTest, AFileThatCannotBeWrittenWholeLeavesNothing)
+{
+    // Files may grow to 4 kB only: the write of a 64 kB picture is cut off.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int error = ErrorOf([] { ExtractMediaFile(QByteArray(65536, 'x'), QStringLiteral("big.png"), QStringLiteral("images"), MediaOpen); });
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(error, 75);
+    EXPECT_FALSE(QFileInfo::exists(play(QStringLiteral("images"), QStringLiteral("big.png"))));
+    EXPECT_EQ(QDir(state().TempFolder + QStringLiteral("/play/images")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // Written whole the next time.
+    ExtractMediaFile(QByteArray(65536, 'x'), QStringLiteral("big.png"), QStringLiteral("images"), MediaOpen);
+    EXPECT_EQ(QFileInfo(play(QStringLiteral("images"), QStringLiteral("big.png"))).size(), 65536);
+}
+
+// ---- Opening a package again ---------------------------------------------------------
+
+class ReopenTest : public MediaCacheTest {
+protected:
+    // A Picture Match package of two pictures whose bytes begin with `mark`.
+    QString writePackage(const QString& name, const QByteArray& mark)
+    {
+        ProgramState& s = state();
+        s.ItemCount = 2;
+        s.ExerciseTitle = QStringLiteral("Animals");
+        s.RightItems.redim(0, 1);
+        for (int i = 0; i < 2; ++i) {
+            s.PictureNames[i] = QStringLiteral("p%1.png").arg(i);
+            s.PicturePaths[i] = source(s.PictureNames[i].toString(), mark + QByteArray::number(i) + "-picture");
+            s.RightItems[i] = QStringLiteral("animal %1").arg(i);
+        }
+        return WriteBinaryExercise(pkg(name), ExerciseKind::PictureMatch);
+    }
+    // Opens the package as the front page does: the play folders' turn, then the reader.
+    void open(const QString& path)
+    {
+        ClearPlayMediaFolders();
+        ASSERT_EQ(ErrorOf([&] { ReadBinaryExercise(path, ExerciseKind::PictureMatch); }), 0);
+    }
+    static ino_t inode(const QString& path)
+    {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    }
+    static void setModified(const QString& path, const timespec& when)
+    {
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    static timespec modified(const QString& path)
+    {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mtim;
+    }
+    QString picture(int i) const { return play(QStringLiteral("images"), QStringLiteral("p%1.png").arg(i)); }
+};
+
+TEST_F(ReopenTest, TheSamePackageOpenedAgainKeepsWhatIsUnpacked)
+{
+    const QString lesson = writePackage(QStringLiteral("animals.pvp"), "A");
+    open(lesson);
+    ASSERT_EQ(ReadAll(picture(1)), QByteArrayLiteral("A1-picture"));
+    const ino_t first = inode(picture(1));
+
+    // Opened again: nothing emptied, nothing written again, the same lines.
+    open(lesson);
+    EXPECT_EQ(inode(picture(1)), first);
+    EXPECT_EQ(ReadAll(picture(1)), QByteArrayLiteral("A1-picture"));
+    EXPECT_EQ(state().ExerciseLines[6].toString(), picture(1));   // the second path line
+
+    // A file lost meanwhile is unpacked again.
+    ASSERT_TRUE(QFile::remove(picture(0)));
+    open(lesson);
+    EXPECT_EQ(ReadAll(picture(0)), QByteArrayLiteral("A0-picture"));
+    EXPECT_EQ(inode(picture(1)), first);
+}
+
+TEST_F(ReopenTest, AChangedPackageWithTheSameNameIsUnpackedAfresh)
+{
+    const QString lesson = writePackage(QStringLiteral("animals.pvp"), "A");
+    open(lesson);
+    const timespec when = modified(lesson);
+
+    // Same name, same size, same modification time; only the pictures' bytes differ.
+    writePackage(QStringLiteral("animals.pvp"), "B");
+    setModified(lesson, when);
+    open(lesson);
+    EXPECT_EQ(ReadAll(picture(0)), QByteArrayLiteral("B0-picture"));
+    EXPECT_EQ(ReadAll(picture(1)), QByteArrayLiteral("B1-picture"));
+
+    // Another package: the folders are emptied first, as always.
+    const QString other = writePackage(QStringLiteral("birds.pvp"), "C");
+    ExtractMediaFile("stray", QStringLiteral("stray.png"), QStringLiteral("images"), MediaOpen);
+    ClearPlayMediaFolders();
+    EXPECT_TRUE(QFileInfo::exists(picture(0))) << "kept until the next package is known";
+    ASSERT_EQ(ErrorOf([&] { ReadBinaryExercise(other, ExerciseKind::PictureMatch); }), 0);
+    EXPECT_EQ(ReadAll(picture(0)), QByteArrayLiteral("C0-picture"));
+    EXPECT_FALSE(QFileInfo::exists(play(QStringLiteral("images"), QStringLiteral("stray.png"))));
+}
+
+TEST_F(ReopenTest, WhileAnotherPlayerWindowIsOpenNothingIsEmptiedOrRecorded)
+{
+    const QString lesson = writePackage(QStringLiteral("animals.pvp"), "A");
+    open(lesson);
+
+    // A changed package while an activity shows: its names are there, so they stay as
+    // they are (the activity may be showing them), as they always did.
+    writePackage(QStringLiteral("animals.pvp"), "B");
+    ClearPlayMediaFolders();
+    Form& w = Host().load<frmCacheTestWindow>();
+    w.setCaption(QStringLiteral("Pelmanism - Quarvelin Play - animals.pvp3"));
+    ASSERT_EQ(ErrorOf([&] { ReadBinaryExercise(lesson, ExerciseKind::PictureMatch); }), 0);
+    EXPECT_EQ(ReadAll(picture(0)), QByteArrayLiteral("A0-picture"));
+    Host().unload(w);
+    pump();
+
+    // The folders hold a mixture now: the next opening empties and unpacks.
+    open(lesson);
+    EXPECT_EQ(ReadAll(picture(0)), QByteArrayLiteral("B0-picture"));
 }
 
 TEST_F(MediaCacheTest, TheDesktopBodiesAreInPlace)

@@ -55,6 +55,55 @@ TEST(Runtime, CheckedArraysRaiseNine)
     try { huge.redim(0, 2000000000); FAIL(); } catch (const VbError& e) { EXPECT_EQ(e.number(), 7); }
 }
 
+TEST(Runtime, LargeArraysTakeMemoryOnlyWhereTheyAreWritten)
+{
+    VbArray<QString> names(0, 10000);
+    const VbArray<QString>& view = names;
+    EXPECT_EQ(view[9999], QString());   // an unwritten entry reads as empty and costs nothing
+    EXPECT_EQ(names.heldElements(), 0u);
+    names[10000] = "last";
+    names[0] = "first";
+    EXPECT_LE(names.heldElements(), 2u * 512u);
+    EXPECT_EQ(view[10000], "last");
+    EXPECT_EQ(view[5000], QString());
+    names.clear();
+    EXPECT_EQ(names.heldElements(), 0u);
+    EXPECT_EQ(names[10000], QString());
+    EXPECT_EQ(names.ubound(), 10000);
+
+    VbArray2<int> grid(0, 6, 0, 10000);
+    EXPECT_EQ(static_cast<const VbArray2<int>&>(grid)(6, 10000), 0);
+    EXPECT_EQ(grid.heldElements(), 0u);
+    grid(3, 77) = 5;
+    EXPECT_EQ(grid(3, 77), 5);
+    EXPECT_LE(grid.heldElements(), 512u);
+}
+
+TEST(Runtime, ReDimPreserveKeepsWhatStaysAcrossPages)
+{
+    // Sizes on both sides of the page boundaries: kept elements stay, new ones start empty.
+    VbArray<int> a(1, 100);
+    for (int i = 1; i <= 100; ++i) a[i] = i;
+    a.redimPreserve(1500);
+    for (int i = 1; i <= 100; ++i) ASSERT_EQ(a[i], i);
+    for (int i = 101; i <= 1500; ++i) ASSERT_EQ(a[i], 0) << i;
+    a[1500] = 15;
+    a[600] = 6;
+    a.redimPreserve(50);                 // shrink into the first page
+    EXPECT_THROW(a[51], VbError);
+    a.redimPreserve(1500);               // what was cut off comes back empty
+    EXPECT_EQ(a[50], 50);
+    EXPECT_EQ(a[51], 0);
+    EXPECT_EQ(a[600], 0);
+    EXPECT_EQ(a[1500], 0);
+    a.redimPreserve(0);                  // no elements at all
+    EXPECT_EQ(a.size(), 0);
+    a.redimPreserve(3);
+    EXPECT_EQ(a[1], 0);
+    a.redim(0, 2);
+    EXPECT_EQ(a[0], 0);
+}
+
 TEST(Runtime, ValReadsTheLeadingNumber)
 {
     struct { const char* in; double out; } cases[] = {

@@ -338,6 +338,7 @@ TEST_F(SettingsTest, FirstStartRegistersTheFileTypesWithTheDesktop)
     ASSERT_TRUE(data.startsWith(m_dir.path()));
     EXPECT_TRUE(QFileInfo::exists(data + "/mime/packages/quarvelin-play.xml"));
     EXPECT_TRUE(QFileInfo::exists(data + "/applications/quarvelin-play.desktop"));
+    platform::XdgAssociations::waitForTools(30000);
 }
 
 } // namespace

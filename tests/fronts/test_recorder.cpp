@@ -277,13 +277,13 @@ TEST_F(RecorderAudioTest, HoldingTwentyFiveSecondsStopsAtTheLimit)
     auto& f = open();
     auto& r = f.Recorder;
     press(f, r.recbuttonimage(0));
-    QTest::qWait(1000);
+    QTest::qWait(300);
     r.recbuttontimer_Timer();   // the 20-second limit, reached while the button is held
     EXPECT_FALSE(capture->isRecording());
     EXPECT_FALSE(r.statuslabel.Visible());
     EXPECT_FALSE(r.recbuttonimage(1).Visible());
     const QByteArray take = capture->take();
-    QTest::qWait(500);
+    QTest::qWait(300);
     release(&r.recbuttonimage(0));
     EXPECT_EQ(capture->take(), take) << "the release records nothing more";
     EXPECT_FALSE(r.playbuttoninactive.Visible());
@@ -294,11 +294,11 @@ TEST_F(RecorderAudioTest, RecordTwiceAndOnlyTheSecondTakePlays)
     auto& f = open();
     auto& r = f.Recorder;
     r.recbuttonimage_MouseDown(0);
-    QTest::qWait(1500);
+    QTest::qWait(1200);
     r.recbuttonimage_MouseUp(0);
     const qint64 first = capture->takeMilliseconds();
     r.recbuttonimage_MouseDown(0);
-    QTest::qWait(500);
+    QTest::qWait(300);
     r.recbuttonimage_MouseUp(0);
     EXPECT_LT(capture->takeMilliseconds(), first - 500) << "the first, longer take is gone";
     r.playbuttonimage_MouseDown(0);

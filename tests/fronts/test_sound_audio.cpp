@@ -89,7 +89,7 @@ TEST_F(SoundAudioTest, TheTakeRecordedOnThePagePlaysAfterAnActivity)
     auto& f = open(12);
     VoiceRecorder& r = f.Recorder;
     r.recbuttonimage_MouseDown(0);
-    QTest::qWait(1000);
+    QTest::qWait(300);
     r.recbuttonimage_MouseUp(0);
     ASSERT_TRUE(capture->hasTake());
 

@@ -92,13 +92,13 @@ TEST_F(Capture, TheTakeHoldsWhatTheMicrophoneHeard)
 
 TEST_F(Capture, ANewTakeReplacesTheOldOneAndStopsItsPlayback)
 {
-    record(1200);
+    record(800);
     const qint64 first = capture.takeMilliseconds();
     int ended = 0;
     capture.onPlayEnded = [&] { ++ended; };
     ASSERT_TRUE(capture.play());
 
-    record(400);
+    record(300);
     EXPECT_FALSE(capture.isPlaying()) << "recording ends the playback of the old take";
     EXPECT_LT(capture.takeMilliseconds(), first) << "the short take replaced the long one";
     QTest::qWait(300);
@@ -107,7 +107,7 @@ TEST_F(Capture, ANewTakeReplacesTheOldOneAndStopsItsPlayback)
 
 TEST_F(Capture, PlayAgainStartsFromTheBeginning)
 {
-    record(1000);
+    record(600);
     int ended = 0;
     capture.onPlayEnded = [&] { ++ended; };
     ASSERT_TRUE(capture.play());
@@ -123,13 +123,13 @@ TEST_F(Capture, PlayAgainStartsFromTheBeginning)
 
 TEST_F(Capture, StopPlayingEndsWithoutNotice)
 {
-    record(800);
+    record(300);
     int ended = 0;
     capture.onPlayEnded = [&] { ++ended; };
     ASSERT_TRUE(capture.play());
     capture.stopPlaying();
     EXPECT_FALSE(capture.isPlaying());
-    QTest::qWait(1500);
+    QTest::qWait(800);   // longer than the take
     EXPECT_EQ(ended, 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Capture, StoppingTwiceAndStoppingWithoutRecordingChangeNothing)
 {
     capture.stopRecording();
     EXPECT_FALSE(capture.hasTake());
-    record(500);
+    record(200);
     const QByteArray take = capture.take();
     capture.stopRecording();
     EXPECT_EQ(capture.take(), take);
@@ -146,7 +146,7 @@ TEST_F(Capture, StoppingTwiceAndStoppingWithoutRecordingChangeNothing)
 TEST_F(Capture, WhatIsHeardPastTheLimitIsDropped)
 {
     capture.setLimitMs(400);
-    record(1500);
+    record(900);
     // Exactly the limit's worth of bytes: 0.4 s of 2 x 16-bit samples at 44 100 Hz.
     EXPECT_EQ(capture.take().size(), 44100 * 4 * 400 / 1000);
     EXPECT_EQ(capture.takeMilliseconds(), 400);

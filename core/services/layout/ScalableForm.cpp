@@ -1,6 +1,7 @@
 #include "ScalableForm.h"
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
+#include <QMoveEvent>
 
 namespace qv {
 
@@ -9,6 +10,7 @@ ScalableForm::ScalableForm(QWidget* parent) : Form(parent), PositionTimer(this)
     PositionTimer.setInterval(500);
     PositionTimer.setEnabled(false);
     PositionTimer.Timer = [this] { PositionTimer_Timer(); };
+    PositionTimer.setSuspended(true);   // until the window shows
 }
 
 void ScalableForm::FinishLoadFrame(bool relayoutAtDesignSize)
@@ -68,6 +70,37 @@ void ScalableForm::PositionTimer_Timer()
         state().SavedTop = CLng(Top());
         state().SavedLeft = CLng(Left());
     }
+}
+
+void ScalableForm::KeepPlace()
+{
+    if (PositionTimer.Enabled() && state().FullScreen == 0) {
+        state().SavedTop = CLng(Top());
+        state().SavedLeft = CLng(Left());
+    }
+}
+
+void ScalableForm::showEvent(QShowEvent* e)
+{
+    Form::showEvent(e);
+    PositionTimer.setSuspended(false);
+}
+
+void ScalableForm::hideEvent(QHideEvent* e)
+{
+    Form::hideEvent(e);
+    // The tick it would have made. A window taking a new frame (full screen on or off)
+    // is hidden before its flags change: that is no hiding, and by then it stands at the
+    // screen's corner, a place not to keep.
+    const bool newFrame = bool(windowFlags() & Qt::FramelessWindowHint) != coversScreen();
+    if (PositionTimer.isTicking() && !newFrame) KeepPlace();
+    PositionTimer.setSuspended(true);
+}
+
+void ScalableForm::moveEvent(QMoveEvent* e)
+{
+    Form::moveEvent(e);
+    if (e->spontaneous() && Visible()) KeepPlace();   // moved by the learner
 }
 
 void ScalableForm::SaveFrame()

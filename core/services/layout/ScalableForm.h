@@ -6,7 +6,9 @@ namespace qv {
 
 // A window that keeps the shared frame: it records its design size at the end of its
 // load, opens at the saved place (or full screen), writes its place back every 500 ms
-// and when it closes, and re-lays itself out from its controls' tags.
+// while it shows and when it closes, and re-lays itself out from its controls' tags.
+// A hidden window's position timer rests (it would find nothing to do); the window
+// writes its place as it is moved and once more as it hides instead.
 class ScalableForm : public Form {
     Q_OBJECT
 public:
@@ -38,6 +40,15 @@ public:
     bool usePixelScale = false;      // the pixel-snapped variant of the layout
     bool hideWhileRelayout = true;
     VbTimer PositionTimer;
+
+protected:
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+
+private:
+    // The saved place from the window's own, unless in full screen or before its frame is set.
+    void KeepPlace();
 };
 
 } // namespace qv

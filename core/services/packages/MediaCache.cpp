@@ -23,23 +23,7 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// A folder of the cache: made private (0700) when missing; an existing entry must be
-// a real folder, not a link to one. Raises 75 otherwise.
-void EnsurePrivateFolder(const QString& path)
-{
-    const QByteArray p = Native(path);
-    struct stat st {};
-    if (::lstat(p.constData(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode)) Raise(75);
-        return;
-    }
-    if (::mkdir(p.constData(), 0700) != 0) {
-        if (errno == EEXIST && ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-        Raise(75);
-    }
-}
-
-// TempFolder itself may need its parents; the folder made last is private.
+// TempFolder itself may need its parents; the folder made last is private (0700).
 void EnsureTempFolder(const QString& path)
 {
     const QByteArray p = Native(path);
@@ -50,36 +34,22 @@ void EnsureTempFolder(const QString& path)
     }
     const QString parent = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(parent)) Raise(75);
-    EnsurePrivateFolder(path);
+    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) Raise(75);
 }
 
-bool EntryExists(const QString& path)
+// A folder of the cache inside the folder `at` (AT_FDCWD for a path): made private
+// (0700) when missing, then opened; an entry that is not a real folder (a link to one
+// included) raises 75.
+int OpenPrivateFolder(int at, const QByteArray& name)
 {
-    struct stat st {};
-    return ::lstat(Native(path).constData(), &st) == 0;
-}
-
-// Writes bytes to a fresh file at path: into a private temporary file of the same
-// folder first, then linked under its name, so that a file at path is always whole
-// and nothing already there (or a link there) is ever written through.
-void WriteNewFile(const QString& path, const QByteArray& bytes)
-{
-    QByteArray tmpl = Native(QFileInfo(path).absolutePath() + QStringLiteral("/.qv-XXXXXX"));
-    const int fd = ::mkstemp(tmpl.data());
+    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST) Raise(75);
+    const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) Raise(75);
-    qint64 done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) { ok = false; break; }
-        done += n;
-    }
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::link(tmpl.constData(), Native(path).constData()) != 0 && errno != EEXIST) ok = false;
-    ::unlink(tmpl.constData());
-    if (!ok) Raise(75);
+    return fd;
 }
+
+// The file that records which package the play folders hold.
+const char kRecordName[] = ".unpacked";
 
 void DeleteFilesIn(const QString& folder)
 {
@@ -161,44 +131,204 @@ QString SafeMediaName(const QString& storedName)
 
 void ExtractMediaFile(const QByteArray& bytes, const QString& fileName, const QString& subFolder, int mode)
 {
-    ProgramState& s = state();
-    const QString modeName = MediaModeFolder(mode);
-    if (s.TempFolder.isEmpty()) Raise(76);
-    if (!subFolder.isEmpty() && SafeMediaName(subFolder) != subFolder) Raise(5);
-    StartPublishingWindowTitles();
-
-    EnsureTempFolder(s.TempFolder);
-    const QString modeFolder = QDir(s.TempFolder).filePath(modeName);
-    EnsurePrivateFolder(modeFolder);
-    if (subFolder.isEmpty()) return;
-
-    const QString folder = QDir(modeFolder).filePath(subFolder);
-    EnsurePrivateFolder(folder);
-    const QString name = SafeMediaName(fileName.trimmed());
-    if (name.isEmpty()) Raise(52);
-    s.MediaFolder = folder;
-    s.MediaPath = QDir(folder).filePath(name);
-    if (EntryExists(s.MediaPath)) return;   // already there: used as it is
-    WriteNewFile(s.MediaPath, bytes);
+    MediaWriter(mode).put(bytes, fileName, subFolder);
 }
 
-void ClearMediaFolders(MediaFolderGroup group)
+MediaWriter::MediaWriter(int mode) : m_mode(mode)
 {
-    const char* name = "play";
-    switch (group) {
-    case MediaFolderGroup::Play:
-        if (FindOtherPlayerWindow()) return;
-        break;
-    case MediaFolderGroup::View: name = "view"; break;
-    case MediaFolderGroup::Import: name = "import"; break;
+    const QString modeName = MediaModeFolder(mode);
+    ProgramState& s = state();
+    if (s.TempFolder.isEmpty()) Raise(76);
+    m_modePath = QDir(s.TempFolder).filePath(modeName);
+}
+
+MediaWriter::~MediaWriter()
+{
+    drop();
+    for (const Folder& f : m_folders) ::close(f.fd);
+    if (m_modeFd >= 0) ::close(m_modeFd);
+}
+
+const MediaWriter::Folder& MediaWriter::folder(const QString& subFolder)
+{
+    for (const Folder& f : m_folders)
+        if (f.name == subFolder) return f;
+    Folder f;
+    f.name = subFolder;
+    f.path = QDir(m_modePath).filePath(subFolder);
+    f.fd = OpenPrivateFolder(m_modeFd, Native(subFolder));
+    m_folders.push_back(f);
+    return m_folders.back();
+}
+
+bool MediaWriter::begin(const QString& fileName, const QString& subFolder)
+{
+    drop();
+    if (!subFolder.isEmpty() && SafeMediaName(subFolder) != subFolder) Raise(5);
+    if (m_modeFd < 0) {
+        StartPublishingWindowTitles();
+        if (m_mode == MediaOpen) SettlePlayMediaFolders(UnpackedPackage(), {});
+        EnsureTempFolder(state().TempFolder);
+        m_modeFd = OpenPrivateFolder(AT_FDCWD, Native(m_modePath));
     }
+    if (subFolder.isEmpty()) return false;
+
+    const Folder& f = folder(subFolder);
+    const QString name = SafeMediaName(fileName.trimmed());
+    if (name.isEmpty()) Raise(52);
+    ProgramState& s = state();
+    s.MediaFolder = f.path;
+    s.MediaPath = QDir(f.path).filePath(name);
+
+    const QByteArray native = Native(name);
+    const int fd = ::openat(f.fd, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QString key = subFolder + u'/' + name;
+    if (fd < 0) {
+        if (errno != EEXIST) Raise(75);
+        if (!m_made.contains(key)) m_foundOthers = true;
+        return false;   // already there (a link too): used as it is, never written through
+    }
+    m_fd = fd;
+    m_dirFd = f.fd;
+    m_name = native;
+    m_made.insert(key);
+    return true;
+}
+
+void MediaWriter::write(const char* data, qint64 size)
+{
+    if (m_fd < 0) return;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            drop();
+            Raise(75);
+        }
+        done += n;
+    }
+}
+
+void MediaWriter::end()
+{
+    if (m_fd < 0) return;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        ::unlinkat(m_dirFd, m_name.constData(), 0);
+        Raise(75);
+    }
+}
+
+void MediaWriter::drop()
+{
+    if (m_fd < 0) return;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlinkat(m_dirFd, m_name.constData(), 0);
+}
+
+void MediaWriter::put(const QByteArray& bytes, const QString& fileName, const QString& subFolder)
+{
+    if (!begin(fileName, subFolder)) return;
+    write(bytes.constData(), bytes.size());
+    end();
+}
+
+namespace {
+
+// audio/ and images/ of a mode folder emptied (files only, errors ignored); the play
+// folders' record goes first, as they no longer hold its package.
+void EmptyModeFolder(const char* name)
+{
     const QString temp = state().TempFolder;
     if (temp.isEmpty()) return;
     const QString top = QDir(temp).filePath(QString::fromLatin1(name));
     const QFileInfo fi(top);
     if (!fi.isDir() || fi.isSymLink()) return;
+    if (qstrcmp(name, "play") == 0) QFile::remove(QDir(top).filePath(QString::fromLatin1(kRecordName)));
     DeleteFilesIn(QDir(top).filePath(QStringLiteral("audio")));
     DeleteFilesIn(QDir(top).filePath(QStringLiteral("images")));
+}
+
+QString RecordPath() { return QDir(state().TempFolder).filePath(QStringLiteral("play/") + QLatin1String(kRecordName)); }
+
+} // namespace
+
+void ClearMediaFolders(MediaFolderGroup group)
+{
+    switch (group) {
+    case MediaFolderGroup::Play: {
+        ProgramState& s = state();
+        s.PlayMediaEmptyDue = false;
+        s.PlayMediaEmptied = false;
+        if (FindOtherPlayerWindow()) return;
+        if (RecordedPlayPackage()) {
+            // They hold a whole package: wait and see whether the next one is the same.
+            s.PlayMediaEmptyDue = true;
+            return;
+        }
+        EmptyModeFolder("play");
+        s.PlayMediaEmptied = true;
+        return;
+    }
+    case MediaFolderGroup::View: EmptyModeFolder("view"); return;
+    case MediaFolderGroup::Import: EmptyModeFolder("import"); return;
+    }
+}
+
+std::optional<UnpackedPackage> RecordedPlayPackage()
+{
+    if (state().TempFolder.isEmpty()) return std::nullopt;
+    const int fd = ::open(Native(RecordPath()).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const QList<QByteArray> lines = f.read(8192).split('\n');
+    if (lines.size() < 4) return std::nullopt;
+    UnpackedPackage p;
+    bool ok[3] = {};
+    p.path = QString::fromUtf8(QByteArray::fromBase64(lines[0]));
+    p.size = lines[1].toLongLong(&ok[0]);
+    p.modifiedNs = lines[2].toLongLong(&ok[1]);
+    p.contentHash = lines[3].toULongLong(&ok[2], 16);
+    if (!ok[0] || !ok[1] || !ok[2] || p.path.isEmpty()) return std::nullopt;
+    return p;
+}
+
+bool SettlePlayMediaFolders(const UnpackedPackage& next, const std::function<quint64()>& hashOf)
+{
+    ProgramState& s = state();
+    if (!s.PlayMediaEmptyDue) return false;
+    s.PlayMediaEmptyDue = false;
+    const std::optional<UnpackedPackage> held = RecordedPlayPackage();
+    if (held && !next.path.isEmpty() && held->path == next.path && held->size == next.size
+        && held->modifiedNs == next.modifiedNs && hashOf && hashOf() == held->contentHash)
+        return true;
+    // Another package: empty them now, unless a player window came up meanwhile.
+    if (FindOtherPlayerWindow()) return false;
+    EmptyModeFolder("play");
+    s.PlayMediaEmptied = true;
+    return false;
+}
+
+void RecordPlayPackage(const UnpackedPackage& unpacked)
+{
+    const QString path = RecordPath();
+    QByteArray text = unpacked.path.toUtf8().toBase64() + '\n' + QByteArray::number(unpacked.size) + '\n'
+                    + QByteArray::number(unpacked.modifiedNs) + '\n' + QByteArray::number(unpacked.contentHash, 16)
+                    + '\n';
+    // Written aside and renamed over the record: a reader sees the old one or the new one.
+    QByteArray aside = Native(path + QStringLiteral("-XXXXXX"));
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0) return;
+    bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(aside.constData(), Native(path).constData()) != 0) ::unlink(aside.constData());
 }
 
 bool IsOtherPlayerWindowTitle(const QString& title)

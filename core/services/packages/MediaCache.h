@@ -3,8 +3,12 @@
 // of a package are unpacked (play/, view/ and import/, each with audio/ and
 // images/). A file already there is used as it is and never rewritten.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace qv {
 
@@ -32,12 +36,78 @@ QString SafeMediaName(const QString& storedName);
 // it creates are private (mode 0700).
 void ExtractMediaFile(const QByteArray& bytes, const QString& fileName, const QString& subFolder, int mode);
 
+// Puts the media of one package into the cache, as ExtractMediaFile does for each, with
+// the folders made, checked and opened once for all of them. Each file is created in
+// one exclusive step that follows no link; a write that fails leaves no file behind.
+class MediaWriter {
+public:
+    // Raises 5 for a mode no caller passes and 76 when TempFolder is not set.
+    explicit MediaWriter(int mode);
+    ~MediaWriter();
+    MediaWriter(const MediaWriter&) = delete;
+    MediaWriter& operator=(const MediaWriter&) = delete;
+
+    // Starts the file fileName of subFolder: sets MediaFolder and MediaPath as
+    // ExtractMediaFile does and returns true when the file is new and its bytes are to
+    // follow (write, then end); false when a file of that name is there already and is
+    // used as it is. Raises as ExtractMediaFile does.
+    bool begin(const QString& fileName, const QString& subFolder);
+    void write(const char* data, qint64 size);   // raises 75; the new file is removed
+    void end();                                  // raises 75; the new file is removed
+    // The whole of one file: begin, write, end.
+    void put(const QByteArray& bytes, const QString& fileName, const QString& subFolder);
+
+    // True when a name met was already there and not made by this writer.
+    bool foundOthers() const { return m_foundOthers; }
+
+private:
+    struct Folder {
+        QString name;
+        QString path;
+        int fd = -1;
+    };
+    const Folder& folder(const QString& subFolder);
+    void drop();   // removes the file being written
+
+    int m_mode;
+    QString m_modePath;
+    int m_modeFd = -1;
+    std::vector<Folder> m_folders;
+    QSet<QString> m_made;       // "sub/name" of every file this writer made
+    bool m_foundOthers = false;
+    int m_fd = -1;              // the file being written
+    int m_dirFd = -1;
+    QByteArray m_name;
+};
+
+// Opening a package again: the play folders are kept when the package about to be
+// unpacked is the one they hold whole (same path, size, modification time and content).
+// The package reader records that package after it has unpacked it into play folders
+// this player emptied, and asks here before it unpacks one.
+struct UnpackedPackage {
+    QString path;          // absolute
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    quint64 contentHash = 0;
+    bool operator==(const UnpackedPackage&) const = default;
+};
+// The package the play folders hold, or nullopt.
+std::optional<UnpackedPackage> RecordedPlayPackage();
+// Before a package is unpacked in mode "open": keeps the folders when `next` is the
+// package they hold (the content hash is asked of `hashOf` only when all else agrees),
+// else empties them when an emptying is due. Returns true when they are kept.
+bool SettlePlayMediaFolders(const UnpackedPackage& next, const std::function<quint64()>& hashOf);
+// After a package was unpacked whole in mode "open" with every media name new.
+void RecordPlayPackage(const UnpackedPackage& unpacked);
+
 // Which group of folders ClearMediaFolders empties.
 enum class MediaFolderGroup { Play, View, Import };
 
 // Empties audio/ and images/ of the group's folder (files only; subfolders and
 // errors are left alone). For Play it first looks for other player windows
-// (FindOtherPlayerWindow) and deletes nothing when one is open.
+// (FindOtherPlayerWindow) and deletes nothing when one is open. When the play folders
+// hold a package unpacked whole, their emptying waits for the next package to be
+// unpacked: if that is the same package, they are kept (SettlePlayMediaFolders).
 void ClearMediaFolders(MediaFolderGroup group);
 inline void ClearPlayMediaFolders() { ClearMediaFolders(MediaFolderGroup::Play); }
 inline void ClearViewMediaFolders() { ClearMediaFolders(MediaFolderGroup::View); }

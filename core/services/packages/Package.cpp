@@ -3,13 +3,16 @@
 #include "core/runtime/Conversions.h"
 #include "core/runtime/VbError.h"
 #include "core/state/ProgramState.h"
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -36,6 +39,92 @@ QString TrimSpaces(const QString& s)
     while (b < e && s[b] == u' ') ++b;
     while (e > b && s[e - 1] == u' ') --e;
     return s.mid(b, e - b);
+}
+
+// A 64-bit hash of a package's bytes, fed in pieces of any size (the xxHash64 scheme:
+// four lanes of multiply-rotate rounds over 32-byte stripes, then the tail and a final
+// mix). It tells a changed package from the one unpacked before; it is no signature.
+class ContentHash {
+public:
+    void add(const char* data, qint64 size)
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(data);
+        m_total += quint64(size);
+        if (m_held > 0) {
+            const qint64 n = std::min<qint64>(size, 32 - m_held);
+            std::memcpy(m_stripe + m_held, p, size_t(n));
+            m_held += int(n);
+            p += n;
+            size -= n;
+            if (m_held < 32) return;
+            stripe(m_stripe);
+            m_held = 0;
+        }
+        for (; size >= 32; p += 32, size -= 32) stripe(p);
+        std::memcpy(m_stripe, p, size_t(size));
+        m_held = int(size);
+    }
+    void add(const QByteArray& bytes) { add(bytes.constData(), bytes.size()); }
+
+    quint64 result() const
+    {
+        quint64 h;
+        if (m_total >= 32) {
+            h = Rotl(m_v[0], 1) + Rotl(m_v[1], 7) + Rotl(m_v[2], 12) + Rotl(m_v[3], 18);
+            for (quint64 v : m_v) h = (h ^ Round(0, v)) * P1 + P4;
+        } else {
+            h = P5;
+        }
+        h += m_total;
+        const unsigned char* p = m_stripe;
+        int left = m_held;
+        for (; left >= 8; p += 8, left -= 8) h = Rotl(h ^ Round(0, Load64(p)), 27) * P1 + P4;
+        if (left >= 4) {
+            h = Rotl(h ^ (quint64(Load32(p)) * P1), 23) * P2 + P3;
+            p += 4;
+            left -= 4;
+        }
+        for (; left > 0; ++p, --left) h = Rotl(h ^ (*p * P5), 11) * P1;
+        h ^= h >> 33;
+        h *= P2;
+        h ^= h >> 29;
+        h *= P3;
+        h ^= h >> 32;
+        return h;
+    }
+
+private:
+    static constexpr quint64 P1 = 11400714785074694791ULL, P2 = 14029467366897019727ULL,
+                             P3 = 1609587929392839161ULL, P4 = 9650029242287828579ULL, P5 = 2870177450012600261ULL;
+    static quint64 Rotl(quint64 x, int r) { return (x << r) | (x >> (64 - r)); }
+    static quint64 Round(quint64 acc, quint64 in) { return Rotl(acc + in * P2, 31) * P1; }
+    static quint64 Load64(const unsigned char* p) { quint64 v; std::memcpy(&v, p, 8); return qFromLittleEndian(v); }
+    static quint32 Load32(const unsigned char* p) { quint32 v; std::memcpy(&v, p, 4); return qFromLittleEndian(v); }
+    void stripe(const unsigned char* p)
+    {
+        for (int lane = 0; lane < 4; ++lane) m_v[lane] = Round(m_v[lane], Load64(p + 8 * lane));
+    }
+
+    quint64 m_v[4] = {P1 + P2, P2, 0, 0 - P1};
+    unsigned char m_stripe[32] = {};
+    int m_held = 0;
+    quint64 m_total = 0;
+};
+
+// The hash of the whole file, from its first byte; the file is left where it was.
+quint64 HashOfFile(QFile& file)
+{
+    const qint64 at = file.pos();
+    ContentHash hash;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    file.seek(0);
+    for (;;) {
+        const qint64 n = file.read(chunk.data(), chunk.size());
+        if (n <= 0) break;
+        hash.add(chunk.constData(), n);
+    }
+    file.seek(at);
+    return hash.result();
 }
 
 using TextGet = std::function<QString()>;
@@ -79,7 +168,12 @@ public:
 
 class Reader final : public Archive {
 public:
-    Reader(QFile& file, int mode) : m_file(file), m_mode(mode) { m_size = file.size(); m_pos = file.pos(); }
+    // hash: every byte read goes into the package's content hash.
+    Reader(QFile& file, int mode, bool hash) : m_file(file), m_mode(mode), m_hashing(hash)
+    {
+        m_size = file.size();
+        m_pos = file.pos();
+    }
     bool reading() const override { return true; }
 
     int integer(const NumGet&, bool line) override
@@ -112,8 +206,21 @@ public:
     {
         const qint64 length = readInt(4);
         if (length < 1) Raise(5);
-        const QByteArray bytes = take(length);
-        ExtractMediaFile(bytes, name, sub, m_mode);
+        if (length > left()) Raise(62);
+        if (!m_writer) m_writer = std::make_unique<MediaWriter>(m_mode);
+        // The bytes go straight from the package to the new file, a piece at a time.
+        const bool fresh = m_writer->begin(name, sub);
+        if (fresh || m_hashing) {
+            for (qint64 done = 0; done < length;) {
+                const qint64 n = std::min<qint64>(length - done, kPiece);
+                const char* piece = takeInto(n);
+                if (fresh) m_writer->write(piece, n);
+                done += n;
+            }
+            m_writer->end();
+        } else {
+            skip(length);
+        }
         const QString path = state().MediaPath;
         if (slot < 0) lines.emplace_back(path);
         else lines[size_t(slot)] = Variant(path);
@@ -124,9 +231,21 @@ public:
         if (bytes > left()) Raise(62);
     }
 
+    // The bytes the layout left unread, into the hash.
+    void hashRest()
+    {
+        while (m_hashing && left() > 0) takeInto(std::min<qint64>(left(), kPiece));
+    }
+    void addToHash(const QByteArray& bytes) { m_hash.add(bytes); }
+    quint64 hash() const { return m_hash.result(); }
+    bool unpackedMedia() const { return m_writer != nullptr; }
+    bool foundOtherMedia() const { return m_writer && m_writer->foundOthers(); }
+
     std::vector<Variant> lines;
 
 private:
+    static constexpr qint64 kPiece = 1 << 20;
+
     qint64 left() const { return m_size - m_pos; }
     QByteArray take(qint64 n)
     {
@@ -134,7 +253,23 @@ private:
         QByteArray b = m_file.read(n);
         if (b.size() != n) Raise(62);
         m_pos += n;
+        if (m_hashing) m_hash.add(b);
         return b;
+    }
+    // n bytes (at most a piece) into the reader's own buffer.
+    const char* takeInto(qint64 n)
+    {
+        if (n < 0 || n > left()) Raise(62);
+        if (m_buffer.size() < n) m_buffer.resize(n);
+        if (m_file.read(m_buffer.data(), n) != n) Raise(62);
+        m_pos += n;
+        if (m_hashing) m_hash.add(m_buffer.constData(), n);
+        return m_buffer.constData();
+    }
+    void skip(qint64 n)
+    {
+        if (n < 0 || n > left() || !m_file.seek(m_pos + n)) Raise(62);
+        m_pos += n;
     }
     int readInt(int bytes)
     {
@@ -147,8 +282,12 @@ private:
 
     QFile& m_file;
     int m_mode;
+    bool m_hashing;
     qint64 m_size = 0;
     qint64 m_pos = 0;
+    std::unique_ptr<MediaWriter> m_writer;
+    QByteArray m_buffer;
+    ContentHash m_hash;
 };
 
 class Writer final : public Archive {
@@ -559,11 +698,30 @@ int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
     MediaModeFolder(mode);   // raises 5 for a mode no caller passes
     QFile f;
     OpenExerciseFile(f, path);
-    if (f.read(16).toLower() != kMagic.toLower()) return 0;
+    const QByteArray magic = f.read(16);
+    if (magic.toLower() != kMagic.toLower()) return 0;
 
-    Reader reader(f, mode);
+    // In mode "open" the play folders may hold this very package already; a package
+    // unpacked whole into folders this player emptied is recorded for the next time.
+    bool record = false;
+    UnpackedPackage self;
+    if (mode == MediaOpen) {
+        struct stat st {};
+        if (::fstat(f.handle(), &st) == 0) {
+            self.path = QFileInfo(path).absoluteFilePath();
+            self.size = qint64(st.st_size);
+            self.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        }
+        const bool kept = SettlePlayMediaFolders(self, [&f] { return HashOfFile(f); });
+        record = !kept && state().PlayMediaEmptied && self.size >= 0;
+        state().PlayMediaEmptied = false;
+    }
+
+    Reader reader(f, mode, record);
+    reader.addToHash(magic);
     MultiChoiceMedia mc;
     const QString soundPath = RunLayout(reader, kind, &mc);
+    reader.hashRest();
     f.close();
 
     ProgramState& s = S();
@@ -577,6 +735,10 @@ int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
         for (const auto& [q, p] : mc.picturePaths) s.MCQuestionPicturePaths[q] = p;
     } else if (QString* sound = KindSoundPath(kind); sound && mode == MediaOpen) {
         *sound = soundPath;
+    }
+    if (record && reader.unpackedMedia() && !reader.foundOtherMedia()) {
+        self.contentHash = reader.hash();
+        RecordPlayPackage(self);
     }
     return n;
 }

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Measures how fast the player starts and opens a lesson, how much memory it holds and
+# what it costs while it waits, beside an empty Qt Widgets window measured in the same
+# run, and prints a table of medians and ratios. Not a test: nothing here passes or
+# fails. Run it after ./test.sh (it builds the optimised program in build-release/).
+#
+#   ./bench.sh
+#   QV_BENCH_RUNS=N        runs of each start (default 9)
+#   QV_BENCH_IDLE=S        seconds of the idle measure (default 30)
+#   QV_BENCH_PLAYER=PATH   another build of the player to measure (an older one, say)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+runs="${QV_BENCH_RUNS:-9}"
+idle_seconds="${QV_BENCH_IDLE:-30}"
+build="${QV_RELEASE_DIR:-$here/build-release}"
+
+QV_BENCH=1 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
+  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages >/dev/null
+
+player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"
+empty="$build/bench/qv-bench-empty"
+probe="$build/bench/qv-bench-probe"
+
+# Everything the runs write stays in one private folder: home, documents, caches.
+work="$(mktemp -d)"
+chmod 700 "$work"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/home/Documents" "$work/tmp" "$work/runtime" "$work/packages"
+chmod 700 "$work/runtime"
+export HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+unset QT_QPA_PLATFORM SESSION_MANAGER
+export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+
+# A private X server.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+"$build/bench/qv-bench-packages" "$work/packages" "$here/examples" >/dev/null
+big16="$work/packages/big16.pss3"
+big410="$work/packages/big410.pss3"
+grid="$work/packages/_3r2_grid._gr3"
+
+# One measured start: prints the probe's key=value line.
+probe_run() { "$probe" "$@" 2>/dev/null || echo "failed=1"; }
+value() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
+ms_now() { date +%s%N | awk '{printf "%.3f", $1 / 1e6}'; }
+record() { if [ -n "$2" ]; then echo "$2" >>"$work/$1"; fi; }
+median() { sort -g "$work/$1" | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# The copy a package is measured against: its bytes read and written once.
+copy_ms() {
+  local t0 t1
+  t0="$(ms_now)"; cp "$1" "$work/tmp/copy"; t1="$(ms_now)"
+  rm -f "$work/tmp/copy"
+  awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", b - a}'
+}
+
+# The player's own time after the splash's 3000 ms: from the splash mapped to the next window mapped.
+after_splash() { awk -v a="$(value map1 "$1")" -v b="$(value map2 "$1")" 'BEGIN {printf "%.1f", b - a - 3000}'; }
+
+# Warm-up: the first start registers the file types and fills the caches.
+probe_run --maps 2 --settle 2000 -- "$player" >/dev/null
+probe_run --maps 2 --settle 200 -- "$player" "$big16" >/dev/null
+probe_run --maps 1 -- "$empty" >/dev/null
+
+for i in $(seq 1 "$runs"); do
+  line="$(probe_run --maps 1 --settle 1000 -- "$empty")"
+  record ref_map "$(value map1 "$line")"
+  record ref_hwm "$(value hwm_kb "$line")"
+
+  line="$(probe_run --maps 2 --settle 1000 -- "$player")"
+  record splash "$(value map1 "$line")"
+  record front "$(after_splash "$line")"
+  record front_hwm "$(value hwm_kb "$line")"
+
+  for n in 16 410; do
+    pkg="$work/packages/big$n.pss3"
+    record "cp$n" "$(copy_ms "$pkg")"
+    # First opening: a package the play folders do not hold (touched, so not the one recorded).
+    touch "$pkg"
+    line="$(probe_run --maps 2 --settle 500 -- "$player" "$pkg")"
+    record "open$n" "$(after_splash "$line")"
+    record "open${n}_hwm" "$(value hwm_kb "$line")"
+    # Second opening of the same package.
+    line="$(probe_run --maps 2 --settle 500 -- "$player" "$pkg")"
+    record "again$n" "$(after_splash "$line")"
+  done
+done
+
+# Waiting: the grid game of a single-game file, and the empty window, left alone.
+line="$(probe_run --maps 2 --settle 2000 --idle "$idle_seconds" -- "$player" "$grid")"
+idle_cpu="$(value idle_cpu_pct "$line")"; idle_wake="$(value idle_wakeups "$line")"
+line="$(probe_run --maps 1 --settle 2000 --idle "$idle_seconds" -- "$empty")"
+ref_idle_cpu="$(value idle_cpu_pct "$line")"; ref_idle_wake="$(value idle_wakeups "$line")"
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
+sum() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a + b}'; }
+
+ref="$(median ref_map)"; refhwm="$(median ref_hwm)"; front="$(median front)"
+row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
+
+echo "Quarvelin Play benchmark, $(date +%Y-%m-%d), $(nproc) cores, medians of $runs runs (Release build, Xvfb 1024x768)"
+echo
+row "Measure" "Player" "Reference" "Ratio" "Target"
+row "---" "---:" "---:" "---:" "---:"
+row "Start to splash on screen (ms)" "$(median splash)" "$ref (empty window)" "$(ratio "$(median splash)" "$ref")" "≤ 1.4"
+row "Front page's own work after the splash timer (ms)" "$front" "$ref (empty window)" "$(ratio "$front" "$ref")" "≤ 2"
+for n in 16 410; do
+  base="$(sum "$(median "cp$n")" "$front")"
+  row "Open $n-pair package, first time (ms)" "$(median "open$n")" "$base (cp $(median "cp$n") + front page)" "$(ratio "$(median "open$n")" "$base")" "$([ "$n" = 410 ] && echo '≤ 2' || echo '-')"
+  row "Open $n-pair package, second time (ms)" "$(median "again$n")" "$base (cp + front page)" "$(ratio "$(median "again$n")" "$base")" "$([ "$n" = 410 ] && echo '≤ 1.2' || echo '-')"
+done
+row "Peak memory, front page (MB)" "$(awk -v k="$(median front_hwm)" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median front_hwm)" "$refhwm")" "≤ 1.4"
+for n in 16 410; do
+  row "Peak memory, $n-pair package page (MB)" "$(awk -v k="$(median "open${n}_hwm")" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median "open${n}_hwm")" "$refhwm")" "-"
+done
+row "Idle CPU over ${idle_seconds} s, grid game waiting (% of a core)" "$idle_cpu" "$ref_idle_cpu (empty window)" "-" "-"
+row "Idle wake-ups per second, grid game waiting" "$idle_wake" "$ref_idle_wake (empty window)" "-" "-"

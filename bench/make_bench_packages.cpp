@@ -1,0 +1,140 @@
+// qv-bench-packages: writes the benchmark's exercises into a folder with the
+// player's own package writer:
+//   big16.pss3    Pic-Sound, 16 pairs of large pictures and long sounds (~30 MB)
+//   big410.pss3   Pic-Sound, 410 pairs of small pictures and short sounds (~30 MB)
+//   _3r2_grid._gr3  a single-game Grid Match file that opens the grid game at once
+// Pictures are JPEG photographs of a made-up landscape with grain, sounds 16-bit
+// mono WAV tones; both are generated here with a fixed seed.
+#include "core/services/packages/Package.h"
+#include "core/state/ProgramState.h"
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+QByteArray Picture(int width, int height, int quality, QRandomGenerator& rnd)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor::fromHsv(int(rnd.bounded(360)), 90, 240));
+    sky.setColorAt(1, QColor::fromHsv(int(rnd.bounded(360)), 160, 120));
+    p.fillRect(img.rect(), sky);
+    for (int i = 0; i < 40; ++i) {
+        p.setBrush(QColor::fromHsv(int(rnd.bounded(360)), 150 + int(rnd.bounded(100)), 120 + int(rnd.bounded(130))));
+        p.setPen(Qt::NoPen);
+        const int r = int(rnd.bounded(width / 4 + 1)) + 4;
+        p.drawEllipse(QPoint(int(rnd.bounded(width)), int(rnd.bounded(height))), r, r / 2 + 2);
+    }
+    p.end();
+    // Grain, so that the picture weighs what a photograph weighs.
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int g = int(rnd.bounded(41)) - 20;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + g, 255), qBound(0, qGreen(c) + g, 255), qBound(0, qBlue(c) + g, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG", quality);
+    return bytes;
+}
+
+QByteArray Tone(int milliseconds, double hz)
+{
+    const int rate = 22050;
+    const int samples = rate * milliseconds / 1000;
+    QByteArray wav(44 + samples * 2, '\0');
+    char* d = wav.data();
+    auto put32 = [](char* at, quint32 v) { qToLittleEndian(v, at); };
+    auto put16 = [](char* at, quint16 v) { qToLittleEndian(v, at); };
+    memcpy(d, "RIFF", 4);
+    put32(d + 4, quint32(36 + samples * 2));
+    memcpy(d + 8, "WAVEfmt ", 8);
+    put32(d + 16, 16);
+    put16(d + 20, 1);
+    put16(d + 22, 1);
+    put32(d + 24, rate);
+    put32(d + 28, rate * 2);
+    put16(d + 32, 2);
+    put16(d + 34, 16);
+    memcpy(d + 36, "data", 4);
+    put32(d + 40, quint32(samples * 2));
+    for (int i = 0; i < samples; ++i)
+        put16(d + 44 + 2 * i, quint16(qint16(6000 * std::sin(2 * M_PI * hz * i / rate))));
+    return wav;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A Pic-Sound package of n pairs written by the player's writer from media made here.
+bool PicSoundPackage(const QDir& out, const QString& name, int n, QSize picture, int quality, int soundMs)
+{
+    QRandomGenerator rnd{quint32(n)};
+    QDir media(out.filePath(name + QStringLiteral("_media")));
+    QDir().mkpath(media.path());
+    qv::ResetState();
+    qv::ProgramState& s = qv::state();
+    s.ItemCount = n;
+    s.PicSoundTitle = QStringLiteral("Benchmark %1 pairs").arg(n);
+    for (int i = 0; i < n; ++i) {
+        s.PSPictureNames[i] = QStringLiteral("picture%1.jpg").arg(i + 1);
+        s.PSSoundNames[i] = QStringLiteral("sound%1.wav").arg(i + 1);
+        s.PSPicturePaths[i] = media.filePath(s.PSPictureNames[i]);
+        s.PSSoundPaths[i] = media.filePath(s.PSSoundNames[i]);
+        if (!WriteFile(s.PSPicturePaths[i], Picture(picture.width(), picture.height(), quality, rnd))
+            || !WriteFile(s.PSSoundPaths[i], Tone(soundMs, 220.0 + 5 * (i % 80))))
+            return false;
+    }
+    const QString written = qv::WriteBinaryExercise(out.filePath(name + QStringLiteral(".pss3")), qv::ExerciseKind::PicSound);
+    media.removeRecursively();
+    std::printf("%s %lld bytes\n", qPrintable(written), static_cast<long long>(QFileInfo(written).size()));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qv-bench-packages <output folder> <examples folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    const QDir examples(QString::fromLocal8Bit(argv[2]));
+    try {
+        if (!PicSoundPackage(out, QStringLiteral("big16"), 16, QSize(1800, 1350), 92, 20000)
+            || !PicSoundPackage(out, QStringLiteral("big410"), 410, QSize(280, 210), 85, 1000))
+            return 1;
+    } catch (const qv::VbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    const QString grid = out.filePath(QStringLiteral("_3r2_grid._gr3"));
+    QFile::remove(grid);
+    if (!QFile::copy(examples.filePath(QStringLiteral("verbs.pgr3")), grid)) {
+        std::fprintf(stderr, "cannot copy the grid example\n");
+        return 1;
+    }
+    return 0;
+}
