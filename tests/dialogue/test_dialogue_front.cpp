@@ -87,8 +87,7 @@ TEST_F(DialogueFrontTest, ShowsTheDialogueItsTitleAndItsPreview)
     EXPECT_EQ(page->Recorder.playbuttonimage(0).ToolTipText(), state().UIText[335]);
 
     // A text file offers every tile that is built: Line Jumble, Half Lines, Word Jumble
-    // and Gap Dialogue, with their pictures; the preview fills the height between the
-    // bands.
+    // and Gap Dialogue, with their pictures.
     EXPECT_EQ(ShownCodes(*page), (QStringList{"_lnj_", "_hfl_", "_jum_", "_g13_"}));
     EXPECT_TRUE(page->Image1(2).hasPicture());
     EXPECT_EQ(page->Label10(2).Caption(), QStringLiteral("Word Jumble"));
@@ -96,11 +95,12 @@ TEST_F(DialogueFrontTest, ShowsTheDialogueItsTitleAndItsPreview)
     EXPECT_TRUE(page->Image1(3).hasPicture());
     EXPECT_EQ(page->Label10(3).Caption(), QStringLiteral("Gap Dialogue"));
     EXPECT_EQ(page->Image1(3).ToolTipText(), QStringLiteral("Gap Dialogue"));
-    EXPECT_DOUBLE_EQ(page->Image1(3).Width(), 2627);
-    EXPECT_DOUBLE_EQ(page->Image1(0).Width(), 2627);
-    EXPECT_DOUBLE_EQ(page->Text1.Height(), 5415);
-    EXPECT_EQ(page->PreviewDesignHeight, 5415);
-    EXPECT_DOUBLE_EQ(page->Label11.Height(), 5415);
+    // Four tiles: the preview stands above the lower row, 2 x 1835 - 120 high.
+    EXPECT_DOUBLE_EQ(page->Image1(3).Width(), 2674);
+    EXPECT_DOUBLE_EQ(page->Image1(0).Width(), 2674);
+    EXPECT_DOUBLE_EQ(page->Text1.Height(), 2 * 1835 - 120);
+    EXPECT_EQ(page->PreviewDesignHeight, 2 * 1835 - 120);
+    EXPECT_DOUBLE_EQ(page->Label11.Height(), 2 * 1835 - 120);
     EXPECT_FALSE(page->Label10(4).Visible());
     EXPECT_FALSE(page->Label10Shape(8).Visible());
 
