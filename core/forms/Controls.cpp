@@ -724,17 +724,31 @@ void VbShape::paintEvent(QPaintEvent*)
         const double side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
+    const double radius = std::min(r.width(), r.height()) / 6.0;
+    const auto outline = [&] {
+        switch (m_shape) {
+        case Oval: case Circle: p.drawEllipse(r); break;
+        case RoundedRectangle: case RoundedSquare: p.drawRoundedRect(r, radius, radius); break;
+        default: p.drawRect(r); break;
+        }
+    };
+    // The fill styles after solid (0) and transparent (1): lines in the fill colour over
+    // the back colour (when the back is opaque).
+    static const Qt::BrushStyle kPatterns[] = {Qt::HorPattern, Qt::VerPattern, Qt::BDiagPattern,
+                                               Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    const bool patterned = m_fillStyle >= 2 && m_fillStyle <= 7;
+    if (patterned && m_backStyle == 1) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_back);
+        outline();
+    }
     QBrush brush = Qt::NoBrush;
     if (m_fillStyle == 0) brush = QBrush(m_fill);
+    else if (patterned) brush = QBrush(m_fill, kPatterns[m_fillStyle - 2]);
     else if (m_backStyle == 1) brush = QBrush(m_back);
     p.setBrush(brush);
     p.setPen(m_borderStyle ? QPen(m_border, bw) : QPen(Qt::NoPen));
-    const double radius = std::min(r.width(), r.height()) / 6.0;
-    switch (m_shape) {
-    case Oval: case Circle: p.drawEllipse(r); break;
-    case RoundedRectangle: case RoundedSquare: p.drawRoundedRect(r, radius, radius); break;
-    default: p.drawRect(r); break;
-    }
+    outline();
 }
 
 // ---------------------------------------------------------------- Line

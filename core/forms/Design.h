@@ -35,7 +35,7 @@ struct Look {
     long long borderColor = -1;      // shapes and lines
     int borderWidth = -1;            // shapes and lines
     int shape = -1;                  // shapes: VbShape::ShapeKind
-    int fillStyle = -1;              // shapes: 0 solid, 1 transparent
+    int fillStyle = -1;              // shapes: 0 solid, 1 transparent, 2 to 7 line patterns
     long long fill = -1;             // shapes: FillColor
     int align = -1;                  // 0 left, 1 right, 2 centre (labels, text boxes)
     bool wrap = false;               // WordWrap (labels)

@@ -27,6 +27,11 @@ constexpr Look Filled(int shape, long long fill)
 }
 constexpr Look Cloud() { return Filled(VbShape::Oval, 0xFFFFFF); }
 constexpr Look Block(long long fill) { return Filled(VbShape::Rectangle, fill); }
+// A building with a cross-hatch of `lines` over `back`.
+constexpr Look Hatched(long long back, long long lines)
+{
+    return {.back = back, .backStyle = Opaque, .border = NoBorder, .shape = VbShape::Rectangle, .fillStyle = 6, .fill = lines};
+}
 constexpr Look Branch() { return {.borderColor = 0x004080, .borderWidth = 6}; }
 
 using Row = ControlRow<TowerForm>;
@@ -60,13 +65,13 @@ const Row kScene[] = {
     {{&F::Shape5, 19},       9600,  600,   615,   375,   Cloud()},
     {{&F::Shape6, 0},        0,     3600,  1095,  3975,  Block(0xC0C000)},
     {{&F::Shape6, 1},        1200,  3000,  975,   4575,  Block(0xFFC0C0)},
-    {{&F::Shape6, 2},        2280,  4080,  1215,  3495,  Block(0xC0C0C0)},
+    {{&F::Shape6, 2},        2280,  4080,  1215,  3495,  Hatched(0xC0C0C0, 0xFFFFFF)},
     {{&F::Shape6, 3},        3600,  3360,  975,   4215,  Block(0xFFC0FF)},
     {{&F::Shape6, 4},        4680,  4320,  1095,  3255,  Block(0xFFFFC0)},
-    {{&F::Shape6, 5},        6360,  3120,  975,   4455,  Block(0xC0C000)},
+    {{&F::Shape6, 5},        6360,  3120,  975,   4455,  Hatched(0xC0C000, 0xFFFFFF)},
     {{&F::Shape6, 6},        7440,  3840,  1215,  3735,  Block(0xFFC0C0)},
     {{&F::Shape6, 7},        8760,  3240,  975,   4335,  Block(0xFF8080)},
-    {{&F::Shape6, 8},        11700, 3720,  300,   3855,  Block(0xFF80FF)},
+    {{&F::Shape6, 8},        11700, 3720,  300,   3855,  Hatched(0xFF80FF, 0xC0C0C0)},
     {{&F::Line3, 0},         480,   5520,  480,   7560,  Branch()},
     {{&F::Line3, 1},         480,   6240,  240,   5760,  Branch()},
     {{&F::Line3, 2},         480,   6000,  840,   5400,  Branch()},

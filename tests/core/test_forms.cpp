@@ -65,6 +65,20 @@ public:
     void Form_QueryUnload(int& cancel, int) override { ++queries; cancel = cancelClose; }
 };
 
+class frmShapes : public Form {
+    QV_FORM(frmShapes)
+public:
+    VbShape Shape1{this};
+    frmShapes()
+    {
+        setScaleSize(3000, 3000);
+        Shape1.Move(0, 0, 1500, 1500);
+        Shape1.setBorderStyle(0);
+        Shape1.setBackColor(QColor(0xC0, 0xC0, 0xC0));
+        Shape1.setFillColor(Qt::white);
+    }
+};
+
 class frmScaled : public ScalableForm {
     QV_FORM(frmScaled)
 public:
@@ -407,4 +421,36 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     f.Image1.setPicture(path);
     EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
     EXPECT_EQ(f.Image1.Width(), 24000);
+}
+
+TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
+{
+    auto& f = Host().show<frmShapes>();
+    struct Case {
+        int fillStyle, backStyle;
+        bool backShows, fillShows;
+    };
+    const Case cases[] = {
+        {0, 1, false, true},    // solid: the fill covers the back
+        {1, 1, true, false},    // transparent fill over an opaque back
+        {1, 0, false, false},   // nothing at all
+        {2, 1, true, true},     // horizontal lines over the back
+        {6, 1, true, true},     // a cross-hatch over the back
+        {7, 0, false, true},    // a diagonal cross-hatch on its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fillStyle * 10 + c.backStyle);
+        f.Shape1.setFillStyle(c.fillStyle);
+        f.Shape1.setBackStyle(c.backStyle);
+        const QImage shown = f.Shape1.grab().toImage();
+        int back = 0, fill = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor px = shown.pixelColor(x, y);
+                if (px == QColor(0xC0, 0xC0, 0xC0)) ++back;
+                if (px == QColor(Qt::white)) ++fill;
+            }
+        EXPECT_EQ(back > 0, c.backShows);
+        EXPECT_EQ(fill > 0, c.fillShows);
+    }
 }
