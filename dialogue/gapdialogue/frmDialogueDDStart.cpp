@@ -7,7 +7,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/lines/DialogueLines.h"
-#include <QFileInfo>
+#include "dialogue/lines/DialogueSound.h"
 #include <array>
 
 namespace qv {
@@ -192,10 +192,7 @@ void frmDialogueDDStart::Form_Load()
     Command7.setCaption(AT(221));
     if (s.ActivityLangBase == 1500)
         Command6.setWidth(Command6.Width() + 180);
-    const bool hasSound = !s.DialogueSoundPath.isEmpty();
-    MediaPlayer1.setVisible(hasSound);
-    if (hasSound && QFileInfo(s.DialogueSoundPath).isFile())
-        MediaPlayer1.setFileName(s.DialogueSoundPath);
+    LoadDialogueSound(MediaPlayer1);
 
     m_typing = false;
     FrameTail();

@@ -7,7 +7,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/lines/DialogueLines.h"
-#include <QFileInfo>
+#include "dialogue/lines/DialogueSound.h"
 
 namespace qv {
 
@@ -164,10 +164,7 @@ void frmDialogueHalves::Form_Load()
     }
 
     Label5.setCaption(s.HalfLinesInstructions);
-    const bool hasSound = !s.DialogueSoundPath.isEmpty();
-    MediaPlayer1.setVisible(hasSound);
-    if (hasSound && QFileInfo(s.DialogueSoundPath).isFile())
-        MediaPlayer1.setFileName(s.DialogueSoundPath);
+    LoadDialogueSound(MediaPlayer1);
     Shape1.Move(0, Shape1.Top(), ScaleWidth(), Shape1.Height());
     Shape1.ZOrder(1);
     FrameTail();

@@ -3,6 +3,7 @@
 #include "core/services/boxes/MsgBox.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/lines/DialogueLines.h"
+#include "dialogue/lines/DialogueSound.h"
 
 namespace qv {
 
@@ -83,10 +84,7 @@ void frmDialogueSepMix::Form_Load()
     DealRows(SpeakerCaption);
     Label16.setCaption(s.WordJumbleInstructions);
     Label16.setWidth(Shape3(1).Width() - 390);
-    const bool hasSound = !s.DialogueSoundPath.isEmpty();
-    MediaPlayer1.setVisible(hasSound);
-    if (hasSound)
-        MediaPlayer1.setFileName(s.DialogueSoundPath);
+    LoadDialogueSound(MediaPlayer1);
     FrameTail();
 }
 
