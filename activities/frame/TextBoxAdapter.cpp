@@ -11,6 +11,23 @@
 
 namespace qv::activity {
 
+namespace {
+
+// A cursor selecting length characters from the text position start, both clamped to
+// the text.
+QTextCursor CursorOver(QPlainTextEdit& edit, const QString& text, int start, int length)
+{
+    const int from = std::clamp(start, 0, static_cast<int>(text.size()));
+    const int to = std::clamp(from + std::max(0, length), from, static_cast<int>(text.size()));
+    const int last = edit.document()->characterCount() - 1;
+    QTextCursor c(edit.document());
+    c.setPosition(std::min(TextBoxAdapter::DocumentPosition(text, from), last));
+    c.setPosition(std::min(TextBoxAdapter::DocumentPosition(text, to), last), QTextCursor::KeepAnchor);
+    return c;
+}
+
+} // namespace
+
 int TextBoxAdapter::DocumentPosition(const QString& text, int textPosition)
 {
     const int end = std::clamp(textPosition, 0, static_cast<int>(text.size()));
@@ -63,14 +80,7 @@ int TextBoxAdapter::toText(int documentPosition) const { return TextPosition(Tex
 
 void TextBoxAdapter::Highlight(int start, int length)
 {
-    const QString text = Text();
-    const int from = std::clamp(start, 0, static_cast<int>(text.size()));
-    const int to = std::clamp(from + std::max(0, length), from, static_cast<int>(text.size()));
-    const int last = m_edit->document()->characterCount() - 1;
-    QTextCursor c(m_edit->document());
-    c.setPosition(std::min(DocumentPosition(text, from), last));
-    c.setPosition(std::min(DocumentPosition(text, to), last), QTextCursor::KeepAnchor);
-    m_edit->setTextCursor(c);
+    m_edit->setTextCursor(CursorOver(*m_edit, Text(), start, length));
     m_edit->ensureCursorVisible();
 }
 
@@ -87,13 +97,7 @@ QString TextBoxAdapter::SelText() const { return Text().mid(SelStart(), SelLengt
 
 void TextBoxAdapter::Replace(int start, int length, const QString& text)
 {
-    const QString whole = Text();
-    const int from = std::clamp(start, 0, static_cast<int>(whole.size()));
-    const int to = std::clamp(from + std::max(0, length), from, static_cast<int>(whole.size()));
-    const int last = m_edit->document()->characterCount() - 1;
-    QTextCursor c(m_edit->document());
-    c.setPosition(std::min(DocumentPosition(whole, from), last));
-    c.setPosition(std::min(DocumentPosition(whole, to), last), QTextCursor::KeepAnchor);
+    QTextCursor c = CursorOver(*m_edit, Text(), start, length);
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     c.insertText(plain);

@@ -1,0 +1,377 @@
+// Write Gaps, Prompt Gaps and Long Gaps played as a learner plays them: opened from
+// the Mix and Gap page, gaps chosen in the passage and in the rows, answers typed and
+// checked, long answers clicked, the panel scrolled, full screen, Restart and refusal.
+#include "MixGapTestSupport.h"
+#include "core/runtime/Random.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/passagegaps/PassageGapWindows.h"
+#include <QPlainTextEdit>
+
+using namespace qv;
+using namespace qv::mixgap;
+using namespace mixgaptest;
+
+namespace {
+
+const QStringList kStory = {"The",  "cat",   "sat",   "on",  "the", "mat.|vbCrLf|", "Then", "the",
+                            "dog",  "came",  "and",   "the", "cat", "ran",          "up",   "the",
+                            "tree", "while", "birds", "sang."};
+// "The cat sat on the mat. \r\nThen the dog came and the cat ran up the tree while birds sang. "
+
+constexpr int kWriteTile = 19, kPromptTile = 20, kLongTile = 21;
+
+class PassageGapsTest : public MixGapTest {
+protected:
+    void SetUp() override
+    {
+        MixGapTest::SetUp();
+        SetRandomSeed(11);
+    }
+    // Write Gaps' section: answers and stored places (and Prompt Gaps' prompts).
+    static void WriteSection(const std::vector<std::pair<QStringList, int>>& gaps)
+    {
+        ProgramState& s = state();
+        s.WriteGapCount = static_cast<int>(gaps.size());
+        for (int g = 1; g <= s.WriteGapCount; ++g) {
+            for (int a = 1; a <= 4; ++a)
+                s.WriteGapAnswers(a, g) = gaps[g - 1].first.value(a - 1);
+            s.WriteGapPositions[g] = gaps[g - 1].second;
+        }
+    }
+    static void PromptSection(const std::vector<std::tuple<QStringList, int, QString>>& gaps)
+    {
+        ProgramState& s = state();
+        s.PromptGapCount = static_cast<int>(gaps.size());
+        for (int g = 1; g <= s.PromptGapCount; ++g) {
+            for (int a = 1; a <= 4; ++a)
+                s.PromptGapAnswers(a, g) = std::get<0>(gaps[g - 1]).value(a - 1);
+            s.PromptGapPositions[g] = std::get<1>(gaps[g - 1]);
+            s.PromptGapPrompts[g] = std::get<2>(gaps[g - 1]);
+        }
+    }
+    static void LongSection(const std::vector<std::pair<QString, int>>& gaps)
+    {
+        ProgramState& s = state();
+        s.LongGapCount = static_cast<int>(gaps.size());
+        for (int g = 1; g <= s.LongGapCount; ++g) {
+            s.LongGapTexts[g] = gaps[g - 1].first;
+            s.LongGapPositions[g] = gaps[g - 1].second;
+        }
+    }
+    template <class W>
+    W* Start(int tile)
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+        auto* page = Host().find<frmExampPupStart>();
+        if (!page) return nullptr;
+        EXPECT_TRUE(page->tileVisible(tile));
+        Click(page->Image1(tile));
+        W* f = Host().find<W>();
+        if (f) pump();
+        return f;
+    }
+    static void Type(VbTextBox& box, const QString& text)
+    {
+        box.SetFocus();
+        auto* edit = qobject_cast<QLineEdit*>(box.editor());
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static void ClickPassage(PassageGapsForm& f, int position)
+    {
+        QTest::mouseClick(f.passageBox().viewport(), Qt::LeftButton, {}, f.passageBox().PointAt(position));
+    }
+    static QString Highlighted(const PassageGapsForm& f) { return f.passageBox().SelText(); }
+};
+
+} // namespace
+
+TEST_F(PassageGapsTest, WriteGapsPlaysToTheEnd)
+{
+    SetPassage(kStory);
+    WriteSection({{{"sat", "was sitting"}, 9}, {{"dog"}, 36}, {{"tree", "a tree"}, 70}});
+    auto* f = Start<frmAltGapOutput>(kWriteTile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Write Gaps - Quarvelin Play - story.PTX"));
+    EXPECT_EQ(f->passageBox().Text(), QStringLiteral("The cat [01......] on the mat. \r\nThen the [02......] came and the "
+                                                     "cat ran up the [03......] while birds sang. "));
+    EXPECT_EQ(f->Label1.Caption(), QStringLiteral("1 - 3 of 3"));
+    EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 0%"));
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Correct first time : 0/0 = 0%"));
+    EXPECT_EQ(f->cmdCheck.Caption(), QStringLiteral("Check"));
+    EXPECT_EQ(f->cmdAccents.Caption(), QStringLiteral("Accents"));
+    EXPECT_FALSE(f->VScroll1.Visible());
+    EXPECT_FALSE(f->cmdPrevious.Visible());
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(f->txtAnswer(r).Visible(), r < 3) << r;
+    // Gap 1 is current: its digits and dots highlighted, its row in the current colour.
+    EXPECT_EQ(Highlighted(*f), QStringLiteral("01......"));
+    EXPECT_EQ(f->txtAnswer(0).BackColor(), f->currentRowColour());
+    EXPECT_EQ(f->txtAnswer(1).BackColor(), QColor(Qt::white));
+
+    // A click in the third mark makes it current.
+    const int third = f->passageBox().Text().indexOf(QStringLiteral("[03"));
+    ClickPassage(*f, third + 4);
+    EXPECT_EQ(f->CurrentGap(), 3);
+    EXPECT_EQ(Highlighted(*f), QStringLiteral("03......"));
+    EXPECT_EQ(f->txtAnswer(2).BackColor(), f->currentRowColour());
+    EXPECT_EQ(f->txtAnswer(0).BackColor(), QColor(Qt::white));
+
+    // Typing in rows 1 and 2; Enter checks.
+    Type(f->txtAnswer(0), QStringLiteral("  Was sitting!"));
+    Type(f->txtAnswer(1), QStringLiteral("cow"));
+    QTest::keyClick(f->txtAnswer(1).editor(), Qt::Key_Return);
+    EXPECT_EQ(f->passageBox().Text(), QStringLiteral("The cat [01] was sitting on the mat. \r\nThen the [02......] came and "
+                                                     "the cat ran up the [03......] while birds sang. "));
+    EXPECT_EQ(f->txtAnswer(0).Text(), QStringLiteral("was sitting"));
+    EXPECT_EQ(f->txtAnswer(0).ForeColor(), f->lookColour(GapLook::Right));
+    EXPECT_TRUE(f->txtAnswer(0).Locked());
+    EXPECT_EQ(f->Label3(0).Caption(), QStringLiteral("1/1 "));
+    EXPECT_EQ(f->txtAnswer(1).ForeColor(), f->lookColour(GapLook::Wrong));
+    EXPECT_EQ(f->CurrentGap(), 2) << "the wrong gap is selected next";
+    EXPECT_EQ(f->txtAnswer(1).BackColor(), f->currentRowColour());
+    EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 50%"));
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Correct first time : 1/2 = 50%"));
+
+    // Check again unchanged: nothing counted.
+    Click(f->cmdCheck);
+    EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 50%"));
+    // Typing makes the text normal again; two more wrong tries give the answer away.
+    Type(f->txtAnswer(1), QStringLiteral("cows"));
+    EXPECT_EQ(f->txtAnswer(1).ForeColor(), f->lookColour(GapLook::Normal));
+    Click(f->cmdCheck);
+    Type(f->txtAnswer(1), QStringLiteral("horse"));
+    Click(f->cmdCheck);
+    EXPECT_EQ(f->txtAnswer(1).Text(), QStringLiteral("dog"));
+    EXPECT_EQ(f->txtAnswer(1).ForeColor(), f->lookColour(GapLook::Revealed));
+    EXPECT_EQ(f->Label3(1).Caption(), QStringLiteral("0/3 "));
+    EXPECT_EQ(f->CurrentGap(), 3) << "then the first empty gap";
+    EXPECT_TRUE(messages->shown.empty());
+
+    // The last gap: the end message once, the counter "Finished!".
+    Type(f->txtAnswer(2), QStringLiteral("A TREE"));
+    Click(f->cmdCheck);
+    EXPECT_EQ(f->passageBox().Text(), QStringLiteral("The cat [01] was sitting on the mat. \r\nThen the [02] dog came and "
+                                                     "the cat ran up the [03] a tree while birds sang. "));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Finished!\rScore = 40%"));
+    EXPECT_EQ(f->Label1.Caption(), QStringLiteral("Finished!"));
+    EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 40%"));
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Correct first time : 2/3 = 67%"));
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(f->txtAnswer(r).BackColor(), QColor(Qt::white)) << r;
+    Click(f->cmdCheck);
+    EXPECT_EQ(messages->shown.size(), 1u);
+    // A filled gap's highlight is its answer.
+    ClickPassage(*f, 10);
+    EXPECT_EQ(f->CurrentGap(), 1);
+    EXPECT_EQ(Highlighted(*f), QStringLiteral("was sitting"));
+
+    Click(f->Command3);
+    EXPECT_EQ(Host().find<frmAltGapOutput>(), nullptr);
+    EXPECT_TRUE(Shown(QStringLiteral("frmExampPupStart")));
+}
+
+TEST_F(PassageGapsTest, SixGapsOrMoreScrollThePanel)
+{
+    QStringList words;
+    std::vector<std::pair<QStringList, int>> gaps;
+    for (int i = 1; i <= 12; ++i) {
+        words << QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0'));
+        gaps.push_back({{words.last()}, 1 + 4 * (i - 1)});
+    }
+    SetPassage(words);
+    WriteSection(gaps);
+    auto* f = Start<frmAltGapOutput>(kWriteTile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->VScroll1.Visible());
+    EXPECT_EQ(f->VScroll1.Min(), 5);
+    EXPECT_EQ(f->VScroll1.Max(), 12);
+    EXPECT_EQ(f->VScroll1.LargeChange(), 5);
+    EXPECT_DOUBLE_EQ(f->VScroll1.Left() + f->VScroll1.Width(), f->Command3.Left() + f->Command3.Width());
+    EXPECT_EQ(f->Label1.Caption(), QStringLiteral("1 - 5 of 12"));
+    EXPECT_LE(f->Label3(0).Left() + f->Label3(0).Width(), f->VScroll1.Left());
+
+    Type(f->txtAnswer(0), QStringLiteral("typed one"));
+    // A click on mark 9 brings its row into view as the last row.
+    ClickPassage(*f, f->passageBox().Text().indexOf(QStringLiteral("[09")) + 2);
+    EXPECT_EQ(f->CurrentGap(), 9);
+    EXPECT_EQ(f->RowOffset(), 4);
+    EXPECT_EQ(f->SelectedRow(), 4);
+    EXPECT_EQ(f->Label2(4).Caption(), QStringLiteral("9"));
+    EXPECT_EQ(f->Label1.Caption(), QStringLiteral("5 - 9 of 12"));
+    EXPECT_EQ(Highlighted(*f), QStringLiteral("09......"));
+    Type(f->txtAnswer(4), QStringLiteral("w09"));
+    // Back up: the typed answer of gap 1 is kept.
+    f->VScroll1.setValue(5);
+    EXPECT_EQ(f->RowOffset(), 0);
+    EXPECT_EQ(f->txtAnswer(0).Text(), QStringLiteral("typed one"));
+    EXPECT_EQ(f->Label1.Caption(), QStringLiteral("1 - 5 of 12"));
+    EXPECT_EQ(f->CurrentGap(), 5) << "the selected row stays, showing another gap";
+    Click(f->cmdCheck);
+    EXPECT_EQ(f->CurrentGap(), 1) << "the wrong gap 1 is next";
+    EXPECT_EQ(f->written().gap(9).typed, QStringLiteral("w09"));
+    EXPECT_TRUE(f->written().done(9));
+
+    // Six gaps: a large change of one.
+    Host().resetForTests();
+    SetPassage(words);
+    gaps.resize(6);
+    WriteSection(gaps);
+    f = Start<frmAltGapOutput>(kWriteTile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->VScroll1.Max(), 6);
+    EXPECT_EQ(f->VScroll1.LargeChange(), 1);
+}
+
+TEST_F(PassageGapsTest, NoPlaceableGapTurnsTheTileIntoItsReason)
+{
+    SetPassage(kStory);
+    WriteSection({{{"category"}, 5}, {{"  "}, 9}});
+    ASSERT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+    auto* page = Host().find<frmExampPupStart>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->tileVisible(kWriteTile));
+    Click(page->Image1(kWriteTile));
+    EXPECT_EQ(Host().find<frmAltGapOutput>(), nullptr);
+    EXPECT_TRUE(page->tileRefused(kWriteTile));
+    EXPECT_EQ(page->Label100(kWriteTile).Caption(), QStringLiteral("Not Available. There are no valid gaps."));
+}
+
+TEST_F(PassageGapsTest, PromptGapsShowTheirPromptsAndColourThem)
+{
+    SetPassage(kStory);
+    PromptSection({{{"sat"}, 9, "sit"},
+                   {{"dog"}, 36, ""},
+                   {{"tree"}, 70, "a tall plant with a trunk and branches that birds like to sit in and sing"}});
+    auto* f = Start<frmPromptGapOutput>(kPromptTile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Prompt Gaps - Quarvelin Play - story.PTX"));
+    EXPECT_EQ(f->promptlabel(0).Caption(), QStringLiteral("(sit)"));
+    EXPECT_EQ(f->promptlabel(1).Caption(), QString());
+    EXPECT_LT(f->txtAnswer(1).Left(), f->txtAnswer(0).Left()) << "no prompt: the box starts near the bar's edge";
+    // The long prompt wraps at 5000 twips, centred on its row.
+    EXPECT_TRUE(f->promptlabel(2).WordWrap());
+    EXPECT_DOUBLE_EQ(f->promptlabel(2).Width(), 5000);
+    EXPECT_NEAR(f->promptlabel(2).Top() + f->promptlabel(2).Height() / 2, f->txtAnswer(2).Top() + 255, 1);
+    EXPECT_DOUBLE_EQ(f->txtAnswer(2).Left(), f->promptlabel(2).Left() + 5000 + 120);
+    // A click on a prompt selects its gap.
+    Click(f->promptlabel(2));
+    EXPECT_EQ(f->CurrentGap(), 3);
+    Type(f->txtAnswer(0), QStringLiteral("sat"));
+    Type(f->txtAnswer(1), QStringLiteral("cat"));
+    Click(f->cmdCheck);
+    EXPECT_EQ(f->promptlabel(0).ForeColor(), f->lookColour(GapLook::Right));
+    EXPECT_EQ(f->promptlabel(1).ForeColor(), f->lookColour(GapLook::Wrong));
+    EXPECT_FALSE(f->passageBox().Text().contains(QStringLiteral("(sit)")));
+    Type(f->txtAnswer(1), QStringLiteral("do"));
+    EXPECT_EQ(f->promptlabel(1).ForeColor(), f->lookColour(GapLook::Normal));
+
+    // Full screen and back keeps the typed answers and the prompts.
+    Click(f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_EQ(f->txtAnswer(1).Text(), QStringLiteral("do"));
+    EXPECT_EQ(f->promptlabel(0).Caption(), QStringLiteral("(sit)"));
+    Click(f->ResizePic);
+    EXPECT_EQ(f->txtAnswer(1).Text(), QStringLiteral("do"));
+    EXPECT_EQ(f->txtAnswer(0).Text(), QStringLiteral("sat"));
+    EXPECT_DOUBLE_EQ(f->promptlabel(2).Width(), 5000);
+}
+
+TEST_F(PassageGapsTest, LongGapsJudgeAClickOnAnyPartOfARowOnce)
+{
+    SetPassage(kStory);
+    LongSection({{"the mat", 16}, {"  the dog came ", 34}, {"up the tree", 60}});
+    auto* f = Start<frmLongGapOutput>(kLongTile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Long Gaps - Quarvelin Play - story.PTX"));
+    EXPECT_FALSE(f->cmdCheck.Visible());
+    EXPECT_FALSE(f->cmdAccents.Visible());
+    EXPECT_TRUE(f->cmdPrevious.Visible());
+    EXPECT_EQ(f->passageBox().Text(), QStringLiteral("The cat sat on [01......]. \r\nThen [02......] and the cat ran "
+                                                     "[03......] while birds sang. "));
+    EXPECT_EQ(f->Label2(0).Caption(), QStringLiteral("A"));
+    EXPECT_EQ(f->Label2(2).Caption(), QStringLiteral("C"));
+    auto rowOf = [&](const QString& text) {
+        for (int r = 0; r < 3; ++r)
+            if (f->promptlabel(r).Caption() == text) return r;
+        return -1;
+    };
+    const int dogRow = rowOf(QStringLiteral("the dog came"));
+    const int matRow = rowOf(QStringLiteral("the mat"));
+    ASSERT_GE(dogRow, 0);
+    ASSERT_GE(matRow, 0);
+
+    // A wrong choice for gap 1, clicked on its bar.
+    Click(f->Label3(dogRow));
+    EXPECT_EQ(f->txtAnswer(dogRow).Text(), QStringLiteral("01"));
+    EXPECT_EQ(f->txtAnswer(dogRow).ForeColor(), f->lookColour(GapLook::Wrong));
+    EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 0%"));
+    // The right one, clicked on its text.
+    Click(f->promptlabel(matRow));
+    const QString letter = ChoiceLetter(matRow + 1);
+    EXPECT_TRUE(f->passageBox().Text().startsWith(QStringLiteral("The cat sat on [01=") + letter + QStringLiteral("] the mat.")));
+    EXPECT_EQ(Highlighted(*f), QStringLiteral("the mat"));
+    EXPECT_EQ(f->CurrentGap(), 1) << "the current gap does not move on";
+    // Further clicks are ignored until an open gap is chosen.
+    Click(*f->txtAnswer(dogRow).editor());
+    EXPECT_EQ(f->choices().clicks(), 2);
+    Click(f->cmdNext);
+    EXPECT_EQ(f->CurrentGap(), 2);
+    EXPECT_EQ(Highlighted(*f), QStringLiteral("02......"));
+    Click(*f->txtAnswer(dogRow).editor());
+    EXPECT_EQ(f->txtAnswer(dogRow).Text(), QStringLiteral("02"));
+    EXPECT_EQ(f->txtAnswer(dogRow).ForeColor(), f->lookColour(GapLook::Right));
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Correct first time : 1/2 = 50%"));
+    // The last gap chosen in the passage.
+    ClickPassage(*f, f->passageBox().Text().indexOf(QStringLiteral("[03")) + 1);
+    EXPECT_EQ(f->CurrentGap(), 3);
+    Click(f->Label3(rowOf(QStringLiteral("up the tree"))));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Finished!\rScore = 75%"));
+    EXPECT_EQ(f->Label1.Caption(), QStringLiteral("Finished!"));
+    // The focus goes back to the passage by the timer.
+    f->Timer2.setEnabled(true);
+    f->Timer2.fireNow();
+    EXPECT_FALSE(f->Timer2.Enabled());
+}
+
+TEST_F(PassageGapsTest, SingleGameFilesOpenTheWindowsDirectly)
+{
+    const struct { const char* code; const char* form; } games[] = {
+        {"_wgp_", "frmAltGapOutput"}, {"_pgp_", "frmPromptGapOutput"}, {"_lgp_", "frmLongGapOutput"}};
+    for (const auto& g : games) {
+        Host().resetForTests();
+        SetPassage(kStory, QString::fromLatin1(g.code) + QStringLiteral("story._TX"));
+        WriteSection({{{"sat"}, 9}});
+        PromptSection({{{"sat"}, 9, "sit"}});
+        LongSection({{"the mat", 16}});
+        state().SingleGameCode = QString::fromLatin1(g.code);
+        ASSERT_EQ(Open(QStringLiteral("frmExampPupStart")), 0) << g.code;
+        Form* f = Window(QString::fromLatin1(g.form));
+        ASSERT_NE(f, nullptr) << g.code;
+        EXPECT_TRUE(f->Visible());
+        auto* w = dynamic_cast<PassageGapsForm*>(f);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Command3.Caption(), QStringLiteral("Close"));
+    }
+}
+
+TEST_F(PassageGapsTest, RestartPlacesTheGapsAfresh)
+{
+    SetPassage(kStory);
+    WriteSection({{{"sat"}, 9}, {{"dog"}, 36}});
+    auto* f = Start<frmAltGapOutput>(kWriteTile);
+    ASSERT_NE(f, nullptr);
+    Type(f->txtAnswer(0), QStringLiteral("sat"));
+    Click(f->cmdCheck);
+    Click(f->Command4);
+    pump();
+    auto* fresh = Host().find<frmAltGapOutput>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->Visible());
+    EXPECT_EQ(fresh->passageBox().Text().count(QStringLiteral("......]")), 2);
+    EXPECT_EQ(fresh->txtAnswer(0).Text(), QString());
+    EXPECT_EQ(fresh->scorelabel.Caption(), QStringLiteral("Score: 0%"));
+}
