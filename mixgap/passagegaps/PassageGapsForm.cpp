@@ -83,6 +83,7 @@ PassageGapsForm::PassageGapsForm(const char* formName, const PassageGapsLook& lo
     Shape1.setFillColor(VbColor(look.band));
     Shape1.setBackColor(VbColor(look.band));
     Text1.setLocked(true);
+    Command1.ZOrder(1);   // the focus catcher lies behind Restart
     m_text = std::make_unique<TextBoxAdapter>(Text1);
     m_text->MouseUp = [this](int s, int l) { Text1_MouseUp(s, l); };
     bindFrame(&Command4, &Command3);
