@@ -375,3 +375,43 @@ TEST_F(PassageGapsTest, RestartPlacesTheGapsAfresh)
     EXPECT_EQ(fresh->txtAnswer(0).Text(), QString());
     EXPECT_EQ(fresh->scorelabel.Caption(), QStringLiteral("Score: 0%"));
 }
+
+TEST_F(PassageGapsTest, InstructionsSoundAndHelp)
+{
+    SetPassage(kStory);
+    WriteSection({{{"sat"}, 9}});
+    state().WriteGapInstructions = QStringLiteral("Fill in the gaps.");
+    state().WriteGapSound = QStringLiteral("1");
+    const QString sound = tempPath(QStringLiteral("story.wav"));
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF");
+    file.close();
+    state().MagSoundFile = QStringLiteral("story.wav");
+    state().MagSoundPath = sound;
+    auto* f = Start<frmAltGapOutput>(kWriteTile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->instructlabel.Visible());
+    EXPECT_EQ(f->instructlabel.Caption(), QStringLiteral("Fill in the gaps."));
+    EXPECT_DOUBLE_EQ(f->instructlabel.Top(), 3600);
+    EXPECT_DOUBLE_EQ(f->Text1.Height(), 2775 - 360);
+    EXPECT_TRUE(f->MediaPlayer1.Visible());
+    EXPECT_EQ(media->file, sound);
+    EXPECT_TRUE(media->playing);
+    Click(f->HelpPic);
+    EXPECT_FALSE(media->playing);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->last().prompt.startsWith(QStringLiteral("Read the text and type the correct word")));
+    EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
+
+    // Prompt Gaps without its sound flag: no player; no instructions: no line.
+    Host().resetForTests();
+    SetPassage(kStory);
+    PromptSection({{{"sat"}, 9, "sit"}});
+    state().MagSoundFile = QStringLiteral("story.wav");
+    state().MagSoundPath = sound;
+    auto* p = Start<frmPromptGapOutput>(kPromptTile);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->MediaPlayer1.Visible());
+    EXPECT_FALSE(p->instructlabel.Visible());
+}
