@@ -1,5 +1,4 @@
 #include "FuzzTarget.h"
-#include "StateReset.h"
 #include "core/forms/FormHost.h"
 #include "core/forms/Guard.h"
 #include "core/forms/MessageHost.h"
@@ -218,7 +217,9 @@ void ResetProgram()
 {
     qv::FormHost::instance().resetForTests();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetProgramState();
+    // The state's large arrays hold storage only for the pages written, so a fresh state
+    // costs next to nothing.
+    qv::ResetState();
     qv::ResetFrontPageSession();
     qv::ProgramState& s = qv::state();
     s.LangBase = qv::ProgramState::BuildLangBase;
