@@ -1,5 +1,4 @@
 #include "FuzzTarget.h"
-#include "StateReset.h"
 #include "core/forms/FormHost.h"
 #include "core/forms/Guard.h"
 #include "core/forms/MessageHost.h"
@@ -218,7 +217,12 @@ void ResetProgram()
 {
     qv::FormHost::instance().resetForTests();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetProgramState();
+    // Copied over from a fresh state kept for the purpose: the arrays give back the pages
+    // the input wrote and keep their page tables, so the reset asks for no memory. (A new
+    // state would, and an input that ends with more allocations than it freed makes
+    // libFuzzer run a whole leak check.)
+    static const qv::ProgramState fresh{};
+    qv::state() = fresh;
     qv::ResetFrontPageSession();
     qv::ProgramState& s = qv::state();
     s.LangBase = qv::ProgramState::BuildLangBase;

@@ -118,6 +118,19 @@ std::optional<qv::ExerciseKind> KindOfTextFile(const QString& fileName)
 
 QString Code(qv::ExerciseKind kind) { return qv::PackageKindCode(kind); }
 
+// The target of what the pages and activities read from a loaded text file of a kind
+// ("" for a kind without one).
+QString LaterReaderTarget(qv::ExerciseKind kind)
+{
+    switch (kind) {
+    case qv::ExerciseKind::Dialogue: return QStringLiteral("pvd_lines");
+    case qv::ExerciseKind::MixGap: return QStringLiteral("ptx_passage");
+    case qv::ExerciseKind::TextMatch: return QStringLiteral("pvl_pairs");
+    case qv::ExerciseKind::MultiChoice: return QStringLiteral("pvm_quiz");
+    default: return QString();
+    }
+}
+
 void TextAndPackageSeeds(const QString& folder)
 {
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -134,6 +147,7 @@ void TextAndPackageSeeds(const QString& folder)
         const QByteArray bytes = f.readAll();
         if (bytes.startsWith("Quarvelin Binary")) continue;
         Put(Code(*kind) + QStringLiteral("_text"), name, bytes);
+        if (const QString later = LaterReaderTarget(*kind); !later.isEmpty()) Put(later, name, bytes);
 
         qvfuzz::ResetProgram();
         if (qv::OpenExercise(*kind, path) != 0) continue;   // a bad file: a text seed only

@@ -43,7 +43,10 @@ if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 -g" -DQV_FUZZ=ON
 fi
-cmake --build "$build" -j "${QV_BUILD_JOBS:-$(nproc)}"
+# Without the test run only the fuzz programs are needed.
+build_targets=()
+((run_tests)) || build_targets=(--target qv-fuzz-all)
+cmake --build "$build" -j "${QV_BUILD_JOBS:-$(nproc)}" "${build_targets[@]}"
 
 tests_failed=0
 if ((run_tests)); then
@@ -75,8 +78,11 @@ trap 'rm -rf "$TMPDIR"' EXIT
 fuzz_one() {
   local t="$1" dir="$runs/$1" dict=() rc=0
   mkdir -p "$dir/new" "$dir/artifacts"
-  # A target's dictionary: dict/<target>.dict, else the one of its form (pvl_text: text.dict).
-  for d in "$here/fuzz/dict/$t.dict" "$here/fuzz/dict/${t#*_}.dict"; do
+  # A target's dictionary: dict/<target>.dict, else the one of its form (pvl_text: text.dict);
+  # the later readers of a kind (pvd_lines, ptx_passage ...) read exercise text files too.
+  local dicts=("$here/fuzz/dict/$t.dict" "$here/fuzz/dict/${t#*_}.dict")
+  case "$t" in p??_package) ;; p??_*) dicts+=("$here/fuzz/dict/text.dict") ;; esac
+  for d in "${dicts[@]}"; do
     if [ -f "$d" ]; then dict=(-dict="$d"); break; fi
   done
   # A smaller quarantine keeps freed memory in use: most of an input's cost is otherwise

@@ -514,4 +514,29 @@ TEST_F(PackageTest, KindCodes)
     EXPECT_FALSE(PackageKindFromCode(QStringLiteral("pvl3")).has_value());
 }
 
+// A text file is read whole up to the cap; a byte beyond it is error 7.
+TEST_F(PackageTest, ExerciseFileIsReadWholeUpToTheCap)
+{
+    const struct { const char* what; int size; qint64 cap; int error; } rows[] = {
+        {"empty file", 0, 16, 0},
+        {"under the cap", 10, 16, 0},
+        {"exactly the cap", 16, 16, 0},
+        {"one byte over", 17, 16, 7},
+        {"far over", 200000, 16, 7},
+        {"larger than one read step", 150000, 200000, 0},
+    };
+    for (const auto& r : rows) {
+        QByteArray bytes(r.size, 'x');
+        for (int i = 0; i < r.size; ++i) bytes[i] = char('a' + i % 26);
+        const QString path = source(QStringLiteral("cap.PVL"), bytes);
+        try {
+            const QByteArray read = ReadExerciseFile(path, r.cap);
+            EXPECT_EQ(r.error, 0) << r.what;
+            EXPECT_EQ(read, bytes) << r.what;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), r.error) << r.what;
+        }
+    }
+}
+
 } // namespace

@@ -117,6 +117,9 @@ TEST_F(BadPackageTest, MediaNamesKeepOnlyTheirLastComponent)
         {"a\\b.png", "b.png"},
         {"..\\..\\z.png", "z.png"},
         {"sub/../w.png", "w.png"},
+        {":", ":"},                      // a name Qt would read as its own resources
+        {":/pictures/x.png", "x.png"},
+        {":logo.svg", ":logo.svg"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.stored);

@@ -58,7 +58,8 @@ void DeleteFilesIn(const QString& folder)
     const QDir dir(folder);
     const auto names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        const QString p = dir.filePath(name);
+        // Joined by hand: QDir would take a name that starts with ':' for a resource path.
+        const QString p = folder + u'/' + name;
         if (QFileInfo(p).isDir() && !QFileInfo(p).isSymLink()) continue;
         QFile::remove(p);   // errors are ignored
     }
@@ -155,7 +156,7 @@ const MediaWriter::Folder& MediaWriter::folder(const QString& subFolder)
         if (f.name == subFolder) return f;
     Folder f;
     f.name = subFolder;
-    f.path = QDir(m_modePath).filePath(subFolder);
+    f.path = m_modePath + u'/' + subFolder;
     f.fd = OpenPrivateFolder(m_modeFd, Native(subFolder));
     m_folders.push_back(f);
     return m_folders.back();
@@ -178,7 +179,8 @@ bool MediaWriter::begin(const QString& fileName, const QString& subFolder)
     if (name.isEmpty()) Raise(52);
     ProgramState& s = state();
     s.MediaFolder = f.path;
-    s.MediaPath = QDir(f.path).filePath(name);
+    // Joined by hand: QDir would take a name that starts with ':' for a resource path.
+    s.MediaPath = f.path + u'/' + name;
 
     const QByteArray native = Native(name);
     const int fd = ::openat(f.fd, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -672,7 +673,14 @@ QByteArray ReadExerciseFile(const QString& path, qint64 maxBytes)
 {
     QFile f;
     OpenExerciseFile(f, path);
-    QByteArray bytes = f.read(maxBytes + 1);
+    // Read as far as the file's size says and one byte more (asking for the cap at once
+    // would set aside the whole cap for every file), then on while it still grows.
+    QByteArray bytes = f.read(std::clamp<qint64>(f.size(), 0, maxBytes) + 1);
+    while (bytes.size() <= maxBytes) {
+        const QByteArray more = f.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 1 << 16));
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
     if (bytes.size() > maxBytes) Raise(7);
     return bytes;
 }

@@ -1,0 +1,51 @@
+// What the Mix and Gap page and its windows read from a loaded passage: the page's
+// counts, activity list, offered tiles and preview; the parts of 1 in 3 and a game
+// played through them; the sixteen parts of Ravid Odida and its font.
+#include "fuzz/FuzzTarget.h"
+#include "core/runtime/Random.h"
+#include "core/state/ProgramState.h"
+#include "games/tower/TowerPassage.h"
+#include "mixgap/front/PassageFrontRules.h"
+#include "mixgap/oneinthree/OneInThree.h"
+
+QV_FUZZ_TARGET(ptx_passage)
+{
+    using namespace qv::mixgap;
+    if (qvfuzz::OpenExerciseFile(input, qv::ExerciseKind::MixGap, qvfuzz::TextFile) != 0) return;
+    qv::ProgramState& s = qv::state();
+
+    // The page: it keeps at most 500 words and opens nothing below two.
+    s.MagWordCount = ClampedWordCount(s.MagWordCount);
+    if (s.MagWordCount < 2) return;
+    const int n = s.MagWordCount;
+    const auto word = [&s](int i) { return s.MagWords[i]; };
+    const PassageData data = PassageDataOf(s);
+    s.ActivityList = CompletePassageList(s.ActivityList, s.SingleGameCode);
+    int offered = 0;
+    for (const PassageTileRow& row : PassageTiles())
+        if (TileOffered(row, data, s.ActivityList)) ++offered;
+    ExtraPreviewHeight(offered);
+    PreviewText(word, n);
+
+    // 1 in 3, with widths by length; every part picked right.
+    qv::SetRandomSeed(input.size);
+    PassageParts parts = CutPassage(word, n, [](const QString& text) { return 200.0 * double(text.size()); });
+    if (OneInThreeGame::playable(parts)) {
+        OneInThreeGame game;
+        game.start(std::move(parts));
+        for (int guard = 0; !game.finished() && guard < 100000; ++guard) {
+            const auto& choices = game.choices(game.currentPart());
+            int k = 0;
+            while (k < 2 && choices[size_t(k)] != game.parts().shown[size_t(game.currentPart() - 1)]) ++k;
+            if (game.pick(k) == OneInThreeGame::Pick::Ignored) break;
+        }
+    }
+
+    // Ravid Odida over the passage.
+    std::vector<QString> words;
+    for (int i = 1; i <= n; ++i) words.push_back(s.MagWords[i]);
+    const qv::tower::PassageParts tower = qv::tower::PassageParts::FromWords(words);
+    if (int(tower.texts.size()) != qv::tower::kParts) qvfuzz::Finding(QStringLiteral("the tower's parts are not sixteen"));
+    tower.textLength();
+    qv::tower::PassageFontBase(n);
+}

@@ -1,0 +1,47 @@
+// What the activities over match pairs read from a loaded Text Match file: the pairs by
+// kind, the question games' alternatives, the vocabulary trainer's items in a test of a
+// count taken from the input, and the rows of Jumbled Words.
+#include "fuzz/FuzzTarget.h"
+#include "core/runtime/Random.h"
+#include "core/services/exercise/ExercisePairs.h"
+#include "core/state/ProgramState.h"
+#include "dialogue/jumble/WordRows.h"
+#include "quizzes/kit/QuestionKit.h"
+#include "quizzes/vocab/VocabJudge.h"
+#include "quizzes/vocab/VocabLoad.h"
+
+QV_FUZZ_TARGET(pvl_pairs)
+{
+    if (qvfuzz::OpenExerciseFile(input, qv::ExerciseKind::TextMatch, qvfuzz::TextFile) != 0) return;
+    qv::ProgramState& s = qv::state();
+    qv::SetRandomSeed(input.size);
+
+    const qv::ExercisePairs pairs = qv::ExercisePairs::Of(qv::MatchKind::Text);
+    for (auto side : {qv::ExercisePairs::Side::Left, qv::ExercisePairs::Side::Right})
+        pairs.distinctCount(side, true);
+
+    // The question games: three, four and six alternatives of every answer.
+    qv::quiz::QuizPairs quiz = qv::quiz::QuizPairs::Of(pairs);
+    quiz.blankEmptyAnswers();
+    for (int k : {3, 4, 6}) {
+        if (const auto all = qv::quiz::DrawAlternativesOfAll(quiz.answers(), k)) {
+            for (const qv::quiz::Alternatives& a : *all)
+                if (int(a.options.size()) != k || a.options[size_t(a.rightSlot)].isNull())
+                    qvfuzz::Finding(QStringLiteral("alternatives without their answer"));
+        }
+    }
+
+    // The vocabulary trainer, in a test of some of the pairs.
+    s.ExerciseKindCode = 1001;
+    s.VocabTestMode = 4;
+    s.VocabTestItemCount = input.size > 0 ? input.data[0] % 20 : 0;
+    if (const auto load = qv::vocab::LoadVocabItems()) {
+        for (const qv::vocab::VocabItem& item : load->items) qv::vocab::SplitAnswerWords(item.answer, s.FontCharset);
+    }
+
+    // Jumbled Words: a row per pair.
+    QStringList texts;
+    for (const qv::Pair& p : pairs.all()) texts << qv::dialogue::PairRowText(p.left, p.right, false);
+    qv::dialogue::WordRows rows;
+    if (!rows.load(texts)) rows.check();
+}
