@@ -4,6 +4,7 @@
 #include "VocabTestSupport.h"
 #include "support/RecordingPrinter.h"
 #include "core/runtime/Random.h"
+#include "core/services/boxes/MsgBox.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "platform/QtPrinters.h"
 #include "quizzes/vocab/VocabPrint.h"
@@ -222,7 +223,7 @@ TEST_F(VocabPrint, APrintWithANameAndOneCopy)
     const QStringList t = printer->texts();
     ASSERT_GE(t.size(), 10);
     EXPECT_EQ(t[0], QStringLiteral("Name: Ann"));
-    EXPECT_TRUE(t[1].contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d$")))) << t[1];
+    EXPECT_TRUE(t[1].contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d$")))) << t[1].toStdString();
     EXPECT_EQ(t[2], QStringLiteral("Quarvelin Play - Practice Session"));
     EXPECT_EQ(t[3], QStringLiteral("File name: lesson.PVL"));
     EXPECT_TRUE(t[4].startsWith(QStringLiteral("Time started (hh:mm:ss): ")));

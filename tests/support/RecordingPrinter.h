@@ -2,6 +2,7 @@
 // A printer that keeps every job the page printer hands it, so that tests can read the
 // lines, their places and fonts. It can be told to refuse copies or to fail.
 #include "platform/Platform.h"
+#include "platform/PrintJob.h"
 #include <vector>
 
 namespace qvtest {
