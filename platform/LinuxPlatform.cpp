@@ -4,6 +4,7 @@
 #include "XattrLocator.h"
 #include "QtMediaPlayer.h"
 #include "QtVoiceCapture.h"
+#include "QtPrinters.h"
 #include "XdgAssociations.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QPrinterInfo>
 #include <sys/stat.h>
 
 namespace qv::platform::linux_ {
@@ -102,18 +102,6 @@ public:
             return QString();
         return dlg.selectedFiles().first();
     }
-};
-
-
-
-
-
-
-class SystemPrinter : public Printer {
-public:
-    QStringList printerNames() const override { return QPrinterInfo::availablePrinterNames(); }
-    QString defaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
-    bool print(const QString&, const QString&, const std::function<bool(QPainter&, int)>&) override { return false; }
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "frmVocabTest.h"
 #include "VocabJudge.h"
 #include "VocabLoad.h"
+#include "VocabPrint.h"
+#include "VocabReport.h"
 #include "frmSortOutTestType.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
@@ -9,6 +11,8 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
+#include "core/windows/print/PrintDialog.h"
+#include "platform/PagePrinter.h"
 #include <QPainter>
 
 namespace qv {
@@ -86,6 +90,7 @@ frmVocabTest::frmVocabTest() : ActivityForm(FormName)
     Command7.Click = [this] { Command7_Click(); };
     TestButton.Click = [this] { TestButton_Click(); };
     ShowScoresButton.Click = [this] { ShowScoresButton_Click(); };
+    Command9.Click = [this] { Command9_Click(); };
     SoundButton.Click = [this] { SoundButton_Click(); };
     cmdaccent.Click = [this](int i) { cmdaccent_Click(i); };
     Text1.Change = [this] { Text1_Change(); };
@@ -276,13 +281,32 @@ void frmVocabTest::endSession()
     lblqremaining.setCaption(AT(144));
     Command8.setVisible(false);
     ReportName.clear();
-    // The report's box (its text comes with the scores); Print waits for the report.
-    TestScoresText.setText(QString());
-    TestScoresText.setVisible(true);
-    if (m_session.inTest())
-        Notice(this, AT(176) + QString::number(m_session.testTotalScore()) + QStringLiteral("%"), AT(344));
-    else
+    TimeTakenText = vocab::TimeTakenText(SessionStart, QDateTime::currentDateTime());
+    const vocab::ReportData d = vocab::ReportDataOf(m_session, vocab::Counting::AtEnd);
+    if (m_session.inTest()) {
+        TestTotalScore = vocab::TestTotalScore(d);
+        showReport(vocab::TestEndReport(d, TimeTakenText, testNotes()));
+        Notice(this, AT(176) + QString::number(TestTotalScore) + QStringLiteral("%"), AT(344));
+    } else {
+        showReport(vocab::PracticeEndReport(d, TimeTakenText));
         Notice(this, AT(343), kProductTitleWord);
+    }
+}
+
+QStringList frmVocabTest::testNotes() const
+{
+    // The options of the first item stand for the test's.
+    const ProgramState& s = state();
+    const vocab::ItemOptions first{s.CaseSensitive(1) == 1, s.WholeWordsOnly(1, 1) == 1, s.WholeAnswerOnly(1, 1) == 1};
+    return vocab::TestNotes(s.VocabTestItemCount, s.ItemCount.toInt(), first);
+}
+
+void frmVocabTest::showReport(const QString& text)
+{
+    TestScoresText.setText(text);
+    Command9.setVisible(true);
+    TestScoresText.setVisible(true);
+    TestScoresText.SetFocus();
 }
 
 void frmVocabTest::Command1_Click()
@@ -343,10 +367,62 @@ void frmVocabTest::Command7_Click()
 
 void frmVocabTest::ShowVocabScores()
 {
-    // The record of the session comes with the scores; the box opens empty until then.
-    TestScoresText.setText(QString());
-    TestScoresText.setVisible(true);
-    TestScoresText.SetFocus();
+    if (m_session.over()) return;
+    TimeTakenText = vocab::TimeTakenText(SessionStart, QDateTime::currentDateTime());
+    showReport(vocab::ScoresSoFarText(vocab::ReportDataOf(m_session, vocab::Counting::SoFar), TimeTakenText));
+}
+
+void frmVocabTest::printingCancelled() { Notice(this, UI(412), kProductTitleWord); }
+
+void frmVocabTest::Command9_Click()
+{
+    QString name;
+    do {
+        name = InputBox2(UI(915), UI(916), QString());
+        if (name == kInputCancelled) {
+            printingCancelled();
+            return;
+        }
+        name = TrimBlanks(name);
+    } while (name.isEmpty());
+    if (ReportName.isEmpty()) ReportName = name;
+    const QString copies = TrimBlanks(ShowPrintDialog(*this));
+    if (copies.isEmpty()) {
+        printingCancelled();
+        return;
+    }
+
+    const ProgramState& s = state();
+    vocab::PrintedReport r;
+    r.typedName = name;
+    r.reportName = ReportName;
+    r.reportTitle = s.AppTitle;
+    r.fileName = s.ExerciseFileName;
+    r.printedAt = QDateTime::currentDateTime();
+    r.sessionStart = SessionStart;
+    r.test = m_session.inTest();
+    r.copies = copies;
+    if (r.test) {
+        // The test's report is printed once the test is over.
+        r.data = vocab::ReportDataOf(m_session, vocab::Counting::AtEnd);
+        r.testNotes = testNotes();
+    } else {
+        r.data = vocab::ReportDataOf(m_session, vocab::Counting::SoFar);
+    }
+    // The time of the report on view.
+    r.timeTaken = TimeTakenText;
+
+    platform::Printer& printer = platform::printer();
+    platform::PagePrinter page(printer, platform::CurrentPrinterName(printer), s.AppTitle);
+    try {
+        vocab::PrintVocabReport(page, r);
+    } catch (const VbError& e) {
+        page.KillDoc();
+        Notice(this, UI(196), UI(406));
+        MsgBox2(this, QString::number(e.number()) + QStringLiteral(": ") + e.description(), kProductTitleWord,
+                QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                QStringLiteral("excl"));
+    }
 }
 
 void frmVocabTest::ShowScoresButton_Click()

@@ -49,6 +49,8 @@ public:
     const vocab::VocabSession& session() const { return m_session; }
     MatchKind kind() const { return m_kind; }
     QDateTime SessionStart;
+    QString TimeTakenText;
+    int TestTotalScore = 0;
     QString ReportName;
     bool RestartIntoTest = false;
     bool CloseCancelled = false;
@@ -63,6 +65,7 @@ public:
     void Command7_Click();           // Skip
     void TestButton_Click();
     void ShowScoresButton_Click();
+    void Command9_Click();           // Print
     void Command6_Click();           // Restart
     void Command2_Click();           // Close
     void SoundButton_Click();        // Play
@@ -92,6 +95,9 @@ private:
     void endSession();
     void hideScores();
     void showFeedback(const QString& text);
+    void showReport(const QString& text);
+    void printingCancelled();
+    QStringList testNotes() const;
     QString remainingText() const;
     QString rulesText() const;
     // The scores question of Restart and Close: the answer, or "" when not asked.

@@ -3,7 +3,7 @@
 // Enter, Hint and Skip, the test options dialog and a test, Restart, Close, the close
 // box and the scores question, help, pictures and sounds, the accent buttons, the
 // refusal of unusable data and the single-game file.
-#include "QuizTestSupport.h"
+#include "VocabTestSupport.h"
 #include "../platform/TestAudio.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
@@ -23,7 +23,7 @@ namespace {
 
 const QChar kBox(12);
 
-class Trainer : public QuizTest {
+class Trainer : public VocabTrainerTest {
 protected:
     // The learner clicks the page's trainer tile.
     frmVocabTest* startTrainer(MatchFrontPage& p)
@@ -40,33 +40,7 @@ protected:
         page = open(path);
         return page ? startTrainer(*page) : nullptr;
     }
-    // A text file's page has no trainer tile: the trainer starts as a tile would start it.
-    frmVocabTest* startOnText(const QString& path, int mode = 3)
-    {
-        page = open(path);
-        return page ? launch(mode) : nullptr;
-    }
-    // The trainer starts again from the page in view.
-    frmVocabTest* launch(int mode = 3)
-    {
-        state().ExerciseKindCode = 1001;
-        state().VocabTestMode = mode;
-        frmVocabTest& f = Host().load<frmVocabTest>();
-        Host().hide(*page);
-        Host().show(f);
-        return &f;
-    }
-    static frmVocabTest* trainer() { return Host().find<frmVocabTest>(); }
     static frmSortOutTestType* dialog() { return Host().find<frmSortOutTestType>(); }
-
-    static QString answerOf(const frmVocabTest& f) { return f.session().currentItem().answers[1]; }
-    // Types a text into the answer box and presses Enter.
-    static void type(frmVocabTest& f, const QString& text)
-    {
-        f.Text1.setText(text);
-        QTest::keyClick(f.Text1.editor(), Qt::Key_Return);
-    }
-    static void typeRight(frmVocabTest& f) { type(f, answerOf(f)); }
     static QString status(const frmVocabTest& f) { return f.lblqremaining.Caption(); }
 
     // What the learner does in the options dialog once it is open.

@@ -18,6 +18,7 @@ bool TakesFormFont(ControlKind k)
     case ControlKind::DriveListBox:
     case ControlKind::DirListBox:
     case ControlKind::FileListBox:
+    case ControlKind::ListBox:
     case ControlKind::PictureBox:
         return true;
     default:

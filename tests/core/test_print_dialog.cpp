@@ -1,0 +1,262 @@
+// The print dialog as the learner meets it: the printers with the current one chosen,
+// the copies box that keeps only digits and never empties, the scroll bar, Print,
+// Cancel and the close box, the printer choice that outlives the dialog, the narrow
+// copies-only dialog without printers, its place over the calling window and the
+// accents palette closed first.
+#include "support/QvTest.h"
+#include "support/RecordingPrinter.h"
+#include "core/forms/FormHost.h"
+#include "core/windows/print/CustomPrintDialog.h"
+#include "core/windows/print/PrintDialog.h"
+#include "platform/PagePrinter.h"
+#include <QLineEdit>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+class Caller : public Form {
+    QV_FORM(Caller)
+};
+
+class PrintDialogTest : public qvtest::QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        platform::ForgetChosenPrinter();
+        auto p = std::make_unique<qvtest::RecordingPrinter>();
+        printer = p.get();
+        platform::setPrinter(std::move(p));
+        callerForm = &static_cast<Caller&>(Host().loadNew(QStringLiteral("Caller"), [] { return new Caller(); }));
+        callerForm->Move(3000, 2000, 6000, 4500);
+        Host().show(*callerForm);
+    }
+
+    // What the learner does once the dialog is open; a dialog left open is closed.
+    QString withDialog(const std::function<void(CustomPrintDialog&)>& act)
+    {
+        Host().deferred([this, act] {
+            auto* d = Host().find<CustomPrintDialog>();
+            if (!d || !d->Visible()) {
+                ADD_FAILURE() << "no dialog on view";
+                return;
+            }
+            seenModal = d->isModal();
+            seen = {d->Left(), d->Top(), d->Width(), d->Height()};
+            act(*d);
+            if (d->Visible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                Host().hide(*d);
+            }
+        });
+        const QString answer = ShowPrintDialog(*callerForm);
+        EXPECT_EQ(Host().find<CustomPrintDialog>(), nullptr);   // unloaded before the answer comes
+        return answer;
+    }
+    static void Click(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
+    static void Type(CustomPrintDialog& d, const QString& keys) { QTest::keyClicks(d.Text1.editor(), keys); }
+    static void SelectAll(CustomPrintDialog& d) { static_cast<QLineEdit*>(d.Text1.editor())->selectAll(); }
+
+    qvtest::RecordingPrinter* printer = nullptr;
+    Caller* callerForm = nullptr;
+    bool seenModal = false;
+    QRectF seen;
+};
+
+TEST_F(PrintDialogTest, PrintWithOneCopyOnTheCurrentPrinter)
+{
+    platform::ChoosePrinter(QStringLiteral("Hall Inkjet"));
+    QStringList listed;
+    int selected = -1;
+    QString label, print, cancel, caption;
+    const QString answer = withDialog([&](CustomPrintDialog& d) {
+        for (int i = 0; i < d.List1.ListCount(); ++i) listed << d.List1.List(i);
+        selected = d.List1.ListIndex();
+        label = d.Label1.Caption();
+        print = d.Command1.Caption();
+        cancel = d.Command2.Caption();
+        caption = d.Caption();
+        EXPECT_EQ(d.Text1.Text(), QStringLiteral("1"));
+        EXPECT_TRUE(d.List1.Visible());
+        Click(d.Command1);
+    });
+    EXPECT_EQ(answer, QStringLiteral("1"));
+    EXPECT_TRUE(seenModal);
+    EXPECT_EQ(listed, QStringList({"Office Laser", "Hall Inkjet"}));
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(label, QStringLiteral("Number of Copies"));
+    EXPECT_EQ(print, QStringLiteral("Print"));
+    EXPECT_EQ(cancel, QStringLiteral("Cancel"));
+    EXPECT_EQ(caption, QStringLiteral("Quarvelin"));
+    // Centred on the calling window.
+    EXPECT_DOUBLE_EQ(seen.left() + seen.width() / 2, 3000 + 6000 / 2);
+    EXPECT_DOUBLE_EQ(seen.top() + seen.height() / 2, 2000 + 4500 / 2);
+    EXPECT_TRUE(printer->jobs.empty());
+}
+
+TEST_F(PrintDialogTest, TheCopiesBoxKeepsOnlyDigitsAndNeverEmpties)
+{
+    QStringList after;
+    const QString answer = withDialog([&](CustomPrintDialog& d) {
+        SelectAll(d);
+        Type(d, QStringLiteral("x"));
+        after << d.Text1.Text();
+        SelectAll(d);
+        QTest::keyClick(d.Text1.editor(), Qt::Key_Backspace);
+        after << d.Text1.Text();
+        SelectAll(d);
+        Type(d, QStringLiteral("4b-2 "));
+        after << d.Text1.Text();
+        Click(d.Command1);
+    });
+    EXPECT_EQ(after, QStringList({"1", "1", "42"}));
+    EXPECT_EQ(answer, QStringLiteral("42"));
+}
+
+TEST_F(PrintDialogTest, NumbersOutsideTheBarComeBackUnchanged)
+{
+    EXPECT_EQ(withDialog([](CustomPrintDialog& d) {
+                  d.Text1.setText(QStringLiteral("0"));
+                  Click(d.Command1);
+              }),
+              QStringLiteral("0"));
+    EXPECT_EQ(withDialog([](CustomPrintDialog& d) {
+                  d.Text1.setText(QStringLiteral("250"));
+                  Click(d.Command1);
+              }),
+              QStringLiteral("250"));
+}
+
+TEST_F(PrintDialogTest, TheScrollBarSetsTheCopies)
+{
+    QStringList texts;
+    bool printFocused = false;
+    const QString answer = withDialog([&](CustomPrintDialog& d) {
+        EXPECT_EQ(d.VScroll1.Value(), 99);
+        d.VScroll1.triggerAction(QAbstractSlider::SliderSingleStepSub);   // the thumb up: one more
+        texts << d.Text1.Text();
+        d.VScroll1.setValue(90);
+        texts << d.Text1.Text();
+        d.VScroll1.setValue(1);
+        texts << d.Text1.Text();
+        printFocused = d.Command1.hasFocus() || QApplication::focusWidget() == &d.Command1 || d.focusWidget() == &d.Command1;
+        Click(d.Command1);
+    });
+    EXPECT_EQ(texts, QStringList({"2", "10", "99"}));
+    EXPECT_EQ(answer, QStringLiteral("99"));
+    EXPECT_TRUE(printFocused);
+}
+
+TEST_F(PrintDialogTest, CancelAndTheCloseBoxAnswerNothing)
+{
+    EXPECT_EQ(withDialog([](CustomPrintDialog& d) {
+                  d.Text1.setText(QStringLiteral("3"));
+                  Click(d.Command2);
+              }),
+              QString());
+    EXPECT_EQ(withDialog([](CustomPrintDialog& d) { d.close(); }), QString());
+    // Each dialog starts again with one copy.
+    QString start;
+    withDialog([&](CustomPrintDialog& d) {
+        start = d.Text1.Text();
+        Click(d.Command2);
+    });
+    EXPECT_EQ(start, QStringLiteral("1"));
+}
+
+TEST_F(PrintDialogTest, AChosenPrinterStaysChosenAfterCancel)
+{
+    EXPECT_EQ(platform::CurrentPrinterName(*printer), QStringLiteral("Office Laser"));
+    withDialog([](CustomPrintDialog& d) {
+        QListWidget& list = d.List1;
+        const QRect r = list.visualItemRect(list.item(1));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, r.center());
+        Click(d.Command2);
+    });
+    EXPECT_EQ(platform::CurrentPrinterName(*printer), QStringLiteral("Hall Inkjet"));
+    int selected = -1;
+    withDialog([&](CustomPrintDialog& d) {
+        selected = d.List1.ListIndex();
+        Click(d.Command2);
+    });
+    EXPECT_EQ(selected, 1);
+}
+
+TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
+{
+    printer->names.clear();
+    printer->defaultName.clear();
+    double labelLeft = 0, textLeft = 0, barLeft = 0, printLeft = 0, cancelLeft = 0, width = 0, labelWidth = 0;
+    bool listShown = true;
+    const QString answer = withDialog([&](CustomPrintDialog& d) {
+        listShown = d.List1.Visible();
+        labelLeft = d.Label1.Left();
+        textLeft = d.Text1.Left();
+        barLeft = d.VScroll1.Left();
+        printLeft = d.Command1.Left();
+        cancelLeft = d.Command2.Left();
+        width = d.Width();
+        labelWidth = d.Label1.Width();
+        d.VScroll1.setValue(98);
+        Click(d.Command1);
+    });
+    EXPECT_FALSE(listShown);
+    EXPECT_DOUBLE_EQ(labelLeft, 120);
+    EXPECT_DOUBLE_EQ(textLeft, 120);
+    EXPECT_DOUBLE_EQ(printLeft, 120);
+    EXPECT_DOUBLE_EQ(cancelLeft, 120);
+    EXPECT_DOUBLE_EQ(barLeft, 120 + 495 + 60);
+    EXPECT_DOUBLE_EQ(width, labelWidth + 240);
+    EXPECT_EQ(answer, QStringLiteral("2"));
+}
+
+TEST_F(PrintDialogTest, ADialogThatWouldStandOutOfTheScreenIsCentredOnIt)
+{
+    callerForm->Move(-2000, 200, 3000, 1500);
+    withDialog([](CustomPrintDialog& d) { Click(d.Command2); });
+    EXPECT_DOUBLE_EQ(seen.left(), (1024 * 15 - seen.width()) / 2);
+    EXPECT_DOUBLE_EQ(seen.top(), (768 * 15 - seen.height()) / 2);
+}
+
+TEST_F(PrintDialogTest, PlacesOnTheAnchorOrTheScreen)
+{
+    struct Case {
+        double x, y;
+        QRectF at;
+    } cases[] = {
+        {5000, 4000, {2000, 3000, 6000, 2000}},                  // fits
+        {2999, 4000, {(15360 - 6000) / 2, (11520 - 2000) / 2, 6000, 2000}},   // out on the left
+        {13000, 4000, {(15360 - 6000) / 2, (11520 - 2000) / 2, 6000, 2000}},  // out on the right
+        {5000, 999, {(15360 - 6000) / 2, (11520 - 2000) / 2, 6000, 2000}},    // out at the top
+        {5000, 10600, {(15360 - 6000) / 2, (11520 - 2000) / 2, 6000, 2000}},  // out at the bottom
+        {3000, 1000, {0, 0, 6000, 2000}},                        // just in at the corner
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceOnAnchor(c.x, c.y, 6000, 2000, 15360, 11520), c.at) << c.x << " " << c.y;
+}
+
+TEST_F(PrintDialogTest, CopiesBoxTexts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "1"}, {"", "1"}, {"abc", "1"}, {"12", "12"}, {"1a2b3", "123"}, {"-5", "5"}, {" 7 ", "7"},
+        {"0", "0"}, {"007", "007"}, {"3.5", "35"}, {"٣", "1"},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(CopiesBoxText(QString::fromUtf8(typed)), QString::fromLatin1(kept)) << typed;
+}
+
+TEST_F(PrintDialogTest, TheAccentsPaletteClosesFirst)
+{
+    Host().showByName(QStringLiteral("frmAccents"));
+    ASSERT_NE(Host().find(QStringLiteral("frmAccents")), nullptr);
+    bool paletteOpen = true;
+    withDialog([&](CustomPrintDialog& d) {
+        paletteOpen = Host().find(QStringLiteral("frmAccents")) != nullptr;
+        Click(d.Command2);
+    });
+    EXPECT_FALSE(paletteOpen);
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+// The page printer: lines printed at the current place, staying on the line or moving
+// down, line ends inside a text, measuring in the current font, new pages, copies, the
+// end and the abandon of a document; the job painted through a printer's pages and
+// written for real into a PDF file.
+#include "support/QvTest.h"
+#include "support/RecordingPrinter.h"
+#include "core/runtime/VbError.h"
+#include "platform/PagePrinter.h"
+#include "platform/QtPrinters.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using qv::VbError;
+using qv::platform::PagePrinter;
+using qvtest::RecordingPrinter;
+
+namespace {
+
+int ErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class PagePrinting : public ::testing::Test {
+protected:
+    void SetUp() override { qv::platform::ForgetChosenPrinter(); }
+    void TearDown() override { qv::platform::ForgetChosenPrinter(); }
+    RecordingPrinter printer;
+    const qv::platform::PrintedPage& page(size_t i) const { return printer.jobs.back().pages.at(i); }
+};
+
+TEST_F(PagePrinting, TheSheetAndItsPrintableArea)
+{
+    printer.sheet.printableWidth = 11000;
+    printer.sheet.printableHeight = 15000;
+    PagePrinter p(printer, QStringLiteral("Office Laser"), QStringLiteral("Report"));
+    EXPECT_EQ(p.DeviceName(), QStringLiteral("Office Laser"));
+    EXPECT_DOUBLE_EQ(p.Width(), 11906);
+    EXPECT_DOUBLE_EQ(p.Height(), 16838);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 11000);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight(), 15000);
+    EXPECT_EQ(p.Copies(), 1);
+    EXPECT_EQ(p.Page(), 1);
+}
+
+TEST_F(PagePrinting, LinesStayOrMoveDown)
+{
+    PagePrinter p(printer, QStringLiteral("Office Laser"), QStringLiteral("Report"));
+    p.setFontSize(12);
+    const double line = p.TextHeight(QStringLiteral("X"));
+    EXPECT_GT(line, 12 * 20 * 0.9);   // a line is about as tall as the font
+    EXPECT_LT(line, 12 * 20 * 1.5);
+    p.setCurrentX(1000);
+    p.setCurrentY(1000);
+    p.Print(QStringLiteral("Name: Ann"), PagePrinter::Stay);
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 1000 + p.TextWidth(QStringLiteral("Name: Ann")));
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 1000);
+    p.setCurrentX(8000);
+    p.Print(QStringLiteral("date"));
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 1000 + line);
+    p.Print(QString());   // an empty line
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 1000 + 2 * line);
+    p.setCurrentX(1000);
+    p.Print(QStringLiteral("File name: a.pvl\r\n"));   // its own line end and the end of the line
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 1000 + 4 * line);
+    p.Print(QStringLiteral("one\r\ntwo"), PagePrinter::Stay);
+    p.EndDoc();
+
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].title, QStringLiteral("Report"));
+    const auto& texts = page(0);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(printer.texts(), QStringList({"Name: Ann", "date", "File name: a.pvl", "one", "two"}));
+    EXPECT_DOUBLE_EQ(texts[0].x, 1000);
+    EXPECT_DOUBLE_EQ(texts[0].y, 1000);
+    EXPECT_DOUBLE_EQ(texts[1].x, 8000);
+    EXPECT_DOUBLE_EQ(texts[1].y, 1000);
+    EXPECT_DOUBLE_EQ(texts[2].x, 1000);
+    EXPECT_DOUBLE_EQ(texts[2].y, 1000 + 2 * line);
+    EXPECT_DOUBLE_EQ(texts[3].x, 0);
+    EXPECT_DOUBLE_EQ(texts[4].x, 0);
+    EXPECT_DOUBLE_EQ(texts[4].y, texts[3].y + line);
+}
+
+TEST_F(PagePrinting, TextIsMeasuredInTheCurrentFont)
+{
+    PagePrinter p(printer, QString(), QString());
+    p.setFontSize(10);
+    const double x = p.TextWidth(QStringLiteral("X"));
+    EXPECT_GT(x, 0);
+    EXPECT_NEAR(p.TextWidth(QStringLiteral("XXXX")), 4 * x, 1);
+    const double wide = p.TextWidth(QStringLiteral("Results of the test"));
+    p.setFontSize(20);
+    EXPECT_NEAR(p.TextWidth(QStringLiteral("Results of the test")), 2 * wide, wide * 0.05);
+    p.setFontBold(true);
+    EXPECT_GT(p.TextWidth(QStringLiteral("Results of the test")), 2 * wide);
+    EXPECT_DOUBLE_EQ(p.TextHeight(QStringLiteral("a\r\nb\r\nc")), 3 * p.TextHeight(QStringLiteral("a")));
+    EXPECT_DOUBLE_EQ(p.TextWidth(QStringLiteral("ab\r\nabcd")), p.TextWidth(QStringLiteral("abcd")));
+    EXPECT_EQ(ErrorOf([&] { p.setFontSize(0); }), 380);
+    EXPECT_DOUBLE_EQ(p.FontSize(), 20);
+}
+
+TEST_F(PagePrinting, FontsTravelWithTheirTexts)
+{
+    PagePrinter p(printer, QString(), QString());
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    p.Print(QStringLiteral("small"));
+    p.setFontSize(20);
+    p.setFontBold(true);
+    p.setFontItalic(true);
+    p.Print(QStringLiteral("heading"));
+    p.EndDoc();
+    EXPECT_EQ(page(0)[0].font, (qv::platform::PrintFont{"Arial", 8, false, false, false}));
+    EXPECT_EQ(page(0)[1].font, (qv::platform::PrintFont{"Arial", 20, true, true, false}));
+}
+
+TEST_F(PagePrinting, NewPagesAndALineBelowTheArea)
+{
+    printer.sheet.printableHeight = 3000;
+    PagePrinter p(printer, QString(), QString());
+    p.Print(QStringLiteral("first page"));
+    p.NewPage();
+    EXPECT_EQ(p.Page(), 2);
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 0);
+    p.setCurrentY(3000 - p.TextHeight(QStringLiteral("X")) / 2);
+    p.setCurrentX(500);
+    p.Print(QStringLiteral("runs over"));   // would stand below the area: a new page first
+    EXPECT_EQ(p.Page(), 3);
+    p.EndDoc();
+    ASSERT_EQ(printer.jobs.back().pages.size(), 3u);
+    EXPECT_EQ(printer.texts(0), QStringList({"first page"}));
+    EXPECT_TRUE(printer.texts(1).isEmpty());
+    ASSERT_EQ(page(2).size(), 1u);
+    EXPECT_DOUBLE_EQ(page(2)[0].y, 0);
+}
+
+TEST_F(PagePrinting, CopiesThePrinterRefusesLeaveOneCopy)
+{
+    printer.mostCopies = 2;
+    PagePrinter p(printer, QString(), QString());
+    EXPECT_TRUE(p.setCopies(2));
+    EXPECT_FALSE(p.setCopies(3));
+    EXPECT_EQ(p.Copies(), 2);
+    EXPECT_FALSE(p.setCopies(0));
+    p.EndDoc();
+    EXPECT_EQ(printer.jobs.back().copies, 2);
+}
+
+TEST_F(PagePrinting, AnAbandonedDocumentPrintsNothing)
+{
+    PagePrinter p(printer, QString(), QString());
+    p.Print(QStringLiteral("half a report"));
+    p.KillDoc();
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(ErrorOf([&] { p.Print(QStringLiteral("more")); }), PagePrinter::kPrinterError);
+    EXPECT_EQ(ErrorOf([&] { p.EndDoc(); }), PagePrinter::kPrinterError);
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(PagePrinting, APrinterThatFailsRaisesAPrinterError)
+{
+    printer.fails = true;
+    PagePrinter p(printer, QString(), QString());
+    p.Print(QStringLiteral("text"));
+    EXPECT_EQ(ErrorOf([&] { p.EndDoc(); }), 482);
+    EXPECT_TRUE(p.ended());
+}
+
+TEST_F(PagePrinting, APrinterThatOnlyPaintsPagesGetsThemPainted)
+{
+    qvtest::FakePrinter painter;
+    // A printer that only paints pages: one copy, painted page by page.
+    PagePrinter p(painter, QString(), QString());
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 11518);
+    EXPECT_FALSE(p.setCopies(2));
+    p.setCurrentX(500);
+    p.setCurrentY(500);
+    p.setFontSize(40);
+    p.setFontBold(true);
+    p.Print(QStringLiteral("WWWWWWWWWW"));
+    p.NewPage();
+    p.Print(QStringLiteral("second"));
+    p.EndDoc();
+    ASSERT_EQ(painter.pages.size(), 2u);
+    // Ink where the text stands (500 twips is about 33 pixels at 96 dpi), none far off.
+    const QImage& first = painter.pages[0];
+    int dark = 0;
+    for (int y = 30; y < 80; ++y)
+        for (int x = 30; x < 400; ++x) dark += qGray(first.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 200);
+    int stray = 0;
+    for (int y = 600; y < 700; ++y)
+        for (int x = 0; x < first.width(); ++x) stray += qGray(first.pixel(x, y)) < 128;
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(PagePrinting, APdfFileHoldsThePages)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    qv::platform::PdfPrinter pdf(path);
+    EXPECT_EQ(pdf.printerNames(), QStringList({"PDF"}));
+    EXPECT_FALSE(pdf.acceptsCopies(QStringLiteral("PDF"), 2));
+    PagePrinter p(pdf, qv::platform::CurrentPrinterName(pdf), QStringLiteral("Report"));
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 11518);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight(), 16075);
+    EXPECT_FALSE(p.setCopies(3));
+    p.setCurrentX(1000);
+    p.setCurrentY(1000);
+    p.Print(QStringLiteral("Name: Ann"));
+    p.NewPage();
+    p.Print(QStringLiteral("page two"));
+    p.EndDoc();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+TEST_F(PagePrinting, AMissingDesktopPrinterPrintsNothing)
+{
+    qv::platform::SystemPrinter system;
+    qv::platform::PrintJob job;
+    job.printerName = QStringLiteral("no such printer 7f3a");
+    job.pages.resize(1);
+    EXPECT_FALSE(system.printJob(job));
+    const qv::platform::PaperGeometry g = system.paper(job.printerName);
+    EXPECT_GT(g.printableWidth, 0);
+    EXPECT_LE(g.printableWidth, g.width);
+}
+
+TEST_F(PagePrinting, TheChosenPrinterStandsUntilChangedAgain)
+{
+    using qv::platform::CurrentPrinterName;
+    qv::platform::ForgetChosenPrinter();
+    EXPECT_EQ(CurrentPrinterName(printer), QStringLiteral("Office Laser"));
+    qv::platform::ChoosePrinter(QStringLiteral("Hall Inkjet"));
+    EXPECT_EQ(CurrentPrinterName(printer), QStringLiteral("Hall Inkjet"));
+    // A printer the service no longer lists gives way to the default.
+    printer.names.removeAll(QStringLiteral("Hall Inkjet"));
+    EXPECT_EQ(CurrentPrinterName(printer), QStringLiteral("Office Laser"));
+    qv::platform::ForgetChosenPrinter();
+}
+
+} // namespace
