@@ -37,6 +37,24 @@ void AppendRightMark(QString& t)
         t += kGapRightMark;
 }
 
+// The answer region of a join runs from the first word's left mark to the last word's
+// right mark: a word joined on (`next`) takes over the region's end from `previous`
+// (which loses its right mark), or, when only `next` has a left mark, the region
+// starts with the first word.
+void ExtendRegion(QString& first, QString& previous, QString& next)
+{
+    if (first.contains(kGapLeftMark)) {
+        previous.remove(kGapRightMark);
+        if (next.contains(kGapLeftMark))
+            next.remove(kGapLeftMark);
+        else
+            AppendRightMark(next);
+    } else if (next.contains(kGapLeftMark)) {
+        next.remove(kGapLeftMark);
+        first.prepend(kGapLeftMark);
+    }
+}
+
 // Matches the record slots to the plain words: the records must follow the passage; a
 // record whose word has moved re-attaches to the next equal word after the last gap.
 std::vector<WorkGap> MatchRecords(const QStringList& plain, const std::vector<GapRecord>& records)
@@ -141,30 +159,12 @@ std::vector<JoinedGap> JoinWords(const std::vector<WorkGap>& gaps, QStringList& 
         QString answer = a;
         if (k + 1 < g && EndsJoined(a) && StartsJoined(at(k + 1).text)) {
             QString b = at(k + 1).text;
-            if (a.contains(kGapLeftMark)) {
-                a.remove(kGapRightMark);
-                if (b.contains(kGapLeftMark))
-                    b.remove(kGapLeftMark);
-                else
-                    AppendRightMark(b);
-            } else if (b.contains(kGapLeftMark)) {
-                b.remove(kGapLeftMark);
-                a.prepend(kGapLeftMark);
-            }
+            ExtendRegion(a, a, b);
             size = 2;
             answer = a + u' ' + b;
             if (k + 2 < g && EndsJoined(b) && StartsJoined(at(k + 2).text)) {
                 QString c = at(k + 2).text;
-                if (a.contains(kGapLeftMark)) {
-                    b.remove(kGapRightMark);
-                    if (c.contains(kGapLeftMark))
-                        c.remove(kGapLeftMark);
-                    else
-                        AppendRightMark(c);
-                } else if (c.contains(kGapLeftMark)) {
-                    c.remove(kGapLeftMark);
-                    a.prepend(kGapLeftMark);
-                }
+                ExtendRegion(a, b, c);
                 size = 3;
                 answer = a + u' ' + b + u' ' + c;
             }
