@@ -104,7 +104,7 @@ PassageDrawing DrawGapPassage(const GapFillGame& game, const PassageDrawInput& i
                     n = number(g);
                     reserved = n->width + 60 * s;
                 }
-                if (x + reserved + Width(word, pts) > right && !newLine()) {
+                if (x + reserved + Width(word, pts) >= right && !newLine()) {
                     again = true;
                     break;
                 }
@@ -119,7 +119,7 @@ PassageDrawing DrawGapPassage(const GapFillGame& game, const PassageDrawInput& i
                 const PreparedGap& gap = game.gap(g);
                 DrawnNumber n = number(g);
                 const double boxWidth = Width(in.widest, pts);
-                if (x + n.width + 60 * s + Width(gap.prefix, pts) + boxWidth + Width(gap.suffix, pts) > right
+                if (x + n.width + 60 * s + Width(gap.prefix, pts) + boxWidth + Width(gap.suffix, pts) >= right
                     && !newLine()) {
                     again = true;
                     break;

@@ -267,6 +267,22 @@ TEST_F(GapFillModelTest, AWordThatWouldReachTheMarginStartsANewLine)
     EXPECT_DOUBLE_EQ(d.boxes[0].left, 120 + 3 * 36 + 60);
 }
 
+TEST_F(GapFillModelTest, AWordEndingRightAtTheMarginAlsoStartsANewLine)
+{
+    // A canvas of 1740 has its margin at 1380: "bbbbbbbbbb" would end exactly there.
+    GapFillGame g = Game(QString("aaaaaaaaaa bbbbbbbbbb cc").split(u' '), {{"cc", 3}});
+    PassageDrawInput in;
+    in.fontPoints = 10;
+    in.canvasWidth = 1740;
+    in.viewportHeight = 4000;
+    in.widest = QStringLiteral("cc");
+    const PassageDrawing d = DrawGapPassage(g, in);
+    ASSERT_GE(d.texts.size(), 2u);
+    EXPECT_DOUBLE_EQ(d.texts[1].y, 120 + 260);
+    in.canvasWidth = 1741;
+    EXPECT_DOUBLE_EQ(DrawGapPassage(g, in).texts[1].y, 120) << "a twip more and it fits";
+}
+
 TEST_F(GapFillModelTest, ALongPassageGrowsTheCanvasAndTheScrollRangeIsInHalfTwips)
 {
     QStringList words;
