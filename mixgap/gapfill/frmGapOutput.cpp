@@ -383,27 +383,23 @@ bool frmGapOutput::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
+    case QEvent::DragMove:
+    case QEvent::Drop: {
         auto* e = static_cast<QDropEvent*>(event);
         const int index = boxIndexOf(watched);
         const int g = m_game.gapAt(index);
         // An open, empty box takes a bank word; nothing else is taken.
-        if (g != 0 && e->mimeData()->hasFormat(kBankWordMime) && m_game.entry(g).isEmpty() && !m_game.solved(g))
-            e->acceptProposedAction();
-        else
+        const bool takes = g != 0 && e->mimeData()->hasFormat(kBankWordMime) && m_game.entry(g).isEmpty()
+                           && !m_game.solved(g);
+        if (!takes) {
             e->ignore();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const int index = boxIndexOf(watched);
-        if (index != 0 && e->mimeData()->hasFormat(kBankWordMime)) {
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
             const QString word = QString::fromUtf8(e->mimeData()->data(kBankWordMime));
             Guarded(this, [this, index, word] { pbText1_DragDrop(index, word); });
-            e->acceptProposedAction();
-        } else {
-            e->ignore();
         }
+        e->acceptProposedAction();
         return true;
     }
     case QEvent::MouseMove: {
