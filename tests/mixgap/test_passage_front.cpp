@@ -93,10 +93,11 @@ TEST_F(PassageFrontTest, ShowsTheExerciseItsTitleAndItsPreview)
 
 TEST_F(PassageFrontTest, OffersTheTilesOfTheActivitiesThatAreBuilt)
 {
-    // Of the page's activities 1 in 3 and Ravid Odida are part of the program; the
-    // others are not yet. Fifteen words are too few for Ravid Odida, which wants 16.
+    // Of the page's activities 1 in 3, Gap Fill and Ravid Odida are part of the program;
+    // the others are not yet. Fifteen words are too few for Ravid Odida, which wants 16;
+    // without gaps there is no Gap Fill.
     SetPassage(NumberedWords(15));
-    state().GapCount = 2;
+    state().GapCount = 0;
     state().MagFindPrompts[1] = QStringLiteral("one");
     state().MagFindAnswers[1] = QStringLiteral("w1");
     frmExampPupStart* page = OpenPage();
@@ -113,6 +114,14 @@ TEST_F(PassageFrontTest, OffersTheTilesOfTheActivitiesThatAreBuilt)
     EXPECT_TRUE(page->Image1(3).hasPicture());
     EXPECT_EQ(page->PreviewBoxHeight, 855 + 1800);
     EXPECT_FALSE(page->Label10(4).Visible());
+
+    // With gaps, Gap Fill's tile is offered too.
+    Host().resetForTests();
+    state().GapCount = 2;
+    page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(VisibleCodes(*page), (QStringList{"_in3_", "_gap_"}));
+    EXPECT_EQ(page->Label10(4).Caption(), QStringLiteral("Gap Fill"));
 }
 
 TEST_F(PassageFrontTest, TheGridOfTenTiles)

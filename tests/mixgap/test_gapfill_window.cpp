@@ -1,0 +1,510 @@
+// Gap Fill played as a learner plays it: opened from the Mix and Gap page on the example
+// exercise, boxes filled by typing and by dropping bank words, checked with Enter and
+// with Check, a wrong answer cleared with "X", restarted, scrolled, switched to full
+// screen, refused, and opened from a single-game file.
+#include "MixGapTestSupport.h"
+#include "core/runtime/Conversions.h"
+#include "core/runtime/Random.h"
+#include "core/services/layout/FormLayout.h"
+#include "core/services/loaders/Loaders.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/gapfill/frmGapOutput.h"
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <algorithm>
+
+using namespace qv;
+using namespace mixgaptest;
+
+namespace {
+
+constexpr int kGapTile = 4;
+const QColor kInk(64, 64, 64);
+const QColor kPage(220, 58, 12);
+
+class GapFillTest : public MixGapTest {
+protected:
+    void SetUp() override
+    {
+        MixGapTest::SetUp();
+        SetRandomSeed(2026);
+    }
+    // The example exercise with its sound folder, copied into the test's folder and opened.
+    frmExampPupStart* OpenBreakfast()
+    {
+        const QString from = QStringLiteral(QV_SOURCE_DIR "/examples/");
+        const QString path = tempPath(QStringLiteral("Breakfast.PTX"));
+        EXPECT_TRUE(QFile::copy(from + QStringLiteral("Breakfast.PTX"), path));
+        QDir().mkpath(tempPath(QStringLiteral("Breakfast_sounds")));
+        QFile::copy(from + QStringLiteral("Breakfast_sounds/desayuno.wav"),
+                    tempPath(QStringLiteral("Breakfast_sounds/desayuno.wav")));
+        state().AppTitle = QStringLiteral("Quarvelin Play");
+        EXPECT_EQ(OpenMixGapFile(path), 0);
+        return Host().find<frmExampPupStart>();
+    }
+    frmExampPupStart* OpenPage()
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+        return Host().find<frmExampPupStart>();
+    }
+    static frmGapOutput* Game() { return Host().find<frmGapOutput>(); }
+    frmGapOutput* StartFrom(frmExampPupStart* page)
+    {
+        if (!page || !page->tileVisible(kGapTile)) return nullptr;
+        Click(page->Image1(kGapTile));
+        pump();
+        return Game();
+    }
+    // A passage and its gap records in the state, as the loader leaves them.
+    static void SetGaps(const QStringList& words, const std::vector<mixgap::GapRecord>& records, int bank = 1)
+    {
+        SetPassage(words);
+        ProgramState& s = state();
+        for (int i = 1; i <= 60; ++i) {
+            s.GapTexts[i].clear();
+            s.GapPositions[i] = 0;
+        }
+        for (size_t i = 0; i < records.size(); ++i) {
+            s.GapTexts[static_cast<int>(i) + 1] = records[i].text;
+            s.GapPositions[static_cast<int>(i) + 1] = records[i].position;
+        }
+        s.GapCount = static_cast<int>(records.size());
+        s.GapInstructions = QStringLiteral("Fill in the gaps.");
+        s.GapWordBank = bank;
+    }
+    static QStringList BankWords(const frmGapOutput& f)
+    {
+        QStringList words;
+        for (int g = 1; g <= f.game().gapCount(); ++g) words << f.pbLabel2(g).Caption();
+        return words;
+    }
+    static int BankSlotOf(const frmGapOutput& f, const QString& word)
+    {
+        for (int g = 1; g <= f.game().gapCount(); ++g)
+            if (f.pbLabel2(g).Caption() == word) return g;
+        return 0;
+    }
+    // A bank word dragged and let go over box g: whether the box would take it, and
+    // whether the drop was taken.
+    static std::pair<bool, bool> DragOnto(frmGapOutput& f, int slot, int g)
+    {
+        QWidget* target = f.box(g).editor();
+        const QPoint at = target->rect().center();
+        std::unique_ptr<QMimeData> data(f.BankDragData(slot));
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return {enter.isAccepted(), drop.isAccepted()};
+    }
+    static void Type(frmGapOutput& f, int g, const QString& text)
+    {
+        QWidget* editor = f.box(g).editor();
+        editor->setFocus();
+        // Keys for what a keyboard types directly; accented letters arrive as text.
+        for (QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClicks(editor, QString(c));
+            else if (auto* line = qobject_cast<QLineEdit*>(editor))
+                line->insert(QString(c));
+        }
+    }
+    static void MouseOver(frmGapOutput& f, int g)
+    {
+        QWidget* w = f.box(g).editor();
+        QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    static QColor TextColour(const VbTextBox& b) { return b.ForeColor(); }
+};
+
+} // namespace
+
+TEST_F(GapFillTest, TheExampleIsPlayedToItsEnd)
+{
+    frmExampPupStart* page = OpenBreakfast();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->tileVisible(kGapTile)) << "the tile is offered";
+    frmGapOutput* f = StartFrom(page);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Gap Fill - Quarvelin Play - Breakfast.PTX"));
+    EXPECT_EQ(f->Command3.Caption(), QStringLiteral("Return"));
+    EXPECT_EQ(f->Command4.Caption(), QStringLiteral("Restart"));
+    EXPECT_EQ(f->Command2.Caption(), QStringLiteral("Check"));
+    EXPECT_EQ(f->Command1.Caption(), QStringLiteral("Accents"));
+    EXPECT_EQ(f->Label3.Caption(), QStringLiteral("Drag the words into the gaps."));
+    EXPECT_TRUE(f->MediaPlayer1.Visible()) << "the passage is read aloud";
+
+    const mixgap::GapFillGame& game = f->game();
+    ASSERT_EQ(game.gapCount(), 6);
+    QStringList answers;
+    for (int g = 1; g <= 6; ++g) answers << game.gap(g).answer;
+    EXPECT_EQ(answers, QStringList({"cocina", "café", "leche", "zumo", "pan", "colegio"}));
+    QStringList bank = BankWords(*f);
+    std::sort(bank.begin(), bank.end());
+    QStringList sorted = answers;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(bank, sorted) << "the bank holds every answer";
+    EXPECT_TRUE(f->Shape1.Visible());
+    for (int g = 1; g <= 6; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(f->box(g).Visible());
+        EXPECT_DOUBLE_EQ(f->box(g).Width(), f->box(1).Width()) << "every box as wide as the widest answer";
+        EXPECT_TRUE(f->gapnolabel(g).Visible());
+        EXPECT_EQ(f->gapnolabel(g).Caption(), QStringLiteral("(%1)").arg(g));
+        EXPECT_TRUE(f->pbLabel2(g).Visible());
+        EXPECT_LT(f->pbLabel2(g).Top(), 7095) << "the bank stands above the band's bottom";
+        EXPECT_GE(f->pbLabel2(g).Top(), f->Shape1.Top());
+    }
+    EXPECT_LE(f->Picture1.Top() + f->Picture1.Height(), f->Shape1.Top() - 240 + 1);
+
+    // Typing fills box 1; a bank word dropped fills box 2 and the focus goes to Check.
+    Type(*f, 1, QStringLiteral("Cocina "));
+    EXPECT_EQ(game.entry(1), QStringLiteral("Cocina "));
+    const auto [entered, dropped] = DragOnto(*f, BankSlotOf(*f, QStringLiteral("café")), 2);
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(f->box(2).Text(), QStringLiteral("café"));
+    EXPECT_EQ(f->focusWidget(), &f->Command2);
+    EXPECT_TRUE(f->pbLabel2(BankSlotOf(*f, QStringLiteral("café"))).Visible()) << "the word stays in the bank";
+    // A box that holds text takes nothing.
+    const auto [enteredFull, droppedFull] = DragOnto(*f, BankSlotOf(*f, QStringLiteral("leche")), 2);
+    EXPECT_FALSE(enteredFull);
+    EXPECT_FALSE(droppedFull);
+    EXPECT_EQ(f->box(2).Text(), QStringLiteral("café"));
+    // Text from elsewhere is no bank word.
+    {
+        QMimeData other;
+        other.setText(QStringLiteral("leche"));
+        QWidget* target = f->box(3).editor();
+        QDragEnterEvent enter(target->rect().center(), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        EXPECT_EQ(f->box(3).Text(), QString());
+    }
+
+    // A wrong answer in box 3; Enter checks.
+    Type(*f, 3, QStringLiteral("milk"));
+    QTest::keyClick(f->box(3).editor(), Qt::Key_Return);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Score = 29%")) << "2 / (6 + 1)";
+    EXPECT_EQ(messages->last().title, QStringLiteral("Quarvelin"));
+    EXPECT_FALSE(f->box(1).Visible());
+    EXPECT_FALSE(f->box(2).Visible());
+    EXPECT_TRUE(f->box(3).Visible());
+    EXPECT_EQ(TextColour(f->box(3)), kPage) << "a wrong answer shows in the page's colour";
+    EXPECT_EQ(f->box(3).Text(), QStringLiteral("milk"));
+    EXPECT_TRUE(f->gapnolabel(1).Visible()) << "a solved gap keeps its number";
+    QStringList green;
+    for (const mixgap::DrawnText& t : f->drawing().texts)
+        if (t.solved) green << t.text;
+    EXPECT_EQ(green, QStringList({"cocina ", "café "}));
+    EXPECT_EQ(f->focusWidget(), f->box(3).editor()) << "the first open box takes the focus";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // "X" over the wrong answer: shown at the box, hidden by its timer, and clearing it.
+    MouseOver(*f, 4);
+    EXPECT_FALSE(f->cmdDelete.Visible()) << "only over a wrong answer";
+    MouseOver(*f, 3);
+    EXPECT_TRUE(f->cmdDelete.Visible());
+    EXPECT_DOUBLE_EQ(f->cmdDelete.Left(), f->box(3).Left());
+    EXPECT_DOUBLE_EQ(f->cmdDelete.Top(), f->box(3).Top());
+    EXPECT_EQ(f->DeleteBoxIndex(), game.gap(3).word);
+    EXPECT_TRUE(f->DeleteTimer.Enabled());
+    f->DeleteTimer.fireNow();
+    EXPECT_FALSE(f->cmdDelete.Visible());
+    EXPECT_FALSE(f->DeleteTimer.Enabled());
+    MouseOver(*f, 3);
+    Click(f->cmdDelete);
+    EXPECT_EQ(f->box(3).Text(), QString());
+    EXPECT_EQ(TextColour(f->box(3)), kInk);
+    EXPECT_FALSE(f->cmdDelete.Visible());
+
+    // Typing over a wrong answer makes it normal again.
+    Type(*f, 4, QStringLiteral("agua"));
+    Click(f->Command2);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Score = 25%")) << "2 / (6 + 2)";
+    EXPECT_EQ(TextColour(f->box(4)), kPage);
+    Type(*f, 4, QStringLiteral("x"));
+    EXPECT_EQ(TextColour(f->box(4)), kInk);
+
+    // Everything right: the final message.
+    f->box(4).setText(QString());
+    for (int g = 3; g <= 6; ++g) Type(*f, g, game.gap(g).answer);
+    Click(f->Command2);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Finished!\r\rYour final score is 75%")) << "6 / (6 + 2)";
+    EXPECT_EQ(messages->last().title, QStringLiteral("Well done!"));
+    for (int g = 1; g <= 6; ++g) EXPECT_FALSE(f->box(g).Visible());
+    // Check after the end reports the same.
+    Click(f->Command2);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Finished!\r\rYour final score is 75%"));
+
+    // Return shows the page with its tiles as they were.
+    Click(f->Command3);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->tileVisible(kGapTile));
+}
+
+TEST_F(GapFillTest, NothingTypedScoresZero)
+{
+    SetGaps({"The", "cat", "sat", "on", "the", "mat."}, {{"cat", 2}, {"mat.", 6}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    // Both boxes as wide as "mat." in the passage font; the full stop after the box.
+    EXPECT_EQ(f->game().gap(2).answer, QStringLiteral("mat"));
+    EXPECT_EQ(f->game().gap(2).suffix, QStringLiteral("."));
+    Click(f->Command2);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Score = 0%"));
+    EXPECT_EQ(f->game().wrongAnswerTotal(), 0);
+    // "mat." typed with its full stop is wrong.
+    Type(*f, 2, QStringLiteral("mat."));
+    Click(f->Command2);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Score = 0%"));
+    EXPECT_EQ(f->game().wrongAnswerTotal(), 1);
+}
+
+TEST_F(GapFillTest, RestartStartsAfreshWithANewBankOrder)
+{
+    SetGaps(NumberedWords(12), {{"w2", 2}, {"w4", 4}, {"w6", 6}, {"w8", 8}, {"w10", 10}, {"w12", 12}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    Type(*f, 1, QStringLiteral("w2"));
+    Type(*f, 2, QStringLiteral("no"));
+    Click(f->Command2);
+    ASSERT_TRUE(f->game().solved(1));
+    const QStringList before = BankWords(*f);
+    bool differs = false;
+    for (int k = 0; k < 5 && !differs; ++k) {
+        Click(Game()->Command4);
+        pump();
+        frmGapOutput* fresh = Game();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(fresh->Visible()) << "Restart shows the new window";
+        EXPECT_FALSE(fresh->game().solved(1));
+        EXPECT_EQ(fresh->game().wrongAnswerTotal(), 0);
+        EXPECT_TRUE(fresh->box(1).Visible());
+        EXPECT_EQ(fresh->box(1).Text(), QString());
+        EXPECT_EQ(fresh->game().gapCount(), 6) << "the same gaps";
+        differs = BankWords(*fresh) != before;
+    }
+    EXPECT_TRUE(differs) << "a new bank order";
+}
+
+TEST_F(GapFillTest, TheExercisesRecordsStayAsLoaded)
+{
+    SetGaps({"I", "live", "in", "New", "York", "today"}, {{"New++", 4}, {"++York", 5}, {"today", 6}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->game().gapCount(), 2);
+    EXPECT_EQ(f->game().gap(1).answer, QStringLiteral("New York"));
+    EXPECT_EQ(state().GapCount, 3);
+    EXPECT_EQ(state().GapTexts[1], QStringLiteral("New++"));
+    EXPECT_EQ(state().GapTexts[2], QStringLiteral("++York"));
+    EXPECT_EQ(state().GapPositions[3], 6);
+    EXPECT_EQ(state().MagWordCount, 6);
+
+    // Solved, the joined gap reads New York in green.
+    Type(*f, 1, QStringLiteral("new york"));
+    Click(f->Command2);
+    const auto it = std::find_if(f->drawing().texts.begin(), f->drawing().texts.end(),
+                                 [](const mixgap::DrawnText& t) { return t.solved; });
+    ASSERT_NE(it, f->drawing().texts.end());
+    EXPECT_EQ(it->text, QStringLiteral("New York "));
+}
+
+TEST_F(GapFillTest, NoUsableGapWithdrawsTheTile)
+{
+    SetGaps({"Hola", "?!", "amigo"}, {{"?!", 2}});
+    frmExampPupStart* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->tileVisible(kGapTile));
+    Click(page->Image1(kGapTile));
+    pump();
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->tileRefused(kGapTile));
+    EXPECT_EQ(page->Label100(kGapTile).Caption(), QStringLiteral("Not Available. There are no valid gaps."));
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A left mark without its right mark is no usable gap either; nothing raises.
+    Host().resetForTests();
+    SetGaps({"I", "walked"}, {{"|gapleft|walk", 2}});
+    page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    Click(page->Image1(kGapTile));
+    pump();
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(page->tileRefused(kGapTile));
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(GapFillTest, ASingleGameFileOpensItAndCloseClosesBoth)
+{
+    SetGaps({"The", "cat", "sat"}, {{"cat", 2}});
+    state().ExerciseFileName = QStringLiteral("_gap_story._TX");
+    state().SingleGameCode = QStringLiteral("_gap_");
+    ASSERT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+    pump();
+    frmGapOutput* f = Game();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(Shown(QStringLiteral("frmExampPupStart")));
+    EXPECT_EQ(f->Command3.Caption(), QStringLiteral("Close"));
+    Click(f->Command3);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
+    EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
+
+    // Refused as a single game: the page closes too.
+    Host().resetForTests();
+    SetGaps({"The", "cat", "sat"}, {{"dog", 2}});
+    state().SingleGameCode = QStringLiteral("_gap_");
+    EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 364);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
+}
+
+TEST_F(GapFillTest, ALongPassageScrollsAndCheckBringsTheFirstOpenBoxIntoView)
+{
+    QStringList words;
+    for (int i = 1; i <= 300; ++i) words << QStringLiteral("palabra%1").arg(i);
+    SetGaps(words, {{"palabra2", 2}, {"palabra290", 290}, {"palabra299", 299}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->VScroll1.Visible());
+    EXPECT_GT(f->Picture2.Height(), f->Picture1.Height());
+    EXPECT_EQ(f->VScroll1.Max(), qv::CLng(f->Picture2.Height() / 2));
+    EXPECT_EQ(f->VScroll1.Min(), qv::CLng(f->Picture1.Height() / 2));
+    EXPECT_DOUBLE_EQ(f->Picture2.Top(), 0);
+
+    // Moving the bar moves the canvas (in half-twips) and gives the focus away.
+    f->VScroll1.setValue(f->VScroll1.Min() + 500);
+    EXPECT_DOUBLE_EQ(f->Picture2.Top(), f->Picture1.Height() - 2 * f->VScroll1.Value());
+    EXPECT_EQ(f->focusWidget(), &f->blankbutton);
+    f->VScroll1.setValue(f->VScroll1.Min());
+
+    // Box 1 answered right: after Check the first open box (far down) is in view.
+    Type(*f, 1, QStringLiteral("palabra2"));
+    Click(f->Command2);
+    const VbTextBox& open = f->box(2);
+    EXPECT_LE(open.Top() + open.Height() + f->Picture2.Top(), f->Picture1.Height());
+    EXPECT_GE(open.Top() + f->Picture2.Top(), 0);
+    EXPECT_EQ(f->focusWidget(), open.editor());
+}
+
+TEST_F(GapFillTest, FullScreenRedrawsThePassageAndKeepsTheBank)
+{
+    SetGaps(NumberedWords(30), {{"w3", 3}, {"w7", 7}, {"w19", 19}, {"w25", 25}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    Type(*f, 1, QStringLiteral("w3"));
+    Click(f->Command2);
+    const QStringList bank = BankWords(*f);
+    std::vector<double> lefts;
+    for (int g = 1; g <= 4; ++g) lefts.push_back(f->pbLabel2(g).Left());
+    const double boxWidth = f->box(2).Width();
+
+    Click(f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_DOUBLE_EQ(f->Width(), display->w);
+    EXPECT_TRUE(f->Visible());
+    const double s = CurrentLayoutScale();
+    ASSERT_GT(s, 1);
+    EXPECT_EQ(BankWords(*f), bank) << "the bank is not shuffled again";
+    for (int g = 1; g <= 4; ++g) {
+        EXPECT_TRUE(f->pbLabel2(g).Visible());
+        EXPECT_NEAR(f->pbLabel2(g).Left(), CurrentLayoutOffsetX() + lefts[static_cast<size_t>(g - 1)] * s, 1);
+    }
+    EXPECT_FALSE(f->box(1).Visible()) << "a solved gap stays solved";
+    EXPECT_TRUE(f->box(2).Visible());
+    EXPECT_DOUBLE_EQ(f->Picture2.Left(), 240 * s);
+    EXPECT_DOUBLE_EQ(f->Shape2.Left(), 0);
+    EXPECT_DOUBLE_EQ(f->Shape2.Width(), f->ScaleWidth());
+    EXPECT_DOUBLE_EQ(f->MediaPlayer1.Top(), f->Command4.Top());
+    EXPECT_EQ(f->drawing().canvasPoints, f->PassageFontSize() * s);
+
+    Click(f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 0);
+    EXPECT_DOUBLE_EQ(f->Width(), f->DesignWidth);
+    for (int g = 1; g <= 4; ++g) EXPECT_NEAR(f->pbLabel2(g).Left(), lefts[static_cast<size_t>(g - 1)], 1);
+    EXPECT_DOUBLE_EQ(f->box(2).Width(), boxWidth);
+    EXPECT_FALSE(f->box(1).Visible());
+}
+
+TEST_F(GapFillTest, WithoutTheBankThePassageTakesItsPlace)
+{
+    SetGaps({"The", "cat", "sat"}, {{"cat", 2}}, 0);
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Shape1.Visible());
+    EXPECT_FALSE(f->pbLabel2(1).Visible());
+    EXPECT_DOUBLE_EQ(f->Picture1.Top() + f->Picture1.Height(), 7095);
+}
+
+TEST_F(GapFillTest, HelpShowsItsInstructions)
+{
+    SetGaps({"The", "cat", "sat"}, {{"cat", 2}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    Click(f->HelpPic);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->last().prompt, state().UIText[9807]);
+    EXPECT_FALSE(messages->last().prompt.isEmpty());
+    EXPECT_EQ(messages->last().title, QStringLiteral("Instructions"));
+}
+
+TEST_F(GapFillTest, ABankWordPressedStartsADragOfItsWord)
+{
+    SetGaps({"The", "cat", "sat"}, {{"cat", 2}, {"sat", 3}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    std::vector<int> dragged;
+    f->startBankDrag = [&dragged](int slot) { dragged.push_back(slot); };
+    QTest::mousePress(&f->pbLabel2(2), Qt::LeftButton);
+    QTest::mouseRelease(&f->pbLabel2(2), Qt::LeftButton);
+    ASSERT_EQ(dragged, std::vector<int>({2}));
+    std::unique_ptr<QMimeData> data(f->BankDragData(2));
+    EXPECT_EQ(data->text(), f->pbLabel2(2).Caption());
+    QTest::mousePress(&f->pbLabel2(1), Qt::RightButton);
+    EXPECT_EQ(dragged.size(), 1u) << "only the left button drags";
+}
+
+TEST_F(GapFillTest, MidGameWithRealFonts)
+{
+    // The fonts the learner sees: solved, wrong and empty gaps over the bank.
+    setTextMeasurer(nullptr);
+    frmGapOutput* f = StartFrom(OpenBreakfast());
+    ASSERT_NE(f, nullptr);
+    Type(*f, 1, QStringLiteral("cocina"));
+    Type(*f, 2, QStringLiteral("café"));
+    Type(*f, 4, QStringLiteral("agua"));
+    Click(f->Command2);
+    EXPECT_TRUE(f->game().solved(1));
+    EXPECT_TRUE(f->game().markedWrong(3) || f->game().markedWrong(4));
+    const int leche = BankSlotOf(*f, QStringLiteral("leche"));
+    DragOnto(*f, leche, 3);
+    EXPECT_EQ(f->box(3).Text(), QStringLiteral("leche"));
+    // Nothing overlaps: every open box lies inside the canvas and the passage ends above
+    // the bank.
+    for (int g = 3; g <= 6; ++g) {
+        EXPECT_LE(f->box(g).Left() + f->box(g).Width(), f->Picture2.Width());
+        EXPECT_LE(f->box(g).Top() + f->box(g).Height(), f->Picture2.Height());
+    }
+    EXPECT_GE(f->PassageFontSize(), 6);
+    EXPECT_LE(f->PassageFontSize(), 24);
+    const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
+    if (!dir.isEmpty()) f->grab().toImage().save(QDir(dir).filePath(QStringLiteral("gapfill.png")));
+    const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
+    if (ms > 0) QTest::qWait(ms);
+}
