@@ -2,6 +2,7 @@
 #include "activities/typing/TypingKeys.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
+#include "core/state/ProgramState.h"
 #include <QStringList>
 #include <algorithm>
 
@@ -96,6 +97,20 @@ MixShuffle ShufflePieces(const std::vector<QString>& shown)
         out.origin[static_cast<size_t>(s)] = k;
     }
     return out;
+}
+
+void KeepShuffle(const MixShuffle& shuffle)
+{
+    ProgramState& s = state();
+    const int n = static_cast<int>(shuffle.pieces.size());
+    s.MixPieces.redim(1, std::max(1, n));
+    s.MixPieceOrigin.redim(1, std::max(1, n));
+    s.MixPieceUsed.redim(1, std::max(1, n));
+    for (int i = 1; i <= n; ++i) {
+        s.MixPieces[i] = shuffle.pieces[static_cast<size_t>(i - 1)];
+        s.MixPieceOrigin[i] = shuffle.origin[static_cast<size_t>(i - 1)];
+        s.MixPieceUsed[i] = -1;
+    }
 }
 
 WordFont FitWordFont(const std::vector<QString>& shown, const FontWidth& width)

@@ -36,6 +36,9 @@ struct MixShuffle {
     std::vector<int> origin;       // MixPieceOrigin(1..n)
 };
 MixShuffle ShufflePieces(const std::vector<QString>& shown);
+// The shuffle into the program-wide MixPieces, MixPieceOrigin and MixPieceUsed,
+// dimensioned 1 to n (Mix - Single and Text Mix alike).
+void KeepShuffle(const MixShuffle& shuffle);
 
 // The word labels' font: its size in points and whether it is bold (below 14).
 struct WordFont {

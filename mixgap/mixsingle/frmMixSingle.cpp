@@ -98,14 +98,7 @@ void frmMixSingle::Form_Load()
                                  mixgap::MixLetters(s.FontCharset));
     const int n = m_cut.count();
     const mixgap::MixShuffle shuffle = mixgap::ShufflePieces(m_cut.shown);
-    s.MixPieces.redim(1, std::max(1, n));
-    s.MixPieceOrigin.redim(1, std::max(1, n));
-    s.MixPieceUsed.redim(1, std::max(1, n));
-    for (int i = 1; i <= n; ++i) {
-        s.MixPieces[i] = shuffle.pieces[static_cast<size_t>(i - 1)];
-        s.MixPieceOrigin[i] = shuffle.origin[static_cast<size_t>(i - 1)];
-        s.MixPieceUsed[i] = -1;
-    }
+    mixgap::KeepShuffle(shuffle);
 
     m_font = mixgap::FitWordFont(m_cut.shown, [](const QString& text, int size, bool bold) {
         return textMeasurer().TextWidth(text, MeasureFont{double(size), bold, false});

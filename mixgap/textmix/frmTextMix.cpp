@@ -69,18 +69,9 @@ void frmTextMix::Form_Load()
     for (int i = 1; i <= s.MagWordCount; ++i)
         passage << s.MagWords[i];
     m_words = mixgap::TextMixWordList(passage);
-    const int w = m_words.count();
     const mixgap::MixShuffle shuffle = mixgap::ShufflePieces({m_words.shown.begin(), m_words.shown.end()});
-    s.MixPieces.redim(1, std::max(1, w));
-    s.MixPieceOrigin.redim(1, std::max(1, w));
-    s.MixPieceUsed.redim(1, std::max(1, w));
-    m_shuffled.clear();
-    for (int i = 1; i <= w; ++i) {
-        s.MixPieces[i] = shuffle.pieces[static_cast<size_t>(i - 1)];
-        s.MixPieceOrigin[i] = shuffle.origin[static_cast<size_t>(i - 1)];
-        s.MixPieceUsed[i] = -1;
-        m_shuffled << shuffle.pieces[static_cast<size_t>(i - 1)];
-    }
+    mixgap::KeepShuffle(shuffle);
+    m_shuffled = QStringList(shuffle.pieces.begin(), shuffle.pieces.end());
     m_origin = shuffle.origin;
     m_shuffledList = mixgap::ShuffledListText(m_shuffled);
     Text1.setText(m_shuffledList);
