@@ -336,3 +336,22 @@ TEST_F(TilesTest, ReturnAndTheHelpBox)
     EXPECT_EQ(Host().find<frmTile3x3>(), nullptr);
     EXPECT_TRUE(MixGapTest::Shown(kPage));
 }
+
+TEST_F(TilesTest, OpenedInFullScreenTheBoardIsScaledAndPlayable)
+{
+    SetPassage(Story());
+    state().FullScreen = 1;
+    auto* f = Start<frmTile3x3>(0);
+    ASSERT_NE(f, nullptr);
+    const double s = CurrentLayoutScale();
+    EXPECT_GT(s, 1);
+    EXPECT_DOUBLE_EQ(f->Width(), display->w);
+    for (int k = 0; k <= 8; ++k)
+        EXPECT_NEAR(f->Label1(k).Width(), 3315 * s, 1e-6);
+    ExpectAllHome(*f);
+    const QString moved = f->board().text(4);
+    DragOnto(f->Label1Text(4), f->Label1(0));
+    EXPECT_EQ(f->board().emptySquare(), 4);
+    EXPECT_EQ(f->Label1(0).Caption(), moved);
+    ExpectAllHome(*f);
+}
