@@ -180,3 +180,19 @@ TEST_F(TextMixTest, ALongInstructionLineShrinksToALegibleFloor)
     const QObjectList& stack = f->Label5.widget()->parentWidget()->children();
     EXPECT_GT(stack.indexOf(f->Label5.widget()), stack.indexOf(f->Shape2(1).widget()));
 }
+
+TEST_F(TextMixTest, ASingleGameFileOpensItAndCloseEndsBoth)
+{
+    SetPassage(kStory, QStringLiteral("_tmx_story._TX"));
+    state().SingleGameCode = QStringLiteral("_tmx_");
+    ASSERT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+    frmTextMix* f = Game();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(Shown(QStringLiteral("frmExampPupStart")));
+    EXPECT_EQ(f->Command4.Caption(), QStringLiteral("Close"));
+    Click(f->Command4);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
+    EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
+}
