@@ -17,47 +17,47 @@ constexpr unsigned Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8)
 
 } // namespace
 
-double TileSpec::squareLeft(int k) const
+double TileGrid::squareLeft(int k) const
 {
     const int place = k == 0 ? pieces : k - 1;   // reading position 0..T
     return columnLefts.at(static_cast<size_t>(place % columns));
 }
 
-double TileSpec::squareTop(int k) const
+double TileGrid::squareTop(int k) const
 {
     const int place = k == 0 ? pieces : k - 1;
     return rowTops.at(static_cast<size_t>(place / columns));
 }
 
-const TileSpec& Tile3x3()
+const TileGrid& Tile3x3()
 {
-    static const TileSpec spec = {.pieces = 8, .columns = 3, .squareWidth = 3315, .squareHeight = 2100,
+    static const TileGrid grid = {.pieces = 8, .columns = 3, .squareWidth = 3315, .squareHeight = 2100,
                                   .columnLefts = {480, 4200, 7920}, .rowTops = {720, 2880, 5040},
                                   .w1 = 3150, .w2 = 3200, .w3 = 3150, .w4 = 2500, .h1 = 2100, .noticeInset = 180,
                                   .back = Rgb(120, 131, 58), .numberFont = 12, .numbersRight = false,
                                   .noticeFont = 15.75, .caption = 196, .help = -134};
-    return spec;
+    return grid;
 }
 
-const TileSpec& Tile4x4()
+const TileGrid& Tile4x4()
 {
-    static const TileSpec spec = {.pieces = 15, .columns = 4, .squareWidth = 2505, .squareHeight = 1695,
+    static const TileGrid grid = {.pieces = 15, .columns = 4, .squareWidth = 2505, .squareHeight = 1695,
                                   .columnLefts = {360, 3240, 6120, 9000}, .rowTops = {405, 2145, 3885, 5625},
                                   .w1 = 2450, .w2 = 2500, .w3 = 2400, .w4 = 2000, .h1 = 1650, .noticeInset = 150,
                                   .back = Rgb(121, 52, 126), .numberFont = 12, .numbersRight = false,
                                   .noticeFont = 15.75, .caption = 197, .help = -133};
-    return spec;
+    return grid;
 }
 
-const TileSpec& Tile5x5()
+const TileGrid& Tile5x5()
 {
-    static const TileSpec spec = {.pieces = 24, .columns = 5, .squareWidth = 2055, .squareHeight = 1350,
+    static const TileGrid grid = {.pieces = 24, .columns = 5, .squareWidth = 2055, .squareHeight = 1350,
                                   .columnLefts = {240, 2595, 4935, 7290, 9645},
                                   .rowTops = {360, 1755, 3150, 4545, 5940},
                                   .w1 = 1950, .w2 = 2000, .w3 = 1950, .w4 = 1500, .h1 = 1300, .noticeInset = 120,
                                   .back = Rgb(253, 130, 6), .numberFont = 9.75, .numbersRight = true,
                                   .noticeFont = 12.75, .caption = 198, .help = -132};
-    return spec;
+    return grid;
 }
 
 QString TileWord(const QString& word)
@@ -146,7 +146,7 @@ std::vector<int> TileBoard::rightSquares(const std::vector<QString>& pieces) con
     return right;
 }
 
-double TileStartSize(const QString& text, const TileSpec& spec, double sc, const BoldWidth& width)
+double TileStartSize(const QString& text, const TileGrid& grid, double sc, const BoldWidth& width)
 {
     // A space after a non-space: at least two words (or a word and a trailing blank).
     bool severalWords = false;
@@ -158,9 +158,9 @@ double TileStartSize(const QString& text, const TileSpec& spec, double sc, const
     double s = 20 * sc;
     while (s > kFloor) {
         const double w = width(text, s);
-        if (w < spec.w1 * sc)
+        if (w < grid.w1 * sc)
             return s;
-        if (w < spec.w2 * sc || !severalWords) {
+        if (w < grid.w2 * sc || !severalWords) {
             s -= 1;
             continue;
         }
@@ -169,8 +169,8 @@ double TileStartSize(const QString& text, const TileSpec& spec, double sc, const
         for (s = 18 * sc; s > kFloor; s -= 1) {
             const double all = width(text, s);
             const bool wordTooWide = std::any_of(words.begin(), words.end(),
-                                                 [&](const QString& word) { return width(word, s) > spec.w3 * sc; });
-            if (!wordTooWide && 30 * s * (1 + IntPart(all / (spec.w4 * sc))) <= spec.h1 * sc)
+                                                 [&](const QString& word) { return width(word, s) > grid.w3 * sc; });
+            if (!wordTooWide && 30 * s * (1 + IntPart(all / (grid.w4 * sc))) <= grid.h1 * sc)
                 return s;
         }
         break;

@@ -12,7 +12,7 @@
 namespace qv::mixgap {
 
 // What tells the three boards apart (design twips, colours &HBBGGRR).
-struct TileSpec {
+struct TileGrid {
     int pieces = 8;                  // T
     int columns = 3;                 // and as many rows
     double squareWidth = 0, squareHeight = 0;
@@ -32,9 +32,9 @@ struct TileSpec {
     double squareLeft(int k) const;
     double squareTop(int k) const;
 };
-const TileSpec& Tile3x3();
-const TileSpec& Tile4x4();
-const TileSpec& Tile5x5();
+const TileGrid& Tile3x3();
+const TileGrid& Tile4x4();
+const TileGrid& Tile5x5();
 
 // The passage's words as the tiles show them: a double break mark as one, a mark as "///".
 QString TileWord(const QString& word);
@@ -79,6 +79,6 @@ using BoldWidth = std::function<double(const QString& text, double points)>;
 // from 20 x scale down while the text is wider than the one-line width, or, for a text
 // of several words, from 18 x scale down while a word is wider than W3 or the estimated
 // lines are taller than H1. Never below one point.
-double TileStartSize(const QString& text, const TileSpec& spec, double scale, const BoldWidth& width);
+double TileStartSize(const QString& text, const TileGrid& grid, double scale, const BoldWidth& width);
 
 } // namespace qv::mixgap

@@ -14,7 +14,7 @@ QV_REGISTER_FORM(frmTile4x4)
 QV_REGISTER_FORM(frmTile5x5)
 
 using namespace activity;
-using mixgap::TileSpec;
+using mixgap::TileGrid;
 
 namespace {
 
@@ -28,9 +28,9 @@ constexpr unsigned kYellow = 0x00FFFF;   // RGB(255, 255, 0)
 constexpr unsigned kHeld = 0x0000FF;     // RGB(255, 0, 0)
 constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
-// The board's designer table: the squares of the spec with their numbers, the notice,
+// The board's designer table: the squares of the grid with their numbers, the notice,
 // the instructions and the frame's buttons below the board.
-std::vector<Row> TileDesign(const TileSpec& t)
+std::vector<Row> TileDesign(const TileGrid& t)
 {
     std::vector<Row> rows;
     const double numberWidth = t.numbersRight ? 225 : 300;
@@ -81,14 +81,14 @@ double BoldWidth(const QString& text, double points)
 
 } // namespace
 
-TileBoardForm::TileBoardForm(const char* formName, const TileSpec& spec) : ActivityForm(formName), m_spec(spec)
+TileBoardForm::TileBoardForm(const char* formName, const TileGrid& grid) : ActivityForm(formName), m_grid(grid)
 {
     setScaleSize(11910, 8235);
-    setBackColor(VbColor(spec.back));
-    const std::vector<Row> design = TileDesign(spec);
+    setBackColor(VbColor(grid.back));
+    const std::vector<Row> design = TileDesign(grid);
     BuildDesign(*this, std::span<const Row>(design));
-    for (int k = 0; k <= spec.pieces; ++k)
-        Label4(k).setCaption(QString::number(k == 0 ? spec.pieces + 1 : k));
+    for (int k = 0; k <= grid.pieces; ++k)
+        Label4(k).setCaption(QString::number(k == 0 ? grid.pieces + 1 : k));
     bindFrame(&Command4, &Command3);
     bindCheck(&Command2);
     framePlayer = &MediaPlayer1;
@@ -104,22 +104,22 @@ TileBoardForm::TileBoardForm(const char* formName, const TileSpec& spec) : Activ
 std::vector<QString> TileBoardForm::pieces() const
 {
     std::vector<QString> out;
-    for (int k = 1; k <= m_spec.pieces; ++k)
-        out.push_back(PieceTable(m_spec.pieces)[k]);
+    for (int k = 1; k <= m_grid.pieces; ++k)
+        out.push_back(PieceTable(m_grid.pieces)[k]);
     return out;
 }
 
 std::vector<QString> TileBoardForm::dealt() const
 {
     std::vector<QString> out;
-    for (int k = 1; k <= m_spec.pieces; ++k)
-        out.push_back(DealTable(m_spec.pieces)[k]);
+    for (int k = 1; k <= m_grid.pieces; ++k)
+        out.push_back(DealTable(m_grid.pieces)[k]);
     return out;
 }
 
 void TileBoardForm::Form_Load()
 {
-    const int t = m_spec.pieces;
+    const int t = m_grid.pieces;
     for (int k = 1; k <= t; ++k)
         Label1Text.Load(k);
     FrameHead();
@@ -157,7 +157,7 @@ void TileBoardForm::Form_Load()
         HomeLeft[static_cast<size_t>(k)] = Label1(k).Left();
         HomeTop[static_cast<size_t>(k)] = Label1(k).Top();
     }
-    PlaceNotice(m_spec.noticeInset);
+    PlaceNotice(m_grid.noticeInset);
     FrameTail();
     PlaceSquaresHome(-1);
     Label3.setCaption(s.TileInstructions);
@@ -170,9 +170,9 @@ void TileBoardForm::FitSquare(int k)
     const double sc = CurrentLayoutScale();
     VbLabel& square = Label1(k);
     const QString text = square.Caption();
-    const double s = mixgap::TileStartSize(text, m_spec, sc, BoldWidth);
-    square.setWidth(m_spec.squareWidth * sc);
-    square.setHeight(m_spec.squareHeight * sc);
+    const double s = mixgap::TileStartSize(text, m_grid, sc, BoldWidth);
+    square.setWidth(m_grid.squareWidth * sc);
+    square.setHeight(m_grid.squareHeight * sc);
     const int size = FitFontSize(text, CLng(0.95 * square.Width()), CLng(0.95 * square.Height()), CLng(s + 3), 1);
     square.setFontSize(size);
     square.setFontBold(true);
@@ -206,7 +206,7 @@ void TileBoardForm::PlaceSquaresHome(int index)
 {
     const double sc = CurrentLayoutScale();
     const int ox = CurrentLayoutOffsetX();
-    for (int k = 0; k <= m_spec.pieces; ++k) {
+    for (int k = 0; k <= m_grid.pieces; ++k) {
         if (index != -1 && k != index)
             continue;
         Label1(k).Move(ox + sc * HomeLeft[static_cast<size_t>(k)], sc * HomeTop[static_cast<size_t>(k)]);
@@ -238,7 +238,7 @@ void TileBoardForm::Label1Text_MouseUp(int index, int button, int shift, double 
 void TileBoardForm::Label1_MouseUp(int index, int, int, double, double)
 {
     // Only an empty square takes the tile: the centre of the held square, strictly inside.
-    const int target = FirstHolding(CentreOf(Label1(index)), 0, m_spec.pieces, [this](int k) -> const VbControl* {
+    const int target = FirstHolding(CentreOf(Label1(index)), 0, m_grid.pieces, [this](int k) -> const VbControl* {
         return m_board.occupied(k) ? nullptr : &Label1(k);
     });
     if (target >= 0)
@@ -290,19 +290,19 @@ void TileBoardForm::Command2_Click()
     for (int k : right)
         PaintSquare(k, kYellow);
     const int j = static_cast<int>(right.size());
-    const QString prompt = j == m_spec.pieces ? AT(140) + u' ' + AT(149) : QString::number(j) + AT(200);
+    const QString prompt = j == m_grid.pieces ? AT(140) + u' ' + AT(149) : QString::number(j) + AT(200);
     MsgBox2(this, prompt, QString(), QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "),
             QStringLiteral(" "), QString());
-    for (int k = 1; k <= m_spec.pieces; ++k)
+    for (int k = 1; k <= m_grid.pieces; ++k)
         if (m_board.occupied(k))
             PaintSquare(k, kWhite);
 }
 
 void TileBoardForm::RelayoutHook()
 {
-    for (int k = 0; k <= m_spec.pieces; ++k)
+    for (int k = 0; k <= m_grid.pieces; ++k)
         FitSquare(k);
-    PlaceNotice(m_spec.noticeInset * CurrentLayoutScale());
+    PlaceNotice(m_grid.noticeInset * CurrentLayoutScale());
 }
 
 } // namespace qv

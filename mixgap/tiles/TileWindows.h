@@ -3,7 +3,7 @@
 // of them empty, with a piece of the passage on every other square; the learner drags
 // tiles into the empty square to put the pieces in reading order, and Check paints the
 // tiles that stand right in yellow while its box is open. frmTile3x3, frmTile4x4 and
-// frmTile5x5 are this one window over their own TileSpec; the game is TileBoard.
+// frmTile5x5 are this one window over their own TileGrid; the game is TileBoard.
 #include "TilePuzzle.h"
 #include "activities/frame/ActivityForm.h"
 #include "activities/frame/HandDrag.h"
@@ -12,7 +12,7 @@ namespace qv {
 
 class TileBoardForm : public activity::ActivityForm {
 public:
-    TileBoardForm(const char* formName, const mixgap::TileSpec& spec);
+    TileBoardForm(const char* formName, const mixgap::TileGrid& grid);
 
     ControlArray<VbLabel> Label1{this};       // the squares: 0 bottom right, 1..T in reading order
     ControlArray<VbLabel> Label1Text{this};   // the text shown over each square
@@ -41,7 +41,7 @@ public:
     void Command3_Click() { Return_Click(); }
     void Command4_Click() { Restart_Click(); }
 
-    const mixgap::TileSpec& spec() const { return m_spec; }
+    const mixgap::TileGrid& grid() const { return m_grid; }
     const mixgap::TileBoard& board() const { return m_board; }
     // The pieces in reading order and as dealt (the program-wide tables of this board).
     std::vector<QString> pieces() const;
@@ -53,7 +53,7 @@ private:
     void PlaceNotice(double inset);
     void PaintSquare(int k, unsigned colour);
 
-    const mixgap::TileSpec& m_spec;
+    const mixgap::TileGrid& m_grid;
     mixgap::TileBoard m_board;
     activity::HandDrag m_hand;
     std::vector<double> HomeLeft, HomeTop;

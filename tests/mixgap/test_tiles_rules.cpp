@@ -113,7 +113,7 @@ TEST(TileBoardMoves, CheckCountsSquaresOneToTAndNeverSquareZero)
 
 TEST(TileFontEstimate, ShrinksByTheRulesAndStopsAtAFloor)
 {
-    const TileSpec& t = Tile3x3();
+    const TileGrid& t = Tile3x3();
     // 100 twips a character per point over 10: width = chars x size x 10.
     const BoldWidth width = [](const QString& text, double points) { return text.size() * points * 10.0; };
     // A short text fits at 20.
@@ -134,9 +134,9 @@ TEST(TileFontEstimate, ShrinksByTheRulesAndStopsAtAFloor)
     EXPECT_DOUBLE_EQ(TileStartSize(QStringLiteral(" ab"), t, 1, huge), 1);
 }
 
-TEST(TileSpecs, SquaresInReadingOrderAndZeroBottomRight)
+TEST(TileGrids, SquaresInReadingOrderAndZeroBottomRight)
 {
-    for (const TileSpec* t : {&Tile3x3(), &Tile4x4(), &Tile5x5()}) {
+    for (const TileGrid* t : {&Tile3x3(), &Tile4x4(), &Tile5x5()}) {
         SCOPED_TRACE(t->pieces);
         EXPECT_EQ(t->squares(), t->columns * t->columns);
         EXPECT_DOUBLE_EQ(t->squareLeft(1), t->columnLefts.front());

@@ -41,11 +41,11 @@ protected:
     static QPointF Home(const TileBoardForm& f, int k)
     {
         const double s = CurrentLayoutScale();
-        return {CurrentLayoutOffsetX() + s * f.spec().squareLeft(k), s * f.spec().squareTop(k)};
+        return {CurrentLayoutOffsetX() + s * f.grid().squareLeft(k), s * f.grid().squareTop(k)};
     }
     static void ExpectAllHome(const TileBoardForm& f)
     {
-        for (int k = 0; k <= f.spec().pieces; ++k) {
+        for (int k = 0; k <= f.grid().pieces; ++k) {
             EXPECT_NEAR(f.Label1(k).Left(), Home(f, k).x(), 1e-6) << "square " << k;
             EXPECT_NEAR(f.Label1(k).Top(), Home(f, k).y(), 1e-6) << "square " << k;
         }
@@ -54,7 +54,7 @@ protected:
     static std::vector<QString> Shown(const TileBoardForm& f)
     {
         std::vector<QString> out;
-        for (int k = 0; k <= f.spec().pieces; ++k) {
+        for (int k = 0; k <= f.grid().pieces; ++k) {
             EXPECT_EQ(f.Label1(k).Caption(), f.Label1Text(k).Caption());
             EXPECT_EQ(f.Label1(k).BackStyle() == 1, !f.Label1(k).Caption().isEmpty()) << "square " << k;
             out.push_back(f.Label1(k).Caption());
@@ -69,12 +69,12 @@ protected:
             const int e = f.board().emptySquare();
             int from = -1;
             if (e != 0) {
-                for (int k = 0; k <= f.spec().pieces && from < 0; ++k)
+                for (int k = 0; k <= f.grid().pieces && from < 0; ++k)
                     if (k != e && f.board().text(k) == pieces[static_cast<size_t>(e - 1)] &&
                         (k == 0 || f.board().text(k) != pieces[static_cast<size_t>(k - 1)]))
                         from = k;
             } else {
-                for (int k = 1; k <= f.spec().pieces && from < 0; ++k)
+                for (int k = 1; k <= f.grid().pieces && from < 0; ++k)
                     if (f.board().text(k) != pieces[static_cast<size_t>(k - 1)]) from = k;
                 if (from < 0) return;   // solved
             }
