@@ -194,20 +194,15 @@ void DragMatchPage::RelayoutHook()
 
 void DragMatchPage::grab(VbLabel& box, VbLabel& text, int button, double x, double y)
 {
-    box.ZOrder(0);
-    text.ZOrder(0);
-    if (button == vbLeftButton) {
-        GrabX = CInt(x);
-        GrabY = CInt(y);
+    if (m_hand.press({&box, &text}, button, x, y)) {
+        GrabX = m_hand.grabX;
+        GrabY = m_hand.grabY;
     }
 }
 
 void DragMatchPage::drag(VbLabel& box, VbLabel& text, int button, double x, double y)
 {
-    if (button != vbLeftButton) return;
-    const double dx = x - GrabX, dy = y - GrabY;
-    text.Move(text.Left() + dx, text.Top() + dy);
-    box.Move(box.Left() + dx, box.Top() + dy);
+    m_hand.move({&text, &box}, button, x, y);
 }
 
 // A slot's answer can be moved while it is there and not locked; a pool place's while

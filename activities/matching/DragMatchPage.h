@@ -8,6 +8,7 @@
 #include "DragMatchBoard.h"
 #include "activities/frame/ActivityForm.h"
 #include "activities/frame/BoardLayout.h"
+#include "activities/frame/HandDrag.h"
 
 namespace qv::activity {
 
@@ -124,6 +125,7 @@ private:
     void showSlotNumber(int slot, bool shown);
 
     DragPageVariant m_variant;
+    HandDrag m_hand;
 };
 
 } // namespace qv::activity

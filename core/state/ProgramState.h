@@ -221,6 +221,12 @@ struct ProgramState {
     VbArray<QString> MixPieces;                   // sized by its writer
     VbArray<int> MixPieceOrigin;                  // sized by its writer
     VbArray<int> MixPieceUsed;                    // sized by its writer
+    VbArray<QString> TileTexts3{0, 8};            // the tile puzzles' pieces in reading order, from 1
+    VbArray<QString> TileTexts4{0, 15};
+    VbArray<QString> TileTexts5{0, 24};
+    VbArray<QString> TileStartTexts3{0, 8};       // the pieces as dealt, square by square, from 1
+    VbArray<QString> TileStartTexts4{0, 15};
+    VbArray<QString> TileStartTexts5{0, 24};
     int ShownTextLength = 0;                      // passage characters revealed so far
     int GapReturnMode = 0;                        // only ever 0
     int FindReturnMode = 0;                       // only ever 0

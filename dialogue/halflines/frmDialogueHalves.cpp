@@ -278,19 +278,16 @@ void frmDialogueHalves::RelayoutHook()
 void frmDialogueHalves::Label2_MouseDown(int j, int button, double x, double y)
 {
     if (j < 0 || j >= m_game.lineCount() || !m_game.pieceWaiting(j) || IsWhite(Label2(j))) return;
-    label2back(j).ZOrder(0);
-    Label2(j).ZOrder(0);
-    if (button != vbLeftButton) return;
-    PressX = CInt(x);
-    PressY = CInt(y);
+    if (m_hand.press({&label2back(j), &Label2(j)}, button, x, y)) {
+        PressX = m_hand.grabX;
+        PressY = m_hand.grabY;
+    }
 }
 
 void frmDialogueHalves::Label2_MouseMove(int j, int button, double x, double y)
 {
-    if (j < 0 || j >= m_game.lineCount() || !m_game.pieceWaiting(j) || !Visible() || button != vbLeftButton) return;
-    const double dx = x - PressX, dy = y - PressY;
-    for (VbLabel* c : {&Label2(j), &label2back(j)})
-        c->Move(c->Left() + dx, c->Top() + dy);
+    if (j < 0 || j >= m_game.lineCount() || !m_game.pieceWaiting(j) || !Visible()) return;
+    m_hand.move({&Label2(j), &label2back(j)}, button, x, y);
 }
 
 void frmDialogueHalves::Label2_MouseUp(int j, int button)

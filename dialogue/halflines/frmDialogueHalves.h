@@ -6,6 +6,7 @@
 // draws it and forwards the mouse.
 #include "HalfLines.h"
 #include "activities/frame/ActivityForm.h"
+#include "activities/frame/HandDrag.h"
 #include <array>
 
 namespace qv {
@@ -34,6 +35,7 @@ public:
     double HalfFontSize = 0;
     std::array<int, 14> PieceHomeLeft{};        // design left of each piece's box at home
     int PressX = 0, PressY = 0;
+    ::qv::activity::HandDrag m_hand;   // the piece held by the mouse
 
     const dialogue::HalfLinesGame& game() const { return m_game; }
 

@@ -152,19 +152,17 @@ void JumbleWindow::Word_MouseDown(int row, int index, int button, int, double, d
     if (row > m_rows.rowCount() || m_rows.row(row - 1).isLocked(index))
         return;
     VbLabel& word = WordLabels(row)(index);
-    word.ZOrder(0);
-    if (button == 1) {
-        GrabHalfWidth = CLng(word.Width() / 2);
-        GrabHalfHeight = CLng(word.Height() / 2);
+    if (m_hand.press({&word}, button, word.Width() / 2, word.Height() / 2)) {
+        GrabHalfWidth = m_hand.grabX;
+        GrabHalfHeight = m_hand.grabY;
     }
 }
 
 void JumbleWindow::Word_MouseMove(int row, int index, int button, int, double x, double y)
 {
-    if (row > m_rows.rowCount() || m_rows.row(row - 1).isLocked(index) || button != 1)
+    if (row > m_rows.rowCount() || m_rows.row(row - 1).isLocked(index))
         return;
-    VbLabel& word = WordLabels(row)(index);
-    word.Move(word.Left() + (x - GrabHalfWidth), word.Top() + (y - GrabHalfHeight), word.Width(), word.Height());
+    m_hand.move({&WordLabels(row)(index)}, button, x, y);
 }
 
 void JumbleWindow::Word_MouseUp(int row, int index, int button, int, double, double)

@@ -5,6 +5,7 @@
 // name their own controls and hand their word arrays and row labels in.
 #include "WordRows.h"
 #include "activities/frame/ActivityForm.h"
+#include "activities/frame/HandDrag.h"
 #include <vector>
 
 namespace qv::dialogue {
@@ -38,6 +39,7 @@ public:
 
     // Half the width and height of the word picked up last (twips).
     double GrabHalfWidth = 0, GrabHalfHeight = 0;
+    ::qv::activity::HandDrag m_hand;   // the piece held by the mouse
 
 protected:
     // The window's word arrays (row 1 first) and its row labels; call in the constructor.

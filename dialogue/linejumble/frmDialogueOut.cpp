@@ -195,22 +195,16 @@ void frmDialogueOut::RelayoutHook()
 void frmDialogueOut::Row_MouseDown(int k, int button, double x, double y)
 {
     if (k < 0 || k >= rowCount()) return;
-    FrameAt(k).ZOrder(0);
-    TextAt(k).ZOrder(0);
-    if (button != vbLeftButton) return;
-    PressX = CInt(x);
-    PressY = CInt(y);
+    if (!m_hand.press({&FrameAt(k), &TextAt(k)}, button, x, y)) return;
+    PressX = m_hand.grabX;
+    PressY = m_hand.grabY;
     TextAt(k).setForeColor(VbColor(kDragged));
 }
 
 void frmDialogueOut::Row_MouseMove(int k, int button, double x, double y)
 {
-    if (k < 0 || k >= rowCount() || !Visible() || button != vbLeftButton) return;
-    const double dx = x - PressX, dy = y - PressY;
-    VbLabel& frame = FrameAt(k);
-    VbLabel& text = TextAt(k);
-    frame.Move(frame.Left() + dx, frame.Top() + dy);
-    text.Move(text.Left() + dx, text.Top() + dy);
+    if (k < 0 || k >= rowCount() || !Visible()) return;
+    m_hand.move({&FrameAt(k), &TextAt(k)}, button, x, y);
 }
 
 void frmDialogueOut::Row_MouseUp(int k, int button)

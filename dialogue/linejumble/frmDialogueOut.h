@@ -5,6 +5,7 @@
 // is open. The game is LineJumbleBoard; this window draws it and forwards the mouse.
 #include "LineJumble.h"
 #include "activities/frame/ActivityForm.h"
+#include "activities/frame/HandDrag.h"
 
 namespace qv {
 
@@ -32,6 +33,7 @@ public:
     double RowLeft = 0;
     double RowFontSize = 0;
     int PressX = 0, PressY = 0;
+    ::qv::activity::HandDrag m_hand;   // the piece held by the mouse
     dialogue::LineRowGeometry Rows;
 
     // The frame, line text and heading of the row at a position (0 to 13).

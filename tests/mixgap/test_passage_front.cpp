@@ -93,10 +93,11 @@ TEST_F(PassageFrontTest, ShowsTheExerciseItsTitleAndItsPreview)
 
 TEST_F(PassageFrontTest, OffersTheTilesOfTheActivitiesThatAreBuilt)
 {
-    // Of the page's activities 1 in 3, Gap Fill and Ravid Odida are part of the program;
-    // the others are not yet. Fifteen words are too few for Ravid Odida, which wants 16;
-    // without gaps there is no Gap Fill.
+    // The exercise enables four activities: 1 in 3, Gap Fill and Ravid Odida are part of
+    // the program, Find it! is not yet. Fifteen words are too few for Ravid Odida, which
+    // wants 16; without gaps there is no Gap Fill.
     SetPassage(NumberedWords(15));
+    state().ActivityList = QStringLiteral("_in3__gap__tow__fin_");
     state().GapCount = 0;
     state().MagFindPrompts[1] = QStringLiteral("one");
     state().MagFindAnswers[1] = QStringLiteral("w1");
