@@ -67,8 +67,8 @@ inline std::map<std::pair<int, int>, std::set<Dir>> BoxReach(Floor& floor, Rect 
 }
 
 // The arrow keys of a shortest way of the box from one place to another that stands on
-// no shown square on the way; empty when there is none.
-inline std::vector<int> KeysTo(Floor& floor, Rect from, Rect to)
+// no shown square on the way, over what a reader shows; empty when there is none.
+inline std::vector<int> KeysTo(ColourReader& reader, const Scale& scale, const std::array<bool, 4>& shown, Rect from, Rect to)
 {
     std::map<std::pair<int, int>, std::pair<std::pair<int, int>, Dir>> came;
     std::queue<Rect> todo;
@@ -76,7 +76,7 @@ inline std::vector<int> KeysTo(Floor& floor, Rect from, Rect to)
     todo.push(from);
     const auto onShownSquare = [&](const Rect& r) {
         for (size_t k = 0; k < 4; ++k)
-            if (floor.shown[k] && r.left == kSquares[k].left && r.top == kSquares[k].top) return true;
+            if (shown[k] && r.left == kSquares[k].left && r.top == kSquares[k].top) return true;
         return false;
     };
     while (!todo.empty()) {
@@ -84,7 +84,7 @@ inline std::vector<int> KeysTo(Floor& floor, Rect from, Rect to)
         todo.pop();
         if (r.left == to.left && r.top == to.top) break;
         for (Dir d : kDirs) {
-            if (!BoxMayStep(d, r, floor.shown, floor.scale, floor)) continue;
+            if (!BoxMayStep(d, r, shown, scale, reader)) continue;
             const Rect n = Stepped(r, d);
             if (came.count({n.left, n.top})) continue;
             came[{n.left, n.top}] = {{r.left, r.top}, d};
@@ -102,5 +102,7 @@ inline std::vector<int> KeysTo(Floor& floor, Rect from, Rect to)
     std::reverse(keys.begin(), keys.end());
     return keys;
 }
+
+inline std::vector<int> KeysTo(Floor& floor, Rect from, Rect to) { return KeysTo(floor, floor.scale, floor.shown, from, to); }
 
 } // namespace mazetest
