@@ -121,6 +121,10 @@ frmTextPacMan::frmTextPacMan() : ActivityForm(FormName)
         ApplyDesign(Label2.exists(i) ? Label2(i) : Label2.add(i), w.left, w.top, w.width, w.height, Wall());
     }
     BuildDesign(*this, kDesign);
+    // The rows stack in table order above the squares and the walls, whatever the order
+    // the members were made in.
+    for (const Row& row : kDesign)
+        for (int k = 0; k < row.repeat.count; ++k) row.control(*this, k).ZOrder(0);
     setKeyPreview(true);
     framePlayer = &MediaPlayer1;
     MediaPlayer1.setVisible(false);

@@ -120,6 +120,18 @@ TEST_F(MazeWindow, NatureShowsThePictureInTheBoxAndThreeAnswerSquares)
     EXPECT_EQ(f->Command2Label.Caption(), QStringLiteral("Restart"));
     EXPECT_EQ(f->Command1Label.Caption(), QStringLiteral("Return"));
     EXPECT_EQ(state().LayoutScaleValue, 1);
+    // What the window shows: the panels stand above the walls they lie on, the box is
+    // yellow, a monster is its own colour, the walls and squares their pure colours.
+    activity::ColourProbe probe(*f);
+    EXPECT_EQ(probe.at(300, 700), 0xFFFFFFu) << "the score's panel over wall 13";
+    EXPECT_EQ(probe.at(200, 3250), 0xFFFFFFu) << "the clock's panel over wall 28";
+    EXPECT_EQ(probe.at(5070, 3750), 0xFFFF00u) << "the box";
+    EXPECT_EQ(probe.at(3100, 3300), 0xFF0000u) << "wall 7";
+    const uint32_t monster = probe.at(480 + 487, 3840 + 700);
+    EXPECT_FALSE(MonsterMayEnter(monster)) << std::hex << monster;
+    EXPECT_NE(monster, 0xFF0000u);
+    for (int k = 0; k < 4; ++k)
+        if (f->game().squareShown(k)) EXPECT_EQ(probe.at(kSquares[k].left + 30, kSquares[k].top + 30), 0x00FF00u) << k;
 }
 
 TEST_F(MazeWindow, ArrowsStepTheBoxAndItsPictureAndWallsStopIt)
