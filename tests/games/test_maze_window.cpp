@@ -476,6 +476,24 @@ TEST_F(MazeWindow, PicSoundPlaysThePromptAndXPlaysItAgain)
     EXPECT_EQ(f->Label7.Caption(), QStringLiteral("2/%1").arg(f->game().questionCount()));
 }
 
+TEST_F(MazeWindow, ASingleGameFileOpensTheMazeAndCloseEndsTheExercise)
+{
+    QDir().mkpath(tempPath(QStringLiteral("Nature_pics")));
+    copyExample(QStringLiteral("Nature.PVP"), QStringLiteral("Nature_pics"));
+    QFile::rename(tempPath(QStringLiteral("Nature.PVP")), tempPath(QStringLiteral("_maz_Nature._VP")));
+    SetRandomSeed(20);
+    open(tempPath(QStringLiteral("_maz_Nature._VP")));
+    frmTextPacMan* f = Host().find<frmTextPacMan>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command1Label.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->Label7.Caption(), QStringLiteral("1/12"));
+    Click(f->Command1Cover);
+    pump();
+    EXPECT_EQ(Host().find<frmTextPacMan>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmPicFront")), nullptr) << "the single game's page closes too";
+}
+
 // The same on the test run's private sound server, through the real player.
 class MazeAudio : public MazeWindow {
 protected:
