@@ -31,4 +31,19 @@ private:
     QImage m_image;
 };
 
+// The probe answering a game model's colour reader: an interface with
+// look(left, top, right, bottom), a hint of where the reads fall, and at(x, y).
+//
+//   ProbeReader<maze::ColourReader> reader(probe);
+template <class Reader>
+class ProbeReader : public Reader {
+public:
+    explicit ProbeReader(ColourProbe& probe) : m_probe(probe) {}
+    void look(double left, double top, double right, double bottom) override { m_probe.compose(left, top, right, bottom); }
+    uint32_t at(double x, double y) override { return m_probe.at(x, y); }
+
+private:
+    ColourProbe& m_probe;
+};
+
 } // namespace qv::activity
