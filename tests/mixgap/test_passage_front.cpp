@@ -93,13 +93,22 @@ TEST_F(PassageFrontTest, ShowsTheExerciseItsTitleAndItsPreview)
 
 TEST_F(PassageFrontTest, OffersTheTilesOfTheActivitiesThatAreBuilt)
 {
-    // Of the page's activities 1 in 3 and Ravid Odida are part of the program; the
-    // others are not yet. Fifteen words are too few for Ravid Odida, which wants 16.
+    // Of the page's activities 1 in 3, Ravid Odida, Next Letter 1 and 2 and Click + Fill
+    // are part of the program; the others are not yet. Fifteen words are too few for
+    // Ravid Odida, which wants 16.
     SetPassage(NumberedWords(15));
     state().GapCount = 2;
     state().MagFindPrompts[1] = QStringLiteral("one");
     state().MagFindAnswers[1] = QStringLiteral("w1");
     frmExampPupStart* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(VisibleCodes(*page), (QStringList{"_in3_", "_nl1_", "_nl2_", "_clf_"}));
+    EXPECT_EQ(page->offeredCount(), 4);
+
+    // A file whose activity list names 1 in 3 alone.
+    Host().resetForTests();
+    state().ActivityList = QStringLiteral("_in3_");
+    page = OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(VisibleCodes(*page), QStringList{"_in3_"});
     EXPECT_EQ(page->offeredCount(), 1);

@@ -128,8 +128,8 @@ TEST(ClickFillGame, BuyingShowsEveryOccurrenceAndUsesTheFace)
     EXPECT_TRUE(g.buyMode());
     EXPECT_EQ(g.press(Letter('e'), Source::Pad, 0).outcome, Outcome::Bought);
     EXPECT_FALSE(g.buyMode());
-    EXPECT_EQ(g.aidLetters(), 3);   // e of Eve, both e of sees
-    EXPECT_EQ(g.text().masked, QString("Eve  ") + QChar(kMask) + "ee" + QChar(kMask));
+    EXPECT_EQ(g.aidLetters(), 3);   // the last e of Eve, both e of sees (the E was typed)
+    EXPECT_EQ(g.text().masked, QString("E") + QChar(kMask) + "e  " + QChar(kMask) + "ee" + QChar(kMask));
     EXPECT_TRUE(g.faceUsed(2));
     EXPECT_FALSE(g.takeFace(2));
     // A green key clicked while buying again buys nothing and keeps the buy mode.

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two marks: a blank line.
         PassageCase{{"end.|vbCrLf||vbCrLf|", "Go"}, "end.  \r\n\r\nGo", Masks(3) + ".  \r\n\r\n" + Masks(2), 5},
         // A mark anywhere in the cell counts; the last word gets no spaces but its break.
-        PassageCase{{"a|vbCrLf|b", "c|vbCrLf|"}, "ab  c\r\n", Masks(2) + "  " + M + "\r\n", 3},
+        PassageCase{{"a|vbCrLf|b", "c|vbCrLf|"}, "ab  \r\nc\r\n", Masks(2) + "  \r\n" + M + "\r\n", 3},
         // A cell of marks alone adds only its spaces and breaks; nothing is trimmed.
         PassageCase{{" hi", "|vbCrLf|", "yo "}, " hi    \r\nyo ", QString(" ") + Masks(2) + "    \r\n" + Masks(2) + " ", 4},
         // Digits hide like letters; Æ and Œ do not.
