@@ -152,7 +152,7 @@ TEST_F(ClickFillWindowTest, FiftyFiftyShowsMoreThanHalfOnce)
 
 TEST_F(ClickFillWindowTest, KeypadDigitsFillLikeTheDigitRow)
 {
-    mixgaptest::SetPassage({"7x7"});
+    mixgaptest::SetPassage({"7x7", "."});
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
     Type(Box(*f), Qt::Key_7, Qt::KeypadModifier);
@@ -167,7 +167,7 @@ TEST_F(ClickFillWindowTest, KeypadDigitsFillLikeTheDigitRow)
 
 TEST_F(ClickFillWindowTest, SoundMovesTheAidRowRight)
 {
-    mixgaptest::SetPassage({"a"});
+    mixgaptest::SetPassage({"a", "."});
     state().MagSoundFile = QStringLiteral("story.mp3");
     state().MagSoundPath = tempPath(QStringLiteral("story.mp3"));
     frmOneWord* f = StartPassage();
@@ -180,7 +180,7 @@ TEST_F(ClickFillWindowTest, SoundMovesTheAidRowRight)
 TEST_F(ClickFillWindowTest, CentralEuropeanPadHasThirtyAccentedKeysInThreeRows)
 {
     state().FontCharset = 238;
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->Label3(0).Visible());   // no ß before s
@@ -200,7 +200,7 @@ TEST_F(ClickFillWindowTest, CentralEuropeanPadHasThirtyAccentedKeysInThreeRows)
 
 TEST_F(ClickFillWindowTest, WesternPadShowsSharpSBeforeS)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Label3(0).Visible());
@@ -231,7 +231,7 @@ TEST_F(ClickFillWindowTest, FullScreenScalesThePassageAndRecentresTheKeys)
 
 TEST_F(ClickFillWindowTest, ReturnForgetsTheShownTextAndShowsThePage)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     state().ShownTextLength = 40;
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
@@ -246,7 +246,7 @@ TEST_F(ClickFillWindowTest, ReturnForgetsTheShownTextAndShowsThePage)
 
 TEST_F(ClickFillWindowTest, PictureButtonReleasedOutsideDoesNothing)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
     f->restartButton().MouseMove(10, 10);
@@ -263,7 +263,7 @@ TEST_F(ClickFillWindowTest, PictureButtonReleasedOutsideDoesNothing)
 
 TEST_F(ClickFillWindowTest, RestartDealsAFreshGame)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
     Type(Box(*f), Qt::Key_A);
@@ -279,7 +279,7 @@ TEST_F(ClickFillWindowTest, RestartDealsAFreshGame)
 
 TEST_F(ClickFillWindowTest, SingleGameClosesThePageToo)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     state().SingleGameCode = QStringLiteral("_clf_");
     EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
     pump();
@@ -294,7 +294,7 @@ TEST_F(ClickFillWindowTest, SingleGameClosesThePageToo)
 
 TEST_F(ClickFillWindowTest, FocusTimerTakesTheFocusOnlyInsideItsWindow)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
     f->Timer1.fireNow();
@@ -306,7 +306,7 @@ TEST_F(ClickFillWindowTest, FocusTimerTakesTheFocusOnlyInsideItsWindow)
 
 TEST_F(ClickFillWindowTest, HelpPausesTheFocusTimer)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     frmOneWord* f = StartPassage();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->Timer1.Enabled());

@@ -71,16 +71,16 @@ TEST_F(NextLetterWindowTest, FirstGamePlayedToTheEnd)
     Type(Box(*f), Qt::Key_Z);
     Click(f->Label13);
     EXPECT_EQ(f->textBox().masked().left(2), QStringLiteral("He"));
-    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("14%"));   // 1 of 7
+    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("12%"));   // 1 right of 8 presses
     EXPECT_EQ(f->game().caretPosition(), 2);
 
     for (Qt::Key k : {Qt::Key_L, Qt::Key_L, Qt::Key_O, Qt::Key_W, Qt::Key_O, Qt::Key_R, Qt::Key_L, Qt::Key_D})
         Type(Box(*f), k, Qt::AltModifier);
     EXPECT_EQ(f->textBox().masked(), QStringLiteral("Hello,  world"));
-    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("60%"));   // 9 of 15
+    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("56%"));   // 9 of 16
     // Complete: presses do nothing and the score stays.
     Click(f->Label2(Key('A')));
-    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("60%"));
+    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("56%"));
     EXPECT_TRUE(messages->shown.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(NextLetterWindowTest, LongPassageIsShownAtSixteenPoints)
 
 TEST_F(NextLetterWindowTest, ReturnShowsThePageAndRestartPlaysAgain)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     frmLetters* f = Start<frmLetters>(7);
     ASSERT_NE(f, nullptr);
     Type(Box(*f), Qt::Key_A);
@@ -152,7 +152,7 @@ TEST_F(NextLetterWindowTest, ReturnShowsThePageAndRestartPlaysAgain)
 
 TEST_F(NextLetterWindowTest, SingleGameFileOpensTheGameDirectly)
 {
-    mixgaptest::SetPassage({"ab"});
+    mixgaptest::SetPassage({"ab", "."});
     state().SingleGameCode = QStringLiteral("_nl2_");
     EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
     pump();
