@@ -39,7 +39,7 @@ std::vector<Row> Design(const ClickFillPlaces& p)
     return {
         // control              left       top    width          height         look
         {{&F::Label10},         240,       240,   11415,         375,           {.back = kStrip, .backStyle = Opaque, .caption = ""}},
-        {{&F::Label11},         p.progressLeft, 240, 435,        345,           {.font = 14.25, .bold = true, .fore = kPurple, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
+        {{&F::Label11},         p.progressLeft, 240, 11535 - p.progressLeft, 345,           {.font = 14.25, .bold = true, .fore = kPurple, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
         {{&F::Label8},          240,       840,   11415,         615,           {.back = kWhite, .backStyle = Opaque, .caption = ""}},
         {{&F::Label15},         360,       900,   4815,          495,           {.font = 20.25, .bold = true, .fore = kPurple, .backStyle = Clear, .autoSize = true, .caption = ""}},
         {{&F::Label12},         9960,      900,   1575,          495,           {.font = 20.25, .bold = true, .fore = kPurple, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
