@@ -3,7 +3,6 @@
 #include "core/forms/Design.h"
 #include "core/runtime/Random.h"
 #include "core/forms/Guard.h"
-#include "core/forms/KeyShapes.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include <QApplication>
@@ -14,9 +13,7 @@ namespace qv::activity {
 
 namespace {
 
-constexpr double kKeyGridTop = 6480;
-constexpr double kKeyPitch = 480;
-constexpr double kKeyCell = 495;
+constexpr double kKeyGridTop = OnScreenKeys::kGridTop;
 constexpr double kBaseSize = 465, kFaceSize = 405;
 
 // The key places of the X keyboard (evdev codes): the digit row, and the letter keys
@@ -58,30 +55,15 @@ int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScan
     return CodeByPlace(nativeScanCode);
 }
 
-TypeForm::TypeForm(const char* formName, double keyGridLeft) : ActivityForm(formName)
+int TypingKeyCode(const QKeyEvent& key)
+{
+    return TypingKeyCode(key.key(), key.modifiers(), ScanCodesArePlaces() ? key.nativeScanCode() : 0);
+}
+
+TypeForm::TypeForm(const char* formName, double keyGridLeft) : ActivityForm(formName), OnScreenKeys(this)
 {
     // The keys as designed: the Western layout on the grid. Shapes are made at load.
-    for (const KeyPlace& k : KeyboardLayout(0)) {
-        VbLabel& caption = captions(k.key.group).add(k.key.index);
-        const Look look{.font = k.key.group == KeyGroup::Special ? 18 : 15.75,
-                        .bold = true,
-                        .fore = 0,
-                        .backStyle = 0,
-                        .align = 2,
-                        .wrap = true};
-        ApplyDesign(caption, keyGridLeft + k.column * kKeyPitch, kKeyGridTop + k.row * kKeyPitch, kKeyCell,
-                    kKeyCell, look);
-        caption.setCaption(k.caption);
-    }
-    for (KeyGroup g : {KeyGroup::Special, KeyGroup::Letter, KeyGroup::Digit}) {
-        const KeyColours normal = NormalKeyColours(g);
-        for (auto [shapes, colour, size] : {std::tuple{&bases(g), normal.base, kBaseSize},
-                                            std::tuple{&faces(g), normal.face, kFaceSize}}) {
-            ApplyDesign(shapes->add(0), keyGridLeft, kKeyGridTop, size, size,
-                        {.border = 1, .borderColor = colour, .shape = VbShape::RoundedRectangle, .fillStyle = 0,
-                         .fill = colour, .hidden = true});
-        }
-    }
+    DesignKeys(keyGridLeft, NormalKeyColours);
     ApplyDesign(WrongButtonBot, keyGridLeft, kKeyGridTop, kBaseSize, kBaseSize,
                 {.borderColor = kWrongKeyColours.base, .shape = VbShape::RoundedRectangle, .fillStyle = 0,
                  .fill = kWrongKeyColours.base, .hidden = true});
@@ -109,31 +91,6 @@ TypeForm::~TypeForm()
     qApp->removeEventFilter(this);
 }
 
-ControlArray<VbLabel>& TypeForm::captions(KeyGroup group) const
-{
-    auto* self = const_cast<TypeForm*>(this);
-    return group == KeyGroup::Special ? self->Label3 : group == KeyGroup::Letter ? self->Label2 : self->Label4;
-}
-
-ControlArray<VbShape>& TypeForm::faces(KeyGroup group) const
-{
-    auto* self = const_cast<TypeForm*>(this);
-    return group == KeyGroup::Special  ? self->L3ButtonTop
-           : group == KeyGroup::Letter ? self->L2ButtonTop
-                                       : self->L4ButtonTop;
-}
-
-ControlArray<VbShape>& TypeForm::bases(KeyGroup group) const
-{
-    auto* self = const_cast<TypeForm*>(this);
-    return group == KeyGroup::Special  ? self->L3ButtonBot
-           : group == KeyGroup::Letter ? self->L2ButtonBot
-                                       : self->L4ButtonBot;
-}
-
-VbLabel& TypeForm::KeyCaption(const KeyRef& key) const { return captions(key.group)(key.index); }
-VbShape& TypeForm::KeyFace(const KeyRef& key) const { return faces(key.group)(key.index); }
-VbShape& TypeForm::KeyBase(const KeyRef& key) const { return bases(key.group)(key.index); }
 bool TypeForm::IsKeyWrong(const KeyRef& key) const { return m_game.keys().IsKeyWrong(key); }
 
 int TypeForm::DealGame(const std::function<QString(const Pair&)>& shown, PhysicalEnterRule rule)
@@ -152,44 +109,16 @@ int TypeForm::DealGame(const std::function<QString(const Pair&)>& shown, Physica
 
 void TypeForm::BuildKeyboard()
 {
-    // The Central European special keys start at key 1's design place, the grid's first cell.
-    const double left0 = Label3(1).Left();
-    const double top0 = Label3(1).Top();
-    for (const KeyPlace& k : m_game.layout()) {
-        VbLabel& caption = KeyCaption(k.key);
-        if (k.key.group == KeyGroup::Special && state().FontCharset == kCentralEuropeanCharset) {
-            caption.setCaption(k.caption);
-            caption.Move(left0 + k.column * (kKeyCell - 15), top0 + k.row * (kKeyCell - 15));
-        }
-        caption.setVisible(k.shown);
-        if (k.key.index > 0) {
-            bases(k.key.group).Load(k.key.index);
-            faces(k.key.group).Load(k.key.index);
-        }
-        if (!k.shown) continue;
-        caption.setBorderStyle(0);
-        StandKeyOnShapes(caption, KeyBase(k.key), KeyFace(k.key));
-    }
+    StandKeys(m_game.layout(), state().FontCharset == kCentralEuropeanCharset, GridPlace);
     ShowKeyColours();
 }
 
-void TypeForm::RecentreKeyCaptions()
-{
-    for (const KeyPlace& k : m_game.layout()) CentreKeyCaption(KeyCaption(k.key), KeyFace(k.key));
-}
+void TypeForm::RecentreKeyCaptions() { RecentreKeys(m_game.layout()); }
 
 void TypeForm::ShowKeyColours()
 {
-    for (const KeyPlace& k : m_game.layout()) {
-        const KeyColours c = m_game.keys().IsKeyWrong(k.key) ? kWrongKeyColours : NormalKeyColours(k.key.group);
-        for (auto [shape, colour] : {std::pair{&KeyFace(k.key), c.face}, std::pair{&KeyBase(k.key), c.base}}) {
-            const QColor qc = VbColor(colour);
-            if (shape->FillColor() == qc) continue;
-            shape->setFillColor(qc);
-            shape->setBorderColor(qc);
-        }
-        KeyCaption(k.key).setBackColor(VbColor(c.face));
-    }
+    for (const KeyPlace& k : m_game.layout())
+        PaintKey(k.key, m_game.keys().IsKeyWrong(k.key) ? kWrongKeyColours : NormalKeyColours(k.key.group));
 }
 
 void TypeForm::ShowStartTexts()
@@ -236,7 +165,7 @@ bool TypeForm::physicalKey(QKeyEvent* key)
         return true;
     }
     if (key->type() != QEvent::KeyPress) return false;
-    int code = TypingKeyCode(key->key(), key->modifiers(), ScanCodesArePlaces() ? key->nativeScanCode() : 0);
+    int code = TypingKeyCode(*key);
     if (!MapPhysicalKey(code)) return false;
     Guarded(this, [&] { Form_KeyDown(code, 0); });
     return true;

@@ -4,6 +4,7 @@
 // layout), the physical keys seen before any control, the focus holder behind Return,
 // the score texts, and the typing step on the shared game. The page of lines and the
 // page of pictures and sounds derive from it and tell only what they show.
+#include "OnScreenKeys.h"
 #include "TypingGame.h"
 #include "activities/frame/ActivityForm.h"
 #include "core/services/exercise/ExercisePairs.h"
@@ -13,15 +14,11 @@ class QKeyEvent;
 
 namespace qv::activity {
 
-class TypeForm : public ActivityForm {
+class TypeForm : public ActivityForm, public OnScreenKeys {
 public:
     // Keys: captions Label3 (special), Label2 (letters), Label4 (digits) over their
-    // face and base shapes.
-    ControlArray<VbShape> L3ButtonBot{this}, L3ButtonTop{this};
-    ControlArray<VbShape> L2ButtonBot{this}, L2ButtonTop{this};
-    ControlArray<VbShape> L4ButtonBot{this}, L4ButtonTop{this};
+    // face and base shapes (OnScreenKeys).
     VbShape WrongButtonBot{this}, WrongButtonTop{this};   // the wrong look at design; unused at run time
-    ControlArray<VbLabel> Label3{this}, Label2{this}, Label4{this};
 
     VbLabel Label6{this};                // progress, then "Finished!"
     VbLabel Label7{this};                // the score
@@ -35,10 +32,6 @@ public:
 
     const TypingGame& game() const { return m_game; }
 
-    // The caption, face and base of a key.
-    VbLabel& KeyCaption(const KeyRef& key) const;
-    VbShape& KeyFace(const KeyRef& key) const;
-    VbShape& KeyBase(const KeyRef& key) const;
     // Whether a key shows its wrong colours.
     bool IsKeyWrong(const KeyRef& key) const;
 
@@ -81,9 +74,6 @@ protected:
     TypingGame m_game;
 
 private:
-    ControlArray<VbLabel>& captions(KeyGroup group) const;
-    ControlArray<VbShape>& faces(KeyGroup group) const;
-    ControlArray<VbShape>& bases(KeyGroup group) const;
     bool physicalKey(QKeyEvent* key);
 };
 
@@ -92,5 +82,7 @@ private:
 // place) the digit row and the letter keys by their place, so that Shift, AltGr or a
 // dead key never change which key it is. 0 for every other key.
 int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
+// The same for a key event, reading the key's place where the platform gives it.
+int TypingKeyCode(const QKeyEvent& key);
 
 } // namespace qv::activity

@@ -86,16 +86,24 @@ TEST_F(DialogueFrontTest, ShowsTheDialogueItsTitleAndItsPreview)
     EXPECT_EQ(page->Recorder.recbuttonimage(0).ToolTipText(), state().UIText[333]);
     EXPECT_EQ(page->Recorder.playbuttonimage(0).ToolTipText(), state().UIText[335]);
 
-    // A text file offers every tile that is built: Line Jumble, Half Lines, Word Jumble
-    // and Gap Dialogue, with their pictures.
-    EXPECT_EQ(ShownCodes(*page), (QStringList{"_lnj_", "_hfl_", "_jum_", "_g13_"}));
+    // A text file offers every tile that is built: Line Jumble, Half Lines, Word Jumble,
+    // Gap Dialogue and Click + Fill, with their pictures.
+    EXPECT_EQ(ShownCodes(*page), (QStringList{"_lnj_", "_hfl_", "_jum_", "_g13_", "_clf_"}));
+    EXPECT_TRUE(page->Image1(5).hasPicture());
     EXPECT_TRUE(page->Image1(2).hasPicture());
     EXPECT_EQ(page->Label10(2).Caption(), QStringLiteral("Word Jumble"));
     EXPECT_EQ(state().ActivityList, DialogueTileCodes().join(QString()));
     EXPECT_TRUE(page->Image1(3).hasPicture());
     EXPECT_EQ(page->Label10(3).Caption(), QStringLiteral("Gap Dialogue"));
     EXPECT_EQ(page->Image1(3).ToolTipText(), QStringLiteral("Gap Dialogue"));
-    // Four tiles: the preview stands above the lower row, 2 x 1835 - 120 high.
+    // Four tiles (a file that names four): the preview stands above the lower row, 2 x
+    // 1835 - 120 high.
+    Host().resetForTests();
+    SetDialogue(kA, kB);
+    state().ActivityList = QStringLiteral("_lnj__hfl__jum__g13_");
+    page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ShownCodes(*page), (QStringList{"_lnj_", "_hfl_", "_jum_", "_g13_"}));
     EXPECT_DOUBLE_EQ(page->Image1(3).Width(), 2674);
     EXPECT_DOUBLE_EQ(page->Image1(0).Width(), 2674);
     EXPECT_DOUBLE_EQ(page->Text1.Height(), 2 * 1835 - 120);

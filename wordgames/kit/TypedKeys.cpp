@@ -1,0 +1,30 @@
+#include "TypedKeys.h"
+#include "activities/typing/TypeForm.h"
+#include "core/forms/Form.h"
+#include "core/forms/Guard.h"
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace qv::wordgames {
+
+TypedKeys::TypedKeys(Form& form, std::function<bool(int)> onKey) : m_form(form), m_onKey(std::move(onKey))
+{
+    qApp->installEventFilter(this);
+}
+
+TypedKeys::~TypedKeys() { qApp->removeEventFilter(this); }
+
+bool TypedKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (!watched->isWidgetType() || !m_form.isLoaded() || m_form.isUnloaded()) return false;
+    if (static_cast<QWidget*>(watched)->window() != &m_form) return false;
+    if (event->type() == QEvent::KeyRelease) return m_taken;
+    const int code = activity::TypingKeyCode(*static_cast<QKeyEvent*>(event));
+    bool taken = false;
+    Guarded(&m_form, [&] { taken = m_onKey(code); });
+    m_taken = taken;
+    return taken;
+}
+
+} // namespace qv::wordgames
