@@ -5,6 +5,7 @@
 // accents palette closed first.
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
+#include "core/test_packages_support.h"
 #include "core/forms/FormHost.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "core/windows/print/PrintDialog.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         QvTest::SetUp();
+        qvtest::LoadEnglishTexts();
         platform::ForgetChosenPrinter();
         auto p = std::make_unique<qvtest::RecordingPrinter>();
         printer = p.get();

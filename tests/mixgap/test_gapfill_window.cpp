@@ -477,6 +477,7 @@ TEST_F(GapFillTest, ABankWordPressedStartsADragOfItsWord)
     std::unique_ptr<QMimeData> data(f->BankDragData(2));
     EXPECT_EQ(data->text(), f->pbLabel2(2).Caption());
     QTest::mousePress(&f->pbLabel2(1), Qt::RightButton);
+    QTest::mouseRelease(&f->pbLabel2(1), Qt::RightButton);
     EXPECT_EQ(dragged.size(), 1u) << "only the left button drags";
 }
 

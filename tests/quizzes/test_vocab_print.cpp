@@ -371,7 +371,7 @@ TEST_F(VocabPrint, ALongRecordWrapsWithFourBlanks)
     print(*f, QStringLiteral("Ann"));
     ASSERT_EQ(printer->jobs.size(), 1u);
     const QStringList t = printer->allTexts();
-    const qsizetype head = t.indexOf(QRegularExpression(QStringLiteral("^\\d\\) a long one >>> respuesta0 ")));
+    const qsizetype head = t.indexOf(QRegularExpression(QStringLiteral("^\\d\\) a long one >>> respuesta0 .*")));
     ASSERT_GE(head, 0) << t.join(u'\n').toStdString();
     // The head line and the answer line each take several lines, every continuation after four blanks.
     EXPECT_TRUE(t[head + 1].startsWith(QStringLiteral("    respuesta")));
