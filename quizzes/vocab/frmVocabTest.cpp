@@ -306,6 +306,7 @@ void frmVocabTest::showReport(const QString& text)
     TestScoresText.setText(text);
     Command9.setVisible(true);
     TestScoresText.setVisible(true);
+    TestScoresText.ZOrder(0);   // over the feedback panel that shares its place
     TestScoresText.SetFocus();
 }
 

@@ -149,6 +149,10 @@ TEST_F(VocabPrint, ThePracticeEndReportHoldsEveryItem)
     playToEnd(*f, {2});
     EXPECT_TRUE(f->TestScoresText.Visible());
     EXPECT_TRUE(f->Command9.Visible());
+    // The report lies over everything else in its place.
+    const QWidget* box = f->TestScoresText.widget();
+    const QWidget* seen = f->childAt(box->mapTo(f, box->rect().center()));
+    EXPECT_TRUE(seen == box || box->isAncestorOf(seen));
     const QString text = f->TestScoresText.Text();
     EXPECT_TRUE(text.startsWith("3 / 3 completed (without errors or hints).\r\n\r\nQuestions attempted: 3 / 3\r\n\r\n"
                                 "Total attempts: 4\r\n\r\nTime taken (hh:mm:ss): "));
