@@ -7,11 +7,17 @@
 #include "core/services/startup/Startup.h"
 #include "core/windows/frmMsgBox.h"
 #include "core/windows/frmSplash.h"
+#include "platform/Platform.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The sound player, the recorder and the other desktop services close while the
+    // application is still whole, however main ends.
+    struct ServicesDown {
+        ~ServicesDown() { qv::platform::resetToDefaults(); }
+    } servicesDown;
     QApplication::setApplicationName(QStringLiteral("Quarvelin Play"));
     qv::InstallBoxWindows();
     // Other players can see which windows this one shows (the media folders are shared).

@@ -29,6 +29,12 @@ inline bool WaitFor(const std::function<bool()>& done, int ms)
 // microphone that hears it stays silent for two seconds after it is opened. One
 // listener with a short buffer, open for the whole test run, keeps it quick: call
 // this before recording. Returns false when the microphone never spoke.
+inline QAudioSource*& WarmListener()
+{
+    static QAudioSource* listener = nullptr;
+    return listener;
+}
+
 inline bool WarmTestAudio()
 {
     class Drain : public QIODevice {
@@ -39,7 +45,7 @@ inline bool WarmTestAudio()
         qint64 writeData(const char*, qint64 n) override { heard = heard || n > 0; return n; }
     };
     static Drain* drain = nullptr;
-    if (!drain) {
+    if (!WarmListener()) {
         const QAudioDevice input = QMediaDevices::defaultAudioInput();
         if (input.isNull())
             return false;
@@ -53,8 +59,21 @@ inline bool WarmTestAudio()
         auto* listener = new QAudioSource(input, f, QCoreApplication::instance());
         listener->setBufferSize(f.bytesForDuration(50000));
         listener->start(drain);
+        WarmListener() = listener;
     }
     return WaitFor([] { return drain->heard; }, 6000);
+}
+
+// Closes the warm listener's stream while the application and the sound server's
+// connection are still whole; the test program calls it before it ends.
+inline void QuietTestAudio()
+{
+    if (QAudioSource* listener = WarmListener()) {
+        listener->stop();
+        delete listener;
+        WarmListener() = nullptr;
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace qvtest

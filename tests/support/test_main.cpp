@@ -1,4 +1,6 @@
 #include "core/forms/Controls.h"
+#include "platform/Platform.h"
+#include "../platform/TestAudio.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -22,5 +24,11 @@ int main(int argc, char** argv)
     // Window timers run only when a test fires them, however slowly the machine goes.
     qv::VbTimer::setRunByClock(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Sound streams close before the application does: a stream still open when the
+    // sound library's connection is torn down at exit can abort the program.
+    qv::platform::resetToDefaults();
+    qvtest::QuietTestAudio();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }
