@@ -116,6 +116,12 @@ QWidget* TextBoxAdapter::viewport() const { return m_edit->viewport(); }
 
 bool TextBoxAdapter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_edit->viewport() && event->type() == QEvent::MouseButtonPress && MouseDown) {
+        QPointer<QObject> alive(this);
+        Guarded(m_box.form(), [&] { MouseDown(); });
+        if (!alive)
+            return true;
+    }
     if (watched != m_edit->viewport() || event->type() != QEvent::MouseButtonRelease || !MouseUp || m_releasing)
         return QObject::eventFilter(watched, event);
     // The box finishes the click first (a click inside the selection moves the caret

@@ -56,6 +56,9 @@ public:
     // Runs after a mouse button is released over the box, with the selection the click
     // (or the drag) left, in text positions; through the window's guard.
     std::function<void(int selStart, int selLength)> MouseUp;
+    // Runs when a mouse button is pressed over the box's text, before the box sees the
+    // press; through the window's guard.
+    std::function<void()> MouseDown;
 
     // Where the character at a text position starts, in the coordinates of the widget
     // that receives the box's mouse events (viewport()); tests click there.

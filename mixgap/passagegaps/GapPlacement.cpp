@@ -52,7 +52,7 @@ std::vector<int> WholeWordCandidates(const QString& text, const QString& answer,
     for (qsizetype at = text.indexOf(answer); at >= 0 && static_cast<int>(found.size()) < limit;
          at = text.indexOf(answer, at + 1)) {
         const int k = static_cast<int>(at) + 1;
-        const bool before = k == 1 || edges.edge(text[k - 2]) || (k >= 3 && text[k - 2] == u'\n');
+        const bool before = k == 1 || edges.edge(text[k - 2]) || (k >= std::max(2, edges.lineFeedFrom) && text[k - 2] == u'\n');
         const bool after = k + length >= total || edges.edge(text[k + length - 1]);
         if (before && after && !TouchesMark(text, k, length))
             found.push_back(k);

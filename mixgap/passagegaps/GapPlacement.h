@@ -24,7 +24,9 @@ QString BuildGapPassage(const std::function<QString(int)>& word, int words);
 // to a whole word.
 struct WordEdges {
     QString punctuation;
-    // A line feed before the word counts from the third character on.
+    // A line feed before the word counts from this character of the text on (the
+    // passage-gap activities: the third).
+    int lineFeedFrom = 3;
     bool edge(QChar c) const { return c == u' ' || c == u'"' || punctuation.contains(c); }
 };
 
