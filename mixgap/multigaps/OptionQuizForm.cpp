@@ -288,6 +288,7 @@ void OptionQuizForm::ShowOptions()
             scrolling.Move(box.left() + 60 * ls, box.top() + 60 * ls, box.width() - 120 * ls, box.height() - 120 * ls);
             scrolling.setForeColor(colour);
             scrolling.setText(text);
+            scrolling.FitWholeText(fit.shownSize, fit.shownSize, 0);   // whole lines, never a cut one
             scrolling.setVisible(true);
         } else {
             VbLabel& label = answerlabel(s);

@@ -534,4 +534,10 @@ TEST_F(OptionQuizTest, MultiGapsWithACrossedAndATickedOption)
     EXPECT_EQ(f->quiz().rightClicks(), 1);
     for (int s = 1; s <= 4; ++s) EXPECT_GE(f->answerlabel(s).FontSize(), 8) << s;
     KeepPicture(*f, "multigaps.png");
+    // The same over the whole screen, on the next gap.
+    Click(f->cmdNext);
+    Click(f->ResizePic);
+    Choose(*f, QStringLiteral("bed"));
+    for (int s = 1; s <= 3; ++s) EXPECT_GE(f->answerlabel(s).FontSize(), 8 * CurrentLayoutScale()) << s;
+    KeepPicture(*f, "multigaps-full.png");
 }
