@@ -1,30 +1,12 @@
 #include "MultiGaps.h"
+#include "mixgap/passagegaps/GapGames.h"
 
 namespace qv::mixgap {
 
-namespace {
-
-// By code point; the apostrophe stands twice, as the table has always had it.
-constexpr char16_t kPunctuation[] = {
-    0x0060, 0x00AC, 0x0021, 0x00A3, 0x0024, 0x20AC, 0x0025, 0x005E, 0x0026, 0x002A, 0x0028, 0x0029, 0x005F,
-    0x002D, 0x002B, 0x003D, 0x007B, 0x007D, 0x005B, 0x005D, 0x003A, 0x003B, 0x0040, 0x0027, 0x007E, 0x003C,
-    0x002C, 0x003E, 0x002E, 0x003F, 0x002F, 0x007C, 0x005C, 0x00BF, 0x00A1, 0x2026, 0x2018, 0x2019, 0x201C,
-    0x201D, 0x2014, 0x02DC, 0x00B4, 0x00AB, 0x00BB, 0x0027, 0x201E, 0x2013, 0x2039, 0x203A};
-static_assert(std::size(kPunctuation) == 50);
-
-} // namespace
-
 QString MultiGapPunctuation(int fontCharset)
 {
-    QString table;
-    for (char16_t c : kPunctuation) {
-        if (fontCharset == 238 && (c == 0x00A3 || c == 0x00BF))
-            continue;
-        table += QChar(c);
-    }
-    if (fontCharset == 238)
-        table += QChar(0x00BD);
-    return table + u'"';
+    // The passage-gap activities' table without "#".
+    return PassageGapPunctuation(fontCharset).remove(u'#');
 }
 
 WordEdges MultiGapEdges(int fontCharset)

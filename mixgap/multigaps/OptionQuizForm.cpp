@@ -351,23 +351,15 @@ void OptionQuizForm::Form_Activate()
     Text1.SetFocus();
 }
 
-void OptionQuizForm::cmdPrevious_Click()
-{
-    if (m_current > 1) {
-        --m_current;
-        ShowHead();
-        ShowCurrent();
-    }
-    if (isGaps()) {
-        HighlightCurrentGap();
-        Text1.SetFocus();
-    }
-}
+void OptionQuizForm::cmdPrevious_Click() { PageBy(-1); }
 
-void OptionQuizForm::cmdNext_Click()
+void OptionQuizForm::cmdNext_Click() { PageBy(1); }
+
+void OptionQuizForm::PageBy(int step)
 {
-    if (m_current < quiz().count()) {
-        ++m_current;
+    const int to = m_current + step;
+    if (to >= 1 && to <= quiz().count()) {
+        m_current = to;
         ShowHead();
         ShowCurrent();
     }

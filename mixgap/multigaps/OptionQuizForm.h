@@ -93,6 +93,7 @@ private:
     void Complete(const GapPassage::Replaced& replaced);   // FillGap, or CompleteQuestion
     void HighlightCurrentGap();
     void PlaceArrows();
+    void PageBy(int step);   // "<" and ">": no further than the first and the last
 
     OptionQuizLook m_look;
     std::unique_ptr<activity::TextBoxAdapter> m_text;

@@ -4,21 +4,23 @@
 using namespace qv::activity;
 using namespace qv::activity::records;
 
+namespace {
+
+// Restart unloads, loads and shows the window; an exercise without a usable gap or
+// question is refused by the window's Return.
+FrameConfig ChoiceRecord(int caption, int help)
+{
+    return {.caption = {caption},
+            .help = PassageHelp(help),
+            .restart = RestartRule::UnloadLoadShow,
+            .returning = PassageReturn(),
+            .refusesByReturn = true,
+            .designScaleAtLoad = true};
+}
+
+} // namespace
+
 QV_FRAME_RECORDS({
-    // Restart unloads, loads and shows the window; an exercise without a usable gap or
-    // question is refused by the window's Return.
-    {"frmMultiGapOutput",
-     {.caption = {362},
-      .help = PassageHelp(-106),
-      .restart = RestartRule::UnloadLoadShow,
-      .returning = PassageReturn(),
-      .refusesByReturn = true,
-      .designScaleAtLoad = true}},
-    {"frmRCompOutput",
-     {.caption = {361},
-      .help = PassageHelp(-103),
-      .restart = RestartRule::UnloadLoadShow,
-      .returning = PassageReturn(),
-      .refusesByReturn = true,
-      .designScaleAtLoad = true}},
+    {"frmMultiGapOutput", ChoiceRecord(362, -106)},
+    {"frmRCompOutput", ChoiceRecord(361, -103)},
 })

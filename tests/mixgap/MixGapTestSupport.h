@@ -10,6 +10,7 @@
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/state/ProgramState.h"
+#include "mixgap/front/frmExampPupStart.h"
 #include "support/QvTest.h"
 #include <QTest>
 #include <map>
@@ -194,6 +195,20 @@ protected:
         return 0;
     }
     static qv::Form* Window(const QString& name) { return qv::Host().find(name); }
+    // Opens the Mix and Gap page and starts the activity of a tile (offered), as a
+    // learner's click does; the activity's window, or null.
+    template <class W>
+    static W* StartFromTile(int tile)
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+        auto* page = qv::Host().find<qv::frmExampPupStart>();
+        if (!page) return nullptr;
+        EXPECT_TRUE(page->tileVisible(tile));
+        Click(page->Image1(tile));
+        W* f = qv::Host().find<W>();
+        if (f) pump();
+        return f;
+    }
     static bool Shown(const QString& name)
     {
         qv::Form* f = Window(name);

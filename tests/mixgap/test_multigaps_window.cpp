@@ -73,18 +73,6 @@ protected:
             }
         }
     }
-    template <class W>
-    W* Start(int tile)
-    {
-        EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
-        auto* page = Host().find<frmExampPupStart>();
-        if (!page) return nullptr;
-        EXPECT_TRUE(page->tileVisible(tile));
-        Click(page->Image1(tile));
-        W* f = Host().find<W>();
-        if (f) pump();
-        return f;
-    }
     // The slot (1 to 4) that shows `text` for the current gap or question, as the learner reads it.
     static int SlotOf(const OptionQuizForm& f, const QString& text)
     {
@@ -128,7 +116,7 @@ TEST_F(OptionQuizTest, MultiGapsPlaysToTheEnd)
 {
     SetPassage(kStory);
     GapSection(kGaps);
-    auto* f = Start<frmMultiGapOutput>(kMultiGapsTile);
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Multi Gaps - Quarvelin Play - story.PTX"));
@@ -233,7 +221,7 @@ TEST_F(OptionQuizTest, ThePanelAtDesignSize)
 {
     SetPassage(kStory);
     GapSection(kGaps);
-    auto* f = Start<frmMultiGapOutput>(kMultiGapsTile);
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
     ASSERT_NE(f, nullptr);
     struct Case {
         int gap, options;
@@ -288,7 +276,7 @@ TEST_F(OptionQuizTest, ALongOptionScrollsAndAPressInItJudges)
     SetPassage(kStory);
     const QString longer = QStringLiteral("a dog that is much too long to be read in one of these boxes ").repeated(4);
     GapSection({{{"cat", longer, "", ""}, 5}});
-    auto* f = Start<frmMultiGapOutput>(kMultiGapsTile);
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
     ASSERT_NE(f, nullptr);
     const int s = SlotOf(*f, longer);
     ASSERT_GT(s, 0);
@@ -313,7 +301,7 @@ TEST_F(OptionQuizTest, FullScreenAndBackKeepTheFittedSizesAndStates)
 {
     SetPassage(kStory);
     GapSection(kGaps);
-    auto* f = Start<frmMultiGapOutput>(kMultiGapsTile);
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
     ASSERT_NE(f, nullptr);
     const int dog = SlotOf(*f, QStringLiteral("dog"));
     Choose(*f, QStringLiteral("dog"));
@@ -343,7 +331,7 @@ TEST_F(OptionQuizTest, RestartDrawsANewOptionOrder)
 {
     SetPassage(kStory);
     GapSection(kGaps);
-    auto* f = Start<frmMultiGapOutput>(kMultiGapsTile);
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
     ASSERT_NE(f, nullptr);
     Choose(*f, QStringLiteral("cat"));
     const std::vector<QString> first = Order(*f);
@@ -360,6 +348,28 @@ TEST_F(OptionQuizTest, RestartDrawsANewOptionOrder)
         changed = Order(*fresh) != first;
     }
     EXPECT_TRUE(changed);
+}
+
+TEST_F(OptionQuizTest, TheTilesShowForTheirSections)
+{
+    SetPassage(kStory);
+    ASSERT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+    auto* page = Host().find<frmExampPupStart>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->tileVisible(kMultiGapsTile));
+    EXPECT_FALSE(page->tileVisible(kComprehensionTile));
+    Host().resetForTests();
+    GapSection(kGaps);
+    QuestionSection({{"Who sat?", {"the cat", "the dog", "", ""}}});
+    ASSERT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+    page = Host().find<frmExampPupStart>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->tileVisible(kMultiGapsTile));
+    EXPECT_TRUE(page->tileVisible(kComprehensionTile));
+    EXPECT_EQ(page->Label10(kMultiGapsTile).Caption(), QStringLiteral("Multi Gaps"));
+    EXPECT_EQ(page->Label10(kComprehensionTile).Caption(), QStringLiteral("Comprehension"));
+    EXPECT_TRUE(page->Image1(kMultiGapsTile).hasPicture());
+    EXPECT_TRUE(page->Image1(kComprehensionTile).hasPicture());
 }
 
 TEST_F(OptionQuizTest, RefusalsAndSingleGames)
@@ -409,7 +419,7 @@ TEST_F(OptionQuizTest, InstructionsSoundAndHelp)
     file.close();
     state().MagSoundFile = QStringLiteral("story.wav");
     state().MagSoundPath = sound;
-    auto* f = Start<frmMultiGapOutput>(kMultiGapsTile);
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->instructlabel.Visible());
     EXPECT_DOUBLE_EQ(f->instructlabel.Top(), 4440);
@@ -433,7 +443,7 @@ TEST_F(OptionQuizTest, ComprehensionOneQuestionAtATime)
     for (int q = 4; q <= 11; ++q)
         questions.push_back({QStringLiteral("Question %1?").arg(q), {"a", "b", "c", "d"}, {0, 0, 1, 0}});
     QuestionSection(questions);
-    auto* f = Start<frmRCompOutput>(kComprehensionTile);
+    auto* f = StartFromTile<frmRCompOutput>(kComprehensionTile);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Comprehension - Quarvelin Play - story.PTX"));
     EXPECT_EQ(f->passageBox().Text(), QStringLiteral("The (old) cat sat. "));
@@ -505,7 +515,7 @@ TEST_F(OptionQuizTest, ComprehensionShrinksALongQuestionAndScrollsALongOption)
                                             "the birds do while all this was going on in the garden that day?");
     const QString option = QStringLiteral("Because it was afraid of the dog, which came running and barking ").repeated(5);
     QuestionSection({{question, {"It was afraid.", option, "It liked trees.", "It saw a bird."}}});
-    auto* f = Start<frmRCompOutput>(kComprehensionTile);
+    auto* f = StartFromTile<frmRCompOutput>(kComprehensionTile);
     ASSERT_NE(f, nullptr);
     EXPECT_LT(f->questionlabel.FontSize(), 20);
     EXPECT_GE(f->questionlabel.FontSize(), 1);
@@ -527,7 +537,7 @@ TEST_F(OptionQuizTest, MultiGapsWithACrossedAndATickedOption)
     SetPassage(kStory);
     state().MultiGapInstructions = QStringLiteral("Click in the text or use the arrows to choose a gap.");
     GapSection(kGaps);
-    auto* f = Start<frmMultiGapOutput>(kMultiGapsTile);
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
     ASSERT_NE(f, nullptr);
     Choose(*f, QStringLiteral("dog"));
     Choose(*f, QStringLiteral("cat"));
