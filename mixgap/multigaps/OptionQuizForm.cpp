@@ -78,6 +78,9 @@ std::vector<Row> Design(const OptionQuizLook& look)
 
 const QString kLetters = QStringLiteral("ABCD");
 
+// The exercise's own text in a label, every character as written (an ampersand too).
+QString PlainCaption(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")); }
+
 } // namespace
 
 OptionQuizForm::OptionQuizForm(const char* formName, const OptionQuizLook& look)
@@ -145,7 +148,7 @@ void OptionQuizForm::Form_Load()
         MediaPlayer1.setFileName(s.MagSoundPath);
     const QString instructions = isGaps() ? s.MultiGapInstructions : s.CompInstructions;
     if (!instructions.trimmed().isEmpty()) {
-        instructlabel.setCaption(instructions);
+        instructlabel.setCaption(PlainCaption(instructions));
         instructlabel.setTop(instructlabel.Top() - 120);
         instructlabel.setVisible(true);
         Text1.setHeight(Text1.Height() - 240);
@@ -244,7 +247,7 @@ void OptionQuizForm::ShowQuestion()
     const double ls = CurrentLayoutScale();
     const QString& question = m_questions.item(m_current).question;
     questionlabel.setVisible(false);
-    questionlabel.setCaption(question);
+    questionlabel.setCaption(PlainCaption(question));
     questionlabel.setFontSize(FitFontSize(question, RoundHalfEven(qlback.Width() - 480 * ls),
                                           RoundHalfEven(qlback.Height()), RoundHalfEven(20 * ls), 0));
     questionlabel.setAutoSize(false);
@@ -295,7 +298,7 @@ void OptionQuizForm::ShowOptions()
             label.setForeColor(colour);
             label.setBackColor(Qt::white);
             label.setFontSize(fit.size);
-            label.setCaption(text);
+            label.setCaption(PlainCaption(text));
             label.setAutoSize(false);
             label.setWidth(box.width() - 120 * ls);
             label.setWordWrap(true);

@@ -77,7 +77,7 @@ protected:
     static int SlotOf(const OptionQuizForm& f, const QString& text)
     {
         for (int s = 1; s <= 4; ++s) {
-            const bool inLabel = f.answerlabel(s).Visible() && f.answerlabel(s).Caption() == text;
+            const bool inLabel = f.answerlabel(s).Visible() && f.answerlabel(s).text() == text;
             const bool inBox = f.answertext(s).Visible() && f.answertext(s).Text() == text;
             if (f.answerback(s).Visible() && (inLabel || inBox)) return s;
         }
@@ -505,6 +505,27 @@ TEST_F(OptionQuizTest, ComprehensionOneQuestionAtATime)
     Click(f->ResizePic);
     EXPECT_DOUBLE_EQ(f->questionlabel.FontSize(), 20);
     EXPECT_EQ(f->passageBox().Text(), QStringLiteral("The (old) cat sat. "));
+}
+
+TEST_F(OptionQuizTest, ExerciseTextIsShownAsWritten)
+{
+    SetPassage(kStory);
+    GapSection({{{"cat", "Tom & Jerry", "<b>dog</b>", ""}, 5}});
+    state().MultiGapInstructions = QStringLiteral("Read & choose.");
+    auto* f = StartFromTile<frmMultiGapOutput>(kMultiGapsTile);
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(SlotOf(*f, QStringLiteral("Tom & Jerry")), 0);
+    EXPECT_GT(SlotOf(*f, QStringLiteral("<b>dog</b>")), 0);
+    EXPECT_EQ(f->answerlabel(1).textFormat(), Qt::PlainText);
+    EXPECT_EQ(f->instructlabel.text(), QStringLiteral("Read & choose."));
+    Choose(*f, QStringLiteral("Tom & Jerry"));
+    EXPECT_EQ(f->quiz().clicks(), 1);
+
+    Host().resetForTests();
+    QuestionSection({{"Who & why?", {"the cat", "the dog", "", ""}}});
+    auto* c = StartFromTile<frmRCompOutput>(kComprehensionTile);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->questionlabel.text(), QStringLiteral("Who & why?"));
 }
 
 TEST_F(OptionQuizTest, ComprehensionShrinksALongQuestionAndScrollsALongOption)
