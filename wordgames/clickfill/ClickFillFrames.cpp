@@ -1,17 +1,11 @@
 // The frame records of Click + Fill.
 #include "activities/frame/FrameRecords.h"
-#include "core/state/ProgramState.h"
+#include "wordgames/kit/WordGameRecords.h"
 
 using namespace qv::activity;
 using namespace qv::activity::records;
 
 namespace {
-
-// Going back to the page, the passage counts as not shown any more.
-void ForgetShownText(ActivityForm&)
-{
-    if (qv::state().SingleGameCode.isEmpty()) qv::state().ShownTextLength = 0;
-}
 
 FrameConfig ClickFillRecord(ReturnRule returning)
 {
@@ -20,7 +14,7 @@ FrameConfig ClickFillRecord(ReturnRule returning)
             .restart = RestartRule::UnloadLoad,
             .returning = std::move(returning),
             .closeSavesFrame = false,
-            .beforeReturn = ForgetShownText};
+            .beforeReturn = qv::wordgames::ForgetShownText};
 }
 
 } // namespace
