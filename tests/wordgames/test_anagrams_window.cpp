@@ -117,6 +117,8 @@ TEST_F(AnagramsWindowTest, PassagePlayedToTheEnd)
     EXPECT_EQ(f->blanklab.Caption(), QString());
     EXPECT_EQ(f->Label11.Caption(), QStringLiteral("1/3"));
     EXPECT_EQ(f->Label12.Caption(), QStringLiteral("83%"));   // 5 of 6 clicks
+    EXPECT_NEAR(f->Label12.Left() + f->Label12.Width(), 11655, 1);
+    EXPECT_NEAR(f->Label11.Left() + f->Label11.Width(), 11685, 1);
 
     // A click on a free word removes the blocks and selects nothing.
     ClickText(*f, 15);

@@ -83,6 +83,9 @@ TEST_F(WordGuessWindowTest, PassagePlayedToTheEnd)
     EXPECT_EQ(f->Label11.Caption(), QStringLiteral("2/5"));
     EXPECT_EQ(f->Label15.Caption(), QStringLiteral("Correct words: 2  /  Attempts: 1   (200%)"));
     EXPECT_EQ(f->Label12.Caption(), QStringLiteral("200%"));
+    // The right-aligned labels keep their right edges as their captions grow.
+    EXPECT_NEAR(f->Label11.Left() + f->Label11.Width(), 11685, 1);
+    EXPECT_NEAR(f->Label12.Left() + f->Label12.Width(), 11520, 1);
 
     // "cat" on the pad, then OK.
     for (char c : {'c', 'a', 't'}) Click(f->Label2(c - 'a'));

@@ -4,6 +4,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
+#include "wordgames/kit/LabelEdges.h"
 #include "wordgames/kit/TextBoxFit.h"
 #include <QFileInfo>
 
@@ -45,8 +46,8 @@ std::vector<Row> Design(const AnagramsLook& k)
         {{&F::blocklab, 0},     5160,   6600,  600,    660,    {.font = 27.75, .bold = true, .fore = 0, .back = kWhite, .backStyle = Opaque, .align = Centre, .autoSize = true, .caption = "", .hidden = true}},
         {{&F::Label2},          5160,   6600,  600,    660,    {.font = kStripFont, .bold = true, .backStyle = Clear, .align = Centre, .autoSize = true, .caption = "", .hidden = true}},
         {{&F::invislabel},      480,    1080,  10785,  210,    {.bold = true, .wrap = true, .autoSize = true, .hidden = true}},
-        {{&F::Label11},         11280,  120,   405,    345,    {.font = 14.25, .bold = true, .fore = kScore, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
-        {{&F::Label12},         11055,  690,   600,    375,    {.font = 15.75, .bold = true, .fore = kScore, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
+        {{&F::Label11},         11280,  120,   405,    345,    {.font = 14.25, .bold = true, .fore = kScore, .backStyle = Clear, .align = Right, .caption = ""}},
+        {{&F::Label12},         11055,  690,   600,    375,    {.font = 15.75, .bold = true, .fore = kScore, .backStyle = Clear, .align = Right, .caption = ""}},
         {{&F::Label15},         360,    690,   1200,   375,    {.font = 15.75, .bold = true, .fore = kScore, .backStyle = Clear, .autoSize = true, .caption = ""}},
         {{&F::MediaPlayer1},    240,    7320,  3255,   615},
         {{&F::HelpPic},         8040,   7560,  375,    375,    {.front = true}},
@@ -99,8 +100,8 @@ void AnagramsForm::Form_Load()
     MediaPlayer1.setVisible(!sound.isEmpty());
     if (!sound.isEmpty() && QFileInfo(sound).isFile()) MediaPlayer1.setFileName(sound);
 
-    Label11.setCaption(QStringLiteral("0/") + QString::number(m_game.wordsToSolve()));
-    Label12.setCaption(QString());
+    SetEdgeCaption(Label11, QStringLiteral("0/") + QString::number(m_game.wordsToSolve()));
+    SetEdgeCaption(Label12, QString());
     Label15.setCaption(QString());
     textBox().show(m_game.shownText());
 
@@ -127,7 +128,9 @@ void AnagramsForm::FitDialogueText(const std::vector<QString>& turns)
 
 void AnagramsForm::RelayoutHook()
 {
-    for (VbLabel* l : {&Label11, &Label12, &Label15, &Label2, &Image7Label, &Image8Label}) l->setAutoSize(true);
+    for (VbLabel* l : {&Label15, &Label2}) l->setAutoSize(true);
+    ResizeKeepingEdge(Label11);
+    ResizeKeepingEdge(Label12);
     Label2.setCaption(QString());
     Label2.setLeft(Width() / 2 - 30);
     FitText(false);
@@ -242,8 +245,8 @@ void AnagramsForm::blocklab_MouseDown(int index)
     textBox().update(m_game.shownText());
     textBox().setCaret(m_game.clickPosition());
     blanklab.setCaption(QString());
-    Label12.setCaption(m_game.scoreText());
-    Label11.setCaption(m_game.progressText(AT(144)));
+    SetEdgeCaption(Label12, m_game.scoreText());
+    SetEdgeCaption(Label11, m_game.progressText(AT(144)));
 }
 
 #undef KIT_PICTURE

@@ -1,6 +1,6 @@
 #include "frmDialAnag.h"
 #include "core/state/ProgramState.h"
-#include "dialogue/lines/DialogueLines.h"
+#include "wordgames/kit/GameWords.h"
 
 namespace qv {
 
@@ -18,25 +18,18 @@ const wordgames::AnagramsLook kLook{.form = 0x00C000,
                                     .stripMargin = 240,
                                     .blockFontsTagged = false};
 
-std::vector<QString> Turns()
-{
-    std::vector<QString> lines;
-    for (const dialogue::Turn& t : dialogue::DialogueTurns(state())) lines.push_back(t.text);
-    return lines;
-}
-
 } // namespace
 
 frmDialAnag::frmDialAnag() : AnagramsForm(FormName, kLook) {}
 
 wordgames::GameWords frmDialAnag::BuildWords(const QString& alphabet) const
 {
-    return wordgames::GameWords::FromDialogue(Turns(), alphabet);
+    return wordgames::GameWords::FromDialogue(wordgames::OpenDialogueTurns(), alphabet);
 }
 
 QString frmDialAnag::SoundPath() const { return state().DialogueSoundPath; }
 
 // The dialogue is fitted at load and again after every change of layout.
-void frmDialAnag::FitText(bool) { FitDialogueText(Turns()); }
+void frmDialAnag::FitText(bool) { FitDialogueText(wordgames::OpenDialogueTurns()); }
 
 } // namespace qv

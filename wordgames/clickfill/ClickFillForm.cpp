@@ -184,15 +184,7 @@ void ClickFillForm::RelayoutHook()
     textBox().refresh();
 }
 
-void ClickFillForm::applyFaceRule()
-{
-    // At this one scale the faces take a size of their own.
-    if (CurrentLayoutScale() != 1.28) return;
-    for (int i = 0; i < ClickFillGame::kFaces; ++i) {
-        Image1(i).setWidth(632);
-        Image1(i).setHeight(632);
-    }
-}
+void ClickFillForm::applyFaceRule() { SizeFacesAtScale(Image1, ClickFillGame::kFaces); }
 
 // ---- The game ------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "GameWords.h"
 #include "WordGameText.h"
+#include "core/state/ProgramState.h"
+#include "dialogue/lines/DialogueLines.h"
 
 namespace qv::wordgames {
 
@@ -21,6 +23,13 @@ QString TrimSpaces(const QString& s)
 }
 
 } // namespace
+
+std::vector<QString> OpenDialogueTurns()
+{
+    std::vector<QString> lines;
+    for (const dialogue::Turn& t : dialogue::DialogueTurns(state())) lines.push_back(t.text);
+    return lines;
+}
 
 QString WordLetters(const QString& word, const QString& alphabet)
 {

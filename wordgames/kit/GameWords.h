@@ -13,6 +13,9 @@
 
 namespace qv::wordgames {
 
+// The turns of the open exercise's dialogue, in reading order (A's first).
+std::vector<QString> OpenDialogueTurns();
+
 // The letters of a word: its characters found in `alphabet`, in their order.
 QString WordLetters(const QString& word, const QString& alphabet);
 // The word with each of its letters as the mask character; `hidden` (when given) gets

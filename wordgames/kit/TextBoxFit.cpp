@@ -42,4 +42,13 @@ void FitDialogueBox(VbTextBox& box, VbLabel& measure, const QString& masked, con
     MoveBox(box, measure.Height());
 }
 
+void SizeFacesAtScale(ControlArray<VbImage>& faces, int count)
+{
+    if (CurrentLayoutScale() != 1.28) return;
+    for (int i = 0; i < count; ++i) {
+        faces(i).setWidth(632);
+        faces(i).setHeight(632);
+    }
+}
+
 } // namespace qv::wordgames

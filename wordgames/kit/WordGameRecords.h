@@ -1,10 +1,7 @@
 #pragma once
 // What the word games' frame records share.
+#include "activities/frame/FrameConfig.h"
 #include "core/state/ProgramState.h"
-
-namespace qv::activity {
-class ActivityForm;
-}
 
 namespace qv::wordgames {
 
@@ -13,6 +10,21 @@ namespace qv::wordgames {
 inline void ForgetShownText(activity::ActivityForm&)
 {
     if (state().SingleGameCode.isEmpty()) state().ShownTextLength = 0;
+}
+
+// A word game's record: the load shows the window itself and Restart loads it again;
+// the window's place is kept by its position timer (every `positionInterval` ms, 0 for
+// none), not saved as it closes; Return first forgets the shown text.
+inline activity::FrameConfig WordGameRecord(int captionId, activity::HelpRule help, activity::ReturnRule returning,
+                                            int positionInterval = 500)
+{
+    return {.caption = {captionId},
+            .help = std::move(help),
+            .restart = activity::RestartRule::UnloadLoad,
+            .returning = std::move(returning),
+            .positionInterval = positionInterval,
+            .closeSavesFrame = false,
+            .beforeReturn = ForgetShownText};
 }
 
 } // namespace qv::wordgames

@@ -5,6 +5,7 @@
 #include "core/services/frontpage/TileParts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
+#include "wordgames/kit/LabelEdges.h"
 #include "wordgames/kit/TextBoxFit.h"
 #include <QIcon>
 
@@ -37,11 +38,15 @@ constexpr double kAnswerHeight = 540;
 std::vector<Row> Design(const WordGuessPlaces& p)
 {
     const Look score{.font = 14.25, .bold = true, .fore = 0, .backStyle = Clear, .autoSize = true, .caption = ""};
-    const Look onBar{.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = ""};
+    const Look onBar{.font = 14.25, .bold = true, .fore = p.barText, .backStyle = Clear, .autoSize = true, .caption = ""};
+    // The right-aligned labels size themselves from their first caption on, keeping
+    // the right edge they are designed with.
     Look counted = onBar;
     counted.align = Right;
+    counted.autoSize = false;
     Look scoreRight = score;
     scoreRight.align = Right;
+    scoreRight.autoSize = false;
     Look seconds = onBar;
     seconds.hidden = true;
     const Look cover{.stretch = true, .picture = KIT_PICTURE("used"), .hidden = true};
@@ -141,8 +146,8 @@ void WordGuessForm::Form_Load()
     BuildPad(s.FontCharset);
     m_game.start(BuildWords(LetterAlphabet(s.FontCharset)), s.FontCharset);
 
-    Label11.setCaption(QStringLiteral("0/") + QString::number(m_game.wordsToFind()));
-    Label12.setCaption(QString());
+    SetEdgeCaption(Label11, QStringLiteral("0/") + QString::number(m_game.wordsToFind()));
+    SetEdgeCaption(Label12, QString());
     Label15.setCaption(QString());
     textBox().show(m_game.shownText());
     for (int i = 0; i < WordGuessGame::kBuyTokens; ++i) Image1(i).setToolTipText(AT(320));
@@ -186,7 +191,9 @@ void WordGuessForm::FitDialogueText(const std::vector<QString>& turns)
 
 void WordGuessForm::RelayoutHook()
 {
-    for (VbLabel* l : {&Label11, &Label12, &Label13, &Label15, &Image7Label, &Image8Label}) l->setAutoSize(true);
+    for (VbLabel* l : {&Label13, &Label15}) l->setAutoSize(true);
+    ResizeKeepingEdge(Label11);
+    ResizeKeepingEdge(Label12);
     if (dialogueWindow()) FitText(false);
     applyTokenRule();
     if (dialogueWindow()) Text2.setHeight(kAnswerHeight * CurrentLayoutScale());
@@ -200,15 +207,7 @@ void WordGuessForm::RelayoutHook()
     textBox().refresh();
 }
 
-void WordGuessForm::applyTokenRule()
-{
-    // At this one scale the tokens take a size of their own.
-    if (CurrentLayoutScale() != 1.28) return;
-    for (int i = 0; i < WordGuessGame::kBuyTokens; ++i) {
-        Image1(i).setWidth(632);
-        Image1(i).setHeight(632);
-    }
-}
+void WordGuessForm::applyTokenRule() { SizeFacesAtScale(Image1, WordGuessGame::kBuyTokens); }
 
 void WordGuessForm::Timer1_Timer()
 {
@@ -236,12 +235,12 @@ void WordGuessForm::Text2_Change()
 
 void WordGuessForm::showText(const QString& text) { textBox().update(text); }
 
-void WordGuessForm::showProgress() { Label11.setCaption(m_game.progressText(AT(144))); }
+void WordGuessForm::showProgress() { SetEdgeCaption(Label11, m_game.progressText(AT(144))); }
 
 void WordGuessForm::showScores()
 {
     Label15.setCaption(m_game.wordsText(AT(323), AT(324)));
-    Label12.setCaption(m_game.scoreText());
+    SetEdgeCaption(Label12, m_game.scoreText());
 }
 
 void WordGuessForm::Form_KeyDown(int& keyCode, int)
@@ -284,7 +283,7 @@ void WordGuessForm::pressKey(const KeyRef& key)
         PaintPad([this](const KeyRef& r) { return m_game.keyState(r); });
         showText(m_game.shownText());
         showProgress();
-        if (m_game.attemptCount() > 0) Label12.setCaption(m_game.scoreText());
+        if (m_game.attemptCount() > 0) SetEdgeCaption(Label12, m_game.scoreText());
         normalPointer();
         Text2.setText(QString());
         answerFocus();
@@ -325,7 +324,7 @@ void WordGuessForm::Image3_Click()
     if (!shown) return;
     showText(m_game.shownText());
     showProgress();
-    if (m_game.attemptCount() > 0) Label12.setCaption(m_game.scoreText());
+    if (m_game.attemptCount() > 0) SetEdgeCaption(Label12, m_game.scoreText());
     Image4.setVisible(true);
     Image4.ZOrder(0);
 }

@@ -13,6 +13,7 @@ namespace qv::wordgames {
 // Where the two windows differ (design twips, colours &HBBGGRR).
 struct WordGuessPlaces {
     long long topBar = 0x2F2F2F;   // Label10
+    long long barText = 0xFFFFFF;  // Label11 and Label13 on it
     double textWidth = 10935;      // Text1
     double textFont = 20.25;       // Text1's designed size
     double padDown = 0;            // the key pad stands this much lower

@@ -2,37 +2,11 @@
 #include "activities/frame/FrameRecords.h"
 #include "wordgames/kit/WordGameRecords.h"
 
-using namespace qv::activity;
 using namespace qv::activity::records;
+using qv::wordgames::WordGameRecord;
 
-namespace {
-
-// Help stops the peek's countdown; when a peek was running, the restart notice follows
-// and the game starts again.
-HelpRule WordGuessHelp()
-{
-    HelpRule h = FixedHelp(-116);
-    h.stopsGameTimer = true;
-    h.restart = HelpRule::Restart::WhenGameTimerRan;
-    h.restartNoticeId = 478;
-    return h;
-}
-
-FrameConfig WordGuessRecord(ReturnRule returning)
-{
-    return {.caption = {325},
-            .help = WordGuessHelp(),
-            .restart = RestartRule::UnloadLoad,
-            .returning = std::move(returning),
-            .closeSavesFrame = false,
-            .beforeReturn = qv::wordgames::ForgetShownText};
-}
-
-} // namespace
-
+// Help stops a running peek; the notice and a new game follow.
 QV_FRAME_RECORDS({
-    // The load shows the window itself; Restart loads it again. The window's place is
-    // kept by its position timer, not saved as it closes.
-    {"frmOneWordGuess", WordGuessRecord(PassageReturn())},
-    {"frmDialGuess", WordGuessRecord(DialogueReturn())},
+    {"frmOneWordGuess", WordGameRecord(325, RestartsRunningClock(FixedHelp(-116)), PassageReturn())},
+    {"frmDialGuess", WordGameRecord(325, RestartsRunningClock(FixedHelp(-116)), DialogueReturn())},
 })

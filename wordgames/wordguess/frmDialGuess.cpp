@@ -1,6 +1,6 @@
 #include "frmDialGuess.h"
 #include "core/state/ProgramState.h"
-#include "dialogue/lines/DialogueLines.h"
+#include "wordgames/kit/GameWords.h"
 
 namespace qv {
 
@@ -8,14 +8,9 @@ QV_REGISTER_FORM(frmDialGuess)
 
 namespace {
 
-const wordgames::WordGuessPlaces kPlaces{.topBar = 0xC0E0FF, .textWidth = 11055, .textFont = 30, .padDown = 15};
-
-std::vector<QString> Turns()
-{
-    std::vector<QString> lines;
-    for (const dialogue::Turn& t : dialogue::DialogueTurns(state())) lines.push_back(t.text);
-    return lines;
-}
+// The light top bar carries dark text, to be read.
+const wordgames::WordGuessPlaces kPlaces{
+    .topBar = 0xC0E0FF, .barText = 0x2F2F2F, .textWidth = 11055, .textFont = 30, .padDown = 15};
 
 } // namespace
 
@@ -23,10 +18,10 @@ frmDialGuess::frmDialGuess() : WordGuessForm(FormName, kPlaces) {}
 
 wordgames::GameWords frmDialGuess::BuildWords(const QString& alphabet) const
 {
-    return wordgames::GameWords::FromDialogue(Turns(), alphabet);
+    return wordgames::GameWords::FromDialogue(wordgames::OpenDialogueTurns(), alphabet);
 }
 
 // The dialogue is fitted at load and again after every change of layout.
-void frmDialGuess::FitText(bool) { FitDialogueText(Turns()); }
+void frmDialGuess::FitText(bool) { FitDialogueText(wordgames::OpenDialogueTurns()); }
 
 } // namespace qv
