@@ -43,6 +43,15 @@ inline HelpRule Timed(HelpRule h)
     h.restart = HelpRule::Restart::Always;
     return h;
 }
+// A game whose help restarts it only while its clock runs: the clock stops before the
+// box; when it was running, the notice of a running timer and Restart follow.
+inline HelpRule RestartsRunningClock(HelpRule h)
+{
+    h.stopsGameTimer = true;
+    h.restart = HelpRule::Restart::WhenGameTimerRan;
+    h.restartNoticeId = 478;
+    return h;
+}
 // The help text by PelmanismPlayers: 1, 2, any other value (0: no box).
 inline HelpRule ByPlayers(int one, int two, int otherwise)
 {

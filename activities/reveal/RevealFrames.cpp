@@ -4,21 +4,10 @@
 using namespace qv::activity;
 using namespace qv::activity::records;
 
-namespace {
-HelpRule RevealHelp()
-{
-    HelpRule h = FixedHelp(-130);
-    h.stopsGameTimer = true;
-    h.restart = HelpRule::Restart::WhenGameTimerRan;
-    h.restartNoticeId = 478;
-    return h;
-}
-} // namespace
-
 QV_FRAME_RECORDS({
     {"frmPicReveal",
      {.caption = {294},
-      .help = RevealHelp(),
+      .help = RestartsRunningClock(FixedHelp(-130)),
       .returning = {{Step::stopTimer(), Step::hide(), Step::showFront(FrontPage::named(kPicFront)), Step::unload(kPicPage),
                      Step::unloadSelf()},
                     {Step::stopTimer(), Step::unloadSelf(), Step::unload(kPicPage),

@@ -1,5 +1,6 @@
 #include "ClickFillForm.h"
 #include "core/forms/Design.h"
+#include "wordgames/kit/TextBoxFit.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/services/frontpage/TileParts.h"
@@ -162,39 +163,15 @@ void ClickFillForm::Form_Unload(int& cancel)
     ActivityForm::Form_Unload(cancel);
 }
 
-void ClickFillForm::moveBox(double textHeight)
-{
-    const BoxPlace place = FitBoxToText(Text1.Top(), Text1.Height(), textHeight);
-    Text1.Move(Text1.Left(), place.top, Text1.Width(), place.height);
-}
-
 void ClickFillForm::FitPassageText(int words)
 {
-    const double scale = CurrentLayoutScale();
-    const QString measured = MeasuredText(m_game.text().masked);
-    const double size = PassageFontSize(WordGameFontRule(), words, measured, Text1.Width(), Text1.Height(), scale);
-    Text1.setFontSize(size);
-    invislabel.setFontSize(size);
-    invislabel.setCaption(measured);
-    moveBox(invislabel.Height());
+    FitPassageBox(Text1, invislabel, m_game.text().masked, words);
     textBox().refresh();
 }
 
 void ClickFillForm::FitDialogueText(const std::vector<QString>& turns)
 {
-    const double scale = CurrentLayoutScale();
-    const QString measured = MeasuredText(m_game.text().masked);
-    const auto height = [this, &measured](double size) {
-        invislabel.setFontSize(size);
-        invislabel.setCaption(measured);
-        return invislabel.Height();
-    };
-    const double size = DialogueFontSize(Text1.FontSize(), Text1.Width(), Text1.Height(), scale, turns, height);
-    invislabel.setFontSize(size);
-    invislabel.setWidth(Text1.Width() - 255 * scale);
-    invislabel.setCaption(measured);
-    Text1.setFontSize(size);
-    moveBox(invislabel.Height());
+    FitDialogueBox(Text1, invislabel, m_game.text().masked, turns);
     textBox().refresh();
 }
 
@@ -207,15 +184,7 @@ void ClickFillForm::RelayoutHook()
     textBox().refresh();
 }
 
-void ClickFillForm::applyFaceRule()
-{
-    // At this one scale the faces take a size of their own.
-    if (CurrentLayoutScale() != 1.28) return;
-    for (int i = 0; i < ClickFillGame::kFaces; ++i) {
-        Image1(i).setWidth(632);
-        Image1(i).setHeight(632);
-    }
-}
+void ClickFillForm::applyFaceRule() { SizeFacesAtScale(Image1, ClickFillGame::kFaces); }
 
 // ---- The game ------------------------------------------------------------------------
 

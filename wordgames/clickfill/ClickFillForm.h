@@ -88,7 +88,6 @@ private:
     void normalPointer();
     void buyingPointer();
     void applyFaceRule();
-    void moveBox(double textHeight);
 
     ClickFillGame m_game;
 };

@@ -1,6 +1,6 @@
 #include "frmDialClickFill.h"
 #include "core/state/ProgramState.h"
-#include "dialogue/lines/DialogueLines.h"
+#include "wordgames/kit/GameWords.h"
 
 namespace qv {
 
@@ -16,26 +16,19 @@ const wordgames::ClickFillPlaces kPlaces{.textHeight = 3480,
                                          .returnLeft = 10605,
                                          .progressLeft = 11160};
 
-std::vector<QString> Turns()
-{
-    std::vector<QString> lines;
-    for (const dialogue::Turn& t : dialogue::DialogueTurns(state())) lines.push_back(t.text);
-    return lines;
-}
-
 } // namespace
 
 frmDialClickFill::frmDialClickFill() : ClickFillForm(FormName, kPlaces) {}
 
 wordgames::GameText frmDialClickFill::BuildText(const QString& hidden) const
 {
-    return wordgames::DialogueText(Turns(), hidden);
+    return wordgames::DialogueText(wordgames::OpenDialogueTurns(), hidden);
 }
 
 bool frmDialClickFill::HasSound() const { return !state().DialogueSoundPath.isEmpty(); }
 QString frmDialClickFill::SoundPath() const { return state().DialogueSoundPath; }
 
 // The dialogue is fitted at load and again after every change of layout.
-void frmDialClickFill::FitText(bool) { FitDialogueText(Turns()); }
+void frmDialClickFill::FitText(bool) { FitDialogueText(wordgames::OpenDialogueTurns()); }
 
 } // namespace qv

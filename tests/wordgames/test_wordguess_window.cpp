@@ -1,0 +1,312 @@
+// Word Guess played as a learner plays it: from the Mix and Gap and the Dialogue pages,
+// guesses typed and clicked on the pad, OK and Enter, the "<" key, buying a letter,
+// 50:50, a peek and its countdown, Help during a peek, full screen, Restart and Return.
+#include "WordGameTestSupport.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "wordgames/kit/WordGameText.h"
+#include "wordgames/wordguess/frmDialGuess.h"
+#include "wordgames/wordguess/frmOneWordGuess.h"
+
+using namespace qv;
+using namespace qv::wordgames;
+using namespace wordgametest;
+
+namespace {
+
+const QChar M(kMask);
+constexpr int kPassageTile = 12, kDialogueTile = 7;
+
+class WordGuessWindowTest : public mixgaptest::MixGapTest {
+protected:
+    void SetUp() override
+    {
+        MixGapTest::SetUp();
+        SetRandomSeed(33);
+    }
+    frmOneWordGuess* StartPassage()
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+        auto* page = Host().find<frmExampPupStart>();
+        if (!page) return nullptr;
+        EXPECT_TRUE(page->tileVisible(kPassageTile));
+        Click(page->Image1(kPassageTile));
+        return Host().find<frmOneWordGuess>();
+    }
+    frmDialGuess* StartDialogue()
+    {
+        EXPECT_EQ(Open(QStringLiteral("frmDialFront2")), 0);
+        auto* page = Host().find<frmDialFront2>();
+        if (!page) return nullptr;
+        EXPECT_TRUE(page->tileVisible(kDialogueTile));
+        Click(page->Image1(kDialogueTile));
+        return Host().find<frmDialGuess>();
+    }
+    static QWidget* Answer(WordGuessForm& f) { return f.Text2.editor(); }
+    static QString Shown(WordGuessForm& f) { return f.textBox().masked(); }
+    // Typed into the answer box, then Enter.
+    static void Guess(WordGuessForm& f, const QString& word)
+    {
+        QTest::keyClicks(Answer(f), word);
+        QTest::keyClick(Answer(f), Qt::Key_Return);
+    }
+    static void Peek(WordGuessForm& f)
+    {
+        for (int i = 0; i < 15; ++i) f.Timer2.fireNow();
+    }
+};
+
+} // namespace
+
+TEST_F(WordGuessWindowTest, PassagePlayedToTheEnd)
+{
+    mixgaptest::SetPassage({"The", "cat", "saw", "the", "dog."});
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(MixGapTest::Shown(QStringLiteral("frmExampPupStart")));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Word Guess - Quarvelin Play - story.PTX"));
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("0/5"));
+    EXPECT_EQ(f->Label12.Caption(), QString());
+    EXPECT_EQ(f->Label15.Caption(), QString());
+    EXPECT_EQ(f->Image1(4).ToolTipText(), QStringLiteral("Buy a letter"));
+    EXPECT_EQ(f->Image3.ToolTipText(), QStringLiteral("50:50"));
+    EXPECT_FALSE(f->Label13.Visible());
+    EXPECT_EQ(Shown(*f), QString(3, M) + "  " + QString(3, M) + "  " + QString(3, M) + "  " + QString(3, M) + "  " +
+                             QString(3, M) + ".");
+    EXPECT_FALSE(f->Text1.Text().contains(M));
+
+    // "the" typed and Enter: both the's show, the caret after the second.
+    Guess(*f, QStringLiteral("the"));
+    EXPECT_EQ(Shown(*f), "The  " + QString(3, M) + "  " + QString(3, M) + "  the  " + QString(3, M) + ".");
+    EXPECT_EQ(f->textBox().caret(), 18);
+    EXPECT_EQ(f->Text2.Text(), QString());
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("2/5"));
+    EXPECT_EQ(f->Label15.Caption(), QStringLiteral("Correct words: 2  /  Attempts: 1   (200%)"));
+    EXPECT_EQ(f->Label12.Caption(), QStringLiteral("200%"));
+    // The right-aligned labels keep their right edges as their captions grow.
+    EXPECT_NEAR(f->Label11.Left() + f->Label11.Width(), 11685, 1);
+    EXPECT_NEAR(f->Label12.Left() + f->Label12.Width(), 11520, 1);
+
+    // "cat" on the pad, then OK.
+    for (char c : {'c', 'a', 't'}) Click(f->Label2(c - 'a'));
+    EXPECT_EQ(f->Text2.Text(), QStringLiteral("cat"));
+    Click(f->OKButtonCover);
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("3/5"));
+
+    // A guess without letters clears the box and counts nothing.
+    Guess(*f, QStringLiteral("?!"));
+    EXPECT_EQ(f->Text2.Text(), QString());
+    EXPECT_EQ(f->game().attemptCount(), 2);
+
+    // Buying s: the token's cover shows, the key turns green, the s shows.
+    Click(f->Image1(0));
+    EXPECT_TRUE(f->Image2(0).Visible());
+    Click(f->Label2('s' - 'a'));
+    EXPECT_EQ(f->L2ButtonTop('s' - 'a').FillColor(), QColor(0, 255, 0));
+    EXPECT_EQ(f->L2ButtonBot('s' - 'a').FillColor(), QColor(0, 128, 0));
+    EXPECT_EQ(Shown(*f).mid(10, 3), QStringLiteral("s") + M + M);
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("3/5"));
+    EXPECT_EQ(f->Label12.Caption(), QStringLiteral("140%"));   // 3/2 x (100 x (1 - 1/15))
+
+    Guess(*f, QStringLiteral("SAW"));
+    Guess(*f, QStringLiteral("dog"));
+    EXPECT_EQ(Shown(*f), QStringLiteral("The  cat  saw  the  dog."));
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("Finished!"));
+    // Finished: the pad, the tokens and OK do nothing.
+    Click(f->Label2(0));
+    EXPECT_EQ(f->Text2.Text(), QString());
+    Click(f->Image5(0));
+    EXPECT_FALSE(f->Image6(0).Visible());
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(WordGuessWindowTest, APeekShowsTheTextCountsDownAndCostsFiveAttempts)
+{
+    mixgaptest::SetPassage({"one", "two"});
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    Click(f->Image5(1));
+    EXPECT_TRUE(f->Image6(1).Visible());
+    EXPECT_EQ(Shown(*f), QStringLiteral("one  two"));
+    EXPECT_TRUE(f->Label13.Visible());
+    EXPECT_EQ(f->Label13.Caption(), QStringLiteral("15"));
+    EXPECT_TRUE(f->Timer2.Enabled());
+    // While peeking, guesses and the pad are refused; "<" still works.
+    QTest::keyClicks(Answer(*f), QStringLiteral("onx"));
+    Click(f->Label14);
+    EXPECT_EQ(f->Text2.Text(), QStringLiteral("on"));
+    Click(f->Label2(0));
+    EXPECT_EQ(f->Text2.Text(), QStringLiteral("on"));
+    QTest::keyClick(Answer(*f), Qt::Key_Return);
+    EXPECT_EQ(f->game().attemptCount(), 0);
+
+    f->Timer2.fireNow();
+    EXPECT_EQ(f->Label13.Caption(), QStringLiteral("14"));
+    // Minimised, the countdown waits.
+    f->setWindowState(vbMinimized);
+    f->Timer2.fireNow();
+    EXPECT_EQ(f->Label13.Caption(), QStringLiteral("14"));
+    f->setWindowState(vbNormal);
+    for (int i = 0; i < 14; ++i) f->Timer2.fireNow();
+    EXPECT_FALSE(f->Label13.Visible());
+    EXPECT_FALSE(f->Timer2.Enabled());
+    EXPECT_EQ(Shown(*f), QString(3, M) + "  " + QString(3, M));
+    EXPECT_EQ(f->Text2.Text(), QString());
+    EXPECT_EQ(f->Label15.Caption(), QStringLiteral("Correct words: 0  /  Attempts: 5   (0%)"));
+    EXPECT_EQ(f->Label12.Caption(), QStringLiteral("0%"));
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("0/2"));
+}
+
+TEST_F(WordGuessWindowTest, HelpDuringAPeekRestartsAfterTheNotice)
+{
+    mixgaptest::SetPassage({"one", "two"});
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    Guess(*f, QStringLiteral("one"));
+    Click(f->Image5(0));
+    f->Timer2.fireNow();
+    f->HelpPic_Click();
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_TRUE(messages->shown[0].prompt.startsWith(QStringLiteral("Click in the green box and guess any word")));
+    EXPECT_EQ(messages->shown[0].title, QStringLiteral("Instructions"));
+    EXPECT_EQ(messages->shown[1].prompt,
+              QStringLiteral("Since you have a timer running, your game will now restart from the beginning."));
+    EXPECT_EQ(messages->shown[1].title, QStringLiteral("Restarting Game."));
+    pump();
+    auto* fresh = Host().find<frmOneWordGuess>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->Visible());
+    EXPECT_EQ(fresh->game().attemptCount(), 0);
+    EXPECT_EQ(fresh->Label11.Caption(), QStringLiteral("0/2"));
+    EXPECT_FALSE(fresh->Image6(0).Visible());
+    EXPECT_FALSE(fresh->game().peeking());
+}
+
+TEST_F(WordGuessWindowTest, HelpAtOtherTimesLeavesTheGame)
+{
+    mixgaptest::SetPassage({"one", "two"});
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    Guess(*f, QStringLiteral("one"));
+    f->HelpPic_Click();
+    ASSERT_EQ(messages->shown.size(), 1u);
+    pump();
+    EXPECT_EQ(Host().find<frmOneWordGuess>(), f);
+    EXPECT_TRUE(f->Timer1.Enabled());
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("1/2"));
+}
+
+TEST_F(WordGuessWindowTest, FullScreenDuringAPeekLetsTheCountdownGoOn)
+{
+    mixgaptest::SetPassage({"one", "two"});
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    const double size = f->Text1.FontSize();
+    Click(f->Image5(2));
+    f->Timer2.fireNow();
+    Click(f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 1);
+    const double scale = CurrentLayoutScale();
+    ASSERT_GT(scale, 1);
+    EXPECT_TRUE(f->Timer2.Enabled());
+    EXPECT_TRUE(f->Label13.Visible());
+    EXPECT_NEAR(f->Text1.FontSize(), size * scale, 0.5);
+    for (int i : {0, 25}) EXPECT_DOUBLE_EQ(f->Label2(i).Left(), f->L2ButtonTop(i).Left()) << i;
+    f->Timer2.fireNow();
+    EXPECT_EQ(f->Label13.Caption(), QStringLiteral("13"));
+    Peek(*f);
+    EXPECT_FALSE(f->game().peeking());
+}
+
+TEST_F(WordGuessWindowTest, FiftyFiftyAndTheAnswerBoxFont)
+{
+    mixgaptest::SetPassage({"abcdefgh", "ij"});
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    Click(f->Image3);
+    EXPECT_TRUE(f->Image4.Visible());
+    EXPECT_EQ(f->game().aidLetters(), 6);
+    EXPECT_EQ(Shown(*f).count(M), 4);
+    EXPECT_EQ(f->Label12.Caption(), QString());   // no attempt yet
+    // A long word shrinks the answer box's font; deleting it brings the font back.
+    EXPECT_DOUBLE_EQ(f->Text2.FontSize(), 20);
+    QTest::keyClicks(Answer(*f), QString(50, u'w'));
+    EXPECT_LT(f->Text2.FontSize(), 20);
+    EXPECT_GE(f->Text2.FontSize(), 1);
+    for (int i = 0; i < 50; ++i) Click(f->Label14);
+    EXPECT_EQ(f->Text2.Text(), QString());
+    EXPECT_DOUBLE_EQ(f->Text2.FontSize(), 20);
+}
+
+TEST_F(WordGuessWindowTest, FocusTimerKeepsTheAnswerBoxFocused)
+{
+    mixgaptest::SetPassage({"one", "two"});
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Timer1.Interval(), 100);
+    f->Timer1.fireNow();
+    EXPECT_EQ(f->focusWidget(), Answer(*f));
+}
+
+TEST_F(WordGuessWindowTest, ReturnForgetsTheShownTextAndShowsThePage)
+{
+    mixgaptest::SetPassage({"one", "two"});
+    state().ShownTextLength = 40;
+    frmOneWordGuess* f = StartPassage();
+    ASSERT_NE(f, nullptr);
+    f->returnButton().MouseDown(10, 10);
+    f->returnButton().MouseUp(10, 10);
+    pump();
+    EXPECT_EQ(Host().find<frmOneWordGuess>(), nullptr);
+    EXPECT_TRUE(MixGapTest::Shown(QStringLiteral("frmExampPupStart")));
+    EXPECT_EQ(state().ShownTextLength, 0);
+}
+
+TEST_F(WordGuessWindowTest, SingleGameOpensItDirectlyAndClosesThePageToo)
+{
+    mixgaptest::SetPassage({"one", "two"});
+    state().SingleGameCode = QStringLiteral("_wgu_");
+    EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+    pump();
+    auto* f = Host().find<frmOneWordGuess>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Image7Label.Caption(), QStringLiteral("Close"));
+    f->Return_Click();
+    pump();
+    EXPECT_EQ(Host().find<frmOneWordGuess>(), nullptr);
+    EXPECT_EQ(Window(QStringLiteral("frmExampPupStart")), nullptr);
+}
+
+TEST_F(WordGuessWindowTest, DialoguePlayedFromItsPage)
+{
+    dialoguetest::SetDialogue({"Good   morning!", "Bye."}, {"Hi."});
+    frmDialGuess* f = StartDialogue();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Word Guess - Quarvelin Play - chat.PVD"));
+    EXPECT_EQ(f->game().fullText(), QStringLiteral("- Good  morning!\r\n- Hi.\r\n- Bye."));
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("0/4"));
+    // The dialogue's pad stands 15 twips lower.
+    EXPECT_DOUBLE_EQ(f->L2ButtonBot(0).Top(), 6480 + 15 + 15);
+    EXPECT_GE(f->Text1.FontSize(), 18);
+    EXPECT_LE(f->Text1.FontSize(), 30);
+    for (const char* w : {"good", "morning", "hi", "bye"}) Guess(*f, QString::fromLatin1(w));
+    EXPECT_EQ(f->Label11.Caption(), QStringLiteral("Finished!"));
+    f->Return_Click();
+    pump();
+    EXPECT_TRUE(MixGapTest::Shown(QStringLiteral("frmDialFront2")));
+}
+
+TEST_F(WordGuessWindowTest, DialogueRefitsItsTextInFullScreen)
+{
+    dialoguetest::SetDialogue({"Hi.", "Bye."}, {"Hello!"});
+    frmDialGuess* f = StartDialogue();
+    ASSERT_NE(f, nullptr);
+    const double size = f->Text1.FontSize();
+    Click(f->ResizePic);
+    const double scale = CurrentLayoutScale();
+    ASSERT_GT(scale, 1);
+    EXPECT_GE(f->Text1.FontSize(), 18 * scale - 0.5);
+    EXPECT_GE(f->Text1.FontSize(), size);
+    EXPECT_NEAR(f->Text2.Height(), 540 * scale, 1);
+}
