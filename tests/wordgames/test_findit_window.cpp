@@ -3,6 +3,7 @@
 // mouse into the active row, checked with Check and with Enter, the window scrolled to
 // the next position, the final message; refused, restarted, and its instruction line.
 #include "WordGameTestSupport.h"
+#include "WindowShot.h"
 #include "core/runtime/Random.h"
 #include "core/services/loaders/Loaders.h"
 #include "mixgap/front/frmExampPupStart.h"
@@ -77,6 +78,7 @@ protected:
 
 TEST_F(FindItWindowTest, TheExamplePassagePlayedToTheEnd)
 {
+    wordgametest::RealFontsForShots();
     frmExampPupStart* page = OpenBreakfast();
     ASSERT_NE(page, nullptr);
     frmFindOutput* f = StartFrom(page);
@@ -134,6 +136,7 @@ TEST_F(FindItWindowTest, TheExamplePassagePlayedToTheEnd)
         else ClickButton(f->cmdCheck);
         EXPECT_TRUE(f->game().right(p));
         if (f->game().topOffset() > 0) scrolled = true;
+        if (round == 5) wordgametest::SaveShot(*f, QStringLiteral("findit-passage"));
         if (!f->game().finished()) EXPECT_TRUE(f->game().given(f->game().activePosition()).isEmpty());
     }
     EXPECT_TRUE(scrolled);
@@ -204,6 +207,17 @@ TEST_F(FindItWindowTest, RowsAreMadeActiveAndScrollingKeepsTheActiveRow)
     EXPECT_EQ(f->game().activePosition(), 4);
     EXPECT_EQ(f->Label4(0).Caption(), QStringLiteral("Attempts: 1"));
 
+    // Full screen: the scroll bar stays lined up with Return, the band spans the window,
+    // and the answers stay.
+    f->ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_NEAR(f->VScroll1.Left() + f->VScroll1.Width(), f->cmdReturn.Left() + f->cmdReturn.Width(), 1);
+    EXPECT_NEAR(f->Shape4.Width(), f->ScaleWidth(), 1);
+    EXPECT_EQ(f->txtAnswer(1).Text(), QStringLiteral("tres"));
+    EXPECT_EQ(f->txtAnswer(2).BackColor(), kYellow);
+    f->ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 0);
+
     // Restart plays the stored order again, with everything afresh.
     ClickButton(f->cmdRestart);
     pump();
@@ -255,6 +269,7 @@ TEST_F(FindItWindowTest, NoAnswerInTheTextWithdrawsTheTile)
 
 TEST_F(FindItWindowTest, TheExampleDialoguePlayedToTheEnd)
 {
+    wordgametest::RealFontsForShots();
     const QString path = tempPath(QStringLiteral("Market.PVD"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/examples/Market.PVD"), path));
     ASSERT_EQ(OpenDialogueFile(path), 0);
@@ -283,6 +298,7 @@ TEST_F(FindItWindowTest, TheExampleDialoguePlayedToTheEnd)
         SelectInside(*f, f->game().pairAt(p).answer);
         ClickButton(f->cmdCheck);
         EXPECT_TRUE(f->game().right(p));
+        if (round == 2) wordgametest::SaveShot(*f, QStringLiteral("findit-dialogue"));
     }
     EXPECT_TRUE(f->game().finished());
     ASSERT_EQ(messages->shown.size(), 1u);

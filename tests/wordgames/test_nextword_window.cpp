@@ -3,6 +3,7 @@
 // "Finished!"; the example passage with its sound, and the refusal of a passage with
 // too few different words.
 #include "WordGameTestSupport.h"
+#include "WindowShot.h"
 #include "core/runtime/Random.h"
 #include "core/services/loaders/Loaders.h"
 #include "mixgap/front/frmExampPupStart.h"
@@ -60,6 +61,7 @@ protected:
             }
             Click(f.Label1(right));
             ++clicks;
+            if (w == 20) wordgametest::SaveShot(f, QStringLiteral("nextword"));
         }
         return clicks;
     }
@@ -125,6 +127,7 @@ TEST_F(NextWordWindowTest, APassagePlayedToTheEnd)
 
 TEST_F(NextWordWindowTest, TheExamplePassageWithItsSound)
 {
+    wordgametest::RealFontsForShots();
     const QString from = QStringLiteral(QV_SOURCE_DIR "/examples/");
     const QString path = tempPath(QStringLiteral("Breakfast.PTX"));
     ASSERT_TRUE(QFile::copy(from + QStringLiteral("Breakfast.PTX"), path));

@@ -2,6 +2,7 @@
 // page and the example dialogue from the Dialogue page, gaps put back by clicks at
 // their places only, every click counted, to "Finished!".
 #include "WordGameTestSupport.h"
+#include "WindowShot.h"
 #include "core/services/loaders/Loaders.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/kit/WordGameText.h"
@@ -41,6 +42,7 @@ protected:
 
 TEST_F(SpaceWindowTest, TheExamplePassagePlayedToTheEnd)
 {
+    wordgametest::RealFontsForShots();
     const QString path = tempPath(QStringLiteral("Breakfast.PTX"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/examples/Breakfast.PTX"), path));
     ASSERT_EQ(OpenMixGapFile(path), 0);
@@ -76,6 +78,7 @@ TEST_F(SpaceWindowTest, TheExamplePassagePlayedToTheEnd)
     for (int gap = FirstOpenGap(f->game()); gap >= 0; gap = FirstOpenGap(f->game())) {
         ClickAtCaret(*f, gap);
         ++clicks;
+        if (clicks == 25) wordgametest::SaveShot(*f, QStringLiteral("space-passage"));
         ASSERT_EQ(f->game().score().clicks, clicks) << "every click counts";
     }
     EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Finished!"));
@@ -101,6 +104,7 @@ TEST_F(SpaceWindowTest, TheExamplePassagePlayedToTheEnd)
 
 TEST_F(SpaceWindowTest, TheExampleDialoguePlayedToTheEnd)
 {
+    wordgametest::RealFontsForShots();
     dialoguetest::SetDialogue(dialoguetest::kMarketA, dialoguetest::kMarketB);
     ASSERT_EQ(Open(QStringLiteral("frmDialFront2")), 0);
     auto* page = Host().find<frmDialFront2>();
@@ -147,6 +151,7 @@ TEST_F(SpaceWindowTest, TheExampleDialoguePlayedToTheEnd)
                 if (speakerA) f->Text1_MouseDown(i, caret);
                 else f->Text2_MouseDown(i, caret);
                 ++clicks;
+                if (clicks == 30) wordgametest::SaveShot(*f, QStringLiteral("space-dialogue"));
                 ASSERT_LE(clicks, 200);
             }
         }

@@ -99,8 +99,11 @@ FindItForm::FindItForm(const char* formName, const FindItLook& look) : ActivityF
     for (int r = 0; r < FindItGame::kRows; ++r) {
         txtQuestion(r).setLocked(true);
         txtAnswer(r).setLocked(true);
-        for (VbTextBox* box : {static_cast<VbTextBox*>(&txtQuestion(r)), static_cast<VbTextBox*>(&txtAnswer(r))})
-            box->editor()->setProperty("verticalScrollBarPolicy", Qt::ScrollBarAlwaysOn);
+        for (VbTextBox* box : {static_cast<VbTextBox*>(&txtQuestion(r)), static_cast<VbTextBox*>(&txtAnswer(r))}) {
+            auto* edit = static_cast<QPlainTextEdit*>(box->editor());
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            edit->document()->setDocumentMargin(1);
+        }
         if (r > 0)
             for (VbControl* c : {static_cast<VbControl*>(&Label2(r)), static_cast<VbControl*>(&txtQuestion(r)),
                                  static_cast<VbControl*>(&txtAnswer(r))})

@@ -59,6 +59,9 @@ frmClicker::frmClicker() : ActivityForm(FormName)
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x42CE49));
     BuildDesign(*this, kDesign);
+    // The two panels stand behind everything (array members are made after the others).
+    Shape1(0).ZOrder(1);
+    Shape1(1).ZOrder(1);
     for (int i = 0; i < NextWordGame::kCandidates; ++i) Label2(i).setCaption(QString::number(i + 1));
     Text1.setLocked(true);
     Text1.editor()->setProperty("verticalScrollBarPolicy", Qt::ScrollBarAlwaysOn);

@@ -4,7 +4,6 @@
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/state/ProgramState.h"
 #include "wordgames/kit/WordGameText.h"
-#include <QFileInfo>
 #include <cmath>
 
 namespace qv {
@@ -44,7 +43,7 @@ const Row kDesign[] = {
 
 } // namespace
 
-frmDialSpace::frmDialSpace() : ActivityForm(FormName)
+frmDialSpace::frmDialSpace() : SpaceForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0xF0E0F0));
@@ -55,20 +54,13 @@ frmDialSpace::frmDialSpace() : ActivityForm(FormName)
     }
     Text1.MouseUp = [this](int i, int, int, double, double) { Text1_MouseDown(i, Text1(i).SelStart()); };
     Text2.MouseUp = [this](int i, int, int, double, double) { Text2_MouseDown(i, Text2(i).SelStart()); };
-    framePlayer = &MediaPlayer1;
     bindFrame(&Command2, &Command1);
 }
 
 void frmDialSpace::Form_Load()
 {
-    FrameHead();
     ProgramState& s = state();
-    Label2.setCaption(QStringLiteral("0%"));
-    const QChar mask(kMask);
-    Label3.setCaption(QString(mask) + u' ' + AT(253) + u' ' + mask);
-    const bool sound = !s.DialogueSoundPath.isEmpty();
-    MediaPlayer1.setVisible(sound);
-    if (sound && QFileInfo(s.DialogueSoundPath).isFile()) MediaPlayer1.setFileName(s.DialogueSoundPath);
+    SpaceHead(s.DialogueSoundPath);
 
     std::vector<QString> a, b;
     for (int i = 0; i < std::min(s.DialogueCountA, int(kLines)); ++i) a.push_back(s.DialogueLinesA[i]);
@@ -81,7 +73,7 @@ void frmDialSpace::Form_Load()
             dash(speakerA, i).setVisible(shown);
             if (shown) box(speakerA, i).setText(m_game.line(speakerA, i).shown());
         }
-    Label5.setCaption(QStringLiteral("0 ") + AT(117) + u' ' + QString::number(m_game.score().total));
+    ShowScore(m_game.score(), true);
     s.LayoutScale = 1;
     s.LayoutOffsetX = 0;
     fitLines(24, false);
@@ -114,6 +106,7 @@ void frmDialSpace::fitLines(double start, bool bold)
             b.setFontSize(size);
             b.Move(b.Left(), b.Top(), kLineWidth * scale, h + 30 * scale);
             if (size > 15 * scale) d.setHeight(b.Height());
+            d.setFontSize(size);
             total += d.Height();
         });
         if (total <= Label8.Height() || s <= kFloorPoints * scale) break;
@@ -152,8 +145,7 @@ void frmDialSpace::lineClick(bool speakerA, int index, int caret)
     b.setText(m_game.line(speakerA, index).shown());
     b.setSelStart(caret);
     refitLine(speakerA, index);
-    Label5.setCaption(m_game.score().countText(AT(117), AT(144)));
-    Label2.setCaption(m_game.score().percentText());
+    ShowScore(m_game.score());
 }
 
 void frmDialSpace::RelayoutHook()

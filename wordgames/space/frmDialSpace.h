@@ -1,12 +1,11 @@
 #pragma once
 // Space over a dialogue: one box per line, stacked A, B, A, B in the middle of the
 // panel; a click where a space or a punctuation mark belongs puts it back.
-#include "Space.h"
-#include "activities/frame/ActivityForm.h"
+#include "SpaceForm.h"
 
 namespace qv {
 
-class frmDialSpace : public activity::ActivityForm {
+class frmDialSpace : public wordgames::SpaceForm {
     QV_ACTIVITY(frmDialSpace)
 public:
     frmDialSpace();
@@ -17,13 +16,6 @@ public:
     ControlArray<VbTextBox> Text2{this};  // B's lines
     ControlArray<VbLabel> Label6{this};   // the "-" before A's lines
     ControlArray<VbLabel> Label7{this};   // the "-" before B's lines
-    VbLabel Label3{this};
-    VbLabel Label5{this};
-    VbLabel Label2{this};
-    VbCommandButton Command2{this};
-    VbCommandButton Command1{this};
-    VbMediaPlayer MediaPlayer1{this};
-    VbTimer& Timer1 = PositionTimer;
 
     static constexpr int kLines = 7;
 

@@ -4,7 +4,6 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
 #include "wordgames/kit/WordGameText.h"
-#include <QFileInfo>
 #include <cmath>
 
 namespace qv {
@@ -38,7 +37,7 @@ const Row kDesign[] = {
 
 } // namespace
 
-frmSpacedOut::frmSpacedOut() : ActivityForm(FormName)
+frmSpacedOut::frmSpacedOut() : SpaceForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0xFFE0C0));
@@ -47,7 +46,6 @@ frmSpacedOut::frmSpacedOut() : ActivityForm(FormName)
     Text1.editor()->setProperty("verticalScrollBarPolicy", Qt::ScrollBarAlwaysOn);
     m_text = std::make_unique<TextBoxAdapter>(Text1);
     m_text->MouseUp = [this](int start, int) { Text1_MouseDown(start); };
-    framePlayer = &MediaPlayer1;
     bindFrame(&Command2, &Command1);
 }
 
@@ -55,17 +53,10 @@ frmSpacedOut::~frmSpacedOut() = default;
 
 void frmSpacedOut::Form_Load()
 {
-    FrameHead();
     ProgramState& s = state();
-    Label2.setCaption(QStringLiteral("0%"));
-    const QChar mask(kMask);
-    Label3.setCaption(QString(mask) + u' ' + AT(253) + u' ' + mask);
-    const bool sound = !s.MagSoundFile.isEmpty();
-    MediaPlayer1.setVisible(sound);
-    if (sound && QFileInfo(s.MagSoundPath).isFile()) MediaPlayer1.setFileName(s.MagSoundPath);
-
+    SpaceHead(s.MagSoundFile.isEmpty() ? QString() : s.MagSoundPath);
     m_game.start([&s](int i) { return s.MagWords[i]; }, s.MagWordCount, SpaceLetters(s.FontCharset, false));
-    Label5.setCaption(QStringLiteral("0 ") + AT(117) + u' ' + QString::number(m_game.score().total));
+    ShowScore(m_game.score(), true);
     m_text->setText(m_game.shown());
     s.LayoutScale = 1;
     s.LayoutOffsetX = 0;
@@ -108,8 +99,7 @@ void frmSpacedOut::Text1_MouseDown(int caret)
     if (!m_game.click(caret, after)) return;
     m_text->setText(m_game.shown());
     m_text->Highlight(after, 0);
-    Label5.setCaption(m_game.score().countText(AT(117), AT(144)));
-    Label2.setCaption(m_game.score().percentText());
+    ShowScore(m_game.score());
 }
 
 } // namespace qv

@@ -1,14 +1,13 @@
 #pragma once
 // Space over the passage of a Mix and Gap exercise: the letters run together in one
 // text box, and a click where a space or a punctuation mark belongs puts it back.
-#include "Space.h"
-#include "activities/frame/ActivityForm.h"
+#include "SpaceForm.h"
 #include "activities/frame/TextBoxAdapter.h"
 #include <memory>
 
 namespace qv {
 
-class frmSpacedOut : public activity::ActivityForm {
+class frmSpacedOut : public wordgames::SpaceForm {
     QV_ACTIVITY(frmSpacedOut)
 public:
     frmSpacedOut();
@@ -17,13 +16,6 @@ public:
     ControlArray<VbShape> Shape1{this};
     VbTextBox Text1{this, nullptr, true};
     VbLabel invislabel{this};
-    VbLabel Label3{this};
-    VbLabel Label5{this};
-    VbLabel Label2{this};
-    VbCommandButton Command2{this};
-    VbCommandButton Command1{this};
-    VbMediaPlayer MediaPlayer1{this};
-    VbTimer& Timer1 = PositionTimer;
 
     void Form_Load() override;
     void RelayoutHook() override;   // LayoutSpacedOut
