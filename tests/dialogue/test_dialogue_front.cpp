@@ -87,8 +87,10 @@ TEST_F(DialogueFrontTest, ShowsTheDialogueItsTitleAndItsPreview)
     EXPECT_EQ(page->Recorder.playbuttonimage(0).ToolTipText(), state().UIText[335]);
 
     // A text file offers every tile that is built: Line Jumble, Half Lines, Word Jumble,
-    // Gap Dialogue, Click + Fill, Anagrams and Word Guess, with their pictures.
-    EXPECT_EQ(ShownCodes(*page), (QStringList{"_lnj_", "_hfl_", "_jum_", "_g13_", "_clf_", "_ana_", "_wgu_"}));
+    // Gap Dialogue, Space, Click + Fill, Anagrams and Word Guess, with their pictures
+    // (Find it! wants pairs).
+    EXPECT_EQ(ShownCodes(*page), (QStringList{"_lnj_", "_hfl_", "_jum_", "_g13_", "_spa_", "_clf_", "_ana_", "_wgu_"}));
+    EXPECT_TRUE(page->Image1(4).hasPicture());
     EXPECT_TRUE(page->Image1(5).hasPicture());
     EXPECT_TRUE(page->Image1(2).hasPicture());
     EXPECT_EQ(page->Label10(2).Caption(), QStringLiteral("Word Jumble"));

@@ -93,14 +93,14 @@ TEST_F(PassageFrontTest, ShowsTheExerciseItsTitleAndItsPreview)
 
 TEST_F(PassageFrontTest, OffersTheTilesOfTheActivitiesThatAreBuilt)
 {
-    // The exercise enables four activities: 1 in 3, Gap Fill and Ravid Odida are part of
-    // the program, Find it! is not yet. Fifteen words are too few for Ravid Odida, which
-    // wants 16; without gaps there is no Gap Fill.
+    // The exercise enables four activities: 1 in 3, Gap Fill, Ravid Odida and Find it!.
+    // Fifteen words are too few for Ravid Odida, which wants 16; without gaps there is no
+    // Gap Fill; a first pair without its answer leaves Find it! out.
     SetPassage(NumberedWords(15));
     state().ActivityList = QStringLiteral("_in3__gap__tow__fin_");
     state().GapCount = 0;
     state().MagFindPrompts[1] = QStringLiteral("one");
-    state().MagFindAnswers[1] = QStringLiteral("w1");
+    state().MagFindAnswers[1] = QStringLiteral("  ");
     frmExampPupStart* page = OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(VisibleCodes(*page), QStringList{"_in3_"});

@@ -139,4 +139,10 @@ BoxPlace FitBoxToText(double boxTop, double boxHeight, double textHeight)
     return {boxTop + difference / 3, boxHeight - difference / 2};
 }
 
+QString ClickScoreText(int right, int clicks)
+{
+    if (clicks <= 0) return QStringLiteral("0%");
+    return QString::number(static_cast<int>(std::floor(static_cast<double>(right) / clicks * 100))) + u'%';
+}
+
 } // namespace qv::wordgames

@@ -65,6 +65,10 @@ double PassageFontSize(const PassageFontRule& rule, int words, const QString& me
 double DialogueFontSize(double boxFont, double boxWidth, double boxHeight, double scale,
                         const std::vector<QString>& turns, const std::function<double(double)>& textHeight);
 
+// The share of right clicks as the games show it: "0%" before the first click, then
+// Int(right / clicks x 100) and "%".
+QString ClickScoreText(int right, int clicks);
+
 // A text box taller than its text moves down by a third of the difference and loses
 // half of it.
 struct BoxPlace {

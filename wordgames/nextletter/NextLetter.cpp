@@ -57,8 +57,7 @@ std::optional<int> NextLetterGame::aid()
 
 QString NextLetterGame::scoreText() const
 {
-    if (m_presses <= 0) return QStringLiteral("0%");
-    return QString::number(static_cast<int>(std::floor(static_cast<double>(m_right) / m_presses * 100))) + u'%';
+    return ClickScoreText(m_right, m_presses);
 }
 
 } // namespace qv::wordgames

@@ -1,0 +1,172 @@
+// Space played as a learner plays it: the example passage opened from the Mix and Gap
+// page and the example dialogue from the Dialogue page, gaps put back by clicks at
+// their places only, every click counted, to "Finished!".
+#include "WordGameTestSupport.h"
+#include "WindowShot.h"
+#include "core/services/loaders/Loaders.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "wordgames/kit/WordGameText.h"
+#include "wordgames/space/frmDialSpace.h"
+#include "wordgames/space/frmSpacedOut.h"
+#include <QFile>
+#include <QLineEdit>
+
+using namespace qv;
+using namespace qv::wordgames;
+using namespace mixgaptest;
+
+namespace {
+
+constexpr int kSpaceTile = 10;
+constexpr int kDialogueSpaceTile = 4;
+
+class SpaceWindowTest : public MixGapTest {
+protected:
+    static void ClickAtCaret(frmSpacedOut& f, int position)
+    {
+        f.text().Highlight(position, 0);
+        QTest::mouseClick(f.text().viewport(), Qt::LeftButton, {}, f.text().PointAt(position));
+    }
+    // The first gap still open, by its place in the shown text; -1 when none.
+    static int FirstOpenGap(const SpacePassageGame& g)
+    {
+        int best = -1;
+        for (const auto* list : {&g.spaceGaps(), &g.punctGaps()})
+            for (const auto& gap : *list)
+                if (gap.open && (best < 0 || gap.position < best)) best = gap.position;
+        return best;
+    }
+};
+
+} // namespace
+
+TEST_F(SpaceWindowTest, TheExamplePassagePlayedToTheEnd)
+{
+    wordgametest::RealFontsForShots();
+    const QString path = tempPath(QStringLiteral("Breakfast.PTX"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/examples/Breakfast.PTX"), path));
+    ASSERT_EQ(OpenMixGapFile(path), 0);
+    auto* page = Host().find<frmExampPupStart>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->tileVisible(kSpaceTile));
+    Click(page->Image1(kSpaceTile));
+    pump();
+    frmSpacedOut* f = Host().find<frmSpacedOut>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Space - Quarvelin Play - Breakfast.PTX"));
+    EXPECT_TRUE(f->text().Text().startsWith(QStringLiteral("Todaslasma\u00F1anas")));
+    const int total = f->game().score().total;
+    EXPECT_GT(total, 40);
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("0 out of %1").arg(total));
+    EXPECT_EQ(f->Label2.Caption(), QStringLiteral("0%"));
+    EXPECT_EQ(f->Label3.Caption(), QString(QChar(kMask)) + QStringLiteral(" Space ") + QChar(kMask));
+
+    // A click inside "Todas": a try only.
+    ClickAtCaret(*f, 2);
+    EXPECT_EQ(f->game().score().clicks, 1);
+    EXPECT_EQ(f->game().score().right, 0);
+    EXPECT_TRUE(f->text().Text().startsWith(QStringLiteral("Todaslas")));
+    // Between "Todas" and "las": the space comes back, the caret after it.
+    ClickAtCaret(*f, 5);
+    EXPECT_TRUE(f->text().Text().startsWith(QStringLiteral("Todas las")));
+    EXPECT_EQ(f->text().SelStart(), 6);
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("1 out of %1").arg(total));
+    EXPECT_EQ(f->Label2.Caption(), QStringLiteral("50%"));
+
+    int clicks = 2;
+    for (int gap = FirstOpenGap(f->game()); gap >= 0; gap = FirstOpenGap(f->game())) {
+        ClickAtCaret(*f, gap);
+        ++clicks;
+        if (clicks == 25) wordgametest::SaveShot(*f, QStringLiteral("space-passage"));
+        ASSERT_EQ(f->game().score().clicks, clicks) << "every click counts";
+    }
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Finished!"));
+    EXPECT_EQ(f->Label2.Caption(), QStringLiteral("%1%").arg(total * 100 / clicks));
+    EXPECT_TRUE(f->text().Text().startsWith(QStringLiteral("Todas las ma\u00F1anas me levanto a las siete. Desayuno")));
+    EXPECT_TRUE(f->text().Text().contains(QStringLiteral("hermana. \r\nElla")));
+    EXPECT_TRUE(f->text().Text().endsWith(QStringLiteral("el desayuno!")));
+    ClickAtCaret(*f, 3);
+    EXPECT_EQ(f->game().score().clicks, clicks) << "after the end clicks are ignored";
+
+    // Restart: the same text starts again.
+    Click(f->Command2);
+    pump();
+    frmSpacedOut* again = Host().find<frmSpacedOut>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->Visible());
+    EXPECT_TRUE(again->text().Text().startsWith(QStringLiteral("Todaslasma\u00F1anas")));
+    Click(again->Command1);
+    pump();
+    EXPECT_EQ(Host().find<frmSpacedOut>(), nullptr);
+    EXPECT_TRUE(page->Visible());
+}
+
+TEST_F(SpaceWindowTest, TheExampleDialoguePlayedToTheEnd)
+{
+    wordgametest::RealFontsForShots();
+    dialoguetest::SetDialogue(dialoguetest::kMarketA, dialoguetest::kMarketB);
+    ASSERT_EQ(Open(QStringLiteral("frmDialFront2")), 0);
+    auto* page = Host().find<frmDialFront2>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->tileVisible(kDialogueSpaceTile));
+    Click(page->Image1(kDialogueSpaceTile));
+    pump();
+    frmDialSpace* f = Host().find<frmDialSpace>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(f->Text1(0).Text(), QStringLiteral("Buenosd\u00EDasQu\u00E9desea"));
+    EXPECT_TRUE(f->Text2(3).Visible());
+    EXPECT_FALSE(f->Text1(4).Visible());
+    EXPECT_FALSE(f->Label7(4).Visible());
+    // The lines stand A, B, A, B from the top, inside the area.
+    EXPECT_LT(f->Label6(0).Top(), f->Label7(0).Top());
+    EXPECT_LT(f->Label7(0).Top(), f->Label6(1).Top());
+    EXPECT_GE(f->Label6(0).Top(), f->Label8.Top());
+    EXPECT_LE(f->Label7(3).Top() + f->Label7(3).Height(), f->Label8.Top() + f->Label8.Height() + 1);
+    const int total = f->game().score().total;
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("0 out of %1").arg(total));
+
+    // A click at the end of the first line (past its text) puts back its final mark.
+    QLineEdit* first = static_cast<QLineEdit*>(f->Text1(0).editor());
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 4, first->height() / 2));
+    EXPECT_EQ(f->Text1(0).Text(), QStringLiteral("Buenosd\u00EDasQu\u00E9desea?"));
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("1 out of %1").arg(total));
+    // A wrong place counts as a try.
+    f->Text1_MouseDown(0, 2);
+    EXPECT_EQ(f->Label2.Caption(), QStringLiteral("50%"));
+
+    int clicks = 2;
+    for (bool speakerA : {true, false})
+        for (int i = 0; i < f->game().lineCount(speakerA); ++i) {
+            while (!f->game().line(speakerA, i).done()) {
+                const SpaceLine& line = f->game().line(speakerA, i);
+                int caret = static_cast<int>(line.shown().size());   // the final gap
+                for (int k = 0; k < line.runCount(); ++k)
+                    if (line.runs()[k].start > 1 && !line.runs()[k].gapDone) {
+                        caret = line.runs()[k].position - 1;
+                        break;
+                    }
+                if (speakerA) f->Text1_MouseDown(i, caret);
+                else f->Text2_MouseDown(i, caret);
+                ++clicks;
+                if (clicks == 30) wordgametest::SaveShot(*f, QStringLiteral("space-dialogue"));
+                ASSERT_LE(clicks, 200);
+            }
+        }
+    EXPECT_EQ(f->Label5.Caption(), QStringLiteral("Finished!"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->Text1(i).Text(), dialoguetest::kMarketA[i]);
+        EXPECT_EQ(f->Text2(i).Text(), dialoguetest::kMarketB[i]);
+        EXPECT_LE(f->Text2(i).FontSize(), 24);
+    }
+    EXPECT_EQ(f->Label2.Caption(), QStringLiteral("%1%").arg(total * 100 / clicks));
+    f->ResizePic_Click();
+    EXPECT_EQ(f->Text2(0).Text(), dialoguetest::kMarketB[0]);
+    f->ResizePic_Click();
+    Click(f->Command1);
+    pump();
+    EXPECT_EQ(Host().find<frmDialSpace>(), nullptr);
+    EXPECT_TRUE(page->Visible());
+}

@@ -1,0 +1,105 @@
+#include "frmSpacedOut.h"
+#include "core/forms/Design.h"
+#include "core/services/layout/FormLayout.h"
+#include "core/services/fonts/Fonts.h"
+#include "core/state/ProgramState.h"
+#include "wordgames/kit/WordGameText.h"
+#include <cmath>
+
+namespace qv {
+
+using namespace activity;
+using namespace wordgames;
+
+QV_REGISTER_FORM(frmSpacedOut)
+
+namespace {
+
+using F = frmSpacedOut;
+using Row = ControlRow<F>;
+
+constexpr long long kWhite = 0xFFFFFF, kNavy = 0x800000;
+
+const Row kDesign[] = {
+    // control              left   top    width  height  look
+    {{&F::Shape1, 0},       1200,  1680,  9495,  5175,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = 0, .fill = kNavy}},
+    {{&F::Text1},           1440,  1920,  9135,  4695,   {.font = 18, .fore = kWhite, .back = 0xA00000, .border = 0}},
+    {{&F::invislabel},      1440,  1440,  9135,  255,    {.wrap = true, .autoSize = true, .hidden = true}},
+    {{&F::Label3},          1200,  600,   4000,  855,    {.font = 36, .bold = true, .fore = kNavy, .backStyle = 0, .autoSize = true}},
+    {{&F::Label5},          10080, 360,   1545,  330,    {.font = 11.25, .bold = true, .fore = kNavy, .backStyle = 0, .align = 2}},
+    {{&F::Label2},          10200, 720,   1335,  615,    {.font = 24, .bold = true, .fore = kNavy, .backStyle = 0, .align = 2}},
+    {{&F::MediaPlayer1},    1200,  7080,  3255,  615},
+    {{&F::ResizePic},       6960,  7200,  375,   375},
+    {{&F::HelpPic},         7440,  7200,  375,   375},
+    {{&F::Command2},        7920,  7200,  1335,  375,    {.tab = 0}},
+    {{&F::Command1},        9360,  7200,  1335,  375,    {.tab = 1}},
+};
+
+} // namespace
+
+frmSpacedOut::frmSpacedOut() : SpaceForm(FormName)
+{
+    setScaleSize(11910, 8235);
+    setBackColor(VbColor(0xFFE0C0));
+    BuildDesign(*this, kDesign);
+    Text1.setLocked(true);
+    Text1.editor()->setProperty("verticalScrollBarPolicy", Qt::ScrollBarAlwaysOn);
+    m_text = std::make_unique<TextBoxAdapter>(Text1);
+    m_text->MouseUp = [this](int start, int) { Text1_MouseDown(start); };
+    bindFrame(&Command2, &Command1);
+}
+
+frmSpacedOut::~frmSpacedOut() = default;
+
+void frmSpacedOut::Form_Load()
+{
+    ProgramState& s = state();
+    SpaceHead(s.MagSoundFile.isEmpty() ? QString() : s.MagSoundPath);
+    m_game.start([&s](int i) { return s.MagWords[i]; }, s.MagWordCount, SpaceLetters(s.FontCharset, false));
+    ShowScore(m_game.score(), true);
+    m_text->setText(m_game.shown());
+    s.LayoutScale = 1;
+    s.LayoutOffsetX = 0;
+    fitText();
+    FrameTail();
+}
+
+void frmSpacedOut::fitText()
+{
+    const ProgramState& s = state();
+    const double scale = CurrentLayoutScale();
+    const double start = s.MagWordCount < 100 ? 30 : s.MagWordCount < 200 ? 20 : 18;
+    // The size is fitted on the passage as stored, its line marks still in it.
+    QString measured = QStringLiteral(" ");
+    for (int i = 1; i <= s.MagWordCount; ++i) measured += s.MagWords[i] + (i < s.MagWordCount ? QStringLiteral(" ") : QString());
+    measured += u' ';
+    double size = FitFontSizeLong(measured, Text1.Width(), Text1.Height(), std::floor(scale * start), 0);
+    if (size < 18 * scale) size = 18 * scale;
+    Text1.setFontSize(size);
+    invislabel.setFontBold(false);
+    invislabel.setFontSize(size);
+    invislabel.setCaption(QString(measured).replace(QStringLiteral("|vbCrLf|"), QStringLiteral("\r\n")));
+    if (0.8 * Text1.Height() > invislabel.Height()) {
+        const double difference = Text1.Height() - invislabel.Height();
+        Text1.Move(Text1.Left(), Text1.Top() + difference / 3, Text1.Width(), Text1.Height() - difference / 2);
+    }
+}
+
+void frmSpacedOut::RelayoutHook()
+{
+    const double scale = CurrentLayoutScale();
+    Label3.setAutoSize(true);
+    Text1.Move(Text1.Left(), Shape1(0).Top() + 240 * scale, Text1.Width(), Shape1(0).Height() - 480 * scale);
+    fitText();
+}
+
+void frmSpacedOut::Text1_MouseDown(int caret)
+{
+    int after = caret;
+    if (!m_game.click(caret, after)) return;
+    m_text->setText(m_game.shown());
+    m_text->Highlight(after, 0);
+    ShowScore(m_game.score());
+}
+
+} // namespace qv
