@@ -42,6 +42,11 @@ constexpr Look ButtonText(double font, const char* caption = "")
 {
     return {.font = font, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Centre, .autoSize = true, .caption = caption};
 }
+// "-" and "+": the sign centred on its button.
+constexpr Look SignText(const char* caption)
+{
+    return {.font = 14.25, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Centre, .caption = caption};
+}
 constexpr Look Cover() { return {.backStyle = Clear, .caption = ""}; }
 
 // The seven frames of the explosion, hidden until a hit.
