@@ -747,7 +747,9 @@ void VbShape::paintEvent(QPaintEvent*)
     else if (patterned) brush = QBrush(m_fill, kPatterns[m_fillStyle - 2]);
     else if (m_backStyle == 1) brush = QBrush(m_back);
     p.setBrush(brush);
-    p.setPen(m_borderStyle ? QPen(m_border, bw) : QPen(Qt::NoPen));
+    QPen pen = m_borderStyle ? QPen(m_border, bw) : QPen(Qt::NoPen);
+    if (m_borderStyle == 3) pen.setStyle(Qt::DotLine);   // a dotted border
+    p.setPen(pen);
     outline();
 }
 
