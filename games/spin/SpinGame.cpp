@@ -1,4 +1,5 @@
 #include "SpinGame.h"
+#include "activities/frame/Draw.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include <algorithm>
@@ -132,29 +133,15 @@ void SpinGame::deal(const std::vector<QString>& prompts, const std::vector<QStri
     const int n = std::clamp(std::min(count, pairs), 0, kMostTargets);
     *this = SpinGame();
     m_listens = listens;
-    std::vector<bool> taken(static_cast<size_t>(pairs), false);
-    for (int i = 0; i < n; ++i) {
-        int p = 0;
-        do p = static_cast<int>(std::floor(Rnd() * pairs));
-        while (taken[static_cast<size_t>(p)]);
-        taken[static_cast<size_t>(p)] = true;
+    for (int p : activity::DrawDistinct(n, pairs)) {
         m_prompts.push_back(prompts[static_cast<size_t>(p)]);
         m_answers.push_back(answers[static_cast<size_t>(p)]);
     }
-    m_slot.assign(static_cast<size_t>(n), 0);
+    m_slot = activity::DrawDistinct(n, n);
     m_itemAt.assign(static_cast<size_t>(n), 0);
-    std::vector<bool> slotTaken(static_cast<size_t>(n), false);
-    for (int i = 0; i < n; ++i) {
-        int s = 0;
-        do s = static_cast<int>(std::floor(Rnd() * n));
-        while (slotTaken[static_cast<size_t>(s)]);
-        slotTaken[static_cast<size_t>(s)] = true;
-        m_slot[static_cast<size_t>(i)] = s;
-        m_itemAt[static_cast<size_t>(s)] = i;
-    }
+    for (int i = 0; i < n; ++i) m_itemAt[static_cast<size_t>(m_slot[static_cast<size_t>(i)])] = i;
     m_answered.assign(static_cast<size_t>(n), false);
     m_standing.assign(static_cast<size_t>(n), true);
-    ring.targets.resize(static_cast<size_t>(n));
     m_ring = std::move(ring);
     m_gunImage = m_ring.startImage();
     m_points = fullPoints();

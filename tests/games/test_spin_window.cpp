@@ -366,6 +366,28 @@ TEST_F(SpinWindow, APictureMatchPromptIsAPictureOrItsPlaceholder)
     EXPECT_TRUE(messages->shown[0].prompt.contains(QStringLiteral("for the picture at the top of the screen")));
 }
 
+TEST_F(SpinWindow, AGridExercisePlaysSixteenTargetsAndReturnsToItsPage)
+{
+    SetRandomSeed(39);
+    frmAsteroids* f = startOn<frmAsteroids>(copyExample(QStringLiteral("Verbs.PGR")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->game().size(), 16);
+    EXPECT_EQ(f->Label3.Caption(), QStringLiteral("11000"));
+    for (int p = 0; p < 16; ++p) EXPECT_TRUE(f->Label1(p).Visible()) << p;
+    Key(*f, Qt::Key_Left);
+    EXPECT_EQ(f->game().selected(), 15);
+    Click(f->HelpPic);
+    EXPECT_TRUE(messages->shown[0].prompt.contains(QStringLiteral("for the text at the top of the screen")));
+    pump();
+    f = Host().find<frmAsteroids>();
+    ASSERT_NE(f, nullptr);
+    Click(f->Command1Cover);
+    pump();
+    EXPECT_EQ(Host().find<frmAsteroids>(), nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_EQ(static_cast<QWidget*>(Host().find(QStringLiteral("frmVGFront"))), static_cast<QWidget*>(page));
+}
+
 TEST_F(SpinWindow, ASingleGameFileOpensSpinAndCloseEndsTheExercise)
 {
     QFile::copy(Example(QStringLiteral("_clo_Food._VL")), tempPath(QStringLiteral("_ast_Food._VL")));
