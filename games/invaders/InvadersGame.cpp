@@ -10,7 +10,7 @@ namespace qv::invaders {
 
 namespace {
 
-int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
+int WholeOf(double v) { return static_cast<int>(RoundHalfEven(v)); }
 int Floor(double v) { return static_cast<int>(std::floor(v)); }
 
 } // namespace
@@ -54,7 +54,7 @@ CellBoard LayoutCellBoard(int n, int startLeft, int bottom)
     int b = 0, a = 0, columns = n;
     if (n < 7) {
         a = startLeft - 480;
-        b = Whole(a / static_cast<double>(n));
+        b = WholeOf(a / static_cast<double>(n));
         if (b > hb - 960) {
             b = hb - 960;
             a = b * n;
@@ -63,14 +63,14 @@ CellBoard LayoutCellBoard(int n, int startLeft, int bottom)
         board.rows = 2;
         columns = (n + 1) / 2;
         b = hb;
-        a = Whole(b / 2.0 * columns);
+        a = WholeOf(b / 2.0 * columns);
         while (a > startLeft - 360) {
             b -= 60;
-            a = Whole(b / 2.0 * columns);
+            a = WholeOf(b / 2.0 * columns);
         }
     }
-    const int left0 = Whole((startLeft - a) / 2.0);
-    const int top0 = Whole((hb - b) / 2.0 + kBandTop);
+    const int left0 = WholeOf((startLeft - a) / 2.0);
+    const int top0 = WholeOf((hb - b) / 2.0 + kBandTop);
     board.pitchY = Floor(b / static_cast<double>(board.rows) / 15) * 15;
     board.pitchX = Floor(a / static_cast<double>(columns) / 15) * 15;
     for (int i = 0; i < n; ++i) {

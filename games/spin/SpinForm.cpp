@@ -12,7 +12,7 @@ using namespace activity;
 
 namespace {
 
-int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
+int WholeOf(double v) { return static_cast<int>(RoundHalfEven(v)); }
 
 constexpr double kGunSize = 720;
 
@@ -83,7 +83,7 @@ void SpinForm::CentreCaption(VbLabel& caption, const VbShape& on)
 {
     caption.setAutoSize(true);
     caption.Move(on.Left() + (on.Width() - caption.Width()) / 2, on.Top() + (on.Height() - caption.Height()) / 2);
-    TagLeftTop(caption, Whole(caption.Left()), Whole(caption.Top()));
+    TagLeftTop(caption, WholeOf(caption.Left()), WholeOf(caption.Top()));
 }
 
 // The arrows stand on their pink squares just after legends 0 and 1.
@@ -94,7 +94,7 @@ void SpinForm::PlaceArrows()
         const double left = Label5(k).Left() + Label5(k).Width(), top = Label5(k).Top();
         for (VbControl* c : std::initializer_list<VbControl*>{&Shape1(k), &shape1pic(k)}) {
             c->Move(left, top);
-            TagLeftTop(*c, Whole(left), Whole(top));
+            TagLeftTop(*c, WholeOf(left), WholeOf(top));
         }
     }
 }
@@ -128,7 +128,7 @@ void SpinForm::ShowGun()
     const double ls = CurrentLayoutScale();
     VbImage& gun = Image1(m_game.gunImage());
     gun.Move(CurrentLayoutOffsetX() + (x - kGunSize / 2) * ls, (y - kGunSize / 2) * ls);
-    TagLeftTop(gun, Whole(gun.Left()), Whole(gun.Top()));
+    TagLeftTop(gun, WholeOf(gun.Left()), WholeOf(gun.Top()));
     gun.setVisible(true);
 }
 
@@ -189,11 +189,11 @@ void SpinForm::PlaceFrame(int frame)
         const VbShape& target = rockshape(m_game.shotTarget());
         image.Move(target.Left(), target.Top());
         image.setWidth(target.Width());
-        TagWidth(image, Whole(image.Width()));
+        TagWidth(image, WholeOf(image.Width()));
     } else {
         image.Move(CurrentLayoutOffsetX() + (m_gunX - 600) * ls, (m_gunY - 300) * ls);
     }
-    TagLeftTop(image, Whole(image.Left()), Whole(image.Top()));
+    TagLeftTop(image, WholeOf(image.Left()), WholeOf(image.Top()));
     image.ZOrder(0);
     image.setVisible(true);
 }

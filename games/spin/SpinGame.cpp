@@ -29,7 +29,7 @@ const std::vector<Nudge>& NudgesOf(int n)
     return table[n - 10];
 }
 
-double Whole(double v) { return RoundHalfEven(v); }
+double RoundToWhole(double v) { return RoundHalfEven(v); }
 
 // A box of the given size centred on (x, y).
 Rect CentredOn(double x, double y, double width, double height) { return {x - width / 2, y - height / 2, width, height}; }
@@ -57,7 +57,7 @@ int GunImageOf(int degrees) { return static_cast<int>(std::floor(degrees / 10.0 
 Ring AimTextTargets(int n, const RingDesign& d)
 {
     Ring ring;
-    const double cx = Whole(d.cx), cy = Whole(d.cy), r = d.radius;
+    const double cx = RoundToWhole(d.cx), cy = RoundToWhole(d.cy), r = d.radius;
     for (int i = 0; i < n; ++i) {
         const double a = TargetAngle(i, n) / kDegreesPerRadian;
         ring.numbers.push_back(CentredOn(cx + 0.7 * r * std::cos(a) * (1.84 - 0.06 * (16 - n)),
@@ -65,7 +65,7 @@ Ring AimTextTargets(int n, const RingDesign& d)
         double x = cx + r * std::cos(a);
         const double y = cy + r * std::sin(a);
         const double away = std::abs(x - cx) / 1.25;
-        x += Whole(x) > cx ? away : -away;
+        x += RoundToWhole(x) > cx ? away : -away;
         ring.targets.push_back(CentredOn(x, y, d.targetWidth, d.targetHeight));
     }
     for (const Nudge& nudge : NudgesOf(n)) {
@@ -73,12 +73,12 @@ Ring AimTextTargets(int n, const RingDesign& d)
         t.left += nudge.left;
         t.top += nudge.top;
     }
-    for (const Rect& t : ring.targets) Mark(ring, cx, cy, Whole(t.centreX()), Whole(t.centreY()));
+    for (const Rect& t : ring.targets) Mark(ring, cx, cy, RoundToWhole(t.centreX()), RoundToWhole(t.centreY()));
     // The spare room between targets 0 and 1 widens every target; a ring of one has none.
     if (n < 2) return ring;
     const double gap = std::min(1000.0, ring.targets[1].left - (ring.targets[0].left + ring.targets[0].width + 30));
     if (gap <= 0) return ring;
-    ring.spareRoom = static_cast<int>(Whole(gap));
+    ring.spareRoom = static_cast<int>(RoundToWhole(gap));
     const double reach = r + r / 1.25;
     for (Rect& t : ring.targets) {
         const double dist = std::abs(t.centreX() - cx);

@@ -12,7 +12,7 @@ namespace qv::vocab {
 namespace {
 
 constexpr int kMaxWords = 1000;
-const QChar kHidden(VocabSession::kHiddenLetter);
+const QChar kHiddenChar(VocabSession::kHiddenLetter);
 const QString kParagraphEnd = QStringLiteral("\r\r");
 
 QString Fold(const QString& s, bool caseSensitive) { return caseSensitive ? s : LowerCaseText(s); }
@@ -211,15 +211,15 @@ Analysis AnalysePartialAnswer(const CheckTexts& x, const ItemOptions& o, bool hi
     // The pattern: every letter hidden, then the matched words written where they stand.
     QString pattern = R;
     for (QChar& c : pattern)
-        if (letters.contains(c) && c != QLatin1Char('_')) c = kHidden;
+        if (letters.contains(c) && c != QLatin1Char('_')) c = kHiddenChar;
     for (int t = 0; t < j; ++t) {
         if (!matched[t]) continue;
         const QString& w = typed[t];
         qsizetype p = FindIgnoringCase(R, w);
-        while (p >= 0 && pattern[p] != kHidden) p = FindIgnoringCase(R, w, p + 1);
+        while (p >= 0 && pattern[p] != kHiddenChar) p = FindIgnoringCase(R, w, p + 1);
         if (p < 0) continue;
         const qsizetype after = p + w.size();
-        if (after >= R.size() || pattern[after] != kHidden) pattern.replace(p, w.size(), w);
+        if (after >= R.size() || pattern[after] != kHiddenChar) pattern.replace(p, w.size(), w);
     }
     out.pattern = pattern;
     add(fb.text, text(889) + QStringLiteral(" ") + pattern);
@@ -269,7 +269,7 @@ Analysis AnalysePartialAnswer(const CheckTexts& x, const ItemOptions& o, bool hi
             ++positionsRight;
             positions += A[v];
         } else {
-            positions += (!letters.contains(A[v]) && T[v] == QLatin1Char(' ')) ? A[v] : kHidden;
+            positions += (!letters.contains(A[v]) && T[v] == QLatin1Char(' ')) ? A[v] : kHiddenChar;
         }
     }
     if (T.size() == A.size()) {

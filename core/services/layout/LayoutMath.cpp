@@ -8,7 +8,7 @@ namespace qv {
 
 namespace {
 
-int WholeTwips(double v)
+int ClampedTwips(double v)
 {
     const double r = RoundHalfEven(v);
     if (!(r < static_cast<double>(std::numeric_limits<int>::max())))
@@ -18,7 +18,7 @@ int WholeTwips(double v)
     return static_cast<int>(r);
 }
 
-bool UsableScale(double s) { return std::isfinite(s) && s > 0; }
+bool IsUsableScale(double s) { return std::isfinite(s) && s > 0; }
 
 // The choice between width and height shared by both variants. `widthScale` and
 // `heightScale` turn the deciding inner length into a scale.
@@ -54,11 +54,11 @@ LayoutResult Decide(const LayoutInput& in, WidthScale widthScale, HeightScale he
         s = heightScale(h);
         heightDecides = true;
     }
-    if (!UsableScale(s))
+    if (!IsUsableScale(s))
         return r;
     r.scale = s;
     if (heightDecides && outer > s * in.designWidth)
-        r.offsetX = WholeTwips((outer - s * in.designWidth) / 2);
+        r.offsetX = ClampedTwips((outer - s * in.designWidth) / 2);
     return r;
 }
 
@@ -89,7 +89,7 @@ PlacedBox PlaceFromTag(TagKind kind, const QString& tag, double scale, int offse
     if (kind == TagKind::None)
         return p;
     if (kind == TagKind::Line) {
-        const TagLine l = ReadLineTag(tag);
+        const struct TagLine l = ReadLineTag(tag);
         p.x1 = o + l.x1 * s;
         p.x2 = o + l.x2 * s;
         p.y1 = l.y1 * s;
@@ -135,14 +135,14 @@ int SavedTopForScreen(double screenHeightTwips)
 {
     if (screenHeightTwips == 9000)
         return -120;
-    return WholeTwips((screenHeightTwips - 8714) / 2);
+    return ClampedTwips((screenHeightTwips - 8714) / 2);
 }
 
 int SavedLeftForScreen(double screenWidthTwips)
 {
     if (screenWidthTwips == 12000)
         return 0;
-    return WholeTwips((screenWidthTwips - 12000) / 2);
+    return ClampedTwips((screenWidthTwips - 12000) / 2);
 }
 
 } // namespace qv

@@ -188,9 +188,9 @@ TagBox ReadBoxTag(const QString& tag)
     return b;
 }
 
-TagLine ReadLineTag(const QString& tag)
+struct TagLine ReadLineTag(const QString& tag)
 {
-    TagLine l;
+    struct TagLine l;
     l.x1 = WholeTwips(FieldValue(tag, kX1, kX2));
     l.x2 = WholeTwips(FieldValue(tag, kX2, kY1));
     l.y1 = WholeTwips(FieldValue(tag, kY1, kY2));
