@@ -22,6 +22,7 @@ function(qv_layer name)
   else()
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/core/pch.h)
   endif()
+  qv_unity(${name})
 endfunction()
 
 # Pictures, sounds and text tables carried inside the program: those under resources/
@@ -53,4 +54,57 @@ function(qv_resources target)
   if(family_res)
     qt_add_resources(${target} qv_family_resources PREFIX / BASE ${CMAKE_SOURCE_DIR} FILES ${family_res})
   endif()
+endfunction()
+
+# qv_unity(TARGET)
+# Compiles a target's .cpp files in batches rather than one by one: the files of one
+# folder go together, at most QV_UNITY_BATCH to a batch, and at most one window file
+# (frm*.cpp or a file with a designer table: each keeps its table's names in its own
+# anonymous namespace) to a batch. Each compile then reads the precompiled header and instantiates the shared
+# templates once per batch instead of once per file, which is most of a clean build's
+# cost. Names a file keeps to itself (anonymous namespace, static) must therefore
+# differ from those of the other files of its folder that are not windows; a clash is
+# a plain compile error. -DQV_UNITY=OFF compiles every file on its own.
+option(QV_UNITY "Compile the .cpp files of a folder together in batches" ON)
+set(QV_UNITY_BATCH 8 CACHE STRING "Most .cpp files compiled together in one batch")
+function(qv_unity target)
+  if(NOT QV_UNITY)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  list(SORT srcs)
+  # Per folder: its window files first, one to a batch, then the rest in turn, so every
+  # batch of the folder stays within the batch size.
+  set(folders)
+  foreach(src IN LISTS srcs)
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${rel}" key)
+    list(APPEND folders ${key})
+    get_filename_component(name ${src} NAME)
+    file(STRINGS ${src} design REGEX "^using F = |kDesign\\[\\]" LIMIT_COUNT 1)
+    if(name MATCHES "^frm" OR design)
+      list(APPEND windows_${key} ${src})
+    else()
+      list(APPEND others_${key} ${src})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key IN LISTS folders)
+    list(LENGTH windows_${key} nwin)
+    list(LENGTH others_${key} noth)
+    math(EXPR total "${nwin} + ${noth}")
+    math(EXPR batches "(${total} + ${QV_UNITY_BATCH} - 1) / ${QV_UNITY_BATCH}")
+    if(batches LESS nwin)
+      set(batches ${nwin})
+    endif()
+    set(i 0)
+    foreach(src IN LISTS windows_${key} others_${key})
+      math(EXPR group "${i} % ${batches}")
+      set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "${key}_${group}")
+      math(EXPR i "${i} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
