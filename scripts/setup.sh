@@ -42,6 +42,10 @@ fi
 build="${QV_BUILD_DIR:-$here/build}"
 jobs="$(nproc)"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QV_BUILD_TYPE:-Debug}"
+  # The tests' Debug build keeps line tables only (-g1): backtraces still name files and
+  # lines, and the compiles and links write far less. A build configured by hand keeps
+  # full debug information.
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QV_BUILD_TYPE:-Debug}" \
+        -DCMAKE_CXX_FLAGS_DEBUG=-g1
 fi
 cmake --build "$build" -j "$jobs" "$@"
