@@ -22,6 +22,16 @@ namespace {
 constexpr const char* kNoModule = "libquarvelin-nothing.so";
 constexpr const char* kNoEntry = "qv_make_nothing";
 
+// A file of the given bytes in the folder; "" when it cannot be written.
+QString WriteSource(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("source.bin"));
+    QFile f(path);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
 void Pump()
 {
     for (int i = 0; i < 5; ++i)
@@ -103,12 +113,8 @@ TEST(OnDemandServices, WithoutTheSoundModuleNothingRecords)
 TEST(OnDemandServices, WithoutTheDownloadModuleDownloadsFailAndWriteNothing)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString source = dir.filePath(QStringLiteral("source.bin"));
-    QFile f(source);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("bytes");
-    f.close();
+    const QString source = WriteSource(dir, "bytes");
+    ASSERT_FALSE(source.isEmpty());
     const QString target = dir.filePath(QStringLiteral("target.bin"));
 
     OnDemandDownloader missing(kNoModule, kNoEntry);
@@ -167,12 +173,8 @@ ProbeRun RunProbe(const QString& program, const QString& source, const QString& 
 TEST(OnDemandServices, TheProgramOpensTheModulesBesideItAndNoOthers)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString source = dir.filePath(QStringLiteral("source.bin"));
-    QFile f(source);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("module bytes");
-    f.close();
+    const QString source = WriteSource(dir, "module bytes");
+    ASSERT_FALSE(source.isEmpty());
 
     const QString probe = QStringLiteral(QV_MODULE_PROBE);
     const QString target = dir.filePath(QStringLiteral("fetched.bin"));
