@@ -1,14 +1,18 @@
-# qv_layer(NAME DIRS dir... DEPS target... [PCH_FROM layer])
-# A static library made of every .cpp/.h below the given folders. Its precompiled
+# qv_layer(NAME DIRS dir... DEPS target... [PCH_FROM layer] [EXCLUDE regex...])
+# A static library made of every .cpp/.h below the given folders (but those whose path
+# matches an EXCLUDE pattern: they are built elsewhere). Its precompiled
 # header is core/pch.h, built once and shared (PCH_FROM) by the layers whose compile
 # flags are the same.
 function(qv_layer name)
-  cmake_parse_arguments(L "" "PCH_FROM" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "PCH_FROM" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(files)
   foreach(d IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
          ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h)
     list(APPEND files ${found})
+  endforeach()
+  foreach(pattern IN LISTS L_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "${pattern}")
   endforeach()
   if(NOT files)
     file(WRITE ${CMAKE_BINARY_DIR}/empty_${name}.cpp "// no sources yet\n")
@@ -107,4 +111,16 @@ function(qv_unity target)
     endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# qv_module(NAME FILE_NAME SOURCES file... DEPS target...)
+# A shared library (lib<FILE_NAME>.so) placed beside the program, which opens it the
+# first time it needs it instead of at start; test programs may link it directly.
+function(qv_module name file)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} SHARED ${M_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_DEPS})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${file}
+                                           LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

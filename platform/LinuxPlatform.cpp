@@ -1,9 +1,7 @@
 #include "LinuxPlatform.h"
 #include "InstanceRegistry.h"
-#include "QtDownloader.h"
 #include "XattrLocator.h"
-#include "QtMediaPlayer.h"
-#include "QtVoiceCapture.h"
+#include "OnDemand.h"
 #include "QtPrinters.h"
 #include "XdgAssociations.h"
 #include <QCoreApplication>
@@ -111,9 +109,9 @@ std::unique_ptr<Folders> makeFolders() { return std::make_unique<XdgFolders>(); 
 std::unique_ptr<SettingsStore> makeSettings() { return std::make_unique<QtSettingsStore>(); }
 std::unique_ptr<FileAssociations> makeFileAssociations() { return std::make_unique<XdgAssociations>(); }
 std::unique_ptr<OpenDialog> makeOpenDialog() { return std::make_unique<QtOpenDialog>(); }
-std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<QtMediaPlayer>(); }
-std::unique_ptr<VoiceCapture> makeVoiceCapture() { return std::make_unique<QtVoiceCapture>(); }
-std::unique_ptr<Downloader> makeDownloader() { return std::make_unique<QtDownloader>(); }
+std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<OnDemandMediaPlayer>(); }
+std::unique_ptr<VoiceCapture> makeVoiceCapture() { return std::make_unique<OnDemandVoiceCapture>(); }
+std::unique_ptr<Downloader> makeDownloader() { return std::make_unique<OnDemandDownloader>(); }
 std::unique_ptr<PageAddressLocator> makePageAddressLocator() { return std::make_unique<XattrLocator>(); }
 std::unique_ptr<OtherInstances> makeOtherInstances() { return std::make_unique<InstanceRegistry>(); }
 std::unique_ptr<Printer> makePrinter() { return std::make_unique<SystemPrinter>(); }

@@ -77,3 +77,5 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
 }
 
 } // namespace qv::platform
+
+extern "C" qv::platform::Downloader* qv_make_downloader() { return new qv::platform::QtDownloader(); }

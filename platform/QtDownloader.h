@@ -20,3 +20,6 @@ private:
 };
 
 } // namespace qv::platform
+
+// The download module's entry point: a new downloader with the usual bounds (see OnDemand.h).
+extern "C" qv::platform::Downloader* qv_make_downloader();

@@ -166,3 +166,5 @@ void QtMediaPlayer::finish(quint64 generation)
 }
 
 } // namespace qv::platform
+
+extern "C" qv::platform::MediaPlayer* qv_make_media_player() { return new qv::platform::QtMediaPlayer(); }

@@ -57,3 +57,6 @@ private:
 };
 
 } // namespace qv::platform
+
+// The sound module's entry point: a new player (see OnDemand.h).
+extern "C" qv::platform::MediaPlayer* qv_make_media_player();

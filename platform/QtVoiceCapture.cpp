@@ -240,3 +240,5 @@ void QtVoiceCapture::stopPlaying()
 }
 
 } // namespace qv::platform
+
+extern "C" qv::platform::VoiceCapture* qv_make_voice_capture() { return new qv::platform::QtVoiceCapture(); }

@@ -72,3 +72,6 @@ private:
 };
 
 } // namespace qv::platform
+
+// The sound module's entry point: a new capture (see OnDemand.h).
+extern "C" qv::platform::VoiceCapture* qv_make_voice_capture();

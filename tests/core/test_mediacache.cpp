@@ -5,7 +5,7 @@
 #include "core/forms/FormHost.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/LinuxPlatform.h"
-#include "platform/QtDownloader.h"
+#include "platform/OnDemand.h"
 #include "platform/XattrLocator.h"
 #include <QProcess>
 #include <csignal>
@@ -319,7 +319,7 @@ TEST_F(ReopenTest, WhileAnotherPlayerWindowIsOpenNothingIsEmptiedOrRecorded)
 TEST_F(MediaCacheTest, TheDesktopBodiesAreInPlace)
 {
     EXPECT_NE(dynamic_cast<platform::XattrLocator*>(platform::linux_::makePageAddressLocator().get()), nullptr);
-    EXPECT_NE(dynamic_cast<platform::QtDownloader*>(platform::linux_::makeDownloader().get()), nullptr);
+    EXPECT_NE(dynamic_cast<platform::OnDemandDownloader*>(platform::linux_::makeDownloader().get()), nullptr);
 }
 
 TEST_F(MediaCacheTest, GetFileContentBytes)
