@@ -2,6 +2,7 @@
 #include "core/forms/FormHost.h"
 #include "core/forms/Guard.h"
 #include "core/forms/MessageHost.h"
+#include "core/services/packages/WebCopy.h"
 #include "core/runtime/VbError.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/state/ProgramState.h"
@@ -141,6 +142,20 @@ public:
     }
 };
 
+// Loaded, shown and unloaded like the web copy's progress window; counts the marks
+// (0..15) and puts nothing on the screen.
+class QuietWebLoad : public qv::Form, public qv::WebLoadProgress {
+public:
+    // Shown or hidden, it stays off the screen, so the loader's repaint paints nothing.
+    void setVisible(bool) override {}
+    QString formName() const override { return QStringLiteral("frmWebLoad"); }
+    void HideMarks() override {}
+    void ShowMark(int index) override
+    {
+        if (index < 0 || index > 15) Finding(QStringLiteral("web load mark %1").arg(index));
+    }
+};
+
 void InstallFakes()
 {
     namespace p = qv::platform;
@@ -216,6 +231,10 @@ void FreshScratch()
 void ResetProgram()
 {
     qv::FormHost::instance().resetForTests();
+    // What the input left for the event loop (windows gone, events of the window
+    // system) is handled now: left waiting, it would pile up from input to input, and
+    // libFuzzer would take every input for a leak and scan the whole heap after it.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Copied over from a fresh state kept for the purpose: the arrays give back the pages
     // the input wrote and keep their page tables, so the reset asks for no memory. (A new
@@ -288,6 +307,9 @@ void Initialise(int* argc, char*** argv)
 
     InstallFakes();
     qv::setMessageHost(nullptr);   // boxes answer their first button and show nothing
+    // The web copy's progress window: a quiet stand-in (building, showing and painting
+    // the real one with its sixteen marks cost more than the whole reader).
+    qv::FormHost::instance().registerFactory(QStringLiteral("frmWebLoad"), [] { return new QuietWebLoad(); });
     qv::SetFrontPageOpener([](const QString&) {});
     FreshScratch();
     ResetProgram();

@@ -391,6 +391,17 @@ TEST_F(WebCopyTest, MediaNamesFromTheFileAreNamesNotPaths)
     EXPECT_TRUE(messages->shown[0].prompt.startsWith(QStringLiteral("Error while downloading .. from ")));
 }
 
+TEST_F(WebCopyTest, AMediaNameStartingWithAColonIsAFileInTheMediaFolder)
+{
+    server.files["/site/lesson.PVL"] = "exercise";
+    server.files["/site/lesson_sounds/%3Abell.wav"] = "RIFF";
+    state().AttachedSoundName = QStringLiteral(":bell.wav");
+    const QString path = browserCopy(QStringLiteral("lesson.PVL"), server.base() + QStringLiteral("/site/lesson.PVL"));
+    ASSERT_FALSE(run(ExerciseKind::TextMatch, path, true));
+    EXPECT_EQ(state().AttachedSoundPath, web(QStringLiteral("lesson_sounds/:bell.wav")));
+    EXPECT_EQ(ReadAll(state().AttachedSoundPath), QByteArrayLiteral("RIFF"));
+}
+
 TEST_F(WebCopyTest, TheWebCopyTest)
 {
     ProgramState& s = state();

@@ -677,9 +677,12 @@ QByteArray ReadExerciseFile(const QString& path, qint64 maxBytes)
     // would set aside the whole cap for every file), then on while it still grows.
     QByteArray bytes = f.read(std::clamp<qint64>(f.size(), 0, maxBytes) + 1);
     while (bytes.size() <= maxBytes) {
-        const QByteArray more = f.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 1 << 16));
-        if (more.isEmpty()) break;
-        bytes += more;
+        // One byte tells whether there is more; a step's buffer is only set aside then.
+        char next;
+        if (f.read(&next, 1) != 1) break;
+        bytes += next;
+        if (bytes.size() > maxBytes) break;
+        bytes += f.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 1 << 16));
     }
     if (bytes.size() > maxBytes) Raise(7);
     return bytes;

@@ -83,7 +83,9 @@ public:
         const QString localBase = SafeMediaName(m_baseName);
         if (localBase.isEmpty()) Raise(52);
         m_localBase = localBase;
-        m_mediaFolder = QDir(m_folder).filePath(localBase + QLatin1String(web.sideFolderSuffix));
+        // Joined by hand here and below: QDir would take a name that starts with ':'
+        // for a resource path.
+        m_mediaFolder = m_folder + u'/' + localBase + QLatin1String(web.sideFolderSuffix);
         EnsurePrivateFolder(m_mediaFolder);
     }
 
@@ -91,7 +93,7 @@ public:
     {
         ProgramState& s = state();
         const QString ext = QLatin1String(m_web.textExtension);
-        const QString local = QDir(m_folder).filePath(m_localBase + ext);
+        const QString local = m_folder + u'/' + m_localBase + ext;
         fetch(m_baseName + ext, m_base + ext, local);
         s.ExercisePath = local;
 
@@ -149,7 +151,7 @@ private:
         const QString safe = SafeMediaName(name);
         const QString suffix = QLatin1String(m_web.sideFolderSuffix);
         if (safe.isEmpty()) fail(name, m_base + suffix + u'/' + name);
-        const QString local = QDir(m_mediaFolder).filePath(safe);
+        const QString local = m_mediaFolder + u'/' + safe;
         fetch(name, WebMediaAddress(m_base, suffix, safe), local);
         return local;
     }
