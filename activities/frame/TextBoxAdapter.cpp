@@ -59,7 +59,8 @@ TextBoxAdapter::TextBoxAdapter(VbTextBox& box)
 {
     if (!m_edit)
         Raise(5);   // only a multi-line box holds breaks
-    m_edit->viewport()->installEventFilter(this);
+    m_viewport = m_edit->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 TextBoxAdapter::~TextBoxAdapter() = default;
@@ -112,17 +113,19 @@ QPoint TextBoxAdapter::PointAt(int textPosition) const
     return QPoint(r.left() + 1, r.center().y());
 }
 
-QWidget* TextBoxAdapter::viewport() const { return m_edit->viewport(); }
+QWidget* TextBoxAdapter::viewport() const { return m_viewport; }
 
 bool TextBoxAdapter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit->viewport() && event->type() == QEvent::MouseButtonPress && MouseDown) {
+    if (watched != m_viewport)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && MouseDown) {
         QPointer<QObject> alive(this);
         Guarded(m_box.form(), [&] { MouseDown(); });
         if (!alive)
             return true;
     }
-    if (watched != m_edit->viewport() || event->type() != QEvent::MouseButtonRelease || !MouseUp || m_releasing)
+    if (event->type() != QEvent::MouseButtonRelease || !MouseUp || m_releasing)
         return QObject::eventFilter(watched, event);
     // The box finishes the click first (a click inside the selection moves the caret
     // only when the button comes up); then the handler reads what it left.

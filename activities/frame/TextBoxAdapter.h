@@ -72,6 +72,9 @@ protected:
 private:
     VbTextBox& m_box;
     QPlainTextEdit* m_edit;
+    // Kept apart from the editor: the viewport still sends events while the editor around
+    // it is being destroyed, and the filter must not call into the editor then.
+    QWidget* m_viewport = nullptr;
     bool m_releasing = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/forms/Form.h"
 #include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
 
 using namespace qv;
 using qv::activity::TextBoxAdapter;
@@ -213,4 +214,21 @@ TEST_F(TextBoxAdapterTest, AnErrorInTheHandlerBecomesTheRunTimeMessage)
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.PointAt(3));
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_TRUE(messages->last().prompt.contains(QStringLiteral("Subscript out of range")));
+}
+
+TEST_F(TextBoxAdapterTest, AWindowWithAnAdapterOwnedByItsBoxClosesCleanly)
+{
+    // As the windows keep it: the adapter belongs to the box and goes with it. The box's
+    // parts are destroyed before it, and their last events must not reach a half-gone box.
+    auto f = std::make_unique<frmAdapterProbe>();
+    f->show();
+    auto* box = new TextBoxAdapter(f->Text1);
+    box->setText(kText);
+    int ups = 0;
+    box->MouseUp = [&](int, int) { ++ups; };
+    box->MouseDown = [] {};
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->PointAt(4));
+    EXPECT_EQ(ups, 1);
+    f.reset();
+    EXPECT_EQ(ups, 1);
 }
