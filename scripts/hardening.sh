@@ -5,6 +5,7 @@
 #
 # Options (also as environment variables):
 #   --seconds N   fuzzing time per target (QV_FUZZ_SECONDS, default 60)
+#   --runs N      stop each target after N executions (QV_FUZZ_RUNS; --seconds stays the cap)
 #   --jobs N      targets fuzzed at once (QV_FUZZ_JOBS, default: the number of cores)
 #   --only T...   fuzz only these targets (the rest of the run is skipped)
 #   --no-tests    skip the sanitizer run of the test suite
@@ -14,6 +15,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${QV_FUZZ_SECONDS:-60}"
 jobs="${QV_FUZZ_JOBS:-$(nproc)}"
+runs_limit="${QV_FUZZ_RUNS:-}"
 run_tests=1
 merge=0
 only=()
@@ -21,6 +23,7 @@ while (($#)); do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
+    --runs) runs_limit="$2"; shift 2 ;;
     --no-tests) run_tests=0; shift ;;
     --merge) merge=1; shift ;;
     --only) shift; while (($#)) && [[ "$1" != --* ]]; do only+=("$1"); shift; done; run_tests=0 ;;
@@ -88,7 +91,7 @@ fuzz_one() {
   # A smaller quarantine keeps freed memory in use: most of an input's cost is otherwise
   # the system handing out fresh pages.
   ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32" "$build/fuzz/fuzz_$t" "$dir/new" "$corpus/$t" "${dict[@]}" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+    -max_total_time="$seconds" ${runs_limit:+-runs="$runs_limit"} -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/" >"$dir/log" 2>&1 || rc=$?
   echo "$rc" >"$dir/rc"
 }
@@ -124,7 +127,7 @@ for t in "${targets[@]}"; do
   if [ -n "$findings" ]; then failed=1; else findings="none"; fi
   printf '| %-14s | %12s | %8s | %6s | %s\n' "$t" "${execs:-?}" "${speed:-?}" "$new" "$findings"
 done
-echo "($(date -u +%Y-%m-%d), $(nproc) cores, ${seconds} s per target, ${jobs} at a time)"
+echo "($(date -u +%Y-%m-%d), $(nproc) cores, ${runs_limit:+${runs_limit} executions or }${seconds} s per target, ${jobs} at a time)"
 
 if ((failed)); then
   echo
