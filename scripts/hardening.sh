@@ -96,8 +96,20 @@ fuzz_one() {
   echo "$rc" >"$dir/rc"
 }
 
-running=0
+# The slowest readers start first (Sound-Sound, Multi-Choice and the settings run at a
+# third of the others' speed under the sanitizers), so a long run ends sooner; the table
+# keeps the list's order.
+order=()
+for t in pss_text pss_package pvm_text pvm_package qv_config pvp_text page_address \
+         pvd_lines ptx_passage pvl_pairs pvm_quiz; do
+  for u in "${targets[@]}"; do [ "$u" = "$t" ] && order+=("$t"); done
+done
 for t in "${targets[@]}"; do
+  case " ${order[*]} " in *" $t "*) ;; *) order+=("$t") ;; esac
+done
+
+running=0
+for t in "${order[@]}"; do
   if [ ! -x "$build/fuzz/fuzz_$t" ]; then echo "no fuzz program for $t" >&2; exit 2; fi
   fuzz_one "$t" &
   running=$((running + 1))
