@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
-  cmake ninja-build g++ lld pkg-config
+  cmake ninja-build g++ clang lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev
   fonts-liberation2
@@ -13,10 +13,10 @@ packages=(
   pulseaudio pulseaudio-utils
   shared-mime-info desktop-file-utils
 )
-# ./test.sh --hardening also needs clang with its sanitizer and libFuzzer runtimes and
+# ./test.sh --hardening also needs clang's sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).
 if [ "${QV_HARDENING:-0}" = 1 ]; then
-  packages+=(clang llvm libclang-rt-dev)
+  packages+=(llvm libclang-rt-dev)
 fi
 # ./bench.sh also needs a private X server and the XCB headers of its window probe.
 if [ "${QV_BENCH:-0}" = 1 ]; then
@@ -44,8 +44,13 @@ jobs="$(nproc)"
 if [ ! -f "$build/build.ninja" ]; then
   # The tests' Debug build keeps line tables only (-g1): backtraces still name files and
   # lines, and the compiles and links write far less. A build configured by hand keeps
-  # full debug information.
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QV_BUILD_TYPE:-Debug}" \
+  # full debug information. It compiles with clang, which builds this code in about half
+  # the time of g++ and reads the shared precompiled header in a fraction of it; the
+  # optimised build for learners (./run.sh) stays with g++.
+  type="${QV_BUILD_TYPE:-Debug}"
+  compiler=()
+  [ "$type" = Debug ] && compiler=(-DCMAKE_CXX_COMPILER=clang++)
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${compiler[@]}" \
         -DCMAKE_CXX_FLAGS_DEBUG=-g1
 fi
 cmake --build "$build" -j "$jobs" "$@"
