@@ -12,6 +12,8 @@
 #include <cmath>
 #include <set>
 
+namespace gridform {
+
 using namespace qv;
 
 namespace {
@@ -975,3 +977,5 @@ TEST_F(GridForm, AGameInProgressIsDrawn)
     const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
     if (ms > 0) QTest::qWait(ms);
 }
+
+} // namespace gridform

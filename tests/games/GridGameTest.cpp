@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace gridgame {
+
 using namespace qv;
 
 namespace {
@@ -529,3 +531,5 @@ TEST_F(GridPlay, OxoFullBoardWithoutLineEndsNothing)
     EXPECT_TRUE(game.allTaken());
     EXPECT_FALSE(game.over());
 }
+
+} // namespace gridgame

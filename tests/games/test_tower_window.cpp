@@ -10,14 +10,17 @@
 #include "games/tower/frmTextMillion.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/QtMediaPlayer.h"
+#include "GamesTestSupport.h"
+
+namespace towerwindow {
 
 using namespace qv;
 using namespace qv::tower;
 using namespace quiztest;
+using gamestest::Bgr;
 
 namespace {
 
-QColor Bgr(unsigned c) { return activity::VbColor(c); }
 const QColor kFrameBlue = Bgr(0x934444);
 
 class TowerWindow : public QuizTest {
@@ -612,3 +615,5 @@ TEST_F(PassageTower, RefusedWhenThePartsHoldTooFewDifferentTexts)
     EXPECT_TRUE(p->Visible());
     EXPECT_FALSE(p->Image1(9).Visible());
 }
+
+} // namespace towerwindow
