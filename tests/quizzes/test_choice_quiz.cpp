@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+namespace choicequiz {
+
 using namespace qv;
 using namespace qv::quiz;
 using mctest::Answer;
@@ -287,3 +289,5 @@ TEST_F(ChoiceQuizTest, ClosingEmptiesEveryQuestionSlot)
     }
     EXPECT_TRUE(CurrentChoiceExercise().questions.empty());
 }
+
+} // namespace choicequiz

@@ -8,6 +8,8 @@
 #include "support/ProgramStart.h"
 #include <QDir>
 
+namespace multichoiceopen {
+
 using namespace qv;
 
 namespace {
@@ -117,3 +119,5 @@ TEST_F(MultiChoiceCourse, AQuizOfTheCourseOpensOnItsPageAndCloseGoesBackToTheCou
     EXPECT_TRUE(state().ExerciseFileName.isEmpty());
     EXPECT_EQ(state().MCQuestionCount, 0);
 }
+
+} // namespace multichoiceopen

@@ -11,6 +11,8 @@
 #include "quizzes/multichoice/ChoiceLayout.h"
 #include <QFileInfo>
 
+namespace multichoicepage {
+
 using namespace qv;
 using mctest::Answer;
 using mctest::Question;
@@ -613,3 +615,5 @@ TEST_F(MultiChoicePage, TheGameTextsFollowTheExercisesLanguageAndTheSpanishScore
     }
     EXPECT_NE(AT(118), QStringLiteral("Score"));
 }
+
+} // namespace multichoicepage

@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <cmath>
 
+namespace multichoicerecorder {
+
 using namespace qv;
 using mctest::Question;
 
@@ -212,3 +214,5 @@ TEST_F(MultiChoiceAudio, ARealTakeRecordedOnThePagePlaysBack)
     Release(r.playbuttonimage(0));
     EXPECT_TRUE(qvtest::WaitFor([&] { return !real->isPlaying(); }, 10000)) << "the take never ended";
 }
+
+} // namespace multichoicerecorder
