@@ -150,8 +150,6 @@ protected:
     static QColor playerColour(int p) { return p == 1 ? frmVerbGridOut::XColour() : frmVerbGridOut::OColour(); }
 };
 
-} // namespace
-
 // ---------------------------------------------------------------- loading and the board
 
 TEST_F(GridForm, ThreeInRowBoardIsNumberedRowByRowAndHidesTheRest)
@@ -977,5 +975,7 @@ TEST_F(GridForm, AGameInProgressIsDrawn)
     const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
     if (ms > 0) QTest::qWait(ms);
 }
+
+} // namespace
 
 } // namespace gridform

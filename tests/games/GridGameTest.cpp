@@ -63,8 +63,6 @@ protected:
     GridGame game;
 };
 
-} // namespace
-
 // ---------------------------------------------------------------- refusals
 
 struct RefusalCase {
@@ -531,5 +529,7 @@ TEST_F(GridPlay, OxoFullBoardWithoutLineEndsNothing)
     EXPECT_TRUE(game.allTaken());
     EXPECT_FALSE(game.over());
 }
+
+} // namespace
 
 } // namespace gridgame

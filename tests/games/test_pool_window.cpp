@@ -97,8 +97,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(PoolWindow, FoodIsPlayedToTheEndWithTheScoreBoxShownOnce)
 {
     SetRandomSeed(11);
@@ -451,5 +449,7 @@ TEST_F(PoolWindow, AWhiteBallSinkingAtTheTimeUpFinishesAndThenCostsItsHundred)
     f->Timer6_Timer();
     EXPECT_EQ(f->Label8.Caption(), QStringLiteral("2/12"));
 }
+
+} // namespace
 
 } // namespace poolwindow

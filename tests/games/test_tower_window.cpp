@@ -87,8 +87,6 @@ protected:
     static QColor CloudColour(const TowerForm& f) { return f.Shape5(0).FillColor(); }
 };
 
-} // namespace
-
 TEST_F(TowerWindow, FoodRightAnswersBuildTheTowerStoreyByStorey)
 {
     SetRandomSeed(7);
@@ -497,8 +495,6 @@ TEST_F(TowerWindow, SoundMatchPlaysOnTheSoundServer)
     EXPECT_FALSE(player->isPlaying());
 }
 
-namespace {
-
 class PassageTower : public TowerWindow {
 protected:
     frmMagMillion* startBreakfast()
@@ -512,8 +508,6 @@ protected:
     }
     frmExampPupStart* passagePage = nullptr;
 };
-
-} // namespace
 
 TEST_F(PassageTower, BreakfastIsRebuiltPartByPart)
 {
@@ -615,5 +609,7 @@ TEST_F(PassageTower, RefusedWhenThePartsHoldTooFewDifferentTexts)
     EXPECT_TRUE(p->Visible());
     EXPECT_FALSE(p->Image1(9).Visible());
 }
+
+} // namespace
 
 } // namespace towerwindow

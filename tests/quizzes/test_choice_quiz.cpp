@@ -64,8 +64,6 @@ std::vector<QString> Play(ChoiceQuiz& quiz, const char* script)
     return shown;
 }
 
-} // namespace
-
 TEST_F(ChoiceQuizTest, TheScoreCountsEveryWrongClickWhileAQuestionIsOpenAndOneRightAnswerPerQuestion)
 {
     struct Case {
@@ -289,5 +287,7 @@ TEST_F(ChoiceQuizTest, ClosingEmptiesEveryQuestionSlot)
     }
     EXPECT_TRUE(CurrentChoiceExercise().questions.empty());
 }
+
+} // namespace
 
 } // namespace choicequiz

@@ -18,8 +18,6 @@ QString Example(const char* name) { return qvtest::ExampleFile(name); }
 
 using MultiChoiceOpen = qvtest::ProgramStartTest;
 
-} // namespace
-
 TEST_F(MultiChoiceOpen, FromTheCommandLineTheQuizOpensAndClosingEndsTheProgram)
 {
     for (const char* file : {"Quiz.PVM", "quiz.pvm3", "\"Quiz.PVM\""}) {
@@ -80,8 +78,6 @@ TEST_F(MultiChoiceOpen, FromTheTilesTheQuizOpensAndClosingShowsTheFrontPageAgain
 
 // ---- The course page ----------------------------------------------------------------
 
-namespace {
-
 class MultiChoiceCourse : public coursetest::CourseTest {
 protected:
     void SetUp() override
@@ -90,8 +86,6 @@ protected:
         qvtest::InstallScriptedCapture();
     }
 };
-
-} // namespace
 
 TEST_F(MultiChoiceCourse, AQuizOfTheCourseOpensOnItsPageAndCloseGoesBackToTheCourse)
 {
@@ -119,5 +113,7 @@ TEST_F(MultiChoiceCourse, AQuizOfTheCourseOpensOnItsPageAndCloseGoesBackToTheCou
     EXPECT_TRUE(state().ExerciseFileName.isEmpty());
     EXPECT_EQ(state().MCQuestionCount, 0);
 }
+
+} // namespace
 
 } // namespace multichoiceopen

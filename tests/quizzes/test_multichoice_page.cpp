@@ -60,8 +60,6 @@ protected:
 const char* const kRight[] = {"el sol", "el \xc3\xa1rbol", "el arco iris", "the snow", "Hace sol."};
 const char* const kWrong[] = {"la luna", "la hoja", "la nube", "the sea", "Hace fr\xc3\xad" "o."};
 
-} // namespace
-
 TEST_F(MultiChoicePage, TheExampleQuizPlaysToItsEndFromTheTextFileAndThePackage)
 {
     for (const char* file : {"Quiz.PVM", "quiz.pvm3"}) {
@@ -615,5 +613,7 @@ TEST_F(MultiChoicePage, TheGameTextsFollowTheExercisesLanguageAndTheSpanishScore
     }
     EXPECT_NE(AT(118), QStringLiteral("Score"));
 }
+
+} // namespace
 
 } // namespace multichoicepage

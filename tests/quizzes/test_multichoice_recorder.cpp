@@ -40,8 +40,6 @@ protected:
     static void Release(VbControl& c) { QTest::mouseRelease(c.widget(), Qt::LeftButton, {}, c.widget()->rect().center()); }
 };
 
-} // namespace
-
 TEST_F(MultiChoiceRecorder, HoldingRecordShowsTheRedStatusAtItsTaggedPlaceAndPlayPlaysTheTake)
 {
     frmMultiOutput& f = OpenWithSound();
@@ -123,8 +121,6 @@ TEST_F(MultiChoiceRecorder, AQuizWithoutAnySoundKeepsTheRecorderCovered)
 
 // ---- On the real sound system ------------------------------------------------------
 
-namespace {
-
 // A mono 16-bit PCM WAV of a tone.
 QByteArray ToneWav(int milliseconds)
 {
@@ -167,8 +163,6 @@ protected:
     }
     platform::QtMediaPlayer* player = nullptr;
 };
-
-} // namespace
 
 TEST_F(MultiChoiceAudio, NothingPlaysUntilAPlayersOwnBarIsPressed)
 {
@@ -214,5 +208,7 @@ TEST_F(MultiChoiceAudio, ARealTakeRecordedOnThePagePlaysBack)
     Release(r.playbuttonimage(0));
     EXPECT_TRUE(qvtest::WaitFor([&] { return !real->isPlaying(); }, 10000)) << "the take never ended";
 }
+
+} // namespace
 
 } // namespace multichoicerecorder
