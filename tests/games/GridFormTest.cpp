@@ -12,6 +12,8 @@
 #include <cmath>
 #include <set>
 
+namespace gridform {
+
 using namespace qv;
 
 namespace {
@@ -147,8 +149,6 @@ protected:
     }
     static QColor playerColour(int p) { return p == 1 ? frmVerbGridOut::XColour() : frmVerbGridOut::OColour(); }
 };
-
-} // namespace
 
 // ---------------------------------------------------------------- loading and the board
 
@@ -975,3 +975,7 @@ TEST_F(GridForm, AGameInProgressIsDrawn)
     const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
     if (ms > 0) QTest::qWait(ms);
 }
+
+} // namespace
+
+} // namespace gridform

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace gridgame {
+
 using namespace qv;
 
 namespace {
@@ -60,8 +62,6 @@ protected:
     }
     GridGame game;
 };
-
-} // namespace
 
 // ---------------------------------------------------------------- refusals
 
@@ -529,3 +529,7 @@ TEST_F(GridPlay, OxoFullBoardWithoutLineEndsNothing)
     EXPECT_TRUE(game.allTaken());
     EXPECT_FALSE(game.over());
 }
+
+} // namespace
+
+} // namespace gridgame

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace flashing {
+
 using namespace qv;
 using qv::games::Flashing;
 
@@ -72,3 +74,5 @@ TEST(Flashing, StartAgainOrStopMidwayBeginsFromNoFlash)
     EXPECT_EQ(f.count(), 0);
     EXPECT_EQ(f.tick(), Flashing::Tick::Done);
 }
+
+} // namespace flashing

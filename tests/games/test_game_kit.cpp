@@ -9,6 +9,8 @@
 #include "support/QvTest.h"
 #include <QFile>
 
+namespace gamekit {
+
 using namespace qv;
 using games::ListeningCycle;
 using games::ShotLine;
@@ -209,3 +211,5 @@ TEST_F(GameKitAudio, ASoundIsHeardToItsEndAndAMissingOneEndsTheListeningAtOnce)
 }
 
 } // namespace
+
+} // namespace gamekit

@@ -3,13 +3,17 @@
 #include "games/invaders/InvadersGame.h"
 #include "core/runtime/Random.h"
 #include "core/runtime/VbError.h"
+#include "GamesTestSupport.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+namespace invadersgame {
+
 using namespace qv;
 using namespace qv::invaders;
+using gamestest::WrongPosition;
 
 namespace {
 
@@ -108,12 +112,6 @@ int PositionOf(const InvadersGame& g, const QString& answer, int skip = -1)
 {
     for (int p = 0; p < g.size(); ++p)
         if (p != skip && g.positionInPlay(p) && g.boardAnswer(p) == answer) return p;
-    return -1;
-}
-int WrongPosition(const InvadersGame& g)
-{
-    for (int p = 0; p < g.size(); ++p)
-        if (g.positionInPlay(p) && g.boardAnswer(p) != g.answer(g.target())) return p;
     return -1;
 }
 
@@ -313,3 +311,5 @@ TEST(InvadersDeal, TheDrawTakesDifferentPairsAndTheBoardHoldsEachAnswerOnce)
 }
 
 } // namespace
+
+} // namespace invadersgame

@@ -8,14 +8,17 @@
 #include "games/invaders/frmPSInvaders.h"
 #include "games/invaders/frmTextInvaders.h"
 #include "platform/QtMediaPlayer.h"
+#include "GamesTestSupport.h"
+
+namespace invaderswindow {
 
 using namespace qv;
 using namespace qv::invaders;
 using namespace quiztest;
+using gamestest::Bgr;
+using gamestest::WrongPosition;
 
 namespace {
-
-QColor Bgr(unsigned c) { return activity::VbColor(c); }
 
 void Press(QWidget& w, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -23,17 +26,11 @@ void Press(QWidget& w, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseRelease(&w, button, {}, w.rect().center());
 }
 
-// A board position holding (or not holding) the falling prompt's answer.
+// A board position holding the falling prompt's answer.
 int RightPosition(const InvadersGame& g)
 {
     for (int p = 0; p < g.size(); ++p)
         if (g.positionInPlay(p) && g.boardAnswer(p) == g.answer(g.target())) return p;
-    return -1;
-}
-int WrongPosition(const InvadersGame& g)
-{
-    for (int p = 0; p < g.size(); ++p)
-        if (g.positionInPlay(p) && g.boardAnswer(p) != g.answer(g.target())) return p;
     return -1;
 }
 
@@ -565,3 +562,5 @@ TEST_F(InvadersAudio, ASoundThatCannotBePlayedEndsTheWaitingAtOnce)
 }
 
 } // namespace
+
+} // namespace invaderswindow

@@ -11,6 +11,8 @@
 #include <queue>
 #include <set>
 
+namespace mazeboard {
+
 using namespace qv;
 using namespace qv::maze;
 
@@ -329,3 +331,5 @@ TEST(MazeMonsters, MonstersTakeTurnsAndTouchOnlyAfterTheirOwnStep)
     EXPECT_EQ(monsters.at(1), kMonsterStart[1]);
     EXPECT_EQ(monsters.turn(), 1);
 }
+
+} // namespace mazeboard

@@ -3,24 +3,21 @@
 // flashing and the return to the start places, the two ends.
 #include "core/runtime/Random.h"
 #include "games/mazechase/MazeGame.h"
+#include "GamesTestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
 
+namespace mazegame {
+
 using namespace qv;
 using namespace qv::maze;
+using gamestest::Pairs;
 
 namespace {
 
 struct OpenFloor : ColourReader {
     uint32_t at(double, double) override { return kBlack; }
 };
-
-quiz::QuizPairs Pairs(std::vector<QString> answers)
-{
-    std::vector<QString> prompts;
-    for (size_t i = 0; i < answers.size(); ++i) prompts.push_back(QStringLiteral("prompt %1").arg(i));
-    return quiz::QuizPairs::FromLists(MatchKind::Text, std::move(prompts), std::move(answers));
-}
 
 MazeQuestion Q(const char* prompt, const char* right, std::array<const char*, 3> choices)
 {
@@ -299,3 +296,5 @@ TEST(MazeGame, ArrowsStepTheBoxOnOpenFloorAndOtherKeysDoNot)
         EXPECT_EQ(g.box().top, kBoxStart.top + c.dy) << c.key;
     }
 }
+
+} // namespace mazegame

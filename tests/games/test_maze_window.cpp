@@ -9,6 +9,8 @@
 #include "../platform/TestAudio.h"
 #include "platform/QtMediaPlayer.h"
 
+namespace mazewindow {
+
 using namespace qv;
 using namespace qv::maze;
 using namespace quiztest;
@@ -546,3 +548,5 @@ TEST_F(MazeAudio, ASoundThatCannotBePlayedIsSilenceAndTheGameGoesOn)
 }
 
 } // namespace
+
+} // namespace mazewindow

@@ -3,27 +3,18 @@
 // question with its rule for a potted white ball, the strength.
 #include "core/runtime/Random.h"
 #include "games/pool/PoolGame.h"
+#include "GamesTestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
 
+namespace poolgame {
+
 using namespace qv;
 using namespace qv::pool;
+using gamestest::Numbered;
+using gamestest::Pairs;
 
 namespace {
-
-quiz::QuizPairs Pairs(std::vector<QString> answers)
-{
-    std::vector<QString> prompts;
-    for (size_t i = 0; i < answers.size(); ++i) prompts.push_back(QStringLiteral("prompt %1").arg(i));
-    return quiz::QuizPairs::FromLists(MatchKind::Text, std::move(prompts), std::move(answers));
-}
-
-std::vector<QString> Numbered(int n)
-{
-    std::vector<QString> v;
-    for (int i = 0; i < n; ++i) v.push_back(QStringLiteral("answer %1").arg(i));
-    return v;
-}
 
 // Three questions with the answer in slot 2, 0 and 5.
 PoolGame Started()
@@ -189,3 +180,5 @@ TEST(PoolGame, StrengthRunsFromTenToNineteen)
     EXPECT_FALSE(g.weaker());
     EXPECT_EQ(g.strength(), 10);
 }
+
+} // namespace poolgame

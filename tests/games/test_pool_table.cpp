@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace pooltable {
+
 using namespace qv;
 using namespace qv::pool;
 
@@ -367,3 +369,5 @@ TEST(PoolTable, ARelayoutRebuildsTheMotionFromItsDesignCopies)
     while (t.whiteMotion().dir.x > 0) t.whiteTick(14, table);
     EXPECT_EQ(t.white().left, 40 + 9600 * 1.28);
 }
+
+} // namespace pooltable

@@ -6,14 +6,16 @@
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
 #include "games/pool/frmTextPool.h"
+#include "GamesTestSupport.h"
+
+namespace poolwindow {
 
 using namespace qv;
 using namespace qv::pool;
 using namespace quiztest;
+using gamestest::Bgr;
 
 namespace {
-
-QColor Bgr(unsigned c) { return activity::VbColor(c); }
 
 class PoolWindow : public QuizTest {
 protected:
@@ -94,8 +96,6 @@ protected:
         return n;
     }
 };
-
-} // namespace
 
 TEST_F(PoolWindow, FoodIsPlayedToTheEndWithTheScoreBoxShownOnce)
 {
@@ -449,3 +449,7 @@ TEST_F(PoolWindow, AWhiteBallSinkingAtTheTimeUpFinishesAndThenCostsItsHundred)
     f->Timer6_Timer();
     EXPECT_EQ(f->Label8.Caption(), QStringLiteral("2/12"));
 }
+
+} // namespace
+
+} // namespace poolwindow

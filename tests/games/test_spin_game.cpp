@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace spingame {
+
 using namespace qv;
 using namespace qv::spin;
 
@@ -357,3 +359,5 @@ TEST(SpinGameTest, AListeningGameWaitsForTheSoundAtEveryNewQuestionAndLife)
 }
 
 } // namespace
+
+} // namespace spingame

@@ -8,14 +8,16 @@
 #include "games/spin/frmAsteroids.h"
 #include "games/spin/frmPSAsteroids.h"
 #include "platform/QtMediaPlayer.h"
+#include "GamesTestSupport.h"
+
+namespace spinwindow {
 
 using namespace qv;
 using namespace qv::spin;
 using namespace quiztest;
+using gamestest::Bgr;
 
 namespace {
-
-QColor Bgr(unsigned c) { return activity::VbColor(c); }
 
 class SpinWindow : public QuizTest {
 protected:
@@ -566,3 +568,5 @@ TEST_F(SpinAudio, ASoundThatCannotBePlayedEndsTheListeningAtOnce)
 }
 
 } // namespace
+
+} // namespace spinwindow

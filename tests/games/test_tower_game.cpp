@@ -4,27 +4,18 @@
 #include "core/runtime/Random.h"
 #include "games/tower/TowerGame.h"
 #include "games/tower/TowerScene.h"
+#include "GamesTestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
 
+namespace towergame {
+
 using namespace qv;
 using namespace qv::tower;
+using gamestest::Numbered;
+using gamestest::Pairs;
 
 namespace {
-
-quiz::QuizPairs Pairs(const std::vector<QString>& answers)
-{
-    std::vector<QString> prompts;
-    for (size_t i = 0; i < answers.size(); ++i) prompts.push_back(QStringLiteral("prompt %1").arg(i));
-    return quiz::QuizPairs::FromLists(MatchKind::Text, prompts, answers);
-}
-
-std::vector<QString> Numbered(int n)
-{
-    std::vector<QString> v;
-    for (int i = 0; i < n; ++i) v.push_back(QStringLiteral("answer %1").arg(i));
-    return v;
-}
 
 int WrongChoice(const TowerGame& g, int skip = -1)
 {
@@ -425,3 +416,5 @@ TEST(TowerScene, ARescaleInTheMiddleOfADropGoesOnFromThere)
     EXPECT_LT(more, 25);
     EXPECT_TRUE(s.storeyShown(3));
 }
+
+} // namespace towergame

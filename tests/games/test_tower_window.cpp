@@ -10,14 +10,17 @@
 #include "games/tower/frmTextMillion.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/QtMediaPlayer.h"
+#include "GamesTestSupport.h"
+
+namespace towerwindow {
 
 using namespace qv;
 using namespace qv::tower;
 using namespace quiztest;
+using gamestest::Bgr;
 
 namespace {
 
-QColor Bgr(unsigned c) { return activity::VbColor(c); }
 const QColor kFrameBlue = Bgr(0x934444);
 
 class TowerWindow : public QuizTest {
@@ -83,8 +86,6 @@ protected:
     }
     static QColor CloudColour(const TowerForm& f) { return f.Shape5(0).FillColor(); }
 };
-
-} // namespace
 
 TEST_F(TowerWindow, FoodRightAnswersBuildTheTowerStoreyByStorey)
 {
@@ -494,8 +495,6 @@ TEST_F(TowerWindow, SoundMatchPlaysOnTheSoundServer)
     EXPECT_FALSE(player->isPlaying());
 }
 
-namespace {
-
 class PassageTower : public TowerWindow {
 protected:
     frmMagMillion* startBreakfast()
@@ -509,8 +508,6 @@ protected:
     }
     frmExampPupStart* passagePage = nullptr;
 };
-
-} // namespace
 
 TEST_F(PassageTower, BreakfastIsRebuiltPartByPart)
 {
@@ -612,3 +609,7 @@ TEST_F(PassageTower, RefusedWhenThePartsHoldTooFewDifferentTexts)
     EXPECT_TRUE(p->Visible());
     EXPECT_FALSE(p->Image1(9).Visible());
 }
+
+} // namespace
+
+} // namespace towerwindow

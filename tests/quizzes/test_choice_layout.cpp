@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace choicelayout {
+
 using namespace qv::quiz;
 
 namespace {
@@ -211,3 +213,5 @@ TEST(ChoiceLayout, OneLineTextsShrinkByAPointAndStopAtTheFloor)
     for (const Case& c : cases)
         EXPECT_EQ(ShrinkToWidth(c.start, c.floor, c.limit, width), c.size) << c.start << " into " << c.limit;
 }
+
+} // namespace choicelayout

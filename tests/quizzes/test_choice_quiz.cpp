@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+namespace choicequiz {
+
 using namespace qv;
 using namespace qv::quiz;
 using mctest::Answer;
@@ -61,8 +63,6 @@ std::vector<QString> Play(ChoiceQuiz& quiz, const char* script)
     }
     return shown;
 }
-
-} // namespace
 
 TEST_F(ChoiceQuizTest, TheScoreCountsEveryWrongClickWhileAQuestionIsOpenAndOneRightAnswerPerQuestion)
 {
@@ -287,3 +287,7 @@ TEST_F(ChoiceQuizTest, ClosingEmptiesEveryQuestionSlot)
     }
     EXPECT_TRUE(CurrentChoiceExercise().questions.empty());
 }
+
+} // namespace
+
+} // namespace choicequiz

@@ -8,6 +8,8 @@
 #include "support/ProgramStart.h"
 #include <QDir>
 
+namespace multichoiceopen {
+
 using namespace qv;
 
 namespace {
@@ -15,8 +17,6 @@ namespace {
 QString Example(const char* name) { return qvtest::ExampleFile(name); }
 
 using MultiChoiceOpen = qvtest::ProgramStartTest;
-
-} // namespace
 
 TEST_F(MultiChoiceOpen, FromTheCommandLineTheQuizOpensAndClosingEndsTheProgram)
 {
@@ -78,8 +78,6 @@ TEST_F(MultiChoiceOpen, FromTheTilesTheQuizOpensAndClosingShowsTheFrontPageAgain
 
 // ---- The course page ----------------------------------------------------------------
 
-namespace {
-
 class MultiChoiceCourse : public coursetest::CourseTest {
 protected:
     void SetUp() override
@@ -88,8 +86,6 @@ protected:
         qvtest::InstallScriptedCapture();
     }
 };
-
-} // namespace
 
 TEST_F(MultiChoiceCourse, AQuizOfTheCourseOpensOnItsPageAndCloseGoesBackToTheCourse)
 {
@@ -117,3 +113,7 @@ TEST_F(MultiChoiceCourse, AQuizOfTheCourseOpensOnItsPageAndCloseGoesBackToTheCou
     EXPECT_TRUE(state().ExerciseFileName.isEmpty());
     EXPECT_EQ(state().MCQuestionCount, 0);
 }
+
+} // namespace
+
+} // namespace multichoiceopen

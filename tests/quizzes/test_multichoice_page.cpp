@@ -11,6 +11,8 @@
 #include "quizzes/multichoice/ChoiceLayout.h"
 #include <QFileInfo>
 
+namespace multichoicepage {
+
 using namespace qv;
 using mctest::Answer;
 using mctest::Question;
@@ -57,8 +59,6 @@ protected:
 // The answer of question 1 .. 5 of the example quiz that is right, and one that is wrong.
 const char* const kRight[] = {"el sol", "el \xc3\xa1rbol", "el arco iris", "the snow", "Hace sol."};
 const char* const kWrong[] = {"la luna", "la hoja", "la nube", "the sea", "Hace fr\xc3\xad" "o."};
-
-} // namespace
 
 TEST_F(MultiChoicePage, TheExampleQuizPlaysToItsEndFromTheTextFileAndThePackage)
 {
@@ -613,3 +613,7 @@ TEST_F(MultiChoicePage, TheGameTextsFollowTheExercisesLanguageAndTheSpanishScore
     }
     EXPECT_NE(AT(118), QStringLiteral("Score"));
 }
+
+} // namespace
+
+} // namespace multichoicepage

@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <cmath>
 
+namespace multichoicerecorder {
+
 using namespace qv;
 using mctest::Question;
 
@@ -37,8 +39,6 @@ protected:
     }
     static void Release(VbControl& c) { QTest::mouseRelease(c.widget(), Qt::LeftButton, {}, c.widget()->rect().center()); }
 };
-
-} // namespace
 
 TEST_F(MultiChoiceRecorder, HoldingRecordShowsTheRedStatusAtItsTaggedPlaceAndPlayPlaysTheTake)
 {
@@ -121,8 +121,6 @@ TEST_F(MultiChoiceRecorder, AQuizWithoutAnySoundKeepsTheRecorderCovered)
 
 // ---- On the real sound system ------------------------------------------------------
 
-namespace {
-
 // A mono 16-bit PCM WAV of a tone.
 QByteArray ToneWav(int milliseconds)
 {
@@ -165,8 +163,6 @@ protected:
     }
     platform::QtMediaPlayer* player = nullptr;
 };
-
-} // namespace
 
 TEST_F(MultiChoiceAudio, NothingPlaysUntilAPlayersOwnBarIsPressed)
 {
@@ -212,3 +208,7 @@ TEST_F(MultiChoiceAudio, ARealTakeRecordedOnThePagePlaysBack)
     Release(r.playbuttonimage(0));
     EXPECT_TRUE(qvtest::WaitFor([&] { return !real->isPlaying(); }, 10000)) << "the take never ended";
 }
+
+} // namespace
+
+} // namespace multichoicerecorder

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <set>
 
+namespace multimatch {
+
 using namespace qv;
 using namespace quiztest;
 
@@ -582,3 +584,5 @@ TEST_F(MultiMatch, PicturesThatCannotBeReadShowThePlaceholder)
 }
 
 } // namespace
+
+} // namespace multimatch

@@ -14,6 +14,8 @@
 #include <set>
 #include <tuple>
 
+namespace questionkit {
+
 using namespace qv;
 using namespace qv::quiz;
 
@@ -332,3 +334,5 @@ TEST_F(QuestionGameFrame, ReturnGoesToThePageOfTheKindAndStopsTheSoundOfTheSound
 }
 
 } // namespace
+
+} // namespace questionkit

@@ -3,16 +3,18 @@
 #include "quizzes/vocab/FeedbackPanel.h"
 #include "quizzes/vocab/VocabJudge.h"
 #include "quizzes/vocab/VocabLetters.h"
+#include "VocabTestTexts.h"
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace vocabjudge {
+
 using namespace qv;
 using namespace qv::vocab;
+using vocabtest::kBox;
 
 namespace {
-
-const QChar kBox(12);
 
 // Each text shows as its number in brackets, so the lines read as the texts they hold.
 QString TextNumber(int id) { return QStringLiteral("[%1]").arg(id); }
@@ -234,3 +236,5 @@ TEST(VocabFeedbackPanel, FacesInPlaceOfMarkersWrapAtTheIndentAndShrinkToFit)
     EXPECT_EQ(d.fontSize, kFeedbackFloorPoints);
     EXPECT_TRUE(d.cutOff);
 }
+
+} // namespace vocabjudge

@@ -10,11 +10,15 @@
 #include "quizzes/vocab/VocabPrint.h"
 #include "quizzes/vocab/frmSortOutTestType.h"
 #include "quizzes/vocab/frmVocabTest.h"
+#include "VocabTestTexts.h"
 #include <QRegularExpression>
 #include <set>
 
+namespace vocabprint {
+
 using namespace qv;
 using namespace quiztest;
+using vocabtest::CRLF;
 
 namespace {
 
@@ -85,8 +89,6 @@ protected:
     qvtest::RecordingPrinter* printer = nullptr;
     int dialogs = 0;
 };
-
-const QString CRLF = QStringLiteral("\r\n");
 
 TEST_F(VocabPrint, ScoresBeforeAnyAnswerShowTheSummaryWithZeros)
 {
@@ -495,3 +497,5 @@ TEST_F(VocabPrint, ARealPdf)
 }
 
 } // namespace
+
+} // namespace vocabprint

@@ -5,10 +5,14 @@
 #include "core/runtime/Random.h"
 #include "quizzes/vocab/VocabJudge.h"
 #include "quizzes/vocab/VocabReport.h"
+#include "VocabTestTexts.h"
 #include <gtest/gtest.h>
+
+namespace vocabreport {
 
 using namespace qv;
 using namespace qv::vocab;
+using vocabtest::CRLF;
 
 namespace {
 
@@ -43,8 +47,6 @@ std::vector<VocabItem> Items(const QStringList& answers)
         v.push_back({QStringLiteral("prompt %1").arg(i + 1), QStringLiteral("prompt %1").arg(i + 1), answers[i], {}});
     return v;
 }
-
-const QString CRLF = QStringLiteral("\r\n");
 
 TEST_F(Report, TimeTakenKeepsOnlyTheHoursOfTheDay)
 {
@@ -245,3 +247,5 @@ TEST_F(Report, ATestPlayedToItsEnd)
 }
 
 } // namespace
+
+} // namespace vocabreport

@@ -9,16 +9,18 @@
 #include "quizzes/vocab/VocabLetters.h"
 #include "quizzes/vocab/VocabLoad.h"
 #include "quizzes/vocab/VocabSession.h"
+#include "VocabTestTexts.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <set>
 
+namespace vocabsession {
+
 using namespace qv;
 using namespace qv::vocab;
+using vocabtest::kBox;
 
 namespace {
-
-const QChar kBox(12);
 
 std::vector<VocabItem> Items(const QStringList& answers, ItemOptions o = {})
 {
@@ -462,3 +464,5 @@ TEST_F(Load, ItemsByKindAndTheTestsChoiceOfPairs)
 }
 
 } // namespace
+
+} // namespace vocabsession

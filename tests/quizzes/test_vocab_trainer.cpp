@@ -11,17 +11,19 @@
 #include "quizzes/vocab/TestOptions.h"
 #include "quizzes/vocab/frmSortOutTestType.h"
 #include "quizzes/vocab/frmVocabTest.h"
+#include "VocabTestTexts.h"
 #include <QLineEdit>
 #include <algorithm>
 #include <QPointer>
 #include <set>
 
+namespace vocabtrainer {
+
 using namespace qv;
 using namespace quiztest;
+using vocabtest::kBox;
 
 namespace {
-
-const QChar kBox(12);
 
 class Trainer : public VocabTrainerTest {
 protected:
@@ -812,3 +814,5 @@ TEST_F(Trainer, ThePanelShrinksToFitAndRedrawsLargerInFullScreen)
 }
 
 } // namespace
+
+} // namespace vocabtrainer
