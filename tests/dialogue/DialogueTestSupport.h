@@ -7,6 +7,14 @@
 
 namespace dialoguetest {
 
+// The items as a list of texts (the source's strings are UTF-8).
+inline QStringList Utf8List(std::initializer_list<const char*> items)
+{
+    QStringList l;
+    for (const char* s : items) l << QString::fromUtf8(s);
+    return l;
+}
+
 // A dialogue of A's and B's lines as the Dialogue loader stores it.
 inline void SetDialogue(const QStringList& a, const QStringList& b, const QString& fileName = QStringLiteral("chat.PVD"))
 {

@@ -5,6 +5,8 @@
 #include "dialogue/linejumble/frmDialogueOut.h"
 #include "support/ProgramStart.h"
 
+namespace dialogueexamples {
+
 using namespace qv;
 
 using DialogueExampleGames = qvtest::ProgramStartTest;
@@ -40,3 +42,5 @@ TEST_F(DialogueExampleGames, LineJumbleAndHalfLinesOpenFromTheExamplesPage)
     EXPECT_TRUE(page->Visible());
     EXPECT_TRUE(messages->shown.empty());
 }
+
+} // namespace dialogueexamples

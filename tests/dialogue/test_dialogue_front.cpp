@@ -6,6 +6,8 @@
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
 #include "core/runtime/Conversions.h"
 
+namespace dialoguefront {
+
 using namespace qv;
 using namespace qv::dialogue;
 using namespace mixgaptest;
@@ -353,3 +355,5 @@ TEST_F(DialogueFrontTest, LeavingClearsTheDialogueButKeepsItsLines)
     EXPECT_EQ(Host().find<frmDialFront2>(), nullptr);
     EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
 }
+
+} // namespace dialoguefront

@@ -5,6 +5,8 @@
 #include "support/ProgramStart.h"
 #include <QDir>
 
+namespace dialogueopen {
+
 using namespace qv;
 
 using DialogueOpen = qvtest::ProgramStartTest;
@@ -39,3 +41,5 @@ TEST_F(DialogueOpen, TheExampleOpensOnItsPageAndClosingEndsTheProgram)
         EXPECT_EQ(state().DialogueCountA, 0);
     }
 }
+
+} // namespace dialogueopen

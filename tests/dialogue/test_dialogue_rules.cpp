@@ -5,6 +5,8 @@
 #include "support/QvTest.h"
 #include <gtest/gtest.h>
 
+namespace dialoguerules {
+
 using namespace qv;
 using namespace qv::dialogue;
 
@@ -170,3 +172,5 @@ TEST(DialogueGrid, SingleGameCodes)
     }
     EXPECT_EQ(DialogueTileCodes().join(QString()), QStringLiteral("_lnj__hfl__jum__g13__spa__clf__ana__wgu__fin_"));
 }
+
+} // namespace dialoguerules

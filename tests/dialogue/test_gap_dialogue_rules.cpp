@@ -1,29 +1,21 @@
 // Gap Dialogue without a window: splitting the lines, the letter lists, the gaps of each
 // level, the typing rules, Check, Free word and the order of the gaps.
+#include "DialogueTestSupport.h"
 #include "dialogue/gapdialogue/GapDialogue.h"
 #include "dialogue/gapdialogue/GapLayout.h"
 #include <gtest/gtest.h>
 
+namespace gapdialoguerules {
+
 using namespace qv::dialogue;
+using dialoguetest::Utf8List;
 
 namespace {
 
 QString Lower(const QString& t) { return t.toLower(); }
 const QString kWestern = GapLetterList(0, Lower);
 
-SplitDialogue Split(std::initializer_list<const char*> lines)
-{
-    QStringList l;
-    for (const char* s : lines) l << QString::fromUtf8(s);
-    return SplitDialogueLines(l, kWestern);
-}
-
-QStringList Q(std::initializer_list<const char*> items)
-{
-    QStringList l;
-    for (const char* s : items) l << QString::fromUtf8(s);
-    return l;
-}
+SplitDialogue Split(std::initializer_list<const char*> lines) { return SplitDialogueLines(Utf8List(lines), kWestern); }
 
 QString Words(int n, const QString& stem = QStringLiteral("word"))
 {
@@ -41,15 +33,15 @@ TEST(GapDialogueSplit, WordsAndTheMarksAroundThem)
         QStringList words, marks;
     };
     const Case cases[] = {
-        {"Hola ¿qué tal?", Q({"Hola", "qué", "tal"}), Q({"", " ¿", " ", "? "})},
-        {"I don't know.", Q({"I", "don", "t", "know"}), Q({"", " ", "'", " ", ". "})},
-        {"well-known", Q({"well", "known"}), Q({"", "-", " "})},
-        {"¿Sí?", Q({"Sí"}), Q({" ¿", "? "})},
-        {"...", Q({}), Q({" ... "})},
-        {"3 ÷ 4", Q({"3", "÷", "4"}), Q({"", " ", " ", " "})},
-        {"a\r\nb", Q({"a", "b"}), Q({"", " ", " "})},
-        {"Yes.\r\nNo", Q({"Yes", "No"}), Q({"", ".\r", " "})},
-        {"Hi  there", Q({"Hi", "there"}), Q({"", " ", " "})},
+        {"Hola ¿qué tal?", Utf8List({"Hola", "qué", "tal"}), Utf8List({"", " ¿", " ", "? "})},
+        {"I don't know.", Utf8List({"I", "don", "t", "know"}), Utf8List({"", " ", "'", " ", ". "})},
+        {"well-known", Utf8List({"well", "known"}), Utf8List({"", "-", " "})},
+        {"¿Sí?", Utf8List({"Sí"}), Utf8List({" ¿", "? "})},
+        {"...", Utf8List({}), Utf8List({" ... "})},
+        {"3 ÷ 4", Utf8List({"3", "÷", "4"}), Utf8List({"", " ", " ", " "})},
+        {"a\r\nb", Utf8List({"a", "b"}), Utf8List({"", " ", " "})},
+        {"Yes.\r\nNo", Utf8List({"Yes", "No"}), Utf8List({"", ".\r", " "})},
+        {"Hi  there", Utf8List({"Hi", "there"}), Utf8List({"", " ", " "})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -108,7 +100,7 @@ TEST(GapDialogueLetters, TheListsAreExact)
     for (QChar c : QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźżÁáČčĎďÉéĚěĽľĹĺÍíŇňÓóÔôŔŕŠšŤťÚúÝýŽžÄäß"))
         EXPECT_TRUE(ce.contains(c)) << QString(c).toStdString();
     const SplitDialogue s = SplitDialogueLines({QStringLiteral("Łódź mañana")}, ce);
-    EXPECT_EQ(s.lines[0].words, Q({"Łódź", "ma", "ana"}));
+    EXPECT_EQ(s.lines[0].words, Utf8List({"Łódź", "ma", "ana"}));
 }
 
 TEST(GapDialogueGaps, WhichWordsAreGapsAtEachLevel)
@@ -287,3 +279,5 @@ TEST(GapDialogueLayout, LinesShrinkAPointAtATimeAndStopAtAFloor)
     const LinePlaces floor = PlaceLine(g, 0, 20, 1200, 1300, loaded.boxWidths, width);
     EXPECT_DOUBLE_EQ(floor.fontSize, kSmallestLineFont);
 }
+
+} // namespace gapdialoguerules

@@ -7,6 +7,8 @@
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
 
+namespace gapdialoguewindow {
+
 using namespace qv;
 using namespace qv::dialogue;
 using namespace mixgaptest;
@@ -339,3 +341,5 @@ TEST_F(GapDialogueTest, HelpStopsTheSoundAndTheCloseBoxSavesThePlace)
     EXPECT_TRUE(PageShown());
     EXPECT_EQ(state().SavedLeft, left + 300);
 }
+
+} // namespace gapdialoguewindow

@@ -8,6 +8,8 @@
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/halflines/frmDialogueHalves.h"
 
+namespace halflineswindow {
+
 using namespace qv;
 using namespace qv::dialogue;
 using namespace mixgaptest;
@@ -269,3 +271,5 @@ TEST_F(HalfLinesTest, GivenLinesStandWholeAndALineOfTwentyOneWordsIsRefused)
     EXPECT_TRUE(page->Visible());
     EXPECT_TRUE(page->tileVisible(1));
 }
+
+} // namespace halflineswindow

@@ -12,6 +12,8 @@
 #include "../platform/TestAudio.h"
 #include <QFileInfo>
 
+namespace jumbleexamples {
+
 using namespace qv;
 using namespace jumbletest;
 
@@ -98,3 +100,5 @@ TEST_F(JumbleExamples, ARowNumberPlaysItsSoundOnTheRealPlayer)
     Click(f->Command1);
     EXPECT_TRUE(page->Visible());
 }
+
+} // namespace jumbleexamples

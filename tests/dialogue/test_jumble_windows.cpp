@@ -15,6 +15,8 @@
 #include "fronts/frmSoundFront.h"
 #include "fronts/frmTextFront.h"
 
+namespace jumblewindows {
+
 using namespace qv;
 using namespace qv::dialogue;
 using namespace mixgaptest;
@@ -524,3 +526,5 @@ TEST_F(JumbleTest, ASingleGameReadsCloseAndItsReturnClosesThePageToo)
         EXPECT_EQ(Host().find<frmTMatchMix>(), nullptr);
     }
 }
+
+} // namespace jumblewindows

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <deque>
 
+namespace linejumblerules {
+
 using namespace qv::dialogue;
 
 namespace {
@@ -409,3 +411,5 @@ TEST(HalfLinesRules, ScoresCountOnlyTheLinesThatWereCut)
     HalfLinesGame refused;
     EXPECT_EQ(refused.start({"a b", words.join(u' ')}, Draws({}), fits), 1);
 }
+
+} // namespace linejumblerules

@@ -9,6 +9,8 @@
 #include "dialogue/lines/DialogueLines.h"
 #include "dialogue/linejumble/frmDialogueOut.h"
 
+namespace linejumblewindow {
+
 using namespace qv;
 using namespace qv::dialogue;
 using namespace mixgaptest;
@@ -304,3 +306,5 @@ TEST_F(LineJumbleTest, ASingleGameOpensAtOnceAndTheCloseBoxKeepsNoPlace)
     EXPECT_TRUE(Shown(QStringLiteral("frmDialFront2")));
     EXPECT_EQ(state().SavedLeft, left);
 }
+
+} // namespace linejumblewindow

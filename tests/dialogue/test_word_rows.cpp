@@ -1,21 +1,18 @@
 // The rows of jumbled words without a window: the cut and its limit, the shuffle, the
 // row band, placing a row, what a released word does, the drops, Check's locks and the
 // two windows' messages.
+#include "DialogueTestSupport.h"
 #include "dialogue/jumble/WordRows.h"
 #include "core/runtime/Random.h"
 #include <gtest/gtest.h>
 
+namespace wordrows {
+
 using namespace qv;
 using namespace qv::dialogue;
+using dialoguetest::Utf8List;
 
 namespace {
-
-QStringList Q(std::initializer_list<const char*> items)
-{
-    QStringList l;
-    for (const char* s : items) l << QString::fromUtf8(s);
-    return l;
-}
 
 // Words "w1  " ... as captions.
 QStringList Spaced(std::initializer_list<const char*> items)
@@ -261,7 +258,7 @@ TEST(WordRowsCheck, LocksTheLeadingRightRunAndCountsCompleteRows)
     // A row whose words differ only in case or in their spaces is not right.
     WordRows strict;
     strict.load({QStringLiteral("Hola amigo")});
-    strict.setOrder(0, Q({"hola  ", "amigo  "}));
+    strict.setOrder(0, Utf8List({"hola  ", "amigo  "}));
     EXPECT_EQ(strict.check(), 0);
     EXPECT_EQ(strict.row(0).locked, 0);
 
@@ -318,3 +315,5 @@ TEST(WordRowsMessages, EachWindowHasItsOwnTitlesAndPrompts)
     EXPECT_EQ(PairRowText(QStringLiteral("the cat"), QStringLiteral("el gato"), false), QStringLiteral("the cat el gato"));
     EXPECT_EQ(PairRowText(QStringLiteral("the cat"), QStringLiteral("el gato"), true), QStringLiteral("el gato"));
 }
+
+} // namespace wordrows

@@ -11,6 +11,7 @@
 #include "core/services/frontpage/FrontPage.h"
 #include "core/state/ProgramState.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/passagegaps/GapPlacement.h"
 #include "support/QvTest.h"
 #include <QTest>
 #include <map>
@@ -59,6 +60,12 @@ inline QStringList NumberedWords(int n, const QString& stem = QStringLiteral("w"
     for (int i = 1; i <= n; ++i)
         words << stem + QString::number(i);
     return words;
+}
+
+// The passage text the gap games place their gaps in, for words 1 to n.
+inline QString GapPassageText(const QStringList& words)
+{
+    return qv::mixgap::BuildGapPassage([&](int w) { return words[w - 1]; }, static_cast<int>(words.size()));
 }
 
 // How the stand-in activities behave, by window name.

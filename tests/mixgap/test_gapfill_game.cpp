@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace gapfillgame {
+
 using namespace qv;
 using namespace qv::mixgap;
 
@@ -385,3 +387,5 @@ TEST(GapFillFullScreen, FactorByTheScreensShape)
     // A wide screen: the usable height decides.
     EXPECT_DOUBLE_EQ(FullScreenFactorFor(30000, 11520, 11910, 8235), 11130.0 / 8235);
 }
+
+} // namespace gapfillgame

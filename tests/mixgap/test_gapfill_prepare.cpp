@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace gapfillprepare {
+
 using namespace qv;
 using namespace qv::mixgap;
 
@@ -170,3 +172,5 @@ TEST(GapFillPreparation, PunctuationTables)
     EXPECT_FALSE(GapPunctuationTable(238).contains(u'¿'));
     EXPECT_FALSE(GapPunctuationTable(0).contains(u'½'));
 }
+
+} // namespace gapfillprepare

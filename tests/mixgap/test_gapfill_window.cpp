@@ -18,6 +18,8 @@
 #include <QMimeData>
 #include <algorithm>
 
+namespace gapfillwindow {
+
 using namespace qv;
 using namespace mixgaptest;
 
@@ -509,3 +511,5 @@ TEST_F(GapFillTest, MidGameWithRealFonts)
     const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
     if (ms > 0) QTest::qWait(ms);
 }
+
+} // namespace gapfillwindow

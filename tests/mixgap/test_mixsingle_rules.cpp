@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace mixsinglerules {
+
 using namespace qv;
 using namespace qv::mixgap;
 
@@ -232,3 +234,5 @@ TEST(MixSingleFlow, WordsWrapBeforeTheLimit)
     EXPECT_DOUBLE_EQ(x, 1320);
     EXPECT_DOUBLE_EQ(y, 5260);
 }
+
+} // namespace mixsinglerules

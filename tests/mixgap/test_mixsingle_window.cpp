@@ -8,6 +8,8 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/mixsingle/frmMixSingle.h"
 
+namespace mixsinglewindow {
+
 using namespace qv;
 using namespace mixgaptest;
 using qv::mixgap::MixRow;
@@ -252,3 +254,5 @@ TEST_F(MixSingleTest, ASingleGameFileOpensItAndCloseEndsBoth)
     EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
     EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
 }
+
+} // namespace mixsinglewindow

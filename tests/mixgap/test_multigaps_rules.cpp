@@ -1,14 +1,18 @@
 // Choosing among options without a window: which gaps and questions stay and how their
 // options move up, Multi Gaps' punctuation and placing, the shuffled slots, judging a
 // click, the answer given away, both scores, and where the answer panel puts its boxes.
+#include "MixGapTestSupport.h"
 #include "mixgap/multigaps/MultiGaps.h"
 #include "mixgap/multigaps/OptionPanel.h"
 #include "core/runtime/Random.h"
 #include <gtest/gtest.h>
 #include <set>
 
+namespace multigapsrules {
+
 using namespace qv;
 using namespace qv::mixgap;
+using mixgaptest::GapPassageText;
 
 namespace {
 
@@ -16,11 +20,6 @@ using Options = std::array<QString, 4>;
 using Flags = std::array<int, 4>;
 using O = OptionQuiz::Outcome;
 using St = SlotState;
-
-QString Passage(const QStringList& words)
-{
-    return BuildGapPassage([&](int w) { return words[w - 1]; }, static_cast<int>(words.size()));
-}
 
 // One item with its options in their stored order in the slots (no shuffle).
 OptionQuiz OneItem(const Options& options, const Flags& flags = {})
@@ -203,7 +202,7 @@ TEST(MultiGapPunctuation, HasNoHashAndFollowsTheCharset)
 
 TEST(MultiGapPlacement, GapsStayWhenTheirFirstOptionIsAWholeWordNearby)
 {
-    const QString text = Passage({"The", "cat", "sat", "on", "the", "mat.|vbCrLf|", "cat#", "and", "cats", "ran."});
+    const QString text = GapPassageText({"The", "cat", "sat", "on", "the", "mat.|vbCrLf|", "cat#", "and", "cats", "ran."});
     ASSERT_EQ(text, QStringLiteral("The cat sat on the mat. \r\ncat# and cats ran. "));
     struct Case {
         std::vector<StoredChoiceGap> gaps;
@@ -233,14 +232,14 @@ TEST(MultiGapPlacement, GapsStayWhenTheirFirstOptionIsAWholeWordNearby)
     }
     // At the start of a line.
     MultiGaps game;
-    ASSERT_TRUE(game.start(Passage({"One.|vbCrLf|", "cat", "two"}), {{{"cat", "dog", "", ""}, {}, 8}}, MultiGapEdges(0)));
+    ASSERT_TRUE(game.start(GapPassageText({"One.|vbCrLf|", "cat", "two"}), {{{"cat", "dog", "", ""}, {}, 8}}, MultiGapEdges(0)));
     EXPECT_EQ(game.passage().text(), QStringLiteral("One. \r\n[01......] two "));
 }
 
 TEST(MultiGapPlacement, AGapTakesTheClickedOptionsOwnText)
 {
     MultiGaps game;
-    const QString text = Passage({"The", "cat", "sat", "on", "the", "mat."});
+    const QString text = GapPassageText({"The", "cat", "sat", "on", "the", "mat."});
     ASSERT_TRUE(game.start(text, {{{"cat", "dog", "kitten", ""}, {0, 0, 1, 0}, 5}, {{"mat", "rug", "", ""}, {}, 20}},
                            MultiGapEdges(0)));
     ASSERT_EQ(game.passage().text(), QStringLiteral("The [01......] sat on the [02......]. "));
@@ -307,3 +306,5 @@ TEST(OptionPanelPlaces, HeightsAndPitchAreWholeMultiplesOf15)
         EXPECT_DOUBLE_EQ(b.height, c.height);
     }
 }
+
+} // namespace multigapsrules

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
+namespace multigapswindow {
+
 using namespace qv;
 using namespace qv::mixgap;
 using namespace mixgaptest;
@@ -572,3 +574,5 @@ TEST_F(OptionQuizTest, MultiGapsWithACrossedAndATickedOption)
     for (int s = 1; s <= 3; ++s) EXPECT_GE(f->answerlabel(s).FontSize(), 8 * CurrentLayoutScale()) << s;
     KeepPicture(*f, "multigaps-full.png");
 }
+
+} // namespace multigapswindow

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace oneinthreerules {
+
 using namespace qv;
 using namespace qv::mixgap;
 
@@ -210,3 +212,5 @@ TEST(OneInThreeGame, ANewStartKeepsThePartsAndDrawsAgain)
         differs = differs || first.choices(v) != second.choices(v);
     EXPECT_TRUE(differs);
 }
+
+} // namespace oneinthreerules

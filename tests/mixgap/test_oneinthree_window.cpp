@@ -6,6 +6,8 @@
 #include "mixgap/oneinthree/frmMaG1in3.h"
 #include <QPlainTextEdit>
 
+namespace oneinthreewindow {
+
 using namespace qv;
 using namespace mixgaptest;
 
@@ -238,3 +240,5 @@ TEST_F(OneInThreeTest, ASingleGameFileOpensItDirectlyAndReturnClosesBoth)
             EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
     }
 }
+
+} // namespace oneinthreewindow

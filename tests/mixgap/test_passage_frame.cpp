@@ -7,6 +7,8 @@
 #include "activities/frame/FrameRegistry.h"
 #include "core/services/layout/FormLayout.h"
 
+namespace passageframe {
+
 using namespace qv;
 using namespace qv::activity;
 using namespace qv::activity::records;
@@ -262,3 +264,5 @@ TEST_F(PassageFrame, TheNextActivityOpensWhereTheLastOneWasLeft)
     EXPECT_DOUBLE_EQ(g.Top(), 1800);
     EXPECT_DOUBLE_EQ(g.Width(), g.DesignWidth);
 }
+
+} // namespace passageframe

@@ -7,6 +7,8 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include <QFile>
 
+namespace passagefront {
+
 using namespace qv;
 using namespace qv::mixgap;
 using namespace mixgaptest;
@@ -495,3 +497,5 @@ TEST_F(PassageFrontTest, WithoutASoundTheDescriptionStopsBeforeTheRecorder)
     EXPECT_TRUE(page->MediaPlayer1.Visible());
     EXPECT_FALSE(media->playing);
 }
+
+} // namespace passagefront

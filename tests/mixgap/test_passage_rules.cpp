@@ -4,6 +4,8 @@
 #include "core/state/ProgramState.h"
 #include <gtest/gtest.h>
 
+namespace passagerules {
+
 using namespace qv;
 using namespace qv::mixgap;
 
@@ -244,3 +246,5 @@ TEST(PassageLeaving, ClearsTheExerciseButElementZero)
                   s.CompInstructions,
               QString());
 }
+
+} // namespace passagerules

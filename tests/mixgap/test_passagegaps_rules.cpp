@@ -1,22 +1,21 @@
 // The passage gaps without a window: the passage text, placing and numbering the gaps,
 // writing answers into marks, the click that chooses a gap, judging typed answers and
 // long choices, and both scores.
+#include "MixGapTestSupport.h"
 #include "mixgap/passagegaps/GapGames.h"
 #include "core/runtime/Random.h"
 #include "core/state/ProgramState.h"
 #include <gtest/gtest.h>
 
+namespace passagegapsrules {
+
 using namespace qv;
 using namespace qv::mixgap;
+using mixgaptest::GapPassageText;
 
 namespace {
 
 const WordEdges kEdges = PassageGapEdges(0);
-
-QString Passage(const QStringList& words)
-{
-    return BuildGapPassage([&](int w) { return words[w - 1]; }, static_cast<int>(words.size()));
-}
 
 GapPlacement Place(const QString& text, std::vector<GapTarget> targets) { return PlaceGaps(text, targets, kEdges); }
 
@@ -36,7 +35,7 @@ TEST(PassageGapText, IsBuiltWordBySpaceWithItsLineEnds)
         {{"", " ", "x"}, "x ", "leading spaces go"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Passage(c.words), c.text) << c.why;
+        EXPECT_EQ(GapPassageText(c.words), c.text) << c.why;
     EXPECT_EQ(BuildGapPassage([](int) { return QString(); }, 0), QString());
 }
 
@@ -107,7 +106,7 @@ TEST(PassageGapPlacement, TakesTheNearestCandidate)
 
 TEST(PassageGapPlacement, PlacesDropsAndNumbersTheGaps)
 {
-    const QString text = Passage({"The", "cat", "sat", "on", "the", "mat.|vbCrLf|", "The", "cat", "ran."});
+    const QString text = GapPassageText({"The", "cat", "sat", "on", "the", "mat.|vbCrLf|", "The", "cat", "ran."});
     ASSERT_EQ(text, QStringLiteral("The cat sat on the mat. \r\nThe cat ran. "));
 
     // Two gaps on "cat": each takes the occurrence nearest its stored place.
@@ -135,7 +134,7 @@ TEST(PassageGapPlacement, PlacesDropsAndNumbersTheGaps)
     EXPECT_EQ(p.text, text);
 
     // A square-bracketed answer is never found (the passage shows parentheses).
-    p = Place(Passage({"a", "[b]", "c"}), {{"[b]", 3}, {"(b)", 3}});
+    p = Place(GapPassageText({"a", "[b]", "c"}), {{"[b]", 3}, {"(b)", 3}});
     EXPECT_EQ(p.kept, (std::vector<int>{1}));
     EXPECT_EQ(p.text, QStringLiteral("a [01......] c "));
 
@@ -150,7 +149,7 @@ TEST(PassageGapPlacement, PlacesDropsAndNumbersTheGaps)
     std::vector<GapTarget> targets;
     for (int i = 0; i < 12; ++i)
         targets.push_back({"go", 1 + 3 * i});
-    p = Place(Passage(words), targets);
+    p = Place(GapPassageText(words), targets);
     ASSERT_EQ(p.kept.size(), 12u);
     EXPECT_TRUE(p.text.startsWith(QStringLiteral("[01......] [02......] ")));
     EXPECT_TRUE(p.text.endsWith(QStringLiteral("[10......] [11......] [12......] ")));
@@ -236,7 +235,7 @@ TEST(PassageGapJudging, ChecksTypedGapsWithThreeTries)
 {
     ResetState();
     WrittenGaps game;
-    const QString text = Passage({"The", "cat", "sat", "on", "the", "mat", "and", "did", "not", "move."});
+    const QString text = GapPassageText({"The", "cat", "sat", "on", "the", "mat", "and", "did", "not", "move."});
     ASSERT_TRUE(game.start(text, {Gap({"the cat"}, 1), Gap({"sat", "was sitting", "Sat", "sits"}, 9),
                                   Gap({"mat"}, 20), Gap({"don't", "did not"}, 30)},
                            kEdges));
@@ -354,7 +353,7 @@ TEST(PassageGapJudging, TheNextGapIsTheFirstWrongWithTriesElseTheFirstEmpty)
 {
     ResetState();
     WrittenGaps game;
-    const QString text = Passage({"a", "b", "c", "d", "e", "f", "g"});
+    const QString text = GapPassageText({"a", "b", "c", "d", "e", "f", "g"});
     ASSERT_TRUE(game.start(text, {Gap({"a"}, 1), Gap({"b"}, 3), Gap({"c"}, 5), Gap({"d"}, 7), Gap({"e"}, 9),
                                   Gap({"f"}, 11), Gap({"g"}, 13)},
                            kEdges));
@@ -448,9 +447,9 @@ TEST(PassageGapLongChoices, SameTextsAreInterchangeableAndLettersGoOnPastZ)
         gaps.push_back(Gap({QStringLiteral("w%1").arg(i)}, 1));
     }
     for (int i = 0; i < 30; ++i)
-        gaps[static_cast<size_t>(i)].position = Passage(words).indexOf(QStringLiteral("w%1 ").arg(i + 1)) + 1 + 7 * i;
+        gaps[static_cast<size_t>(i)].position = GapPassageText(words).indexOf(QStringLiteral("w%1 ").arg(i + 1)) + 1 + 7 * i;
     LongChoices big;
-    ASSERT_TRUE(big.start(Passage(words), gaps, kEdges));
+    ASSERT_TRUE(big.start(GapPassageText(words), gaps, kEdges));
     ASSERT_EQ(big.count(), 30);
     int c28 = 28;
     const QString answer = big.choice(c28).text;
@@ -470,3 +469,5 @@ TEST(PassageGapScores, RoundHalvesUp)
     EXPECT_EQ(RoundedPercent(1, 200), 1);  // 0.5 goes up
     EXPECT_EQ(RoundedPercent(0, 0), 0);
 }
+
+} // namespace passagegapsrules

@@ -7,6 +7,8 @@
 #include "mixgap/passagegaps/PassageGapWindows.h"
 #include <QPlainTextEdit>
 
+namespace passagegapswindow {
+
 using namespace qv;
 using namespace qv::mixgap;
 using namespace mixgaptest;
@@ -415,3 +417,5 @@ TEST_F(PassageGapsTest, InstructionsSoundAndHelp)
     EXPECT_FALSE(p->MediaPlayer1.Visible());
     EXPECT_FALSE(p->instructlabel.Visible());
 }
+
+} // namespace passagegapswindow

@@ -4,6 +4,8 @@
 #include "mixgap/textmix/TextMix.h"
 #include <gtest/gtest.h>
 
+namespace textmixrules {
+
 using namespace qv::mixgap;
 
 TEST(TextMixWords, SeparatorsAndTheApostropheCut)
@@ -110,3 +112,5 @@ TEST(TextMixLists, ShuffledAndLeft)
     EXPECT_EQ(WordsLeftText(shuffled, origin, 2), QStringLiteral("   the   sat   "));
     EXPECT_EQ(WordsLeftText(shuffled, origin, 3), QStringLiteral("   sat   "));
 }
+
+} // namespace textmixrules

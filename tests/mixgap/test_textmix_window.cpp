@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+namespace textmixwindow {
+
 using namespace qv;
 using namespace mixgaptest;
 
@@ -196,3 +198,5 @@ TEST_F(TextMixTest, ASingleGameFileOpensItAndCloseEndsBoth)
     EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
     EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
 }
+
+} // namespace textmixwindow

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <set>
 
+namespace tilesrules {
+
 using namespace qv;
 using namespace qv::mixgap;
 
@@ -148,3 +150,5 @@ TEST(TileGrids, SquaresInReadingOrderAndZeroBottomRight)
     }
     EXPECT_EQ(Tile5x5().columnLefts, (std::vector<double>{240, 2595, 4935, 7290, 9645}));
 }
+
+} // namespace tilesrules

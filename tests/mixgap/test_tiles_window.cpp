@@ -6,6 +6,8 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/tiles/TileWindows.h"
 
+namespace tileswindow {
+
 using namespace qv;
 using namespace mixgaptest;
 
@@ -355,3 +357,5 @@ TEST_F(TilesTest, OpenedInFullScreenTheBoardIsScaledAndPlayable)
     EXPECT_EQ(f->Label1(0).Caption(), moved);
     ExpectAllHome(*f);
 }
+
+} // namespace tileswindow

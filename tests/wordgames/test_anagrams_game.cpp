@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace anagramsgame {
+
 using namespace qv::wordgames;
 using Click = AnagramsGame::Click;
 using Block = AnagramsGame::Block;
@@ -200,3 +202,5 @@ TEST(AnagramsGame, PlayedToTheEndOverADialogue)
     EXPECT_EQ(g.shownText(), QStringLiteral("- Hello  there\r\n- Hi\r\n- "));
     EXPECT_EQ(g.lettersPlaced(), 10);
 }
+
+} // namespace anagramsgame

@@ -8,6 +8,8 @@
 #include "wordgames/anagrams/frmDialAnag.h"
 #include "wordgames/anagrams/frmOneWordAnag.h"
 
+namespace anagramswindow {
+
 using namespace qv;
 using namespace qv::wordgames;
 using namespace wordgametest;
@@ -260,3 +262,5 @@ TEST_F(AnagramsWindowTest, DialogueBlocksTakeBlockZerosSizeAfterAResize)
     // The dialogue's text is fitted again.
     EXPECT_GE(f->Text1.FontSize(), size);
 }
+
+} // namespace anagramswindow

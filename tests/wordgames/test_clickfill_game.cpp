@@ -1,26 +1,24 @@
 // Click + Fill's game steps on small texts: filling from the caret, passing over shown
 // letters, red and green keys, buying, 50:50, Next letter and the three labels.
+#include "WordGameModelSupport.h"
 #include "wordgames/clickfill/ClickFill.h"
 #include <QStringList>
 #include <gtest/gtest.h>
+
+namespace clickfillgame {
 
 using namespace qv;
 using namespace qv::wordgames;
 using Outcome = ClickFillGame::Step::Outcome;
 using Source = ClickFillGame::Source;
+using wordgametest::Digit;
+using wordgametest::Letter;
 
 namespace {
 
-const std::vector<KeyPlace>& Layout()
-{
-    static const std::vector<KeyPlace> layout = PadLayout(0);
-    return layout;
-}
-const KeyPlace& Letter(char c) { return *FindKey(Layout(), {KeyGroup::Letter, c - 'a'}); }
-const KeyPlace& Digit(int d) { return *FindKey(Layout(), {KeyGroup::Digit, d}); }
 const KeyPlace& Accented(QChar c)
 {
-    for (const KeyPlace& k : Layout())
+    for (const KeyPlace& k : wordgametest::WesternPad())
         if (k.key.group == KeyGroup::Special && k.caption == QString(c)) return k;
     throw std::runtime_error("no such key");
 }
@@ -262,3 +260,5 @@ TEST(ClickFillGame, FinishedWhenEveryLetterIsFoundOrGiven)
     EXPECT_EQ(g.press(Letter('a'), Source::Pad, 0).outcome, Outcome::PassedOver);
     EXPECT_EQ(g.press(Letter('z'), Source::Pad, 0).outcome, Outcome::NoneHidden);
 }
+
+} // namespace clickfillgame

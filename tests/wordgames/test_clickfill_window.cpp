@@ -6,6 +6,8 @@
 #include "wordgames/clickfill/frmDialClickFill.h"
 #include "wordgames/clickfill/frmOneWord.h"
 
+namespace clickfillwindow {
+
 using namespace qv;
 using namespace qv::wordgames;
 using namespace wordgametest;
@@ -351,3 +353,5 @@ TEST_F(ClickFillWindowTest, DialogueRefitsItsTextInFullScreen)
     EXPECT_GE(f->Text1.FontSize(), 18 * scale - 0.5);
     EXPECT_GE(f->Text1.FontSize(), size);
 }
+
+} // namespace clickfillwindow

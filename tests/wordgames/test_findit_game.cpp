@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace finditgame {
+
 using namespace qv::wordgames;
 
 namespace {
@@ -326,3 +328,5 @@ TEST(FindItCheck, NextPositionWithScrolling)
         EXPECT_EQ(g.topOffset(), 0);
     }
 }
+
+} // namespace finditgame

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace finditwindow {
+
 using namespace qv;
 using namespace qv::wordgames;
 using namespace mixgaptest;
@@ -347,3 +349,5 @@ TEST_F(FindItWindowTest, ASingleGameFileOpensItDirectly)
     EXPECT_EQ(Host().find<frmFindOutput>(), nullptr);
     EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
 }
+
+} // namespace finditwindow

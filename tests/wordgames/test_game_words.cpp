@@ -1,12 +1,16 @@
 // The word games' word table: the words and their masked copies from a passage or a
 // dialogue, the text put together again in each layout, where a word ends, and which
 // word a caret stands in.
+#include "WordGameModelSupport.h"
 #include "wordgames/kit/GameWords.h"
 #include "wordgames/kit/WordGameText.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace gamewords {
+
 using namespace qv::wordgames;
+using wordgametest::Masks;
 
 namespace {
 
@@ -19,8 +23,6 @@ GameWords Passage(const QStringList& cells)
 }
 
 GameWords Dialogue(const std::vector<QString>& turns) { return GameWords::FromDialogue(turns, LetterAlphabet(0)); }
-
-QString Masks(int n) { return QString(n, M); }
 
 } // namespace
 
@@ -100,3 +102,5 @@ TEST(GameWords, TwoBreaksAdvanceTheCounterByFour)
     EXPECT_EQ(w.wordAtCaret(8), -1);
     EXPECT_EQ(w.wordAtCaret(9), 1);
 }
+
+} // namespace gamewords

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace nextlettergame {
+
 using namespace qv::wordgames;
 using Outcome = NextLetterGame::Outcome;
 
@@ -94,3 +96,5 @@ TEST(NextLetterGame, CompletePassageIgnoresEveryPress)
     EXPECT_EQ(h.press(Key('A')).outcome, Outcome::Ignored);
     EXPECT_EQ(h.scoreText(), QStringLiteral("100%"));
 }
+
+} // namespace nextlettergame

@@ -5,6 +5,8 @@
 #include "wordgames/nextletter/frmLetters.h"
 #include "wordgames/nextletter/frmLetters2.h"
 
+namespace nextletterwindow {
+
 using namespace qv;
 using namespace qv::wordgames;
 using namespace wordgametest;
@@ -161,3 +163,5 @@ TEST_F(NextLetterWindowTest, SingleGameFileOpensTheGameDirectly)
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(f->Image7Label.Caption(), QStringLiteral("Close"));
 }
+
+} // namespace nextletterwindow

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace nextwordgame {
+
 using namespace qv::wordgames;
 using Outcome = NextWordGame::Outcome;
 
@@ -143,3 +145,5 @@ TEST(NextWordGame, ClicksRebuildTheTextAndScore)
     EXPECT_EQ(g.click(0), Outcome::Ignored) << "after the last word clicks do nothing";
     EXPECT_EQ(g.clicks(), 12);
 }
+
+} // namespace nextwordgame

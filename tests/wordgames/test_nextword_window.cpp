@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace nextwordwindow {
+
 using namespace qv;
 using namespace qv::wordgames;
 using namespace mixgaptest;
@@ -170,3 +172,5 @@ TEST_F(NextWordWindowTest, TooFewDifferentWordsWithdrawTheTile)
     EXPECT_TRUE(page->tileRefused(kNextWordTile));
     EXPECT_EQ(page->Label100(kNextWordTile).Caption(), UI(348));
 }
+
+} // namespace nextwordwindow

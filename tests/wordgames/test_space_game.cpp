@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace spacegame {
+
 using namespace qv::wordgames;
 
 namespace {
@@ -184,3 +186,5 @@ TEST(SpaceDialogue, OneScoreOverBothSpeakers)
     EXPECT_EQ(g.score().percentText(), QStringLiteral("75%"));
     EXPECT_FALSE(g.click(true, 5, 0)) << "no such line";
 }
+
+} // namespace spacegame

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLineEdit>
 
+namespace spacewindow {
+
 using namespace qv;
 using namespace qv::wordgames;
 using namespace mixgaptest;
@@ -170,3 +172,5 @@ TEST_F(SpaceWindowTest, TheExampleDialoguePlayedToTheEnd)
     EXPECT_EQ(Host().find<frmDialSpace>(), nullptr);
     EXPECT_TRUE(page->Visible());
 }
+
+} // namespace spacewindow

@@ -1,13 +1,17 @@
 // The word games' text: built from passages and dialogues, the hidden sets of each game
 // and charset, and the font rules' start sizes and floors.
+#include "WordGameModelSupport.h"
 #include "core/runtime/CodePage.h"
 #include "dialogue/lines/DialogueLines.h"
 #include "mixgap/MixGapTestSupport.h"
 #include "wordgames/kit/WordGameText.h"
 #include <gtest/gtest.h>
 
+namespace wordgametext {
+
 using namespace qv;
 using namespace qv::wordgames;
+using wordgametest::Masks;
 
 namespace {
 
@@ -17,8 +21,6 @@ GameText Passage(const QStringList& words, const QString& hidden)
 {
     return PassageText([&words](int i) { return words[i - 1]; }, static_cast<int>(words.size()), hidden);
 }
-
-QString Masks(int n) { return QString(n, M); }
 
 QString Cp1250(std::initializer_list<unsigned char> codes)
 {
@@ -216,3 +218,5 @@ TEST(WordGameText, BoxTallerThanItsTextMovesDownAndShrinks)
     EXPECT_DOUBLE_EQ(same.top, 1920);
     EXPECT_DOUBLE_EQ(same.height, 3495);
 }
+
+} // namespace wordgametext

@@ -1,27 +1,23 @@
 // Word Guess's game on small texts: guesses (case, inner punctuation, words run
 // together, repeats, guesses without letters), buying, 50:50, peeks, the aid-word
 // recount, the three labels and what each state accepts.
+#include "WordGameModelSupport.h"
 #include "wordgames/kit/WordGameText.h"
 #include "wordgames/wordguess/WordGuess.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace wordguessgame {
+
 using namespace qv::wordgames;
 using Outcome = WordGuessGame::Guess::Outcome;
 using State = WordGuessGame::State;
+using wordgametest::Digit;
+using wordgametest::Letter;
 
 namespace {
 
 const QChar M(kMask);
-
-const std::vector<KeyPlace>& Layout(int charset = 0)
-{
-    static const std::vector<KeyPlace> western = PadLayout(0);
-    static const std::vector<KeyPlace> central = PadLayout(238);
-    return charset == 238 ? central : western;
-}
-const KeyPlace& Letter(char c) { return *FindKey(Layout(), {KeyGroup::Letter, c - 'a'}); }
-const KeyPlace& Digit(int d) { return *FindKey(Layout(), {KeyGroup::Digit, d}); }
 
 WordGuessGame Game(const QStringList& words, int charset = 0)
 {
@@ -278,3 +274,5 @@ TEST(WordGuessGame, NoWordsAtAll)
     EXPECT_EQ(g.guess(QStringLiteral("a")).outcome, Outcome::Counted);
     EXPECT_EQ(g.progressText(kFinished), kFinished);
 }
+
+} // namespace wordguessgame

@@ -7,6 +7,8 @@
 #include "wordgames/wordguess/frmDialGuess.h"
 #include "wordgames/wordguess/frmOneWordGuess.h"
 
+namespace wordguesswindow {
+
 using namespace qv;
 using namespace qv::wordgames;
 using namespace wordgametest;
@@ -310,3 +312,5 @@ TEST_F(WordGuessWindowTest, DialogueRefitsItsTextInFullScreen)
     EXPECT_GE(f->Text1.FontSize(), size);
     EXPECT_NEAR(f->Text2.Height(), 540 * scale, 1);
 }
+
+} // namespace wordguesswindow
