@@ -73,9 +73,15 @@ public:
 inline constexpr char kTextFront[] = "frmTextFront";
 inline constexpr char kGridFront[] = "frmVGFront";
 inline constexpr char kDragPage[] = "frmSoundMatchOut";
+inline constexpr char kSoundFront[] = "frmSoundFront";
+inline constexpr char kPicFront[] = "frmPicFront";
+inline constexpr char kPSFront[] = "frmPSFront";
 using TextFrontStandIn = StandInPage<kTextFront>;
 using GridFrontStandIn = StandInPage<kGridFront>;
 using DragPageStandIn = StandInPage<kDragPage>;
+using SoundFrontStandIn = StandInPage<kSoundFront>;
+using PicFrontStandIn = StandInPage<kPicFront>;
+using PSFrontStandIn = StandInPage<kPSFront>;
 
 // Loads a stand-in under its page's name (hidden), as if it had started the board.
 template <typename Page>
@@ -90,6 +96,12 @@ Page& LoadStandIn()
 inline void Click(QWidget& w)
 {
     QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center());
+}
+
+// The centre of a control in its window's pixels.
+inline QPoint CentreOf(const QWidget& w)
+{
+    return w.mapTo(w.window(), w.rect().center());
 }
 
 } // namespace clocktest

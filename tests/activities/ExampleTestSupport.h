@@ -2,6 +2,7 @@
 // The example exercises opened the learner's way, for the activity tests: through the
 // loader of their kind onto their real front page, whose tiles start the real
 // activity windows.
+#include "ClockTestSupport.h"
 #include "core/forms/FormHost.h"
 #include "core/services/loaders/Loaders.h"
 #include "core/services/startup/Startup.h"
@@ -88,7 +89,6 @@ inline bool UseTestSoundServer()
     return true;
 }
 
-// A learner's click on a control.
-inline void Click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center()); }
+using clocktest::Click;
 
 } // namespace exampletest

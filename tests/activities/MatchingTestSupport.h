@@ -7,12 +7,9 @@
 
 namespace matchtest {
 
-inline constexpr char kSoundFront[] = "frmSoundFront";
-inline constexpr char kPicFront[] = "frmPicFront";
-inline constexpr char kPSFront[] = "frmPSFront";
-using SoundFrontStandIn = clocktest::StandInPage<kSoundFront>;
-using PicFrontStandIn = clocktest::StandInPage<kPicFront>;
-using PSFrontStandIn = clocktest::StandInPage<kPSFront>;
+using clocktest::PicFrontStandIn;
+using clocktest::PSFrontStandIn;
+using clocktest::SoundFrontStandIn;
 
 inline QString ExampleFile(const QString& relative)
 {
@@ -88,10 +85,6 @@ inline QWidget* DragTo(QWidget& window, QPoint from, QPoint to, Qt::MouseButton 
     return pressed;
 }
 
-// The centre of a control in its window's pixels.
-inline QPoint CentreOf(const QWidget& w)
-{
-    return w.mapTo(w.window(), w.rect().center());
-}
+using clocktest::CentreOf;
 
 } // namespace matchtest

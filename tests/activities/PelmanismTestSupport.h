@@ -33,12 +33,12 @@ inline const QColor kPlayerA = VbColor(0xFFC0C0);
 inline const QColor kRed = VbColor(0x0000FF);
 inline const QColor kBlack = VbColor(0x000000);
 
-inline constexpr char kPicFront[] = "frmPicFront";
-inline constexpr char kSoundFront[] = "frmSoundFront";
-inline constexpr char kPSFront[] = "frmPSFront";
-using PicFrontStandIn = clocktest::StandInPage<kPicFront>;
-using SoundFrontStandIn = clocktest::StandInPage<kSoundFront>;
-using PSFrontStandIn = clocktest::StandInPage<kPSFront>;
+using clocktest::kPicFront;
+using clocktest::kPSFront;
+using clocktest::kSoundFront;
+using clocktest::PicFrontStandIn;
+using clocktest::PSFrontStandIn;
+using clocktest::SoundFrontStandIn;
 
 // A Picture Match exercise of n pairs: a picture of its own colour per pair in `folder`
 // (a missing file where missing(i)), the Spanish word as the answer.

@@ -4,6 +4,8 @@
 #include "activities/frame/BoardLayout.h"
 #include <gtest/gtest.h>
 
+namespace boardlayout {
+
 using namespace qv::activity;
 
 namespace {
@@ -184,3 +186,5 @@ TEST(SoundGrid, ABoardThatCanNeverFitStillEnds)
 }
 
 } // namespace
+
+} // namespace boardlayout

@@ -9,6 +9,8 @@
 #include "support/QvTest.h"
 #include <QFile>
 
+namespace clickpages {
+
 using namespace clocktest;
 using namespace matchtest;
 using qv::frmNewPicOut;
@@ -552,3 +554,5 @@ TEST_F(ClickPage, APicSoundMatchFoundInFullScreenKeepsItsBorderInTheWindow)
 }
 
 } // namespace
+
+} // namespace clickpages

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <set>
 
+namespace clockrules {
+
 using namespace qv::activity;
 
 namespace {
@@ -198,3 +200,5 @@ TEST(PairSelectionRules, LeftFirstIgnoresAnEarlyAnswer)
 }
 
 } // namespace
+
+} // namespace clockrules

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QPointer>
 
+namespace clockboards {
+
 using namespace exampletest;
 using namespace qv::activity;
 using qv::frmPicClock;
@@ -24,7 +26,7 @@ using qv::state;
 
 namespace {
 
-QPoint CentreOf(const QWidget& w) { return w.mapTo(w.window(), w.rect().center()); }
+using clocktest::CentreOf;
 
 // ---- Layouts -------------------------------------------------------------------------------
 
@@ -636,3 +638,5 @@ TEST_F(ClockBoardsAudio, ATilePlaysItsSoundAndARightPairStopsIt)
 }
 
 } // namespace
+
+} // namespace clockboards

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace colourprobe {
+
 using qv::activity::ColourProbe;
 
 namespace {
@@ -60,3 +62,5 @@ TEST(ColourProbe, ReadsWhatTheWindowShowsOnTop)
     EXPECT_EQ(probe.at(35 * 15, 35 * 15), 0xFF0000u);
     EXPECT_EQ(probe.at(130 * 15, 60 * 15), 0xFFFFFFu);
 }
+
+} // namespace colourprobe

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace dragmatch {
+
 using namespace qv;
 using namespace qv::activity;
 
@@ -233,3 +235,5 @@ TEST(DragMatchBoard, DealKeepsTheExerciseOrderOnlyWhenEveryPairIsPlayed)
 }
 
 } // namespace
+
+} // namespace dragmatch

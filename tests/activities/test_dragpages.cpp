@@ -16,6 +16,8 @@
 #include "support/QvTest.h"
 #include <QFile>
 
+namespace dragpages {
+
 using namespace clocktest;
 using namespace matchtest;
 using qv::frmSepSoundOut;
@@ -513,3 +515,5 @@ TEST_F(DragPageAudio, TheAttachedSoundPlaysThroughThePlayerBar)
 }
 
 } // namespace
+
+} // namespace dragpages

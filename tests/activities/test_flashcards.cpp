@@ -9,6 +9,8 @@
 #include "core/services/media/Placeholders.h"
 #include "platform/QtVoiceCapture.h"
 
+namespace flashcardwindow {
+
 using namespace qv;
 using namespace exampletest;
 
@@ -522,3 +524,5 @@ TEST_F(FlashcardsAudio, TheRecorderRecordsAndPlaysBackBesideTheCards)
 }
 
 } // namespace
+
+} // namespace flashcardwindow

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace flashcarddeck {
+
 using namespace qv;
 using namespace qv::activity;
 
@@ -267,3 +269,5 @@ TEST(FlashcardsDeck, ARescaledFlightStartsAgainFromItsStart)
         EXPECT_EQ(g.left(), 500);
     }
 }
+
+} // namespace flashcarddeck

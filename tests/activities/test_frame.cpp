@@ -7,6 +7,8 @@
 #include "activities/frame/KeptValues.h"
 #include "support/QvTest.h"
 
+namespace activityframe {
+
 using namespace clocktest;
 using namespace qv::activity;
 using namespace qv::activity::records;
@@ -60,12 +62,8 @@ public:
     }
 };
 
-inline constexpr char kSoundFront[] = "frmSoundFront";
 inline constexpr char kSoundDrag[] = "frmSepSoundOut";
-inline constexpr char kPicFront[] = "frmPicFront";
-using SoundFrontStandIn = StandInPage<kSoundFront>;
 using SoundDragStandIn = StandInPage<kSoundDrag>;
-using PicFrontStandIn = StandInPage<kPicFront>;
 
 class Frame : public qvtest::QvTest {
 protected:
@@ -386,3 +384,5 @@ TEST_F(Frame, ARefusalByReturnInASingleGameClosesThePageToo)
 }
 
 } // namespace
+
+} // namespace activityframe

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace mainroad {
+
 using namespace qv;
 
 namespace {
@@ -192,3 +194,5 @@ TEST_F(MainRoad, TheGridMatchPageStartsAgainstTheClockOnItsCellsAndGetsItBack)
 }
 
 } // namespace
+
+} // namespace mainroad

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+namespace matchingframe {
+
 using namespace clocktest;
 using namespace matchtest;
 using qv::Host;
@@ -314,3 +316,5 @@ TEST_F(ExampleMatching, ASingleGameFileOpensTheMatchingPageAndCloseEndsTheProgra
 }
 
 } // namespace
+
+} // namespace matchingframe

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <cmath>
 
+namespace mediaplayer {
+
 namespace {
 
 // A mono 16-bit PCM WAV of a short tone.
@@ -217,3 +219,5 @@ TEST_F(RealPlayer, ALoadOnlyPlayerWaitsForItsPlayButton)
 }
 
 } // namespace
+
+} // namespace mediaplayer

@@ -9,6 +9,8 @@
 #include "support/QvTest.h"
 #include <set>
 
+namespace pairboard {
+
 using namespace qv;
 using namespace qv::activity;
 
@@ -205,3 +207,5 @@ TEST_F(CountdownTest, ShowsTheClockAndTheScoreAndEndsEitherWay)
 }
 
 } // namespace
+
+} // namespace pairboard

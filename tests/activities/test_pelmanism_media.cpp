@@ -11,6 +11,8 @@
 #include "platform/TestAudio.h"
 #include <QDir>
 
+namespace pelmanismmedia {
+
 using namespace peltest;
 using qv::frmPicPel1;
 using qv::frmPSPel1;
@@ -564,3 +566,5 @@ TEST_F(MediaPelmanism, AOnePlayerPictureGameInProgressIsDrawn)
 }
 
 } // namespace
+
+} // namespace pelmanismmedia

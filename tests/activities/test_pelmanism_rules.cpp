@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace pelmanismrules {
+
 using namespace qv;
 using namespace qv::activity;
 
@@ -499,3 +501,5 @@ TEST(PelmanismLayout, CountersRow)
 }
 
 } // namespace
+
+} // namespace pelmanismrules

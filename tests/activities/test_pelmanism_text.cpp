@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <set>
 
+namespace pelmanismtext {
+
 using namespace peltest;
 using qv::frmTextPel1;
 using qv::Host;
@@ -514,3 +516,5 @@ TEST_F(TextPelmanism, ATwoPlayerGameInProgressIsDrawn)
 }
 
 } // namespace
+
+} // namespace pelmanismtext

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QPointer>
 
+namespace picreveal {
+
 using namespace exampletest;
 using qv::frmPicReveal;
 using qv::Host;
@@ -426,3 +428,5 @@ TEST_F(PicReveal, APictureThatCannotBeReadShowsThePlaceholder)
 }
 
 } // namespace
+
+} // namespace picreveal

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+namespace revealgame {
+
 using qv::activity::RevealGame;
 using qv::activity::RevealPair;
 using Phase = RevealGame::Phase;
@@ -264,3 +266,5 @@ TEST(RevealGame, PointsAndScoresWithLeadingZeros)
 }
 
 } // namespace
+
+} // namespace revealgame

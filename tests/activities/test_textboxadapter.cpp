@@ -9,6 +9,8 @@
 #include <QTest>
 #include <memory>
 
+namespace textboxadapter {
+
 using namespace qv;
 using qv::activity::TextBoxAdapter;
 
@@ -232,3 +234,5 @@ TEST_F(TextBoxAdapterTest, AWindowWithAnAdapterOwnedByItsBoxClosesCleanly)
     f.reset();
     EXPECT_EQ(ups, 1);
 }
+
+} // namespace textboxadapter

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <set>
 
+namespace textclock {
+
 using namespace clocktest;
 using qv::frmTextClock;
 using qv::Host;
@@ -543,3 +545,5 @@ TEST_F(TextClock, AGameInProgressIsDrawn)
 }
 
 } // namespace
+
+} // namespace textclock

@@ -15,6 +15,8 @@
 #include "../platform/TestAudio.h"
 #include <QPointer>
 
+namespace threeinrowboards {
+
 using namespace clocktest;
 using namespace matchtest;
 using qv::frmPic3inRow;
@@ -959,3 +961,5 @@ TEST_F(ThreeInRow, AMarkGrowsOneMoreNeverOneLess)
 }
 
 } // namespace
+
+} // namespace threeinrowboards

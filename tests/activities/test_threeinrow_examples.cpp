@@ -8,6 +8,8 @@
 #include "activities/threeinrow/frmText3inRow.h"
 #include <QFile>
 
+namespace threeinrowexamples {
+
 using namespace exampletest;
 using qv::Host;
 using qv::state;
@@ -94,3 +96,5 @@ TEST_F(ThreeInRowExamples, ASingleGameFileOpensTheGameAndCloseClosesBoth)
 }
 
 } // namespace
+
+} // namespace threeinrowexamples

@@ -8,6 +8,8 @@
 #include "support/QvTest.h"
 #include <set>
 
+namespace threeinrowgame {
+
 using namespace qv;
 using namespace qv::activity;
 
@@ -344,3 +346,5 @@ TEST(ThreeInRowPlay, AGameToItsEndCountsTheLinesAfterEveryRightMatch)
 }
 
 } // namespace
+
+} // namespace threeinrowgame

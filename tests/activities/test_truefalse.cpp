@@ -8,6 +8,8 @@
 #include "core/services/media/Placeholders.h"
 #include <QPointer>
 
+namespace truefalsewindow {
+
 using namespace qv;
 using namespace exampletest;
 using activity::TrueFalseLastItems;
@@ -355,3 +357,5 @@ TEST_F(TrueOrFalseAudio, TheClockStartsAgainOnceWhenTheSoundHasEnded)
 }
 
 } // namespace
+
+} // namespace truefalsewindow

@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 
+namespace truefalsegame {
+
 using namespace qv;
 using namespace qv::activity;
 
@@ -205,3 +207,5 @@ TEST(SpeedBar, LevelsAndIntervals)
     EXPECT_EQ(SpeedBar::IntervalMs(5), 3000);
     EXPECT_EQ(SpeedBar::IntervalMs(10), 5000);
 }
+
+} // namespace truefalsegame

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QMouseEvent>
 
+namespace typingwindow {
+
 using namespace qv;
 using namespace qv::activity;
 using namespace exampletest;
@@ -678,3 +680,5 @@ TEST_F(PicTypingAudio, TheSoundsPlayOnTheSoundServer)
 }
 
 } // namespace
+
+} // namespace typingwindow

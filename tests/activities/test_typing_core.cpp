@@ -7,6 +7,8 @@
 #include "core/services/fonts/Fonts.h"
 #include <gtest/gtest.h>
 
+namespace typingcore {
+
 using namespace qv;
 using namespace qv::activity;
 
@@ -373,3 +375,5 @@ TEST(TypingLayout, TheProgressFillAndTheBlink)
 }
 
 } // namespace
+
+} // namespace typingcore

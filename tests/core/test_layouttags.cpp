@@ -77,12 +77,12 @@ TEST(LayoutTags, ReadingRoundsGeometryHalvesToEven)
         EXPECT_EQ(GetTagLeft(QString::fromLatin1(c.tag)), c.left) << c.tag;
         EXPECT_EQ(GetTagTop(QString::fromLatin1(c.tag)), c.top) << c.tag;
     }
-    const TagLine l = ReadLineTag(kLine);
+    const auto l = ReadLineTag(kLine);
     EXPECT_EQ(l.x1, 120);
     EXPECT_EQ(l.x2, 11880);
     EXPECT_EQ(l.y1, 900);
     EXPECT_EQ(l.y2, 900);
-    const TagLine half = ReadLineTag(QStringLiteral("gen-1vis1X10.5X2-1.5Y13.5Y22.5"));
+    const auto half = ReadLineTag(QStringLiteral("gen-1vis1X10.5X2-1.5Y13.5Y22.5"));
     EXPECT_EQ(half.x1, 0);
     EXPECT_EQ(half.x2, -2);
     EXPECT_EQ(half.y1, 4);

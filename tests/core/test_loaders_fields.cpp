@@ -1,5 +1,6 @@
 // The text-field cursor of the exercise loaders: the two ways of reading, number and
 // gap fields, the end of the file.
+#include "CoreTestSupport.h"
 #include "core/runtime/VbError.h"
 #include "core/services/loaders/TextFields.h"
 #include <gtest/gtest.h>
@@ -10,16 +11,7 @@ using namespace qv;
 
 namespace {
 
-template <typename F>
-int errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using coretest::errorOf;
 
 std::vector<std::string> allFields(FieldCursor& c)
 {

@@ -1,5 +1,6 @@
 #include "core/state/ProgramState.h"
 #include "core/runtime/VbError.h"
+#include "CoreTestSupport.h"
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -12,12 +13,7 @@ protected:
     void TearDown() override { ResetState(); }
 };
 
-template <typename F>
-int errorOf(F&& f)
-{
-    try { f(); } catch (const VbError& e) { return e.number(); }
-    return 0;
-}
+using coretest::errorOf;
 
 // Lower and upper bound hold; one step outside either raises 9.
 template <typename T>

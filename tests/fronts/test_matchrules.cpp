@@ -10,7 +10,7 @@ using namespace qv;
 using namespace qv::match;
 
 namespace {
-const QStringList kCodes = {"_fla_", "_mat_", "_3ir_", "_tra_"};
+const QStringList kSmallPageCodes = {"_fla_", "_mat_", "_3ir_", "_tra_"};
 }
 
 TEST(ActivityList, CompletionByFileKindAndList)
@@ -43,7 +43,7 @@ TEST(ActivityList, CompletionByFileKindAndList)
         // What the loader found: the packages here are the names ending in "3" and the course one.
         const QString file = QString::fromLatin1(c.file);
         const bool isPackage = file.endsWith(u'3') || file.startsWith(u'(');
-        EXPECT_EQ(CompleteActivityList(QString::fromLatin1(c.list), kCodes, QStringLiteral("_tra_"), !file.isEmpty(),
+        EXPECT_EQ(CompleteActivityList(QString::fromLatin1(c.list), kSmallPageCodes, QStringLiteral("_tra_"), !file.isEmpty(),
                                        isPackage, QString::fromLatin1(c.single), c.trainerEnabled),
                   QString::fromLatin1(c.expected))
             << c.list << " " << c.file;

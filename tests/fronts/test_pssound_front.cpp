@@ -16,8 +16,8 @@ using qvtest::VisibleCodes;
 
 namespace {
 
-const QStringList kCodes = {"_fla_", "_mat_", "_3ir_", "_clo_", "_pl1_", "_pl2_", "_tof_", "_mul_",
-                            "_tow_", "_poo_", "_foo_", "_maz_", "_ast_", "_inv_", "_dor_", "_jmp_"};
+const QStringList kPicSoundPageCodes = {"_fla_", "_mat_", "_3ir_", "_clo_", "_pl1_", "_pl2_", "_tof_", "_mul_", "_tow_",
+                                        "_poo_", "_foo_", "_maz_", "_ast_", "_inv_", "_dor_", "_jmp_"};
 
 class PSFrontTest : public qvtest::SoundPagesTest {
 protected:
@@ -41,7 +41,7 @@ protected:
         s.SingleGameCode = QString();
     }
     frmPSFront& open() { return openPage<frmPSFront>(QStringLiteral("frmPSFront")); }
-    static QStringList codesExcept(const QStringList& hidden) { return CodesExcept(kCodes, hidden); }
+    static QStringList codesExcept(const QStringList& hidden) { return CodesExcept(kPicSoundPageCodes, hidden); }
     static double right(const VbControl& c) { return c.Left() + c.Width(); }
 };
 

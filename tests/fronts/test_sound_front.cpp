@@ -14,8 +14,9 @@ using qvtest::VisibleCodes;
 
 namespace {
 
-const QStringList kCodes = {"_fla_", "_mat_", "_3ir_", "_clo_", "_pl1_", "_pl2_", "_tof_", "_mul_", "_tow_", "_poo_",
-                            "_foo_", "_dor_", "_typ_", "_jum_", "_hng_", "_mz2_", "_tet_", "_sna_", "_jmp_", "_tra_"};
+const QStringList kSoundPageCodes = {"_fla_", "_mat_", "_3ir_", "_clo_", "_pl1_", "_pl2_", "_tof_", "_mul_", "_tow_",
+                                     "_poo_", "_foo_", "_dor_", "_typ_", "_jum_", "_hng_", "_mz2_", "_tet_", "_sna_",
+                                     "_jmp_", "_tra_"};
 
 class SoundFrontTest : public qvtest::SoundPagesTest {
 protected:
@@ -37,7 +38,7 @@ protected:
         s.SingleGameCode = QString();
     }
     frmSoundFront& open() { return openPage<frmSoundFront>(QStringLiteral("frmSoundFront")); }
-    static QStringList codesExcept(const QStringList& hidden) { return CodesExcept(kCodes, hidden); }
+    static QStringList codesExcept(const QStringList& hidden) { return CodesExcept(kSoundPageCodes, hidden); }
     const qvtest::Launch& lastLaunch() const { return Stubs().launches.back(); }
 };
 
@@ -74,7 +75,7 @@ TEST_F(SoundFrontTest, TheTilesFollowTheNumberOfPairsTheTextGamesAndTheTrainerRu
         EXPECT_EQ(qvtest::VisibleCodes(f), codesExcept(c.hidden));
         // Hidden tiles show no reason and take no place.
         for (int i = 0; i < f.tileCount(); ++i)
-            if (!f.tileVisible(i)) EXPECT_FALSE(f.tileRefused(i)) << kCodes[i].toStdString();
+            if (!f.tileVisible(i)) EXPECT_FALSE(f.tileRefused(i)) << kSoundPageCodes[i].toStdString();
         Host().unload(f);
         pump();
     }
