@@ -89,7 +89,9 @@ TEST_F(SoundAudioTest, TheTakeRecordedOnThePagePlaysAfterAnActivity)
     auto& f = open(12);
     VoiceRecorder& r = f.Recorder;
     r.recbuttonimage_MouseDown(0);
-    QTest::qWait(300);
+    // Held until the microphone has heard something: on a busy machine the device
+    // starts late.
+    EXPECT_TRUE(qvtest::WaitFor([&] { return capture->takeMilliseconds() > 0; }, 5000));
     r.recbuttonimage_MouseUp(0);
     ASSERT_TRUE(capture->hasTake());
 
