@@ -25,8 +25,10 @@ probe="$build/bench/qv-bench-probe"
 work="$(mktemp -d)"
 chmod 700 "$work"
 xvfb_pid=""
+bus_pid=""
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,6 +44,13 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 xvfb_pid=$!
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
+
+# A private session bus, as every desktop session has one. Without it Qt's first use of
+# the session bus (in the player before its first window shows, in the empty window
+# after) waits for an autolaunch helper that a learner's desktop never runs.
+dbus-daemon --session --fork --nosyslog --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+bus_pid="$(head -n1 "$work/bus.pid")"
+export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
 
 "$build/bench/qv-bench-packages" "$work/packages" "$here/examples" >/dev/null
 big16="$work/packages/big16.pss3"

@@ -18,9 +18,10 @@ packages=(
 if [ "${QV_HARDENING:-0}" = 1 ]; then
   packages+=(llvm libclang-rt-dev)
 fi
-# ./bench.sh also needs a private X server and the XCB headers of its window probe.
+# ./bench.sh also needs a private X server and session bus, and the XCB headers of its
+# window probe.
 if [ "${QV_BENCH:-0}" = 1 ]; then
-  packages+=(xvfb libxcb1-dev)
+  packages+=(xvfb dbus-daemon libxcb1-dev)
 fi
 
 missing=()
