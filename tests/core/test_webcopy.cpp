@@ -149,6 +149,18 @@ protected:
 
     QString web(const QString& rest) const { return WebCopyFolder() + u'/' + rest; }
 
+    // A Text Match copy of /site/lesson.PVL whose sound the server holds as `served`
+    // (its address form) and the exercise names `name`, opened through the web road.
+    void openTextMatchCopyWithSound(const char* served, const QString& name)
+    {
+        server.files["/site/lesson.PVL"] = "exercise";
+        server.files[QByteArray("/site/lesson_sounds/") + served] = "RIFF";
+        state().AttachedSoundName = name;
+        // A file saved with lone LF breaks is a web copy whatever its name.
+        const QString path = browserCopy(QStringLiteral("lesson.PVL"), server.base() + QStringLiteral("/site/lesson.PVL"));
+        ASSERT_FALSE(run(ExerciseKind::TextMatch, path, true));
+    }
+
     TinyHttpServer server;
     QString cache;
 };
@@ -285,12 +297,8 @@ TEST_F(WebCopyTest, PageNotFound)
 
 TEST_F(WebCopyTest, TextMatchSoundThenAllSixteenMarks)
 {
-    server.files["/site/lesson.PVL"] = "exercise";
-    server.files["/site/lesson_sounds/bell.wav"] = "RIFF";
-    state().AttachedSoundName = QStringLiteral("bell.wav");
-    // A file saved with lone LF breaks is a web copy whatever its name.
-    const QString path = browserCopy(QStringLiteral("lesson.PVL"), server.base() + QStringLiteral("/site/lesson.PVL"));
-    ASSERT_FALSE(run(ExerciseKind::TextMatch, path, true));
+    openTextMatchCopyWithSound("bell.wav", QStringLiteral("bell.wav"));
+    if (HasFatalFailure()) return;
     EXPECT_EQ(state().AttachedSoundPath, web(QStringLiteral("lesson_sounds/bell.wav")));
     EXPECT_EQ(ReadAll(state().AttachedSoundPath), QByteArrayLiteral("RIFF"));
     frmWebLoad* w = Host().find<frmWebLoad>();
@@ -393,11 +401,8 @@ TEST_F(WebCopyTest, MediaNamesFromTheFileAreNamesNotPaths)
 
 TEST_F(WebCopyTest, AMediaNameStartingWithAColonIsAFileInTheMediaFolder)
 {
-    server.files["/site/lesson.PVL"] = "exercise";
-    server.files["/site/lesson_sounds/%3Abell.wav"] = "RIFF";
-    state().AttachedSoundName = QStringLiteral(":bell.wav");
-    const QString path = browserCopy(QStringLiteral("lesson.PVL"), server.base() + QStringLiteral("/site/lesson.PVL"));
-    ASSERT_FALSE(run(ExerciseKind::TextMatch, path, true));
+    openTextMatchCopyWithSound("%3Abell.wav", QStringLiteral(":bell.wav"));
+    if (HasFatalFailure()) return;
     EXPECT_EQ(state().AttachedSoundPath, web(QStringLiteral("lesson_sounds/:bell.wav")));
     EXPECT_EQ(ReadAll(state().AttachedSoundPath), QByteArrayLiteral("RIFF"));
 }
