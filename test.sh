@@ -15,4 +15,4 @@ export QT_QPA_PLATFORM=offscreen
 source "$here/scripts/test-audio.sh"
 start_test_audio
 trap stop_test_audio EXIT
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "${QV_JOBS:-$(nproc)}"

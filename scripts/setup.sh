@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the player needs on Debian, then configures and builds it.
 # Used by run.sh and test.sh; safe to run again (only missing packages are installed).
+# QV_JOBS=N caps the build jobs (default: all cores).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -41,7 +42,7 @@ fi
 [ "${QV_HARDENING:-0}" = 1 ] && exit 0
 
 build="${QV_BUILD_DIR:-$here/build}"
-jobs="$(nproc)"
+jobs="${QV_JOBS:-$(nproc)}"
 if [ ! -f "$build/build.ninja" ]; then
   # The tests' Debug build keeps line tables only (-g1): backtraces still name files and
   # lines, and the compiles and links write far less. A build configured by hand keeps
