@@ -14,5 +14,8 @@ export QT_QPA_PLATFORM=offscreen
 # A private sound server, so the player and the recorder are tested for real.
 source "$here/scripts/test-audio.sh"
 start_test_audio
-trap stop_test_audio EXIT
+# A private X display with a window manager, for the window-manager tests.
+source "$here/scripts/test-desktop.sh"
+trap 'stop_test_desktop; stop_test_audio' EXIT
+start_test_desktop
 ctest --test-dir "$build" --output-on-failure -j "${QV_JOBS:-$(nproc)}"

@@ -35,6 +35,14 @@ class ScreenDisplay : public Display {
 public:
     double screenWidthTwips() const override { return size().width() * 15.0; }
     double screenHeightTwips() const override { return size().height() * 15.0; }
+    QRectF availableTwips() const override
+    {
+        auto* s = QGuiApplication::primaryScreen();
+        if (!s)
+            return Display::availableTwips();
+        const QRect a = s->availableGeometry().translated(-s->geometry().topLeft());
+        return QRectF(a.x() * 15.0, a.y() * 15.0, a.width() * 15.0, a.height() * 15.0);
+    }
 private:
     static QSize size()
     {

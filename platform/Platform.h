@@ -2,6 +2,7 @@
 // Stand-ins for the desktop services the player uses. Each is an interface with a
 // Linux body on Qt/XDG and can be replaced (tests install fakes).
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,9 @@ public:
     virtual double twipsPerPixelY() const { return 15.0; }
     virtual double screenWidthTwips() const = 0;
     virtual double screenHeightTwips() const = 0;
+    // The part of the screen a window may take (without the desktop's panels), twips;
+    // by default the whole screen.
+    virtual QRectF availableTwips() const { return QRectF(0, 0, screenWidthTwips(), screenHeightTwips()); }
 };
 
 // The user's folders.

@@ -13,16 +13,16 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
   shared-mime-info desktop-file-utils
+  xvfb openbox libxcb1-dev
 )
 # ./test.sh --hardening also needs clang's sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).
 if [ "${QV_HARDENING:-0}" = 1 ]; then
   packages+=(llvm libclang-rt-dev)
 fi
-# ./bench.sh also needs a private X server and session bus, and the XCB headers of its
-# window probe.
+# ./bench.sh also needs a private session bus.
 if [ "${QV_BENCH:-0}" = 1 ]; then
-  packages+=(xvfb dbus-daemon libxcb1-dev)
+  packages+=(dbus-daemon)
 fi
 
 missing=()

@@ -32,33 +32,48 @@ Form::~Form()
     m_controls.clear();
 }
 
+QPoint Form::clientOrigin() const
+{
+    if (m_coversScreen)
+        return QPoint(0, 0);
+    return QPoint(TwipsToPixels(m_left + kFrameSideTwips), TwipsToPixels(m_top + kFrameTopTwips));
+}
+
 void Form::applyGeometry()
 {
     m_applying = true;
-    const int x = m_coversScreen ? 0 : TwipsToPixels(m_left);
-    const int y = m_coversScreen ? 0 : TwipsToPixels(m_top);
     const int w = std::max(1, TwipsToPixels(ScaleWidth()));
     const int h = std::max(1, TwipsToPixels(ScaleHeight()));
     if (m_keepsItsSize)
         setFixedSize(w, h);
-    move(x, y);
-    resize(w, h);
+    // The inner area is placed, never the frame: the window manager's frame (whose size
+    // it tells late, and differently at every change of frame) stands around it.
+    if (clientOrigin() != m_placedOrigin) {
+        m_previousOrigin = m_placedOrigin;
+        m_placedOrigin = clientOrigin();
+    }
+    setGeometry(QRect(m_placedOrigin, QSize(w, h)));
     m_applying = false;
 }
 
-void Form::setCoversScreen(bool on)
+void Form::MoveWithFrame(bool on, double left, double top, double width, double height)
 {
-    if (m_coversScreen == on)
-        return;
-    m_coversScreen = on;
-    // A window changing its frame is hidden by the window system: it shows again.
-    const bool shown = !isHidden();
-    m_applying = true;
-    setWindowFlags(on ? (Qt::Window | Qt::FramelessWindowHint) : kFramed);
-    m_applying = false;
-    applyGeometry();
-    if (shown)
-        show();
+    if (m_coversScreen != on) {
+        m_coversScreen = on;
+        const Qt::WindowFlags flags = on ? (Qt::Window | Qt::FramelessWindowHint) : kFramed;
+        m_applying = true;
+        if (testAttribute(Qt::WA_WState_Created) && windowHandle()) {
+            // A window that exists keeps showing: its frame changes in place. (Changing
+            // the flags through the widget would hide the window and show it anew, which
+            // a window manager may leave unmapped.)
+            overrideWindowFlags(flags);
+            windowHandle()->setFlags(flags);
+        } else {
+            setWindowFlags(flags);
+        }
+        m_applying = false;
+    }
+    Move(left, top, width, height);
 }
 
 void Form::setLeft(double v) { m_left = v; applyGeometry(); }
@@ -168,12 +183,18 @@ void Form::closeEvent(QCloseEvent* e)
 void Form::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    if (m_applying || !e->spontaneous())
+    if (m_applying || !e->spontaneous() || m_coversScreen)
         return;
-    // The learner moved the window: keep its place in twips.
-    const QPoint p = pos();
-    if (p.x() != TwipsToPixels(m_left)) m_left = p.x() * 15.0;
-    if (p.y() != TwipsToPixels(m_top)) m_top = p.y() * 15.0;
+    // The learner (or the window manager) moved the window: keep its place in twips.
+    // The inner area standing where it was put, or where it was put just before (the
+    // window system's late word on that), is no move.
+    const QPoint origin = geometry().topLeft();
+    if (origin == m_placedOrigin || origin == m_previousOrigin)
+        return;
+    m_previousOrigin = m_placedOrigin;
+    m_placedOrigin = origin;
+    m_left = origin.x() * 15.0 - kFrameSideTwips;
+    m_top = origin.y() * 15.0 - kFrameTopTwips;
 }
 
 void Form::resizeEvent(QResizeEvent* e)

@@ -15,6 +15,9 @@ enum WindowStateCode { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 // The fixed allowance of a window's frame around its inner area, in twips.
 constexpr double kFrameWidthTwips = 120;
 constexpr double kFrameHeightTwips = 405;
+// The inner area's place in the frame: a side border, and the title bar with the top border.
+constexpr double kFrameSideTwips = kFrameWidthTwips / 2;
+constexpr double kFrameTopTwips = kFrameHeightTwips - kFrameSideTwips;
 
 // A window of the program. Its controls are members with their designer names, its
 // handlers methods with theirs. Outer geometry (Left, Top, Width, Height) is in twips
@@ -58,8 +61,9 @@ public:
 
     // Full screen: the window has no frame (no title bar or borders), its inner area is
     // its whole size, and it stands at the screen's top-left corner (Left and Top stay
-    // as they were set), so that it covers every pixel of the screen.
-    void setCoversScreen(bool on);
+    // as they are given), so that it covers every pixel of the screen. The frame and the
+    // place change together, in one step the window manager sees.
+    void MoveWithFrame(bool coversScreen, double left, double top, double width, double height);
     bool coversScreen() const { return m_coversScreen; }
     // A window keeps the size the program gives it: the window manager can neither
     // resize nor maximise it (a resize it forces anyway is undone, and a maximise
@@ -114,6 +118,8 @@ protected:
 private:
     friend class FormHost;
     void applyGeometry();
+    // Where the inner area stands on the screen, in pixels.
+    QPoint clientOrigin() const;
     std::vector<VbControl*> m_controls;
     std::vector<VbTimer*> m_timers;
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
@@ -124,6 +130,8 @@ private:
     bool m_loaded = false, m_loading = false, m_unloaded = false, m_unloadedDuringLoad = false;
     bool m_applying = false;
     bool m_coversScreen = false;
+    QPoint m_placedOrigin;     // where the inner area was last put
+    QPoint m_previousOrigin;   // and where before that
     bool m_keepsItsSize = true;
     bool m_restorePending = false;
     bool m_pressed = false;

@@ -254,6 +254,64 @@ TEST_F(FormsTest, ResizePictureFillsTheScreenAndComesBack)
     EXPECT_DOUBLE_EQ(f.Label1.Left(), 240);
 }
 
+TEST_F(FormsTest, AWindowLargerThanTheScreenShrinksToFitInsideItAndIsLaidOutSmaller)
+{
+    // 1920 x 1080 at a scale factor of 2: 960 x 540 points, less than the design's height.
+    display->w = 960 * 15.0;
+    display->h = 540 * 15.0;
+    state().SavedLeft = SavedLeftForScreen(display->w);
+    state().SavedTop = SavedTopForScreen(display->h);
+    ASSERT_LT(state().SavedTop, 0) << "the start's place for this screen is above it";
+    auto& f = Host().show<frmScaled>();
+    EXPECT_EQ(f.DesignScaleHeight, 9000);
+    EXPECT_LE(f.Height(), display->h);
+    EXPECT_LE(f.Width(), display->w);
+    EXPECT_GE(f.Top(), 0) << "the title bar within reach";
+    EXPECT_GE(f.Left(), 0);
+    EXPECT_LE(f.Top() + f.Height(), display->h);
+    // The inner area keeps the design's proportions, in whole pixels, and the layout
+    // follows it down.
+    EXPECT_EQ(f.ScaleHeight(), (540 * 15 - 405) / 15 * 15);
+    const double s = state().LayoutScale.toDouble();
+    EXPECT_NEAR(s, f.ScaleHeight() / 9000.0, 0.01);
+    EXPECT_NEAR(f.Label1.Top(), 600 * s, 1);
+    EXPECT_LE(f.Command1.Top() + f.Command1.Height(), f.ScaleHeight());
+
+    // Full screen and back: the same smaller window at the same place.
+    const double left = f.Left(), top = f.Top(), width = f.Width();
+    f.ResizePic_Click();
+    EXPECT_EQ(f.size(), QSize(960, 540));
+    f.ResizePic_Click();
+    EXPECT_EQ(f.Left(), left);
+    EXPECT_EQ(f.Top(), top);
+    EXPECT_EQ(f.Width(), width);
+    EXPECT_NEAR(state().LayoutScale.toDouble(), s, 1e-9);
+
+    // A screen with room for it: the design size, at scale 1.
+    Host().unload(f);
+    display->w = 1024 * 15.0;
+    display->h = 768 * 15.0;
+    auto& g = Host().show<frmScaled>();
+    EXPECT_EQ(g.ScaleHeight(), 9000);
+    EXPECT_EQ(g.Label1.Top(), 600);
+}
+
+TEST_F(FormsTest, AWindowPartlyOffTheScreenComesInside)
+{
+    state().SavedLeft = -3000;
+    state().SavedTop = 11000;
+    auto& f = Host().show<frmScaled>();
+    EXPECT_EQ(f.Left(), 0);
+    EXPECT_EQ(f.Top(), display->h - f.Height());
+    EXPECT_EQ(f.ScaleWidth(), 12000) << "it fits: its size stays";
+    state().SavedLeft = 20000;
+    state().SavedTop = -900;
+    f.ResizePic_Click();
+    f.ResizePic_Click();
+    EXPECT_EQ(f.Left(), display->w - f.Width());
+    EXPECT_EQ(f.Top(), 0);
+}
+
 TEST_F(FormsTest, AWindowKeepsItsSizeAndAMaximiseRequestActsAsTheResizePicture)
 {
     state().SavedLeft = 1680;

@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 #include "../platform/TestAudio.h"
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +20,14 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // The window-manager tests run on the test run's private X display, or not at all.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        if (qEnvironmentVariableIsEmpty("QV_TEST_DISPLAY")) {
+            std::fputs("no private X display (QV_TEST_DISPLAY): skipped\n", stderr);
+            return 77;
+        }
+        qputenv("DISPLAY", qgetenv("QV_TEST_DISPLAY"));
+    }
     g_previous = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     // Window timers run only when a test fires them, however slowly the machine goes.

@@ -2,6 +2,8 @@
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -180,13 +182,34 @@ void SaveFormBounds(Form& f, int width, int height)
     state().SavedHeight = height;
 }
 
-void RestoreFormBounds(Form& f, int width, int height)
+bool RestoreFormBounds(Form& f, int width, int height)
 {
-    if (f.WindowState() == vbMinimized) return;
+    if (f.WindowState() == vbMinimized) return false;
     state().SavedWidth = width;
     state().SavedHeight = height;
-    f.setCoversScreen(false);
-    f.Move(state().SavedLeft, state().SavedTop, state().SavedWidth, state().SavedHeight);
+    const QRectF at = FittedBounds(state().SavedLeft, state().SavedTop, state().SavedWidth, state().SavedHeight);
+    f.MoveWithFrame(false, at.left(), at.top(), at.width(), at.height());
+    return at.width() != state().SavedWidth || at.height() != state().SavedHeight;
+}
+
+QRectF FittedBounds(double left, double top, double width, double height)
+{
+    const QRectF area = platform::display().availableTwips();
+    if (area.width() <= 0 || area.height() <= 0)
+        return QRectF(left, top, width, height);
+    if (width > area.width() || height > area.height()) {
+        // The inner area shrinks in its own proportions, to whole pixels; the frame stays.
+        const double innerWidth = width - kFrameWidthTwips, innerHeight = height - kFrameHeightTwips;
+        const double k = std::min((area.width() - kFrameWidthTwips) / innerWidth,
+                                  (area.height() - kFrameHeightTwips) / innerHeight);
+        if (innerWidth > 0 && innerHeight > 0 && k > 0 && std::isfinite(k)) {
+            width = std::floor(innerWidth * k / 15) * 15 + kFrameWidthTwips;
+            height = std::floor(innerHeight * k / 15) * 15 + kFrameHeightTwips;
+        }
+    }
+    left = std::max(area.left(), std::min(left, area.left() + area.width() - width));
+    top = std::max(area.top(), std::min(top, area.top() + area.height() - height));
+    return QRectF(left, top, width, height);
 }
 
 void PlaceInSavedFrame(Form& f)
@@ -200,8 +223,13 @@ void PlaceInSavedFrame(Form& f)
         left = s.SavedWidth > f.Width() ? s.SavedLeft + (s.SavedWidth - f.Width()) / 2 : s.SavedLeft;
         top = s.SavedHeight > f.Height() ? s.SavedTop + (s.SavedHeight - f.Height()) / 2 : s.SavedTop;
     }
-    f.setCoversScreen(false);
-    f.Move(left, top, f.Width(), f.Height());
+    // The window keeps its size; it stands inside the screen as far as it can.
+    const QRectF area = platform::display().availableTwips();
+    if (area.width() > 0 && area.height() > 0) {
+        left = std::max(area.left(), std::min(left, area.left() + area.width() - f.Width()));
+        top = std::max(area.top(), std::min(top, area.top() + area.height() - f.Height()));
+    }
+    f.MoveWithFrame(false, left, top, f.Width(), f.Height());
 }
 
 void SaveFormPosition(Form& f)
@@ -225,8 +253,7 @@ void TakeFullScreen(Form& f)
 {
     // The window loses its frame: its inner area, which the layout scales to, is the
     // whole screen.
-    f.setCoversScreen(true);
-    f.Move(0, -60, platform::display().screenWidthTwips(), platform::display().screenHeightTwips());
+    f.MoveWithFrame(true, 0, -60, platform::display().screenWidthTwips(), platform::display().screenHeightTwips());
 }
 
 static int whole(double v) { return CLng(v); }

@@ -27,9 +27,16 @@ void HideTaggedControls(Form& f);
 void ShowTaggedControls(Form& f);
 
 void SaveFormBounds(Form& f, int width, int height);
-void RestoreFormBounds(Form& f, int width, int height);
+// Puts the window at the saved place in the given size; true when the screen is too
+// small for that size and the window was made smaller (its layout is then to be redone).
+bool RestoreFormBounds(Form& f, int width, int height);
 void SaveFormPosition(Form& f);
 bool EnsureMinimumSize(Form& f, int& minWidth, int& minHeight, double ratio);
+
+// The place and size of a framed window (outer, twips) inside the screen's available
+// area: a window larger than the area becomes the largest of its inner proportions that
+// fits, and one that stands partly outside moves in (its title bar always within reach).
+QRectF FittedBounds(double left, double top, double width, double height);
 
 // Puts the window over the whole screen (Left 0, Top -60).
 void TakeFullScreen(Form& f);

@@ -24,8 +24,8 @@ void ScalableForm::FinishLoadFrame(bool relayoutAtDesignSize)
         TakeFullScreen(*this);
         Relayout();
     } else {
-        RestoreFormBounds(*this, DesignWidth, DesignHeight);
-        if (relayoutAtDesignSize)
+        // A screen too small for the design size gets the window smaller, laid out anew.
+        if (RestoreFormBounds(*this, DesignWidth, DesignHeight) || relayoutAtDesignSize)
             Relayout();
     }
     PositionTimer.setEnabled(true);
@@ -33,8 +33,10 @@ void ScalableForm::FinishLoadFrame(bool relayoutAtDesignSize)
 
 void ScalableForm::Relayout()
 {
-    const bool wasVisible = Visible();
-    if (hideWhileRelayout && wasVisible) hide();
+    // The window keeps showing (hiding it would unmap it from the window manager, which
+    // may not map it again at once); it is not painted until its controls stand anew.
+    const bool freeze = hideWhileRelayout && updatesEnabled();
+    if (freeze) setUpdatesEnabled(false);
     HideTaggedControls(*this);
     const int dsw = CLng(DesignScaleWidth), dsh = CLng(DesignScaleHeight);
     if (usePixelScale)
@@ -43,7 +45,7 @@ void ScalableForm::Relayout()
         ScaleFormLayout(*this, DesignWidth, DesignHeight, dsw, dsh);
     RelayoutHook();
     ShowTaggedControls(*this);
-    if (hideWhileRelayout && wasVisible) show();
+    if (freeze) setUpdatesEnabled(true);
 }
 
 void ScalableForm::ResizePic_Click()
@@ -89,11 +91,8 @@ void ScalableForm::showEvent(QShowEvent* e)
 void ScalableForm::hideEvent(QHideEvent* e)
 {
     Form::hideEvent(e);
-    // The tick it would have made. A window taking a new frame (full screen on or off)
-    // is hidden before its flags change: that is no hiding, and by then it stands at the
-    // screen's corner, a place not to keep.
-    const bool newFrame = bool(windowFlags() & Qt::FramelessWindowHint) != coversScreen();
-    if (PositionTimer.isTicking() && !newFrame) KeepPlace();
+    // The tick it would have made.
+    if (PositionTimer.isTicking()) KeepPlace();
     PositionTimer.setSuspended(true);
 }
 

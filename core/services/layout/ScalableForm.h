@@ -22,8 +22,8 @@ public:
     // when relayoutAtDesignSize).
     void FinishLoadFrame(bool relayoutAtDesignSize = false);
 
-    // The re-layout: hide, hide tagged controls, scale, the window's own adjustments,
-    // show tagged controls, show again when it was visible.
+    // The re-layout: unpainted meanwhile, hide tagged controls, scale, the window's own
+    // adjustments, show tagged controls.
     virtual void Relayout();
     // The window's own adjustments after its controls are placed.
     virtual void RelayoutHook() {}
@@ -38,7 +38,7 @@ public:
     void SaveFrame();
 
     bool usePixelScale = false;      // the pixel-snapped variant of the layout
-    bool hideWhileRelayout = true;
+    bool hideWhileRelayout = true;   // not painted while its controls move
     VbTimer PositionTimer;
 
 protected:
