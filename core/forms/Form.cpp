@@ -32,11 +32,19 @@ Form::~Form()
     m_controls.clear();
 }
 
+QPointF Form::frameOffset() const
+{
+    if (windowFlags() & Qt::FramelessWindowHint)
+        return QPointF(0, 0);
+    return QPointF(kFrameSideTwips, kFrameTopTwips);
+}
+
 QPoint Form::clientOrigin() const
 {
     if (m_coversScreen)
         return QPoint(0, 0);
-    return QPoint(TwipsToPixels(m_left + kFrameSideTwips), TwipsToPixels(m_top + kFrameTopTwips));
+    const QPointF frame = frameOffset();
+    return QPoint(TwipsToPixels(m_left + frame.x()), TwipsToPixels(m_top + frame.y()));
 }
 
 void Form::applyGeometry()
@@ -193,8 +201,8 @@ void Form::moveEvent(QMoveEvent* e)
         return;
     m_previousOrigin = m_placedOrigin;
     m_placedOrigin = origin;
-    m_left = origin.x() * 15.0 - kFrameSideTwips;
-    m_top = origin.y() * 15.0 - kFrameTopTwips;
+    m_left = origin.x() * 15.0 - frameOffset().x();
+    m_top = origin.y() * 15.0 - frameOffset().y();
 }
 
 void Form::resizeEvent(QResizeEvent* e)

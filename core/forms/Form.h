@@ -118,8 +118,10 @@ protected:
 private:
     friend class FormHost;
     void applyGeometry();
-    // Where the inner area stands on the screen, in pixels.
+    // Where the inner area stands on the screen, in pixels, and its offset from the
+    // window's corner (the frame's side and top), in twips.
     QPoint clientOrigin() const;
+    QPointF frameOffset() const;
     std::vector<VbControl*> m_controls;
     std::vector<VbTimer*> m_timers;
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;

@@ -94,7 +94,7 @@ VbImage& frmQVPlayStart::LanguagePicture()
     }
 }
 
-void frmQVPlayStart::PlaceOnScreen() { PlaceInSavedFrame(*this); }
+void frmQVPlayStart::PlaceOnScreen() { PlaceInSavedFrame(*this, kDesignWidth, kDesignHeight); }
 
 void frmQVPlayStart::Form_Load()
 {

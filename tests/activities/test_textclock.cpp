@@ -509,14 +509,14 @@ TEST_F(TextClock, TheNextBoardOpensWhereThisOneWas)
     EXPECT_EQ(state().SavedLeft, 3000);
     EXPECT_EQ(state().SavedTop, 2100);
     Host().hide(f);
-    f.setLeft(4500);
+    f.setLeft(2400);
     f.PositionTimer_Timer();
     EXPECT_EQ(state().SavedLeft, 3000) << "a hidden window keeps the saved place";
     Host().show(f);
     Click(f.Command3);
     front->hide();
     frmTextClock& g = start();
-    EXPECT_EQ(g.Left(), 4500);
+    EXPECT_EQ(g.Left(), 2400);
     EXPECT_EQ(g.Top(), 2100);
 }
 

@@ -5,6 +5,7 @@
 #include "core/forms/Guard.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/frontpage/KindClosing.h"
+#include "core/services/layout/LayoutMath.h"
 #include "core/services/texts/TextTables.h"
 #include "core/windows/frmQVPlayStart.h"
 #include <QDir>
@@ -191,6 +192,34 @@ TEST_F(FrontPageTest, PlacedInTheFrameOrOnTheScreenCentre)
         EXPECT_EQ(f->Top(), c.top);
         EXPECT_EQ(s.FullScreen, 0);
     }
+}
+
+TEST_F(FrontPageTest, OnAScreenTooSmallForItThePageShrinksToFitTilesAndAll)
+{
+    // 1920 x 1080 at a scale factor of 2: 960 x 540 points.
+    display->w = 960 * 15.0;
+    display->h = 540 * 15.0;
+    state().SavedLeft = SavedLeftForScreen(display->w);
+    state().SavedTop = SavedTopForScreen(display->h);
+    frmQVPlayStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_GE(f->Top(), 0) << "the title bar within reach";
+    EXPECT_LE(f->Top() + f->Height(), display->h);
+    EXPECT_LE(f->Left() + f->Width(), display->w);
+    const double s = f->ScaleHeight() / (8715 - 405);
+    EXPECT_LT(s, 1);
+    EXPECT_NEAR(f->ScaleWidth() / f->ScaleHeight(), (12000.0 - 120) / (8715 - 405), 0.01);
+    // The tiles and the picture that draws them shrink together.
+    EXPECT_NEAR(f->Label11.Left(), 7890 * s, 1e-6);
+    EXPECT_NEAR(f->Label11.Top(), 6330 * s, 1e-6);
+    EXPECT_NEAR(f->Label11.Width(), 2940 * s, 1e-6);
+    EXPECT_NEAR(f->Image1.Height(), 8550 * s, 1e-6);
+    EXPECT_LE(f->Image4.Top() + f->Image4.Height(), f->ScaleHeight());
+    // Shown again (after an activity), the same.
+    Host().hide(*f);
+    Host().show(*f);
+    EXPECT_NEAR(f->Label11.Left(), 7890 * s, 1e-6);
+    EXPECT_NEAR(f->ScaleHeight() / (8715 - 405), s, 1e-9);
 }
 
 TEST_F(FrontPageTest, ComingBackAfterAFullScreenActivityCentresThePage)

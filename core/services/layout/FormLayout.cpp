@@ -212,24 +212,51 @@ QRectF FittedBounds(double left, double top, double width, double height)
     return QRectF(left, top, width, height);
 }
 
-void PlaceInSavedFrame(Form& f)
+// Where a window of the given size stands in the saved frame (or, in full screen, at the
+// screen's centre), inside the screen as far as it can.
+static QPointF SavedFramePlace(double width, double height)
 {
     const ProgramState& s = state();
     double left = 0, top = 0;
     if (s.FullScreen != 0) {
-        left = (platform::display().screenWidthTwips() - f.Width()) / 2;
-        top = (platform::display().screenHeightTwips() - f.Height()) / 2;
+        left = (platform::display().screenWidthTwips() - width) / 2;
+        top = (platform::display().screenHeightTwips() - height) / 2;
     } else {
-        left = s.SavedWidth > f.Width() ? s.SavedLeft + (s.SavedWidth - f.Width()) / 2 : s.SavedLeft;
-        top = s.SavedHeight > f.Height() ? s.SavedTop + (s.SavedHeight - f.Height()) / 2 : s.SavedTop;
+        left = s.SavedWidth > width ? s.SavedLeft + (s.SavedWidth - width) / 2 : s.SavedLeft;
+        top = s.SavedHeight > height ? s.SavedTop + (s.SavedHeight - height) / 2 : s.SavedTop;
     }
-    // The window keeps its size; it stands inside the screen as far as it can.
     const QRectF area = platform::display().availableTwips();
     if (area.width() > 0 && area.height() > 0) {
-        left = std::max(area.left(), std::min(left, area.left() + area.width() - f.Width()));
-        top = std::max(area.top(), std::min(top, area.top() + area.height() - f.Height()));
+        left = std::max(area.left(), std::min(left, area.left() + area.width() - width));
+        top = std::max(area.top(), std::min(top, area.top() + area.height() - height));
     }
-    f.MoveWithFrame(false, left, top, f.Width(), f.Height());
+    return QPointF(left, top);
+}
+
+void PlaceInSavedFrame(Form& f)
+{
+    const QPointF at = SavedFramePlace(f.Width(), f.Height());
+    f.MoveWithFrame(false, at.x(), at.y(), f.Width(), f.Height());
+}
+
+void PlaceInSavedFrame(Form& f, int designWidth, int designHeight)
+{
+    const QPointF place = SavedFramePlace(designWidth, designHeight);
+    const QRectF at = FittedBounds(place.x(), place.y(), designWidth, designHeight);
+    const bool resized = at.width() != f.Width() || at.height() != f.Height();
+    if (resized) {
+        // The first change of size finds the controls at their design places: their tags
+        // keep them.
+        for (VbControl* c : f.controls())
+            if (managed(*c) && !c->Tag().startsWith(QLatin1String("gen")))
+                c->setTag(MakeLayoutTag(*c));
+    }
+    f.MoveWithFrame(false, at.left(), at.top(), at.width(), at.height());
+    if (resized) {
+        const double s = f.ScaleHeight() / (designHeight - kFrameHeightTwips);
+        for (VbControl* c : f.controls())
+            if (managed(*c)) PlaceControl(*c, s, 0);
+    }
 }
 
 void SaveFormPosition(Form& f)

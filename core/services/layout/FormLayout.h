@@ -43,6 +43,9 @@ void TakeFullScreen(Form& f);
 // Places a window that keeps its size: in full screen at the screen's centre, else at
 // the saved place, centred in the saved frame where the frame is wider or taller.
 void PlaceInSavedFrame(Form& f);
+// The same for a window of the given design size whose controls are scaled with it when
+// the screen has no room for that size (the window is then made smaller to fit).
+void PlaceInSavedFrame(Form& f, int designWidth, int designHeight);
 
 // Rewriters on a control's own tag, with the layout in force (LayoutScale, LayoutOffsetX).
 void TagLeft(VbControl& c, int left);
