@@ -345,6 +345,9 @@ void frmQVPlayStart::TileError(const VbError& e)
         MsgBox2(this, UI(161), UI(397), kOkay, kHidden, kHidden, kHidden, QString());
     } else if (e.number() == 53 && !CommonDialog1.FileName.isEmpty()) {
         MsgBox2(this, UI(205), QString(), kOkay, kHidden, kHidden, kHidden, QString());
+    } else if (e.number() == 61) {
+        MsgBox2(this, RunTimeErrorPrompt(e.number(), e.description()), kTitle, kOkay, kHidden, kHidden, kHidden,
+                QString());
     } else {
         MsgBox2(this, QString::number(e.number()) + u'\r' + e.description(), kTitle, kOkay, kHidden, kHidden,
                 kHidden, QStringLiteral("excl"));
