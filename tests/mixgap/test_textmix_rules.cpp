@@ -102,6 +102,31 @@ TEST(TextMixCheck, TheLeadingRunRebuiltAsThePassageHasIt)
     }
 }
 
+TEST(TextMixCheck, ACutWordComesBackWhole)
+{
+    const TextMixWords w = TextMixWordList({"Don't", "go.|vbCrLf|", "I'm", "rock'n'roll!"});
+    struct Case {
+        const char* what;
+        QString typed;
+        int right;
+        QString rebuilt;
+    };
+    const std::vector<Case> cases = {
+        {"typed whole", "don't go. i'm rock'n'roll!", 7, "Don't go. \r\nI'm rock'n'roll! "},
+        {"typed with a space at the cut", "don' t go", 3, "Don't go. \r\n"},
+        {"right up to the cut", "don' x", 1, "Don'"},
+        {"a cut word before a break", "don't go i'm", 5, "Don't go. \r\nI'm "},
+        {"several apostrophes: joined at the one cut", "don't go i'm rock'n'roll", 7,
+         "Don't go. \r\nI'm rock'n'roll! "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextMixCheck check = CheckTypedText(c.typed, w);
+        EXPECT_EQ(check.right, c.right);
+        EXPECT_EQ(check.rebuilt, c.rebuilt);
+    }
+}
+
 TEST(TextMixLists, ShuffledAndLeft)
 {
     // Slot i holds the word from passage place origin[i].
