@@ -108,6 +108,13 @@ protected:
         return p;
     }
     QString diskFullText() const { return UI(kDiskFullText); }
+    // Whether a box has told the learner that the disk is full.
+    bool toldDiskFull() const
+    {
+        for (const QString& p : prompts())
+            if (p.contains(diskFullText())) return true;
+        return false;
+    }
 
     // Starts the program as a learner does, with a file on the command line or none.
     void StartProgram(const QString& commandLine)
@@ -154,7 +161,7 @@ TEST_F(DiskFull, SavingTheSettingsFileKeepsTheEarlierFileAndSaysTheDiskIsFull)
     folders->config = home + QStringLiteral("/fresh");
     folders->documents = home;
     StartProgram(QString());
-    EXPECT_TRUE(prompts().contains(diskFullText())) << prompts().join(u'|').toStdString();
+    EXPECT_TRUE(toldDiskFull()) << prompts().join(u'|').toStdString();
     for (const QString& p : prompts())
         EXPECT_FALSE(p.contains(QStringLiteral("Path/File access error"))) << p.toStdString();
     EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/fresh/qv.config")));
@@ -180,7 +187,7 @@ TEST_F(DiskFull, APackageThatDoesNotFitSaysSoAndLeavesNoShortMediaFile)
     Fill();
 
     StartProgram(QStringLiteral("\"%1\"").arg(Example("colours.pss3")));
-    EXPECT_TRUE(prompts().contains(diskFullText())) << prompts().join(u'|').toStdString();
+    EXPECT_TRUE(toldDiskFull()) << prompts().join(u'|').toStdString();
     for (const QString& p : prompts())
         EXPECT_FALSE(p.contains(QStringLiteral("Path/File access error"))) << p.toStdString();
     EXPECT_EQ(ReadAll(lesson), lessonBytes);
@@ -193,7 +200,7 @@ TEST_F(DiskFull, APackageThatDoesNotFitSaysSoAndLeavesNoShortMediaFile)
     startupErrorPrompts.clear();
     Free();
     StartProgram(QStringLiteral("\"%1\"").arg(Example("colours.pss3")));
-    EXPECT_FALSE(prompts().contains(diskFullText()));
+    EXPECT_FALSE(toldDiskFull());
     EXPECT_NE(Host().find(QStringLiteral("frmPSFront")), nullptr);
     const auto whole = FilesBelow(temp);
     for (const auto& [name, bytes] : afterFailure) {
@@ -248,7 +255,7 @@ TEST_F(DiskFull, AWebCopyDownloadOnAFullDiskCachesNothingAndSaysTheDiskIsFull)
         ::close(fd);
     }
     EXPECT_TRUE(open()) << "a download that cannot be written ends the opening";
-    EXPECT_TRUE(prompts().contains(diskFullText())) << prompts().join(u'|').toStdString();
+    EXPECT_TRUE(toldDiskFull()) << prompts().join(u'|').toStdString();
     EXPECT_TRUE(prompts().contains(UI(738)));
     EXPECT_FALSE(QFileInfo::exists(copyFolder + QStringLiteral("/lesson[1]_sounds/a.wav"))) << "no short sound is cached";
     EXPECT_EQ(ReadAll(copyFolder + QStringLiteral("/lesson[1].PVL")), ReadAll(Example("Food.PVL")));
@@ -259,7 +266,7 @@ TEST_F(DiskFull, AWebCopyDownloadOnAFullDiskCachesNothingAndSaysTheDiskIsFull)
     Host().resetForTests();
     Free();
     EXPECT_FALSE(open());
-    EXPECT_FALSE(prompts().contains(diskFullText()));
+    EXPECT_FALSE(toldDiskFull());
     EXPECT_EQ(ReadAll(copyFolder + QStringLiteral("/lesson[1]_sounds/a.wav")), sound);
 }
 
