@@ -31,7 +31,7 @@ OpenFailureCause OpenFailureCauseOf(int error, const QString& path)
     const QByteArray name = QFile::encodeName(path);
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
         return OpenFailureCause::NotFound;
-    if (!S_ISREG(st.st_mode) || error == 321)
+    if (!S_ISREG(st.st_mode))
         return OpenFailureCause::SpecialFile;
     if (st.st_size == 0)
         return OpenFailureCause::Empty;
@@ -45,6 +45,7 @@ OpenFailureCause OpenFailureCauseOf(int error, const QString& path)
     case 481:   // a picture that cannot be shown
         return OpenFailureCause::MediaMissing;
     case 5:     // no package where one was expected
+    case 321:   // an ordinary file of another format
     case 13:    // a count that is no number
     case 364:   // the kind's page found nothing it can play
         return OpenFailureCause::WrongKind;
