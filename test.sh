@@ -18,4 +18,5 @@ start_test_audio
 source "$here/scripts/test-desktop.sh"
 trap 'stop_test_desktop; stop_test_audio' EXIT
 start_test_desktop
-ctest --test-dir "$build" --output-on-failure -j "${QV_JOBS:-$(nproc)}"
+# Every entry has a time limit of its own; --timeout bounds any that had none.
+ctest --test-dir "$build" --output-on-failure --timeout 900 -j "${QV_JOBS:-$(nproc)}"
