@@ -200,4 +200,31 @@ QString LowerCaseText(const QString& text)
     return out;
 }
 
+QChar BoardCapital(QChar c)
+{
+    static const struct { char16_t lower, upper; } table[] = {
+        {u'\u0105', u'\u0104'},   // 185 -> 165
+        {u'\u0142', u'\u0141'},   // 179 -> 163
+        {u'\u017A', u'\u0179'},   // 159 -> 143
+        {u'\u017C', u'\u017B'},   // 191 -> 175
+        {u'\u013E', u'\u013D'},   // 190 -> 188
+        {u'\u0165', u'\u0164'},   // 157 -> 141
+    };
+    for (const auto& p : table)
+        if (c.unicode() == p.lower) return QChar(p.upper);
+    if (c == QChar(u'\u00DF') || c == QChar(u'\u00F7')) return c;
+    const QChar upper = c.toUpper();
+    // A capital outside the Latin letters (the micro sign's Greek capital) is none the
+    // boards could show: the character stays.
+    return upper.unicode() < 0x0250 ? upper : c;
+}
+
+QString BoardCapitals(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) out.append(BoardCapital(c));
+    return out;
+}
+
 } // namespace qv
