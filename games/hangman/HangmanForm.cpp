@@ -17,7 +17,7 @@ using Row = ControlRow<F>;
 
 constexpr long long kWhite = 0xFFFFFF, kRed = 0x0000FF;
 constexpr int Clear = 0, Opaque = 1, Centre = 2;
-constexpr double kWordWidth = 7935, kWordHeight = 1095;
+constexpr double kWordHeight = 1095;
 constexpr double kIconRowEnd = 11880, kIconTop = 120;
 
 int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
@@ -29,8 +29,8 @@ std::vector<Row> Design(const HangmanLooks& l)
         {{&F::Label1},         9840,       1080,      1935,        555,          {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "0"}},
         {{&F::Label6},         9840,       1560,      1935,        435,          {.font = 15.75, .bold = true, .fore = kRed, .backStyle = Clear, .caption = "1000"}},
         {{&F::Label7},         1200,       6060,      1215,        315,          {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = ""}},
-        {{&F::l5back},         l.wordLeft, l.wordTop, kWordWidth,  kWordHeight,  {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-        {{&F::Label5, 0},      l.wordLeft, l.wordTop, kWordWidth,  kWordHeight,  {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true, .caption = "", .hidden = true}, {kMostWords, 0, 0}},
+        {{&F::l5back},         l.wordLeft, l.wordTop, l.wordWidth, kWordHeight,  {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label5, 0},      l.wordLeft, l.wordTop, l.wordWidth, kWordHeight,  {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true, .caption = "", .hidden = true}, {kMostWords, 0, 0}},
         {{&F::Image5, 0},      0,          kIconTop,  l.iconWidth, l.iconHeight, {.stretch = true, .picture = l.toPlayIcon, .hidden = true}, {kMostWords, 0, 0}},
         {{&F::Image4, 0},      0,          kIconTop,  l.iconWidth, l.iconHeight, {.stretch = true, .picture = l.solvedIcon, .hidden = true}, {kMostWords, 0, 0}},
         {{&F::Image3, 0},      0,          l.lostTop, l.iconWidth, l.lostHeight, {.stretch = true, .picture = l.lostIcon, .hidden = true}, {kMostWords, 0, 0}},

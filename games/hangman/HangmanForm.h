@@ -14,7 +14,8 @@ namespace qv::hangman {
 // Where the two windows differ around the game (design twips, colours &HBBGGRR).
 struct HangmanLooks {
     unsigned back = 0;                  // the window
-    double wordLeft = 0, wordTop = 0;   // l5back, 7935 x 1095
+    double wordLeft = 0, wordTop = 0;   // l5back
+    double wordWidth = 7935;            //   1095 high
     double nextLeft = 0, nextTop = 0;   // Command4, 1575 x 495
     double iconPitch = 360;             // the icon row: columns this far apart, the last at 11880 - pitch
     double iconWidth = 345, iconHeight = 600;

@@ -22,8 +22,9 @@ const Row kDesign[] = {
 // The icons are the stage pictures drawn small: the whole flower for a solved word,
 // the dead one for a lost word, the flower of six misses for a word still to play.
 const HangmanLooks kLooks{.back = 0x552E26,
-                          .wordLeft = 4200,
+                          .wordLeft = 4440,
                           .wordTop = 4080,
+                          .wordWidth = 7320,
                           .nextLeft = 7380,
                           .nextTop = 5400,
                           .iconPitch = 405,
