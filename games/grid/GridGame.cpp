@@ -1,5 +1,4 @@
 #include "GridGame.h"
-#include "core/services/fonts/Fonts.h"
 #include "core/runtime/Random.h"
 
 namespace qv {
@@ -91,6 +90,19 @@ QString TrimSpaces(const QString& text)
     return text.mid(a, b - a);
 }
 
+// The capital of a character as the Central European builds pair them.
+static QChar upper238(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x0105: return QChar(0x0104);   // a ogonek
+    case 0x0142: return QChar(0x0141);   // l stroke
+    case 0x017A: return QChar(0x0179);   // z acute
+    case 0x017C: return QChar(0x017B);   // z dot
+    case 0x013E: return QChar(0x013D);   // l caron
+    case 0x0165: return QChar(0x0164);   // t caron
+    default: return c.toUpper();
+    }
+}
 
 bool GridAnswerMatches(const QString& typed, const QString& answer, int fontCharset)
 {
@@ -100,7 +112,7 @@ bool GridAnswerMatches(const QString& typed, const QString& answer, int fontChar
         return true;
     if (fontCharset == 238 && t.size() == a.size()) {
         for (qsizetype i = 0; i < t.size(); ++i)
-            if (t.at(i) != a.at(i) && BoardCapital(t.at(i)) != BoardCapital(a.at(i)))
+            if (t.at(i) != a.at(i) && upper238(t.at(i)) != upper238(a.at(i)))
                 return false;
         return true;
     }
