@@ -43,7 +43,18 @@ void ShowReason(VbLabel& reason, VbLabel& box, double bandTop, double s)
     reason.setLeft(box.Left() + 30 * s);
     reason.setTop(box.Top() + (box.Height() - reason.Height()) / 2);
     box.ZOrder(1);
+    box.setVisible(true);
     reason.setVisible(true);
+}
+
+void ShowReasonIfAny(VbLabel& reason, VbLabel& box, double bandTop, double s)
+{
+    if (!reason.Caption().isEmpty()) {
+        ShowReason(reason, box, bandTop, s);
+        return;
+    }
+    reason.setVisible(false);
+    box.setVisible(false);
 }
 
 bool StartInPlace(Form& page, const QString& form, Shows shows, bool trapRefusal)
