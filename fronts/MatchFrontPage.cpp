@@ -565,15 +565,19 @@ void MatchFrontPage::StartSingleGame()
         return;
     }
     if (!singleGameReachable(index)) {
+        SetSingleGameRefusal(UI(532));
         Host().unload(*this);
         return;
     }
+    const int refusal = m_tiles.at(static_cast<size_t>(index)).refusal;
+    SetSingleGameRefusal(refusal != 0 ? UI(refusal) : QString());
     bool started = false;
     try {
         started = StartTile(index);
     } catch (const VbError&) {
         started = false;
     }
+    SetSingleGameRefusal(QString());
     if (!started && !isUnloaded())
         Host().show(*this);
 }
