@@ -2,6 +2,7 @@
 // use: no renderer warning, nothing blank or of one flat colour, and gradients that
 // really shade (the renderer ignores gradient geometry given in percentages).
 #include "support/QvTest.h"
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -70,6 +71,12 @@ TEST(CarriedPictures, EveryPictureDrawsWithoutWarningAndNeitherBlankNorFlat)
         EXPECT_TRUE(g_warnings.isEmpty()) << name << ": " << g_warnings.join(u'\n').toStdString();
         if (image.isNull())
             continue;
+        // For looking at by eye: every picture as drawn, when QV_SHOT_DIR names a folder.
+        if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir + QStringLiteral("/pictures"));
+            image.save(dir + QStringLiteral("/pictures/") + QString(path).mid(2).replace(u'/', u'_') +
+                       QStringLiteral(".png"));
+        }
 
         QSet<QRgb> colours;
         bool drawn = false;

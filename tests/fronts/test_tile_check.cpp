@@ -2,7 +2,8 @@
 // exercise that offers all the tiles the program has, and every offered tile looked at
 // and clicked through the window (where the learner's mouse lands, whatever widget lies
 // there), at design size and in full screen. A game added to the program later is
-// checked here as soon as its window is registered.
+// checked here as soon as its window is registered. (The program's front page and the
+// course page's rows are checked the same way beside their other tests.)
 #include "FrontTestSupport.h"
 #include "core/services/loaders/Loaders.h"
 #include "dialogue/front/DialogueFrontRules.h"
@@ -14,7 +15,7 @@
 #include "fronts/frmVGFront.h"
 #include "mixgap/front/PassageFrontRules.h"
 #include "mixgap/front/frmExampPupStart.h"
-#include <QDir>
+#include "wordgames/WindowShot.h"
 #include <QFile>
 
 using namespace qv;
@@ -22,14 +23,7 @@ using namespace qvtest;
 
 namespace test_tile_check {
 
-// A picture of the page for looking at by eye, when QV_SHOT_DIR names a folder.
-void SaveShot(QWidget& window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    window.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
+using wordgametest::SaveShot;   // a picture of the page for looking at by eye
 
 QString Example(const QString& name) { return QStringLiteral(QV_SOURCE_DIR "/examples/") + name; }
 
@@ -133,8 +127,13 @@ protected:
 
             // Wherever the learner aims on the picture, the picture or its caption is
             // there, and the click starts the tile's activity.
+            // The caption band along the tile's foot counts too, from end to end.
             const QRect drawn = PlaceOnPage(page, picture);
-            for (const QPoint& at : AimPoints(drawn)) {
+            const QRect caption = PlaceOnPage(page, *t.caption(i).widget());
+            std::vector<QPoint> aims = AimPoints(drawn);
+            aims.push_back({drawn.left() + 3, caption.center().y()});
+            aims.push_back({drawn.right() - 3, caption.center().y()});
+            for (const QPoint& at : aims) {
                 QWidget* top = page.childAt(at);
                 const bool tile = top == &picture || top == t.caption(i).widget();
                 EXPECT_TRUE(tile) << what << " at (" << at.x() - drawn.left() << ", " << at.y() - drawn.top()
@@ -240,6 +239,7 @@ TEST_F(TileCheck, MatchPages)
         const TileSet t = TilesOfMatchPage(*page);
         const std::set<QString> offered = CheckBothSizes(t, file);
         offeredByPage[page->formName()].insert(offered.begin(), offered.end());
+        SaveShot(*page, QStringLiteral("tiles-") + file);
         Act([&] { Host().unload(*page); });
     }
     // Each page's tiles, by the tables (the pages are gone; their tables are not).

@@ -14,7 +14,12 @@ void FitCaptionOnBand(VbLabel& caption, const VbShape& band, double startSize)
     caption.setAutoSize(true);
     caption.setFontBold(true);
     caption.setFontSize(FitFontSize(caption.Caption(), band.Width(), band.Height(), startSize, 1));
-    caption.setLeft(band.Left() + (band.Width() - caption.Width()) / 2);
+    // The text centred on the band, the label as wide as the band: a click anywhere along
+    // the band reaches the caption, not the page behind it.
+    caption.setAutoSize(false);
+    caption.setAlignment(2);
+    caption.setLeft(band.Left());
+    caption.setWidth(band.Width());
     caption.setTop(band.Top() + (band.Height() - caption.Height()) / 2);
 }
 

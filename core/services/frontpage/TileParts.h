@@ -22,7 +22,7 @@ namespace qv::frontpage {
 enum class Shows { Page, Self };
 
 // The caption's font fitted to its band from startSize down (bold, one line), and the
-// caption centred on the band.
+// caption centred on the band, as wide as the band.
 void FitCaptionOnBand(VbLabel& caption, const VbShape& band, double startSize);
 
 // The reason box and text of a tile at load: no text in the box, the box over the
