@@ -5,6 +5,9 @@
 #
 #   scripts/stress-audio.sh [RUNS] [LOG]     (defaults: 200 runs, ./build/stress-audio.log)
 #
+# QV_STRESS_MATCH=REGEX takes only the entries it matches (several loops can then run
+# side by side, each with its own servers); QV_BUILD_DIR names another build.
+#
 # Every run is bounded by the entry's own ctest time limit. The figures so far are
 # written to LOG after each round, so a run stopped early still reports them.
 set -uo pipefail
@@ -15,7 +18,8 @@ log="${2:-$build/stress-audio.log}"
 export QT_QPA_PLATFORM=offscreen
 source "$here/scripts/test-audio.sh"
 
-mapfile -t entries < <(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: \(.*_audio\)$/\1/p')
+mapfile -t entries < <(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: \(.*_audio\)$/\1/p' |
+                       grep -E "${QV_STRESS_MATCH:-.}")
 declare -A ran failed longest
 for e in "${entries[@]}"; do ran[$e]=0; failed[$e]=0; longest[$e]=0; done
 : >"$log.failures"

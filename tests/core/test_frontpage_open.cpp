@@ -267,7 +267,7 @@ TEST_F(FrontPageOpenTest, APipeOrADeviceNamedLikeAnExerciseIsRefusedAtOnce)
     EXPECT_FALSE(Host().programEnded());
 }
 
-TEST_F(FrontPageOpenTest, AnExerciseThatIsThereButLacksAPictureOrSoundIsToldSo)
+TEST_F(FrontPageOpenTest, AnExerciseThatIsThereIsToldByWhatItLacksOrIs)
 {
     const QString path = tempPath(QStringLiteral("Nature.PVP"));
     QFile f(path);
@@ -279,6 +279,9 @@ TEST_F(FrontPageOpenTest, AnExerciseThatIsThereButLacksAPictureOrSoundIsToldSo)
               OpenFailure(QStringLiteral("Nature.PVP"), media, "53, File not found"));
     EXPECT_EQ(OpenFailureText(481, QStringLiteral("Invalid picture"), path),
               OpenFailure(QStringLiteral("Nature.PVP"), media, "481, Invalid picture"));
+    EXPECT_EQ(OpenFailureText(321, QStringLiteral("Invalid file format"), path),
+              OpenFailure(QStringLiteral("Nature.PVP"), kNotThisKind, "321, Invalid file format"))
+        << "an ordinary file is told as one of another kind";
     EXPECT_EQ(OpenFailureText(53, QStringLiteral("File not found"), tempPath(QStringLiteral("gone.PVP"))),
               OpenFailure(QStringLiteral("gone.PVP"), kNotThere, "53, File not found"));
 }

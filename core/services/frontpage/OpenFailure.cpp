@@ -31,18 +31,21 @@ OpenFailureCause OpenFailureCauseOf(int error, const QString& path)
     const QByteArray name = QFile::encodeName(path);
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
         return OpenFailureCause::NotFound;
-    if (!S_ISREG(st.st_mode) || error == 321)
+    if (!S_ISREG(st.st_mode))
         return OpenFailureCause::SpecialFile;
     if (st.st_size == 0)
         return OpenFailureCause::Empty;
     if (!QFileInfo(path).isReadable())
         return OpenFailureCause::NoPermission;
     switch (error) {
+    case 61:    // unpacking or downloading its media found the disk full
+        return OpenFailureCause::DiskFull;
     case 53:    // a file the exercise names, the exercise itself being there
     case 76:
     case 481:   // a picture that cannot be shown
         return OpenFailureCause::MediaMissing;
     case 5:     // no package where one was expected
+    case 321:   // an ordinary file of another format
     case 13:    // a count that is no number
     case 364:   // the kind's page found nothing it can play
         return OpenFailureCause::WrongKind;
@@ -66,6 +69,7 @@ QString OpenFailureText(int error, const QString& description, const QString& pa
     case OpenFailureCause::MediaMissing: cause = UI(526); break;
     case OpenFailureCause::SpecialFile: cause = UI(527); break;
     case OpenFailureCause::NoPermission: cause = UI(528); break;
+    case OpenFailureCause::DiskFull: cause = UI(kDiskFullText); break;
     case OpenFailureCause::Other: cause = UI(529); break;
     }
     QString detail = UI(530) + u' ' + QString::number(error);
