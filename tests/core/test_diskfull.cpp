@@ -245,6 +245,16 @@ TEST_F(DiskFull, AWebCopyDownloadOnAFullDiskCachesNothingAndSaysTheDiskIsFull)
         return false;
     };
 
+    // No room at all: not even the small exercise file is kept, empty or short.
+    Fill();
+    EXPECT_TRUE(open()) << "a download that cannot be written ends the opening";
+    EXPECT_TRUE(toldDiskFull()) << prompts().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copyFolder + QStringLiteral("/lesson[1].PVL"))) << "no empty exercise is cached";
+    EXPECT_EQ(ReadAll(copyFolder + QStringLiteral("/other[1].PVL")), QByteArray("an earlier copy"));
+    Free();
+    messages->shown.clear();
+    Host().resetForTests();
+
     // Room for the exercise, not for its sound: some 300 KB left.
     {
         const int fd = ::open(QFile::encodeName(filler()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
