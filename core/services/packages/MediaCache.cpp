@@ -40,7 +40,7 @@ KnownTempFolder& knownTempFolder()
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// A folder of the cache inside the folder `at` (AT_FDCWD for a path): made private
+// A folder of the cache inside the folder whose handle is `at`: made private
 // (0700) when missing, then opened; an entry that is not a real folder (a link to one
 // included) raises 75.
 int OpenPrivateFolder(int at, const QByteArray& name)
