@@ -38,6 +38,14 @@ KnownTempFolder& knownTempFolder()
     return known;
 }
 
+// A failed write, folder or file made: a full disk says so, anything else is 75.
+[[noreturn]] void RaiseWriteFailure(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        RaiseDiskFull();
+    Raise(75);
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // A folder of the cache inside the folder whose handle is `at`: made private
@@ -45,7 +53,7 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // included) raises 75.
 int OpenPrivateFolder(int at, const QByteArray& name)
 {
-    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST) Raise(75);
+    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
     const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) Raise(75);
     return fd;
@@ -209,7 +217,7 @@ int OpenTempFolder()
         if (errno != ENOENT) Raise(75);
         // Missing: made here, its parents as needed, the folder itself private.
         if (!QDir().mkpath(QFileInfo(temp).absolutePath())) Raise(75);
-        if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) Raise(75);
+        if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
         if (::lstat(p.constData(), &link) != 0) Raise(75);
     }
     KnownTempFolder& known = knownTempFolder();
@@ -300,7 +308,7 @@ bool MediaWriter::begin(const QString& fileName, const QString& subFolder)
     const int fd = ::openat(f.fd, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     const QString key = subFolder + u'/' + name;
     if (fd < 0) {
-        if (errno != EEXIST) Raise(75);
+        if (errno != EEXIST) RaiseWriteFailure(errno);
         if (!m_made.contains(key)) m_foundOthers = true;
         return false;   // already there (a link too): used as it is, never written through
     }
@@ -320,8 +328,9 @@ void MediaWriter::write(const char* data, qint64 size)
         const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;   // nothing written: no room for it
             drop();
-            Raise(75);
+            RaiseWriteFailure(error);
         }
         done += n;
     }
@@ -333,8 +342,9 @@ void MediaWriter::end()
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {
+        const int error = errno;
         ::unlinkat(m_dirFd, m_name.constData(), 0);
-        Raise(75);
+        RaiseWriteFailure(error);
     }
 }
 
