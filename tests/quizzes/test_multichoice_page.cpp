@@ -96,7 +96,7 @@ TEST_F(MultiChoicePage, TheExampleQuizPlaysToItsEndFromTheTextFileAndThePackage)
         EXPECT_EQ(Score(*f), QStringLiteral("100"));
         const int row = RowOf(*f, QString::fromUtf8(kRight[0]));
         EXPECT_TRUE(f->Label5(row).Visible());
-        EXPECT_EQ(f->Label5(row).ForeColor(), QColor(255, 0, 0));
+        EXPECT_EQ(f->Label5(row).ForeColor(), QColor(0, 128, 0)) << "right: green";
         EXPECT_EQ(f->Label5(row).Caption(), QString::fromUtf8("\xc2\xa1Muy bien! The sun is \xc2\xab" "el sol\xc2\xbb."));
         // "<" on the first question does nothing.
         Click(f->Command3);
@@ -106,6 +106,7 @@ TEST_F(MultiChoicePage, TheExampleQuizPlaysToItsEndFromTheTextFileAndThePackage)
         EXPECT_FALSE(f->Label5(0).Visible());
         ClickAnswer(*f, QString::fromUtf8(kWrong[1]));
         EXPECT_EQ(Score(*f), QStringLiteral("50"));
+        EXPECT_EQ(f->Label5(RowOf(*f, QString::fromUtf8(kWrong[1]))).ForeColor(), QColor(255, 0, 0)) << "wrong: red";
         ClickAnswer(*f, QString::fromUtf8(kRight[1]));
         EXPECT_EQ(Score(*f), QStringLiteral("66"));
         const std::vector<QString> second = Answers(*f);
