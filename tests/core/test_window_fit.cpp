@@ -2,7 +2,9 @@
 // opened with the examples (each example file on its front page, every tile offered
 // there started in turn), at design size and in full screen on a 1024 x 768 screen,
 // shows its texts whole and keeps its controls inside. A window that none of the
-// examples' pages reaches is opened by name with the last example's data loaded.
+// examples' pages reaches is opened by name over an example's data; the few that need
+// more (the passage sections the example passage lacks, the course page) get the data
+// their own tests give them, below.
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/ScalableForm.h"
 #include "dialogue/front/frmDialFront2.h"
@@ -10,6 +12,7 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "support/ProgramStart.h"
 #include "support/WindowFit.h"
+#include "test_course_support.h"
 #include <set>
 
 namespace windowfit {
@@ -22,6 +25,32 @@ const char* const kExamples[] = {"Food.PVL",    "Nature.PVP",  "Numbers.PVS", "C
                                  "Breakfast.PTX", "Market.PVD", "Quiz.PVM",    "food.pvl3",   "nature.pvp3",
                                  "numbers.pvs3", "colours.pss3", "verbs.pgr3", "breakfast.ptx3", "market.pvd3",
                                  "quiz.pvm3"};
+
+// The sections of a passage exercise that the example passage has none of, one gap or
+// question each at its second and fourth words ("Todas las mañanas me ..."), as the
+// Mix and Gap tests give them.
+void AddPassageSections()
+{
+    ProgramState& s = state();
+    s.MultiGapCount = 1;
+    const char* const options[] = {"las", "los", "la", ""};
+    for (int k = 1; k <= 4; ++k) s.MultiGapOptions(k, 1) = QString::fromLatin1(options[k - 1]);
+    s.MultiGapPositions[1] = 7;
+    s.WriteGapCount = 1;
+    s.WriteGapAnswers(1, 1) = QStringLiteral("las");
+    s.WriteGapPositions[1] = 7;
+    s.PromptGapCount = 1;
+    s.PromptGapAnswers(1, 1) = QStringLiteral("me");
+    s.PromptGapPositions[1] = 19;
+    s.PromptGapPrompts[1] = QStringLiteral("myself");
+    s.LongGapCount = 1;
+    s.LongGapTexts[1] = QStringLiteral("las");
+    s.LongGapPositions[1] = 7;
+    s.CompCount = 1;
+    s.CompQuestions[1] = QStringLiteral("When do they get up?");
+    s.CompOptions(1, 1) = QStringLiteral("a las siete");
+    s.CompOptions(2, 1) = QStringLiteral("a las ocho");
+}
 
 class WindowFit : public qvtest::ProgramStartTest {
 protected:
@@ -50,6 +79,13 @@ protected:
 
     void Note(const Form& window, const QString& how)
     {
+        // For looking at by eye: QV_SHOT_DIR keeps a picture of each window as checked.
+        if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QString file = window.formName() + u' ' + how;
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+            const_cast<Form&>(window).grab().save(QDir(dir).filePath(file + QStringLiteral(".png")));
+        }
         for (const QString& p : qvtest::FitProblems(window)) {
             const QString fault = window.formName() + QStringLiteral(": ") + p;
             if (faults.insert(fault).second) report << fault + QStringLiteral("   [") + how + u']';
@@ -93,9 +129,42 @@ protected:
         const QString name = QString::fromLatin1(file);
         for (Form* f : Host().forms())
             if (f->isLoaded() && f->Visible()) Look(*f, name);
+        StartEveryTile(name);
+        // The passage once more with every section, on a page that offers every tile.
+        if (dynamic_cast<frmExampPupStart*>(ShownPage()) && state().MultiGapCount == 0) {
+            AddPassageSections();
+            Host().resetForTests();
+            Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
+            pump();
+            StartEveryTile(name + QStringLiteral(" with every section"));
+        }
+    }
+
+    void StartEveryTile(const QString& name)
+    {
         if (auto* match = dynamic_cast<MatchFrontPage*>(ShownPage())) StartEveryTile(*match, name);
         else if (auto* passage = dynamic_cast<frmExampPupStart*>(ShownPage())) StartEveryTile(*passage, name);
         else if (auto* dialogue = dynamic_cast<frmDialFront2*>(ShownPage())) StartEveryTile(*dialogue, name);
+    }
+
+    // The course page: a course edition with one unit of the example's package.
+    void OpenCourse()
+    {
+        Host().resetForTests();
+        const QString folder = tempPath(QStringLiteral("course"));
+        QDir().mkpath(folder);
+        QFile::copy(qvtest::ExampleFile("food.pvl3"), QDir(folder).filePath(QStringLiteral("food.pvl3")));
+        SetCourseFolderForTests(folder);
+        ReadCourseContentList(coursetest::ContentList(
+            QStringLiteral("Spanish"), {{QStringLiteral("Unit 1"), coursetest::Exercises(3)}}));
+        state().CourseBuild = true;
+        state().CurrentUnit = 1;
+        Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmSpecialFront")); });
+        pump();
+        if (Form* page = Host().find(QStringLiteral("frmSpecialFront")); page && page->Visible())
+            Look(*page, QStringLiteral("a course of one unit"));
+        state().CourseBuild = false;
+        SetCourseFolderForTests(std::nullopt);
     }
 
     static Form* ShownPage()
@@ -122,7 +191,9 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWholeAndItsControlsInside)
         OpenExample(file);
     }
 
-    // Windows no page reached: by name, over the last example's data.
+    OpenCourse();
+
+    // Windows no page reached: by name, over the first example's data.
     QStringList unopened;
     for (const QString& name : Host().factoryNames()) {
         if (seen.count(name)) continue;

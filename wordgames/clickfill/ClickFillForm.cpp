@@ -198,8 +198,7 @@ void ClickFillForm::keepProgressRight()
 {
     // The progress sizes itself to its text and grows to the left from the strip's
     // right end, so that "Finished!" stays inside the window.
-    const ProgramState& s = state();
-    Label11.setLeft(s.LayoutOffsetX + kProgressRight * s.LayoutScale - Label11.Width());
+    Label11.setLeft(CurrentLayoutOffsetX() + kProgressRight * CurrentLayoutScale() - Label11.Width());
 }
 
 void ClickFillForm::applyFaceRule() { SizeFacesAtScale(Image1, ClickFillGame::kFaces); }
