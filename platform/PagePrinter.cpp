@@ -1,5 +1,4 @@
 #include "PagePrinter.h"
-#include "core/runtime/VbError.h"
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -14,7 +13,15 @@ QStringList Lines(const QString& text)
     return text.split(ends);
 }
 
-[[noreturn]] void PrinterError() { throw VbError(PagePrinter::kPrinterError, QStringLiteral("Printer error")); }
+const char* FailureText(PrintFailure::Kind kind)
+{
+    switch (kind) {
+    case PrintFailure::Kind::BadFontSize: return "font size not above 0";
+    case PrintFailure::Kind::DocumentClosed: return "document already ended";
+    case PrintFailure::Kind::NotPrinted: return "the printer did not print the document";
+    }
+    return "printer failure";
+}
 
 QString& ChosenPrinter()
 {
@@ -30,6 +37,8 @@ PaperGeometry PaperOf(Printer& p, const QString& name)
 }
 
 } // namespace
+
+PrintFailure::PrintFailure(Kind kind) : std::runtime_error(FailureText(kind)), m_kind(kind) {}
 
 QString CurrentPrinterName(const Printer& printer)
 {
@@ -61,7 +70,7 @@ bool PagePrinter::setCopies(int copies)
 
 void PagePrinter::setFontSize(double points)
 {
-    if (!(points > 0)) Raise(380);
+    if (!(points > 0)) throw PrintFailure(PrintFailure::Kind::BadFontSize);
     m_font.size = points;
 }
 
@@ -82,7 +91,7 @@ double PagePrinter::TextHeight(const QString& text) const
 
 void PagePrinter::checkOpen() const
 {
-    if (m_ended) PrinterError();
+    if (m_ended) throw PrintFailure(PrintFailure::Kind::DocumentClosed);
 }
 
 void PagePrinter::printLine(const QString& line)
@@ -119,7 +128,7 @@ void PagePrinter::EndDoc()
     checkOpen();
     m_ended = true;
     if (auto* jobs = dynamic_cast<JobPrinter*>(&m_printer)) {
-        if (!jobs->printJob(m_job)) PrinterError();
+        if (!jobs->printJob(m_job)) throw PrintFailure(PrintFailure::Kind::NotPrinted);
         return;
     }
     const size_t pages = m_job.pages.size();
@@ -127,7 +136,7 @@ void PagePrinter::EndDoc()
         if (static_cast<size_t>(page) < pages) PaintPrintedPage(p, m_job.pages[static_cast<size_t>(page)]);
         return static_cast<size_t>(page) + 1 < pages;
     });
-    if (!printed) PrinterError();
+    if (!printed) throw PrintFailure(PrintFailure::Kind::NotPrinted);
 }
 
 void PagePrinter::KillDoc()

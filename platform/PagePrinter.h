@@ -10,10 +10,11 @@
 //   p.EndDoc();                                       // or KillDoc(): nothing printed
 //
 // The document is laid out here and handed to the printer whole by EndDoc, so a
-// document abandoned half-way never reaches the paper. Failures raise run-time error
-// 482 ("Printer error").
+// document abandoned half-way never reaches the paper. Failures throw PrintFailure;
+// the windows turn it into their run-time error (core/windows/print/PrintErrors.h).
 #include "Platform.h"
 #include "PrintJob.h"
+#include <stdexcept>
 
 namespace qv::platform {
 
@@ -24,10 +25,21 @@ void ChoosePrinter(const QString& name);
 // Forgets the choice (tests start without one).
 void ForgetChosenPrinter();
 
+// What the page printer could not do: take a font size that is not above 0, go on
+// with a document already ended or abandoned, or have the printer print it.
+class PrintFailure : public std::runtime_error {
+public:
+    enum class Kind { BadFontSize, DocumentClosed, NotPrinted };
+    explicit PrintFailure(Kind kind);
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
 class PagePrinter {
 public:
     enum LineEnd { Stay, NewLine };
-    static constexpr int kPrinterError = 482;
 
     PagePrinter(Printer& printer, QString printerName, QString jobTitle);
 
@@ -54,7 +66,7 @@ public:
     bool FontItalic() const { return m_font.italic; }
     bool FontStrikethru() const { return m_font.strikethrough; }
     void setFontName(const QString& name) { m_font.name = name; }
-    void setFontSize(double points);   // raises 380 for a size that is not above 0
+    void setFontSize(double points);   // throws BadFontSize for a size that is not above 0
     void setFontBold(bool b) { m_font.bold = b; }
     void setFontItalic(bool b) { m_font.italic = b; }
     void setFontStrikethru(bool b) { m_font.strikethrough = b; }
@@ -72,7 +84,8 @@ public:
     void NewPage();
     int Page() const { return static_cast<int>(m_job.pages.size()); }   // from 1
 
-    // Hands the document to the printer (raises 482 when it does not print it).
+    // Hands the document to the printer (throws NotPrinted when it does not print it).
+    // Printing into a document already ended or abandoned throws DocumentClosed.
     void EndDoc();
     // Discards the document.
     void KillDoc();

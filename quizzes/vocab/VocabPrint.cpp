@@ -1,4 +1,5 @@
 #include "VocabPrint.h"
+#include "core/windows/print/PrintErrors.h"
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
 #include <QLocale>
@@ -112,7 +113,7 @@ private:
         // Copies below one print one; copies the printer does not make print once.
         const int copies = std::max(1, static_cast<int>(CInt(Val(r.copies))));
         if (!p.setCopies(copies) && !(copies > 1 && p.setCopies(1)))
-            throw VbError(PagePrinter::kPrinterError, QStringLiteral("Printer error"));
+            throw platform::PrintFailure(platform::PrintFailure::Kind::NotPrinted);
         p.setFontName(QStringLiteral("Arial"));
         p.setFontBold(true);
         p.setFontItalic(false);
@@ -229,6 +230,9 @@ private:
 
 } // namespace
 
-void PrintVocabReport(PagePrinter& p, const PrintedReport& r) { ReportPrinter(p, r).run(); }
+void PrintVocabReport(PagePrinter& p, const PrintedReport& r)
+{
+    RaisingPrintErrors([&] { ReportPrinter(p, r).run(); });
+}
 
 } // namespace qv::vocab
