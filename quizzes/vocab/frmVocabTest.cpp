@@ -79,6 +79,8 @@ frmVocabTest::frmVocabTest() : ActivityForm(FormName)
     setBackColor(VbColor(kForm));
     BuildDesign(*this, kDesign);
     setKeyPreview(true);
+    // The status stands in the middle of its grey bar.
+    lblqremaining.setMiddle(true);
 
     bindFrame(&Command6, &Command2);
     framePlayer = &MediaPlayer1;

@@ -147,16 +147,18 @@ QString TextBoxProblem(const qv::VbTextBox& box)
 
 QString SoundBarProblem(const qv::VbMediaPlayer& bar)
 {
-    const QString name = QFileInfo(bar.FileName()).fileName();
+    const QString name = bar.shownName();
     if (name.isEmpty()) return {};
     const QFontMetrics fm(bar.font());
-    const double h = bar.height();
-    // The bar's play and stop buttons stand at its left, the name after them.
-    const double buttons = 4.5 + 2 * h * 0.6 + 6 + 2;
-    const QSize have(int(bar.width() - 0.5 - buttons - 4), int(h - 1));
-    const QSize need(fm.horizontalAdvance(name), fm.height());
-    if (Fits(need, have)) return {};
-    return QStringLiteral("\"%1\" %2").arg(ShortText(name), SizeText(need, have));
+    const QRectF area = bar.nameArea();
+    const QSize have(int(area.width()), int(area.height()));
+    const QSize need(fm.horizontalAdvance(name), fm.ascent() + fm.descent());
+    if (!Fits(need, have))
+        return QStringLiteral("\"%1\" %2").arg(ShortText(name), SizeText(need, have));
+    // Of a name left out in the middle the learner still reads both ends.
+    if (name.contains(QChar(0x2026)) && name.size() < 5)
+        return QStringLiteral("\"%1\" is all that shows of \"%2\"").arg(name, QFileInfo(bar.FileName()).fileName());
+    return {};
 }
 
 // Whether an opaque control stacked above w covers it wholly (a button kept for the
