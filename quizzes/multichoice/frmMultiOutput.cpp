@@ -228,6 +228,7 @@ void frmMultiOutput::Form_Load()
     }
     CoverLabel.setBackColor(Shape4(1).FillColor());
     CoverLabel.setVisible(!quizSound);
+    Text2.setText(AT(287));
     FitTitleBand();
     FitInstructions();
 
@@ -235,7 +236,6 @@ void frmMultiOutput::Form_Load()
 
     FitHeader();
     FitTitle();
-    Text2.setText(AT(287));
     Command7.setCaption(AT(276));
     Command7.setVisible(Host().hasFactory(kWorksheet));
     Command2.setCaption(QStringLiteral("<<<   ") + AT(268));

@@ -438,8 +438,8 @@ TEST_F(Flashcards, TheFullScreenDuringAFlightStartsItAgainAndAMinimisedWindowSta
     const int ox = CurrentLayoutOffsetX();
     ASSERT_GT(ls, 1);
     EXPECT_TRUE(f.Timer1.Enabled());
-    EXPECT_NEAR(f.flight().left(), ox + (120 - 7200) * ls, 1e-6) << "from its start again";
-    EXPECT_NEAR(f.flight().targetLeft(), ox + 120 * ls, 1e-6);
+    EXPECT_NEAR(f.flight().left(), ox + (840 - 7200) * ls, 1e-6) << "from its start again";
+    EXPECT_NEAR(f.flight().targetLeft(), ox + 840 * ls, 1e-6);
 
     f.setWindowState(vbMinimized);
     const double before = f.flight().left();
@@ -448,12 +448,12 @@ TEST_F(Flashcards, TheFullScreenDuringAFlightStartsItAgainAndAMinimisedWindowSta
     f.setWindowState(vbNormal);
 
     EXPECT_EQ(run(f), 15);
-    EXPECT_NEAR(f.Label1(1).Left(), ox + 120 * ls, 1);
+    EXPECT_NEAR(f.Label1(1).Left(), ox + 840 * ls, 1);
     EXPECT_TRUE(f.imgcommand1.Visible());
     // Back to the window: the card keeps its place at the design scale.
     Click(f.ResizePic);
     EXPECT_EQ(state().FullScreen, 0);
-    EXPECT_NEAR(f.Label1(1).Left(), 120, 1);
+    EXPECT_NEAR(f.Label1(1).Left(), 840, 1);
     EXPECT_NEAR(f.Label1(1).Top(), 1780, 1);
     EXPECT_TRUE(f.Label1(1).Visible());
     EXPECT_FALSE(f.Label2(1).Visible()) << "what was hidden stays hidden";
