@@ -3,13 +3,14 @@
 // there started in turn), at design size and in full screen on a 1024 x 768 screen,
 // shows its texts whole and keeps its controls inside. A window that none of the
 // examples' pages reaches is opened by name over an example's data; the few that need
-// more (the passage sections the example passage lacks, the course page) get the data
-// their own tests give them, below.
+// more get the data their own tests give them, from beside their family: the passage
+// sections the example passage lacks (mixgap/PassageSections.h), the course page (here).
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/ScalableForm.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "fronts/MatchFrontPage.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/PassageSections.h"
 #include "support/ProgramStart.h"
 #include "support/WindowFit.h"
 #include "test_course_support.h"
@@ -25,32 +26,6 @@ const char* const kExamples[] = {"Food.PVL",    "Nature.PVP",  "Numbers.PVS", "C
                                  "Breakfast.PTX", "Market.PVD", "Quiz.PVM",    "food.pvl3",   "nature.pvp3",
                                  "numbers.pvs3", "colours.pss3", "verbs.pgr3", "breakfast.ptx3", "market.pvd3",
                                  "quiz.pvm3"};
-
-// The sections of a passage exercise that the example passage has none of, one gap or
-// question each at its second and fourth words ("Todas las mañanas me ..."), as the
-// Mix and Gap tests give them.
-void AddPassageSections()
-{
-    ProgramState& s = state();
-    s.MultiGapCount = 1;
-    const char* const options[] = {"las", "los", "la", ""};
-    for (int k = 1; k <= 4; ++k) s.MultiGapOptions(k, 1) = QString::fromLatin1(options[k - 1]);
-    s.MultiGapPositions[1] = 7;
-    s.WriteGapCount = 1;
-    s.WriteGapAnswers(1, 1) = QStringLiteral("las");
-    s.WriteGapPositions[1] = 7;
-    s.PromptGapCount = 1;
-    s.PromptGapAnswers(1, 1) = QStringLiteral("me");
-    s.PromptGapPositions[1] = 19;
-    s.PromptGapPrompts[1] = QStringLiteral("myself");
-    s.LongGapCount = 1;
-    s.LongGapTexts[1] = QStringLiteral("las");
-    s.LongGapPositions[1] = 7;
-    s.CompCount = 1;
-    s.CompQuestions[1] = QStringLiteral("When do they get up?");
-    s.CompOptions(1, 1) = QStringLiteral("a las siete");
-    s.CompOptions(2, 1) = QStringLiteral("a las ocho");
-}
 
 class WindowFit : public qvtest::ProgramStartTest {
 protected:
@@ -132,7 +107,7 @@ protected:
         StartEveryTile(name);
         // The passage once more with every section, on a page that offers every tile.
         if (dynamic_cast<frmExampPupStart*>(ShownPage()) && state().MultiGapCount == 0) {
-            AddPassageSections();
+            mixgaptest::AddPassageSections();
             Host().resetForTests();
             Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
             pump();
