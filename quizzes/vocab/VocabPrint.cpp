@@ -1,5 +1,6 @@
 #include "VocabPrint.h"
 #include "core/runtime/Conversions.h"
+#include "core/windows/print/PrintSetup.h"
 #include "core/state/ProgramState.h"
 #include <QLocale>
 #include <cmath>
@@ -7,13 +8,6 @@
 namespace qv::vocab {
 
 using platform::PagePrinter;
-
-double PrintScaleFor(double scaleWidth, double scaleHeight)
-{
-    const double byWidth = scaleWidth / 11518, byHeight = scaleHeight / 16075;
-    const double scale = IntPart(scaleHeight / scaleWidth * 100) > 139 ? byWidth : byHeight;
-    return IntPart(scale * 1000) / 1000;
-}
 
 QString ReportFileName(const QString& exerciseFileName)
 {
@@ -73,11 +67,11 @@ namespace {
 
 class ReportPrinter {
 public:
-    ReportPrinter(PagePrinter& p, const PrintedReport& r) : p(p), r(r) {}
+    ReportPrinter(PagePrinter& p, PrintedReport& r) : p(p), r(r) {}
 
     void run()
     {
-        scale();
+        SetPrintScale(p);
         setUp();
         nameAndDate();
         heading();
@@ -99,20 +93,10 @@ private:
         p.Print(text + after);
     }
 
-    void scale()
-    {
-        ProgramState& st = state();
-        st.PrintScaleX = p.ScaleWidth() / 11518;
-        st.PrintScaleY = p.ScaleHeight() / 16075;
-        st.PrintScale = PrintScaleFor(p.ScaleWidth(), p.ScaleHeight());
-    }
-
     void setUp()
     {
-        // Copies below one print one; copies the printer does not make print once.
-        const int copies = std::max(1, static_cast<int>(CInt(Val(r.copies))));
-        if (!p.setCopies(copies) && !(copies > 1 && p.setCopies(1)))
-            throw VbError(PagePrinter::kPrinterError, QStringLiteral("Printer error"));
+        // Copies the printer does not make print once.
+        SetPrintCopies(p, r.copies);
         p.setFontName(QStringLiteral("Arial"));
         p.setFontBold(true);
         p.setFontItalic(false);
@@ -224,11 +208,11 @@ private:
     }
 
     PagePrinter& p;
-    const PrintedReport& r;
+    PrintedReport& r;
 };
 
 } // namespace
 
-void PrintVocabReport(PagePrinter& p, const PrintedReport& r) { ReportPrinter(p, r).run(); }
+void PrintVocabReport(PagePrinter& p, PrintedReport& r) { ReportPrinter(p, r).run(); }
 
 } // namespace qv::vocab
