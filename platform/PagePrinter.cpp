@@ -1,5 +1,4 @@
 #include "PagePrinter.h"
-#include "core/runtime/VbError.h"
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -14,7 +13,15 @@ QStringList Lines(const QString& text)
     return text.split(ends);
 }
 
-[[noreturn]] void PrinterError() { throw VbError(PagePrinter::kPrinterError, QStringLiteral("Printer error")); }
+const char* FailureText(PrintFailure::Kind kind)
+{
+    switch (kind) {
+    case PrintFailure::Kind::BadFontSize: return "font size not above 0";
+    case PrintFailure::Kind::DocumentClosed: return "document already ended";
+    case PrintFailure::Kind::NotPrinted: return "the printer did not print the document";
+    }
+    return "printer failure";
+}
 
 QString& ChosenPrinter()
 {
@@ -30,6 +37,8 @@ PaperGeometry PaperOf(Printer& p, const QString& name)
 }
 
 } // namespace
+
+PrintFailure::PrintFailure(Kind kind) : std::runtime_error(FailureText(kind)), m_kind(kind) {}
 
 QString CurrentPrinterName(const Printer& printer)
 {
@@ -48,6 +57,16 @@ PagePrinter::PagePrinter(Printer& printer, QString printerName, QString jobTitle
     m_job.printerName = std::move(printerName);
     m_job.title = std::move(jobTitle);
     m_job.pages.emplace_back();
+    if (m_paper.printableWidth > m_paper.printableHeight) m_orientation = Landscape;
+}
+
+void PagePrinter::setOrientation(PaperOrientation orientation)
+{
+    if (orientation == m_orientation) return;
+    m_orientation = orientation;
+    std::swap(m_paper.width, m_paper.height);
+    std::swap(m_paper.printableLeft, m_paper.printableTop);
+    std::swap(m_paper.printableWidth, m_paper.printableHeight);
 }
 
 bool PagePrinter::setCopies(int copies)
@@ -61,7 +80,7 @@ bool PagePrinter::setCopies(int copies)
 
 void PagePrinter::setFontSize(double points)
 {
-    if (!(points > 0)) Raise(380);
+    if (!(points > 0)) throw PrintFailure(PrintFailure::Kind::BadFontSize);
     m_font.size = points;
 }
 
@@ -82,14 +101,14 @@ double PagePrinter::TextHeight(const QString& text) const
 
 void PagePrinter::checkOpen() const
 {
-    if (m_ended) PrinterError();
+    if (m_ended) throw PrintFailure(PrintFailure::Kind::DocumentClosed);
 }
 
 void PagePrinter::printLine(const QString& line)
 {
     // A line that would run off the printable area goes to the top of a new page.
     if (m_y > 0 && m_y + lineHeight() > ScaleHeight()) NewPage();
-    if (!line.isEmpty()) m_job.pages.back().push_back(PrintedText{m_x, m_y, line, m_font});
+    if (!line.isEmpty()) m_job.pages.back().texts.push_back(PrintedText{m_x, m_y, line, m_font});
     m_x += TextWidth(line);
 }
 
@@ -114,12 +133,25 @@ void PagePrinter::NewPage()
     m_y = 0;
 }
 
+void PagePrinter::Line(double x1, double y1, double x2, double y2, LineStyle style)
+{
+    checkOpen();
+    m_job.pages.back().lines.push_back(PrintedLine{x1, y1, x2, y2, style == Dashed});
+}
+
+void PagePrinter::PaintPicture(const QString& path, double x, double y, double width, double height,
+                               const QString& placeholder)
+{
+    checkOpen();
+    m_job.pages.back().pictures.push_back(PrintedPicture{x, y, width, height, path, placeholder});
+}
+
 void PagePrinter::EndDoc()
 {
     checkOpen();
     m_ended = true;
     if (auto* jobs = dynamic_cast<JobPrinter*>(&m_printer)) {
-        if (!jobs->printJob(m_job)) PrinterError();
+        if (!jobs->printJob(m_job)) throw PrintFailure(PrintFailure::Kind::NotPrinted);
         return;
     }
     const size_t pages = m_job.pages.size();
@@ -127,7 +159,7 @@ void PagePrinter::EndDoc()
         if (static_cast<size_t>(page) < pages) PaintPrintedPage(p, m_job.pages[static_cast<size_t>(page)]);
         return static_cast<size_t>(page) + 1 < pages;
     });
-    if (!printed) PrinterError();
+    if (!printed) throw PrintFailure(PrintFailure::Kind::NotPrinted);
 }
 
 void PagePrinter::KillDoc()

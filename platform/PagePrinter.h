@@ -7,13 +7,16 @@
 //   p.Print("Name: Ann", PagePrinter::Stay);          // stays on the line
 //   p.Print("");                                      // an empty line
 //   if (p.CurrentY() + p.TextHeight("X") > p.ScaleHeight()) p.NewPage();
+//   p.Line(1000, 3000, 9000, 3000, PagePrinter::Dashed);   // a line to write on
+//   p.PaintPicture(path, 1000, 3500, 4000, 3000, placeholder);   // stretched into the box
 //   p.EndDoc();                                       // or KillDoc(): nothing printed
 //
 // The document is laid out here and handed to the printer whole by EndDoc, so a
-// document abandoned half-way never reaches the paper. Failures raise run-time error
-// 482 ("Printer error").
+// document abandoned half-way never reaches the paper. Failures throw PrintFailure;
+// the windows turn it into their run-time error (core/windows/print/PrintErrors.h).
 #include "Platform.h"
 #include "PrintJob.h"
+#include <stdexcept>
 
 namespace qv::platform {
 
@@ -24,10 +27,23 @@ void ChoosePrinter(const QString& name);
 // Forgets the choice (tests start without one).
 void ForgetChosenPrinter();
 
+// What the page printer could not do: take a font size that is not above 0, go on
+// with a document already ended or abandoned, or have the printer print it.
+class PrintFailure : public std::runtime_error {
+public:
+    enum class Kind { BadFontSize, DocumentClosed, NotPrinted };
+    explicit PrintFailure(Kind kind);
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
 class PagePrinter {
 public:
     enum LineEnd { Stay, NewLine };
-    static constexpr int kPrinterError = 482;
+    enum LineStyle { Solid, Dashed };
+    enum PaperOrientation { Portrait = 1, Landscape = 2 };
 
     PagePrinter(Printer& printer, QString printerName, QString jobTitle);
 
@@ -37,6 +53,11 @@ public:
     double Height() const { return m_paper.height; }
     double ScaleWidth() const { return m_paper.printableWidth; }
     double ScaleHeight() const { return m_paper.printableHeight; }
+
+    // The way the sheet lies: as the printer reports it until it is set. Turning the
+    // sheet turns its area with it.
+    PaperOrientation Orientation() const { return m_orientation; }
+    void setOrientation(PaperOrientation orientation);
 
     int Copies() const { return m_job.copies; }
     // False, and nothing changed, when the printer does not make that many copies.
@@ -54,7 +75,7 @@ public:
     bool FontItalic() const { return m_font.italic; }
     bool FontStrikethru() const { return m_font.strikethrough; }
     void setFontName(const QString& name) { m_font.name = name; }
-    void setFontSize(double points);   // raises 380 for a size that is not above 0
+    void setFontSize(double points);   // throws BadFontSize for a size that is not above 0
     void setFontBold(bool b) { m_font.bold = b; }
     void setFontItalic(bool b) { m_font.italic = b; }
     void setFontStrikethru(bool b) { m_font.strikethrough = b; }
@@ -70,9 +91,16 @@ public:
     // printable area starts a new page first.
     void Print(const QString& text, LineEnd end = NewLine);
     void NewPage();
+    // A straight line between two points, solid or dashed.
+    void Line(double x1, double y1, double x2, double y2, LineStyle style = Solid);
+    // A picture file stretched into the rectangle; a file that cannot be read as a
+    // picture paints the placeholder file instead.
+    void PaintPicture(const QString& path, double x, double y, double width, double height,
+                      const QString& placeholder = QString());
     int Page() const { return static_cast<int>(m_job.pages.size()); }   // from 1
 
-    // Hands the document to the printer (raises 482 when it does not print it).
+    // Hands the document to the printer (throws NotPrinted when it does not print it).
+    // Printing into a document already ended or abandoned throws DocumentClosed.
     void EndDoc();
     // Discards the document.
     void KillDoc();
@@ -90,6 +118,7 @@ private:
     PrintJob m_job;
     PrintFont m_font;
     double m_x = 0, m_y = 0;
+    PaperOrientation m_orientation = Portrait;
     bool m_ended = false;
 };
 

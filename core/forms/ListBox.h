@@ -1,7 +1,7 @@
 #pragma once
 // The list box: a column of texts, one of them selected (ListIndex, -1 for none).
 // Click fires whenever the selection changes, by the mouse, the keys or the code.
-#include "Controls.h"
+#include "Control.h"
 #include <QListWidget>
 
 namespace qv {

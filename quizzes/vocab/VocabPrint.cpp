@@ -1,7 +1,8 @@
 #include "VocabPrint.h"
 #include "core/runtime/Conversions.h"
-#include "core/windows/print/PrintSetup.h"
 #include "core/state/ProgramState.h"
+#include "core/windows/print/PrintErrors.h"
+#include "core/windows/print/PrintSetup.h"
 #include <QLocale>
 #include <cmath>
 
@@ -213,6 +214,9 @@ private:
 
 } // namespace
 
-void PrintVocabReport(PagePrinter& p, PrintedReport& r) { ReportPrinter(p, r).run(); }
+void PrintVocabReport(PagePrinter& p, PrintedReport& r)
+{
+    RaisingPrintErrors([&] { ReportPrinter(p, r).run(); });
+}
 
 } // namespace qv::vocab

@@ -6,6 +6,7 @@
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
 #include "core/runtime/VbError.h"
+#include "core/windows/print/PrintErrors.h"
 #include "platform/PagePrinter.h"
 #include "platform/QtPrinters.h"
 #include <QFile>
@@ -18,10 +19,11 @@ using qvtest::RecordingPrinter;
 
 namespace {
 
+// The run-time error the windows raise for what the steps do to the page printer.
 int ErrorOf(const std::function<void()>& f)
 {
     try {
-        f();
+        qv::RaisingPrintErrors(f);
     } catch (const VbError& e) {
         return e.number();
     }
@@ -145,8 +147,8 @@ TEST_F(PagePrinting, LinesAndPicturesTravelWithTheirPage)
 
     PagePrinter ended(printer, QString(), QString());
     ended.KillDoc();
-    EXPECT_EQ(ErrorOf([&] { ended.Line(0, 0, 1, 1); }), PagePrinter::kPrinterError);
-    EXPECT_EQ(ErrorOf([&] { ended.PaintPicture(QString(), 0, 0, 1, 1); }), PagePrinter::kPrinterError);
+    EXPECT_EQ(ErrorOf([&] { ended.Line(0, 0, 1, 1); }), qv::kPrinterError);
+    EXPECT_EQ(ErrorOf([&] { ended.PaintPicture(QString(), 0, 0, 1, 1); }), qv::kPrinterError);
 }
 
 TEST_F(PagePrinting, ASheetLeftInLandscapeTurnsToPortrait)
@@ -203,8 +205,8 @@ TEST_F(PagePrinting, AnAbandonedDocumentPrintsNothing)
     p.Print(QStringLiteral("half a report"));
     p.KillDoc();
     EXPECT_TRUE(printer.jobs.empty());
-    EXPECT_EQ(ErrorOf([&] { p.Print(QStringLiteral("more")); }), PagePrinter::kPrinterError);
-    EXPECT_EQ(ErrorOf([&] { p.EndDoc(); }), PagePrinter::kPrinterError);
+    EXPECT_EQ(ErrorOf([&] { p.Print(QStringLiteral("more")); }), qv::kPrinterError);
+    EXPECT_EQ(ErrorOf([&] { p.EndDoc(); }), qv::kPrinterError);
     EXPECT_TRUE(printer.jobs.empty());
 }
 

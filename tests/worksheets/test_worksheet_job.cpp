@@ -13,6 +13,7 @@
 #include "core/runtime/Random.h"
 #include "core/runtime/VbError.h"
 #include "core/windows/print/CustomPrintDialog.h"
+#include "core/windows/print/PrintErrors.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 #include "platform/QtPrinters.h"
@@ -58,7 +59,7 @@ int PrintStandInSheet(SheetPrint& sp)
     PagePrinter& p = sp.p;
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
     if (script.raiseWhileCopies && sp.sheet.SheetCopies > script.raiseWhileCopies)
-        throw VbError(PagePrinter::kPrinterError, QStringLiteral("Printer error"));
+        throw VbError(kPrinterError, QStringLiteral("Printer error"));
     if (script.result != 0) return script.result;
     const ProgramState& st = state();
     const double s = st.PrintScale;

@@ -1,4 +1,5 @@
 #include "PrintSetup.h"
+#include "PrintErrors.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/VbError.h"
 #include "core/services/boxes/MsgBox.h"
@@ -41,7 +42,7 @@ void SetPrintCopies(PagePrinter& p, int& copies)
         copies = 1;
         return;
     }
-    throw VbError(PagePrinter::kPrinterError, QStringLiteral("Printer error"));
+    RaisePrintFailure(platform::PrintFailure(platform::PrintFailure::Kind::NotPrinted));
 }
 
 void ApplyStandardPrinterSettings(PagePrinter& p, int& copies)
@@ -129,8 +130,10 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
         PagePrinter doc(*target, platform::CurrentPrinterName(*target), request.jobTitle);
         int result = 0;
         try {
-            result = steps(doc);
-            if (result == 0 && !doc.ended()) doc.EndDoc();
+            RaisingPrintErrors([&] {
+                result = steps(doc);
+                if (result == 0 && !doc.ended()) doc.EndDoc();
+            });
         } catch (const VbError& e) {
             doc.KillDoc();
             // A printer that fails on several copies prints one: the print runs again.

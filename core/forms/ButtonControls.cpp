@@ -1,0 +1,121 @@
+#include "ButtonControls.h"
+#include "Form.h"
+#include "Guard.h"
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace qv {
+
+// ---------------------------------------------------------------- CommandButton
+
+VbCommandButton::VbCommandButton(Form* form, QWidget* container)
+    : QPushButton(nullptr), VbControl(form, ControlKind::CommandButton, this, container)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void VbCommandButton::setCaption(const QString& c)
+{
+    m_caption = c;
+    setText(c);
+}
+
+void VbCommandButton::setPicture(const QString& path)
+{
+    if (path.isEmpty()) { setIcon(QIcon()); return; }
+    setIcon(QIcon(path));
+    setIconSize(size() * 0.8);
+}
+
+void VbCommandButton::setBackColor(const QColor& c)
+{
+    VbControl::setBackColor(c);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(c.name()));
+}
+
+void VbCommandButton::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbCommandButton*>(&other)) {
+        setCaption(o->m_caption);
+        setStyleSheet(o->styleSheet());
+        setIcon(o->icon());
+        setIconSize(o->iconSize());
+    }
+}
+
+void VbCommandButton::mousePressEvent(QMouseEvent* e)
+{
+    QPushButton::mousePressEvent(e);
+    fireMouse(MouseDown, e);
+}
+
+void VbCommandButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool inside = rect().contains(e->position().toPoint()) && e->button() == Qt::LeftButton && isDown();
+    QPointer<QWidget> self(this);
+    QPushButton::mouseReleaseEvent(e);
+    if (!self) return;
+    fireMouse(MouseUp, e);
+    if (self && inside) fire(Click);
+}
+
+void VbCommandButton::mouseMoveEvent(QMouseEvent* e)
+{
+    QPushButton::mouseMoveEvent(e);
+    fireMouse(MouseMove, e);
+}
+
+void VbCommandButton::keyPressEvent(QKeyEvent* e)
+{
+    if (dispatchKey(e, true)) return;
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        fire(Click);
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- Option / Check
+
+VbOptionButton::VbOptionButton(Form* form, QWidget* container)
+    : QRadioButton(nullptr), VbControl(form, ControlKind::OptionButton, this, container)
+{
+    QObject::connect(this, &QRadioButton::clicked, this, [this] { fire(Click); });
+}
+
+void VbOptionButton::setValue(bool v)
+{
+    const bool was = isChecked();
+    setChecked(v);
+    if (v && !was) fire(Click);
+}
+
+void VbOptionButton::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbOptionButton*>(&other)) setText(o->text());
+}
+
+VbCheckBox::VbCheckBox(Form* form, QWidget* container)
+    : QCheckBox(nullptr), VbControl(form, ControlKind::CheckBox, this, container)
+{
+    QObject::connect(this, &QCheckBox::clicked, this, [this] { fire(Click); });
+}
+
+void VbCheckBox::setValue(int v)
+{
+    const int was = Value();
+    setChecked(v != 0);
+    if (was != Value()) fire(Click);
+}
+
+void VbCheckBox::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbCheckBox*>(&other)) setText(o->text());
+}
+
+} // namespace qv

@@ -1,0 +1,63 @@
+#pragma once
+// Buttons: command buttons, option buttons and check boxes.
+#include "Control.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qv {
+
+// Command button
+class VbCommandButton : public QPushButton, public VbControl {
+public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
+    explicit VbCommandButton(Form* form, QWidget* container = nullptr);
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    bool Default() const { return m_default; }
+    void setDefault(bool d) { m_default = d; }
+    bool Cancel() const { return m_cancel; }
+    void setCancel(bool c) { m_cancel = c; }
+    // A graphical button shows its picture.
+    void setPicture(const QString& path);
+    void setBackColor(const QColor& c) override;
+    void copyFrom(const VbControl& other) override;
+    void setFocusNow() { setFocus(); }
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+private:
+    QString m_caption;
+    bool m_default = false, m_cancel = false;
+};
+
+// Option button
+class VbOptionButton : public QRadioButton, public VbControl {
+public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
+    explicit VbOptionButton(Form* form, QWidget* container = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    bool Value() const { return isChecked(); }
+    void setValue(bool v);
+    void copyFrom(const VbControl& other) override;
+};
+
+// Check box (Value 0 unchecked, 1 checked)
+class VbCheckBox : public QCheckBox, public VbControl {
+public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
+    explicit VbCheckBox(Form* form, QWidget* container = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    int Value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v);
+    void copyFrom(const VbControl& other) override;
+};
+
+} // namespace qv

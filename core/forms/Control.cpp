@@ -1,0 +1,295 @@
+#include "Control.h"
+#include "Form.h"
+#include "Guard.h"
+#include "core/runtime/Conversions.h"
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace qv {
+
+QString ControlKindName(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::Label: return QStringLiteral("Label");
+    case ControlKind::TextBox: return QStringLiteral("TextBox");
+    case ControlKind::CommandButton: return QStringLiteral("CommandButton");
+    case ControlKind::DriveListBox: return QStringLiteral("DriveListBox");
+    case ControlKind::DirListBox: return QStringLiteral("DirListBox");
+    case ControlKind::FileListBox: return QStringLiteral("FileListBox");
+    case ControlKind::OptionButton: return QStringLiteral("OptionButton");
+    case ControlKind::CheckBox: return QStringLiteral("CheckBox");
+    case ControlKind::Image: return QStringLiteral("Image");
+    case ControlKind::PictureBox: return QStringLiteral("PictureBox");
+    case ControlKind::Shape: return QStringLiteral("Shape");
+    case ControlKind::MediaPlayer: return QStringLiteral("MediaPlayer");
+    case ControlKind::VScrollBar: return QStringLiteral("VScrollBar");
+    case ControlKind::Line: return QStringLiteral("Line");
+    case ControlKind::Timer: return QStringLiteral("Timer");
+    case ControlKind::ListBox: return QStringLiteral("ListBox");
+    case ControlKind::Other: break;
+    }
+    return QStringLiteral("Other");
+}
+
+int VbKeyCode(int k)
+{
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;          // 65..90
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;          // 48..57
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return k < 256 ? k : 0;
+    }
+}
+
+int VbShift(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= vbShiftMask;
+    if (m & Qt::ControlModifier) s |= vbCtrlMask;
+    if (m & Qt::AltModifier) s |= vbAltMask;
+    return s;
+}
+
+int VbButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+static int VbButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton) r |= vbLeftButton;
+    if (b & Qt::RightButton) r |= vbRightButton;
+    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    return r;
+}
+
+// ---------------------------------------------------------------- VbControl
+
+VbControl::VbControl(Form* form, ControlKind kind, QWidget* self, QWidget* container)
+    : m_form(form), m_kind(kind), m_self(self)
+{
+    if (self) {
+        self->setParent(container ? container : form);
+        self->setAttribute(Qt::WA_DeleteOnClose, false);
+        QFont f(QStringLiteral("Arial"));
+        self->setFont(f);
+        applyFont();
+    }
+    if (form)
+        form->registerControl(this);
+}
+
+VbControl::~VbControl()
+{
+    if (m_form)
+        m_form->unregisterControl(this);
+}
+
+void VbControl::Move(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = std::max(0.0, width);
+    m_height = std::max(0.0, height);
+    applyGeometry();
+}
+
+void VbControl::applyGeometry()
+{
+    if (!m_self || m_kind == ControlKind::Line)
+        return;
+    const int x = TwipsToPixels(m_left);
+    const int y = TwipsToPixels(m_top);
+    const int r = TwipsToPixels(m_left + m_width);
+    const int b = TwipsToPixels(m_top + m_height);
+    m_self->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
+}
+
+bool VbControl::Visible() const { return m_self && !m_self->isHidden(); }
+
+void VbControl::setVisible(bool v)
+{
+    if (!m_self) return;
+    if (v) m_self->show(); else m_self->hide();
+}
+
+bool VbControl::Enabled() const { return m_self && m_self->isEnabled(); }
+void VbControl::setEnabled(bool v) { if (m_self) m_self->setEnabled(v); }
+
+QString VbControl::FontName() const { return m_self ? m_self->font().family() : QString(); }
+void VbControl::setFontName(const QString& n)
+{
+    if (!m_self) return;
+    QFont f = m_self->font();
+    f.setFamily(n);
+    m_self->setFont(f);
+}
+
+void VbControl::setFontSize(double points)
+{
+    if (points <= 0)
+        return;   // a size of nothing is ignored, as the controls do
+    m_fontSize = points;
+    applyFont();
+}
+
+void VbControl::applyFont()
+{
+    if (!m_self) return;
+    QFont f = m_self->font();
+    // 1 point = 20 twips; at 15 twips a pixel the font is fixed to 96 dpi.
+    f.setPixelSize(std::max(1, static_cast<int>(RoundHalfEven(m_fontSize * 20.0 / 15.0))));
+    m_self->setFont(f);
+}
+
+bool VbControl::FontBold() const { return m_self && m_self->font().bold(); }
+void VbControl::setFontBold(bool b)
+{
+    if (!m_self) return;
+    QFont f = m_self->font();
+    f.setBold(b);
+    m_self->setFont(f);
+}
+bool VbControl::FontItalic() const { return m_self && m_self->font().italic(); }
+void VbControl::setFontItalic(bool b)
+{
+    if (!m_self) return;
+    QFont f = m_self->font();
+    f.setItalic(b);
+    m_self->setFont(f);
+}
+bool VbControl::FontUnderline() const { return m_self && m_self->font().underline(); }
+void VbControl::setFontUnderline(bool b)
+{
+    if (!m_self) return;
+    QFont f = m_self->font();
+    f.setUnderline(b);
+    m_self->setFont(f);
+}
+
+void VbControl::setBackColor(const QColor& c)
+{
+    m_back = c;
+    if (m_self) m_self->update();
+}
+
+void VbControl::setForeColor(const QColor& c)
+{
+    m_fore = c;
+    if (m_self) m_self->update();
+}
+
+bool VbControl::isLightweight() const
+{
+    switch (m_kind) {
+    case ControlKind::Label:
+    case ControlKind::Image:
+    case ControlKind::Shape:
+    case ControlKind::Line:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void VbControl::ZOrder(int position)
+{
+    if (!m_self) return;
+    if (position == 0) {
+        m_self->raise();
+        if (isLightweight() && m_form)
+            m_form->restackLightweight();
+    } else {
+        m_self->lower();
+    }
+}
+
+QString VbControl::ToolTipText() const { return m_self ? m_self->toolTip() : QString(); }
+void VbControl::setToolTipText(const QString& t) { if (m_self) m_self->setToolTip(t); }
+void VbControl::setMousePointerIcon(const QPixmap& cursor)
+{
+    if (m_self) m_self->setCursor(QCursor(cursor, cursor.width() / 2, cursor.height() / 2));
+}
+void VbControl::setMousePointerDefault() { if (m_self) m_self->unsetCursor(); }
+
+void VbControl::copyFrom(const VbControl& o)
+{
+    m_tag = o.m_tag;
+    m_name = o.m_name;
+    m_left = o.m_left; m_top = o.m_top; m_width = o.m_width; m_height = o.m_height;
+    m_back = o.m_back; m_fore = o.m_fore;
+    m_charset = o.m_charset;
+    if (m_self && o.m_self) {
+        m_self->setFont(o.m_self->font());
+        m_self->setToolTip(o.m_self->toolTip());
+        m_self->setEnabled(o.m_self->isEnabled());
+        if (o.m_self->testAttribute(Qt::WA_SetCursor))
+            m_self->setCursor(o.m_self->cursor());
+    }
+    m_fontSize = o.m_fontSize;
+    applyFont();
+    applyGeometry();
+}
+
+void VbControl::fire(const std::function<void()>& f)
+{
+    if (f) Guarded(m_form, f);
+}
+
+void VbControl::fireMouse(const std::function<void(int, int, double, double)>& f, QMouseEvent* e)
+{
+    if (!f) return;
+    const int button = e->type() == QEvent::MouseMove ? VbButtons(e->buttons()) : VbButton(e->button());
+    const int shift = VbShift(e->modifiers());
+    const double x = e->position().x() * 15.0;
+    const double y = e->position().y() * 15.0;
+    Guarded(m_form, [&] { f(button, shift, x, y); });
+}
+
+bool VbControl::dispatchKey(QKeyEvent* e, bool down)
+{
+    if (m_form && m_form->previewKey(e, down))
+        return true;
+    int code = VbKeyCode(e->key());
+    const int shift = VbShift(e->modifiers());
+    bool swallowed = false;
+    if (down && KeyDown) {
+        Guarded(m_form, [&] { KeyDown(code, shift); });
+        if (code == 0) swallowed = true;
+    } else if (!down && KeyUp) {
+        Guarded(m_form, [&] { KeyUp(code, shift); });
+        if (code == 0) swallowed = true;
+    }
+    if (down && !swallowed && KeyPress && !e->text().isEmpty()) {
+        int ascii = e->text().at(0).unicode();
+        Guarded(m_form, [&] { KeyPress(ascii); });
+        if (ascii == 0) swallowed = true;
+    }
+    return swallowed;
+}
+
+} // namespace qv

@@ -1,0 +1,233 @@
+#include "PictureControls.h"
+#include "Form.h"
+#include "core/runtime/VbError.h"
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace qv {
+
+// ---------------------------------------------------------------- pictures
+
+bool PictureData::load(const QString& path, QSize showAt)
+{
+    clear();
+    if (path.isEmpty())
+        return true;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        auto r = std::make_shared<QSvgRenderer>(path);
+        if (!r->isValid())
+            return false;
+        m_svg = r;
+    } else {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        m_natural = reader.size();
+        m_path = path;
+        if (!decode(showAt)) {
+            clear();
+            return false;
+        }
+        if (!m_natural.isValid()) m_natural = m_pixmap.size();
+    }
+    m_path = path;
+    return true;
+}
+
+// Decodes the file at `size` when that is smaller than the picture, else whole.
+bool PictureData::decode(QSize size) const
+{
+    QImageReader reader(m_path);
+    reader.setDecideFormatFromContent(true);
+    if (size.isValid() && !size.isEmpty() && m_natural.isValid()
+        && (size.width() < m_natural.width() || size.height() < m_natural.height()))
+        reader.setScaledSize(size.boundedTo(m_natural));
+    const QImage img = reader.read();
+    if (img.isNull())
+        return false;
+    m_pixmap = QPixmap::fromImage(img);
+    return true;
+}
+
+void PictureData::clear()
+{
+    m_pixmap = QPixmap();
+    m_natural = QSize();
+    m_svg.reset();
+    m_path.clear();
+}
+
+bool PictureData::isNull() const { return m_pixmap.isNull() && !m_svg; }
+
+QSizeF PictureData::naturalTwips() const
+{
+    if (m_svg) return QSizeF(m_svg->defaultSize()) * 15.0;
+    return QSizeF(m_natural) * 15.0;
+}
+
+void PictureData::paint(QPainter& p, const QRectF& target) const
+{
+    if (m_svg) {
+        m_svg->render(&p, target);
+        return;
+    }
+    if (m_pixmap.isNull()) return;
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize wanted = (target.size() * ratio).toSize().boundedTo(m_natural);
+    if (wanted.width() > m_pixmap.width() || wanted.height() > m_pixmap.height()) {
+        const QPixmap before = m_pixmap;
+        if (!decode(wanted)) m_pixmap = before;   // shown larger than decoded: decode again
+    }
+    p.drawPixmap(target, m_pixmap, QRectF(m_pixmap.rect()));
+}
+
+static void loadPictureOrRaise(PictureData& pic, const QString& path, QSize showAt = QSize())
+{
+    if (path.isEmpty()) { pic.clear(); return; }
+    if (!path.startsWith(u':') && !QFileInfo::exists(path))
+        Raise(53);
+    if (!pic.load(path, showAt))
+        Raise(481);
+}
+
+// ---------------------------------------------------------------- Image
+
+VbImage::VbImage(Form* form, QWidget* container) : QWidget(nullptr), VbControl(form, ControlKind::Image, this, container)
+{
+    setMouseTracking(true);
+}
+
+void VbImage::setPicture(const QString& path)
+{
+    // A stretched picture is decoded at the size the image shows it.
+    const QSize showAt = m_stretch ? size() * devicePixelRatioF() : QSize();
+    loadPictureOrRaise(m_picture, path, showAt);
+    fitToPicture();
+    update();
+}
+
+bool VbImage::trySetPicture(const QString& path)
+{
+    try { setPicture(path); return true; } catch (const VbError&) { m_picture.clear(); update(); return false; }
+}
+
+void VbImage::setStretch(bool s)
+{
+    m_stretch = s;
+    fitToPicture();
+    update();
+}
+
+void VbImage::fitToPicture()
+{
+    if (m_stretch || m_picture.isNull()) return;
+    const QSizeF n = m_picture.naturalTwips();
+    m_width = n.width();
+    m_height = n.height();
+    applyGeometry();
+}
+
+void VbImage::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbImage*>(&other)) {
+        m_stretch = o->m_stretch;
+        m_border = o->m_border;
+        m_picture = o->m_picture;
+        update();
+    }
+}
+
+void VbImage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!m_picture.isNull()) {
+        if (m_stretch) m_picture.paint(p, QRectF(rect()));
+        else {
+            const QSizeF n = m_picture.naturalTwips() / 15.0;
+            m_picture.paint(p, QRectF(QPointF(0, 0), n));
+        }
+    }
+    if (m_border) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void VbImage::mousePressEvent(QMouseEvent* e) { m_pressed = true; fireMouse(MouseDown, e); }
+void VbImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    QPointer<QWidget> self(this);
+    fireMouse(MouseUp, e);
+    if (self && wasPressed && rect().contains(e->position().toPoint())) fire(Click);
+}
+void VbImage::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
+void VbImage::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
+
+// ---------------------------------------------------------------- PictureBox
+
+VbPictureBox::VbPictureBox(Form* form, QWidget* container)
+    : QWidget(nullptr), VbControl(form, ControlKind::PictureBox, this, container)
+{
+    m_back = QColor(0xF0, 0xF0, 0xF0);
+    setMouseTracking(true);
+}
+
+void VbPictureBox::setPicture(const QString& path)
+{
+    loadPictureOrRaise(m_picture, path);
+    update();
+}
+
+bool VbPictureBox::trySetPicture(const QString& path)
+{
+    try { setPicture(path); return true; } catch (const VbError&) { m_picture.clear(); update(); return false; }
+}
+
+void VbPictureBox::setBackColor(const QColor& c) { m_back = c; update(); }
+
+void VbPictureBox::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbPictureBox*>(&other)) {
+        m_picture = o->m_picture;
+        m_border = o->m_border;
+        update();
+    }
+}
+
+void VbPictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!m_picture.isNull()) m_picture.paint(p, QRectF(QPointF(0, 0), m_picture.naturalTwips() / 15.0));
+    if (Paint) {
+        p.setRenderHint(QPainter::Antialiasing);
+        Paint(p);
+    }
+    if (m_border) {
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void VbPictureBox::mousePressEvent(QMouseEvent* e) { m_pressed = true; fireMouse(MouseDown, e); }
+void VbPictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    QPointer<QWidget> self(this);
+    fireMouse(MouseUp, e);
+    if (self && wasPressed && rect().contains(e->position().toPoint())) fire(Click);
+}
+void VbPictureBox::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
+
+} // namespace qv

@@ -1,0 +1,94 @@
+#pragma once
+// Pictures: the picture holder, the image and the picture box.
+#include "Control.h"
+#include <QPixmap>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace qv {
+
+// Picture holder shared by Image and PictureBox: a bitmap or an SVG.
+class PictureData {
+public:
+    // False when the file cannot be read as a picture. A picture shown stretched is
+    // decoded at the size it is shown (showAt, device pixels) when that is smaller than
+    // its own; an empty showAt decodes it whole.
+    bool load(const QString& path, QSize showAt = QSize());
+    void clear();
+    bool isNull() const;
+    QSizeF naturalTwips() const;       // size at 15 twips a pixel
+    // Draws into target; a picture decoded smaller than target needs is decoded again
+    // at that size first.
+    void paint(QPainter& p, const QRectF& target) const;
+    QString path() const { return m_path; }
+    QSize decodedSize() const { return m_pixmap.size(); }
+private:
+    bool decode(QSize size) const;
+    mutable QPixmap m_pixmap;
+    QSize m_natural;
+    std::shared_ptr<QSvgRenderer> m_svg;
+    QString m_path;
+};
+
+// Image
+class VbImage : public QWidget, public VbControl {
+public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
+    explicit VbImage(Form* form, QWidget* container = nullptr);
+    // Loads a picture from a file or resource path (":/pictures/..."); raises 53 when
+    // missing and 481 when not a picture. "" clears it.
+    void setPicture(const QString& path);
+    bool trySetPicture(const QString& path);   // no error; false when not loaded
+    QString Picture() const { return m_picture.path(); }
+    bool hasPicture() const { return !m_picture.isNull(); }
+    const PictureData& pictureData() const { return m_picture; }
+    bool Stretch() const { return m_stretch; }
+    void setStretch(bool s);
+    int BorderStyle() const { return m_border; }
+    void setBorderStyle(int b) { m_border = b; update(); }
+    void copyFrom(const VbControl& other) override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    void fitToPicture();
+    PictureData m_picture;
+    bool m_stretch = false;
+    int m_border = 0;
+};
+
+// Picture box: a container that can also show a picture and be drawn on
+class VbPictureBox : public QWidget, public VbControl {
+public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
+    explicit VbPictureBox(Form* form, QWidget* container = nullptr);
+    void setPicture(const QString& path);
+    bool trySetPicture(const QString& path);
+    bool AutoRedraw() const { return true; }
+    int BorderStyle() const { return m_border; }
+    void setBorderStyle(int b) { m_border = b; update(); }
+    void setBackColor(const QColor& c) override;
+    double ScaleWidth() const { return Width() - (m_border ? 60 : 0); }
+    double ScaleHeight() const { return Height() - (m_border ? 60 : 0); }
+    void copyFrom(const VbControl& other) override;
+    // Optional painter the window supplies for its own drawing.
+    std::function<void(QPainter&)> Paint;
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+private:
+    PictureData m_picture;
+    int m_border = 1;
+};
+
+} // namespace qv

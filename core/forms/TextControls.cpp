@@ -1,0 +1,512 @@
+#include "TextControls.h"
+#include "Form.h"
+#include "Guard.h"
+#include "core/runtime/Conversions.h"
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace qv {
+
+// ---------------------------------------------------------------- Label
+
+VbLabel::VbLabel(Form* form, QWidget* container) : QLabel(nullptr), VbControl(form, ControlKind::Label, this, container)
+{
+    m_back = QColor(0xF0, 0xF0, 0xF0);
+    m_fore = Qt::black;
+    setTextFormat(Qt::PlainText);
+    setBackStyle(1);
+    setAlignment(0);
+    setMouseTracking(true);
+}
+
+QString VbLabel::Shown(const QString& caption)
+{
+    QString shown = caption;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    // "&&" shows one ampersand; a lone "&" marks an access key and is not shown.
+    QString out;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'&') {
+            if (i + 1 < shown.size() && shown[i + 1] == u'&') { out.append(u'&'); ++i; }
+            continue;
+        }
+        out.append(shown[i]);
+    }
+    return out;
+}
+
+// A hidden character (code 12) in a label's text: laid out and measured as an "X",
+// drawn as an empty box of that width.
+static constexpr char16_t kHiddenCharacter = 12;
+
+static QString MeasuredText(QString shown)
+{
+    shown.replace(QChar(kHiddenCharacter), u'X');
+    return shown;
+}
+
+void VbLabel::setCaption(const QString& c)
+{
+    m_caption = c;
+    m_elided = false;
+    setText(MeasuredText(Shown(c)));
+    if (m_autoSize) autoSizeNow();
+}
+
+
+double VbLabel::WrappedTextHeight() const
+{
+    const int w = std::max(1, TwipsToPixels(m_width));
+    return heightForWidth(w) * 15.0;
+}
+
+void VbLabel::ShrinkToFit(double maxHeight, double floorPoints)
+{
+    auto tooBig = [this, maxHeight] {
+        if (WrappedTextHeight() > maxHeight)
+            return true;
+        const QFontMetrics fm(font());
+        const int w = std::max(1, TwipsToPixels(m_width)) - 2 * margin();
+        for (const QString& word : text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > w)
+                return true;
+        return false;
+    };
+    while (FontSize() - 1 >= floorPoints && tooBig())
+        setFontSize(FontSize() - 1);
+}
+
+void VbLabel::FitOneLine(double maxWidth, double floorPoints)
+{
+    const QString whole = MeasuredText(Shown(m_caption));
+    setText(whole);
+    m_elided = false;
+    auto width = [this] { return QFontMetrics(font()).horizontalAdvance(text()) * 15.0 + 15.0; };
+    while (FontSize() - 1 >= floorPoints && width() > maxWidth)
+        setFontSize(FontSize() - 1);
+    if (width() > maxWidth) {
+        const int px = std::max(1, TwipsToPixels(maxWidth - 15.0));
+        setText(QFontMetrics(font()).elidedText(whole, Qt::ElideMiddle, px));
+        m_elided = true;
+    }
+    if (m_autoSize) autoSizeNow();
+}
+
+void VbLabel::setAlignment(int a)
+{
+    m_alignment = a;
+    Qt::Alignment al = Qt::AlignTop;
+    al |= a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    QLabel::setAlignment(al);
+}
+
+void VbLabel::setWordWrap(bool w)
+{
+    m_wordWrap = w;
+    QLabel::setWordWrap(w);
+    if (m_autoSize) autoSizeNow();
+}
+
+void VbLabel::setAutoSize(bool a)
+{
+    m_autoSize = a;
+    if (a) autoSizeNow();
+}
+
+void VbLabel::autoSizeNow()
+{
+    const QFontMetrics fm(font());
+    // A border takes a pixel on each side of the text.
+    const double border = m_borderStyle ? 30.0 : 0.0;
+    if (m_wordWrap) {
+        const int w = std::max(1, TwipsToPixels(m_width - border));
+        const QRect r = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap | Qt::AlignLeft, text());
+        m_height = r.height() * 15.0 + border;
+    } else {
+        const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text());
+        m_width = r.width() * 15.0 + 15.0 + border;
+        m_height = r.height() * 15.0 + border;
+    }
+    applyGeometry();
+}
+
+void VbLabel::setBackStyle(int s)
+{
+    m_backStyle = s;
+    refresh();
+}
+
+void VbLabel::setBorderStyle(int s)
+{
+    m_borderStyle = s;
+    setFrameStyle(s ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void VbLabel::setBackColor(const QColor& c) { m_back = c; refresh(); }
+void VbLabel::setForeColor(const QColor& c) { m_fore = c; refresh(); }
+void VbLabel::setFontSize(double p) { VbControl::setFontSize(p); if (m_autoSize) autoSizeNow(); }
+
+void VbLabel::refresh()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, m_fore);
+    pal.setColor(QPalette::Window, m_back);
+    setPalette(pal);
+    setAutoFillBackground(m_backStyle == 1);
+    update();
+}
+
+void VbLabel::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbLabel*>(&other)) {
+        m_wordWrap = o->m_wordWrap;
+        QLabel::setWordWrap(m_wordWrap);
+        setAlignment(o->m_alignment);
+        m_backStyle = o->m_backStyle;
+        setBorderStyle(o->m_borderStyle);
+        m_autoSize = o->m_autoSize;
+        setCaption(o->m_caption);
+        refresh();
+    }
+}
+
+void VbLabel::paintEvent(QPaintEvent* e)
+{
+    std::vector<int> hidden;
+    if (!m_elided) {
+        const QString shown = Shown(m_caption);
+        for (int i = 0; i < shown.size(); ++i)
+            if (shown[i] == QChar(kHiddenCharacter)) hidden.push_back(i);
+    }
+    if (hidden.empty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // The text as the label lays it out, each hidden place drawn as a box in place of
+    // the "X" it is measured as.
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QTextLayout layout(text(), font());
+    QTextOption option(QLabel::alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> unseen;
+    for (int place : hidden) {
+        QTextLayout::FormatRange range;
+        range.start = place;
+        range.length = 1;
+        range.format.setForeground(Qt::transparent);
+        unseen.append(range);
+    }
+    layout.setFormats(unseen);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    const QColor ink = palette().color(foregroundRole());
+    p.setPen(ink);
+    layout.draw(&p, area.topLeft());
+    const qreal cap = QFontMetricsF(font()).capHeight();
+    p.setPen(QPen(ink, std::max<qreal>(1.0, cap / 9)));
+    p.setBrush(Qt::NoBrush);
+    for (int place : hidden) {
+        const QTextLine line = layout.lineForTextPosition(place);
+        if (!line.isValid()) continue;
+        const qreal x1 = line.cursorToX(place), x2 = line.cursorToX(place + 1);
+        const qreal w = std::abs(x2 - x1);
+        p.drawRect(QRectF(area.left() + std::min(x1, x2) + w * 0.15, area.top() + line.y() + line.ascent() - cap,
+                          w * 0.7, cap));
+    }
+}
+void VbLabel::mousePressEvent(QMouseEvent* e) { m_pressed = true; fireMouse(MouseDown, e); }
+void VbLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    QPointer<QWidget> self(this);
+    fireMouse(MouseUp, e);
+    if (self && wasPressed && rect().contains(e->position().toPoint())) fire(Click);
+}
+void VbLabel::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
+void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
+
+// ---------------------------------------------------------------- TextBox
+
+VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine)
+    : QWidget(nullptr), VbControl(form, ControlKind::TextBox, this, container)
+{
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    if (multiLine) {
+        m_multi = new QPlainTextEdit(this);
+        m_multi->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Lines wrap at words, so there is never anything to scroll sideways to.
+        m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lay->addWidget(m_multi);
+        m_multi->installEventFilter(this);
+        QObject::connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
+    } else {
+        m_line = new QLineEdit(this);
+        lay->addWidget(m_line);
+        m_line->installEventFilter(this);
+        QObject::connect(m_line, &QLineEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
+    }
+    setFocusProxy(editor());
+    m_back = Qt::white;
+    m_fore = Qt::black;
+}
+
+QWidget* VbTextBox::editor() const { return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_multi); }
+
+QString VbTextBox::Text() const
+{
+    if (m_line) return m_line->text();
+    QString t = m_multi->toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+void VbTextBox::setText(const QString& t)
+{
+    QString v = t;
+    if (m_maxLength > 0 && v.size() > m_maxLength) v.truncate(m_maxLength);
+    const bool changed = v != Text();
+    m_settingText = true;
+    if (m_line) m_line->setText(v);
+    else {
+        QString s = v;
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        m_multi->setPlainText(s);
+    }
+    m_settingText = false;
+    if (changed) fire(Change);
+}
+
+int VbTextBox::SelStart() const
+{
+    if (m_line) return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+    return m_multi->textCursor().selectionStart();
+}
+
+void VbTextBox::setSelStart(int s)
+{
+    s = std::clamp(s, 0, static_cast<int>(Text().size()));
+    if (m_line) m_line->setCursorPosition(s);
+    else {
+        // The box keeps a line end as one character: a place past its end is its end.
+        auto c = m_multi->textCursor();
+        c.setPosition(std::min(s, m_multi->document()->characterCount() - 1));
+        m_multi->setTextCursor(c);
+    }
+}
+
+int VbTextBox::SelLength() const
+{
+    if (m_line) return static_cast<int>(m_line->selectedText().size());
+    auto c = m_multi->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void VbTextBox::setSelLength(int n)
+{
+    const int s = SelStart();
+    if (m_line) m_line->setSelection(s, n);
+    else {
+        auto c = m_multi->textCursor();
+        c.setPosition(s);
+        c.setPosition(s + n, QTextCursor::KeepAnchor);
+        m_multi->setTextCursor(c);
+    }
+}
+
+void VbTextBox::setSelText(const QString& t)
+{
+    if (m_line) m_line->insert(t);
+    else m_multi->insertPlainText(t);
+}
+
+void VbTextBox::setMaxLength(int n)
+{
+    m_maxLength = n;
+    if (m_line) m_line->setMaxLength(n > 0 ? n : 32767);
+}
+
+void VbTextBox::setLocked(bool l)
+{
+    m_locked = l;
+    if (m_line) m_line->setReadOnly(l);
+    else m_multi->setReadOnly(l);
+}
+
+void VbTextBox::setAlignment(int a)
+{
+    m_alignment = a;
+    const Qt::Alignment al = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (m_line) {
+        m_line->setAlignment(al);
+        return;
+    }
+    // Every line of a multi-line box follows the alignment.
+    QTextOption option = m_multi->document()->defaultTextOption();
+    option.setAlignment(al);
+    m_multi->document()->setDefaultTextOption(option);
+}
+
+void VbTextBox::setBorderStyle(int b)
+{
+    m_borderStyle = b;
+    if (m_line) m_line->setFrame(b != 0);
+    else m_multi->setFrameStyle(b ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void VbTextBox::setBackColor(const QColor& c)
+{
+    m_back = c;
+    QPalette pal = editor()->palette();
+    pal.setColor(QPalette::Base, c);
+    editor()->setPalette(pal);
+}
+
+void VbTextBox::setForeColor(const QColor& c)
+{
+    m_fore = c;
+    QPalette pal = editor()->palette();
+    pal.setColor(QPalette::Text, c);
+    editor()->setPalette(pal);
+}
+
+void VbTextBox::setFontSize(double points)
+{
+    VbControl::setFontSize(points);
+    editor()->setFont(font());
+}
+
+void VbTextBox::SetFocus()
+{
+    editor()->setFocus(Qt::OtherFocusReason);
+}
+
+void VbTextBox::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbTextBox*>(&other)) {
+        setMaxLength(o->m_maxLength);
+        setLocked(o->m_locked);
+        setAlignment(o->m_alignment);
+        setBorderStyle(o->m_borderStyle);
+        setBackColor(o->m_back);
+        setForeColor(o->m_fore);
+        editor()->setFont(font());
+    }
+}
+
+bool VbTextBox::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == editor()) {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (dispatchKey(ke, e->type() == QEvent::KeyPress)) return true;
+        } else if (e->type() == QEvent::FocusIn) {
+            fire(GotFocus);
+        } else if (e->type() == QEvent::FocusOut) {
+            fire(LostFocus);
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            fireMouse(MouseDown, static_cast<QMouseEvent*>(e));
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            fireMouse(MouseUp, static_cast<QMouseEvent*>(e));
+            fire(Click);
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void VbTextBox::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+
+namespace {
+
+// The height in pixels of one line of a text box's text, as the box lays its lines.
+int BoxLineHeight(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("Xg"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return std::max(1, static_cast<int>(std::ceil(line.height())));
+}
+
+} // namespace
+
+int VbTextBox::TextLineCount() const
+{
+    if (!m_multi)
+        return 1;
+    const QMargins m = layout()->contentsMargins();
+    const int width = std::max(1, TwipsToPixels(m_width) - m.left() - m.right()
+                                      - 2 * int(m_multi->document()->documentMargin()) - 2 * m_multi->frameWidth());
+    int lines = 0;
+    for (const QString& paragraph : m_multi->toPlainText().split(u'\n')) {
+        QTextLayout tl(paragraph, m_multi->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        tl.setTextOption(option);
+        tl.beginLayout();
+        for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        tl.endLayout();
+    }
+    return std::max(1, lines);
+}
+
+int VbTextBox::VisibleLineCount() const
+{
+    if (!m_multi)
+        return 1;
+    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth();
+    return std::max(1, (height - 1) / BoxLineHeight(m_multi->font()));
+}
+
+void VbTextBox::FitWholeText(double startPoints, double floorPoints, double indent)
+{
+    if (!m_multi)
+        return;
+    // Lines wrap at words; the box keeps no margin of its own but the indent.
+    m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_multi->document()->setDocumentMargin(0);
+    const int indentPx = TwipsToPixels(indent);
+    layout()->setContentsMargins(indentPx, 0, 0, 0);
+    m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // measured at the box's full width
+    setFontSize(startPoints);
+    while (FontSize() > floorPoints && TextLineCount() > VisibleLineCount())
+        setFontSize(std::max(floorPoints, FontSize() - 1));
+    // Whole lines only: what a further line would only half fill stays blank below
+    // them. (The text area keeps one pixel more than its lines, from the blank top of
+    // the next line, so that the scroll bar's last step shows the last lines together.)
+    const int line = BoxLineHeight(m_multi->font());
+    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth();
+    const int lines = std::max(1, (height - 1) / line);
+    const int spare = std::max(0, height - lines * line - 1);
+    layout()->setContentsMargins(indentPx, spare / 2, 0, spare - spare / 2);
+    m_multi->setVerticalScrollBarPolicy(TextLineCount() > lines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, m_back);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+} // namespace qv

@@ -1,0 +1,119 @@
+#pragma once
+// Labels and text boxes.
+#include "Control.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace qv {
+
+// Label
+class VbLabel : public QLabel, public VbControl {
+public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
+    explicit VbLabel(Form* form, QWidget* container = nullptr);
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    // 0 left, 1 right, 2 centre
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int a);
+    bool WordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool w);
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool a);
+    // 0 transparent, 1 opaque
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int s);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int s);
+    void setBackColor(const QColor& c) override;
+    void setForeColor(const QColor& c) override;
+    void setFontSize(double points) override;
+    void copyFrom(const VbControl& other) override;
+
+    // Text fitting as the label draws its text (its own line breaks, line spacing and
+    // margins), in twips and points.
+    // The height its word-wrapped caption takes at its present width and font.
+    double WrappedTextHeight() const;
+    // Word-wrapped: lowers the font a point at a time, not below floorPoints, while the
+    // caption is taller than maxHeight or one of its words is wider than the label.
+    void ShrinkToFit(double maxHeight, double floorPoints);
+    // One line: lowers the font a point at a time, not below floorPoints, while the
+    // caption is wider than maxWidth; what is still too wide shows with its middle
+    // left out ("…"), so both ends stay legible. Caption() keeps the whole text.
+    void FitOneLine(double maxWidth, double floorPoints);
+    // True while the label shows its caption shortened by FitOneLine.
+    bool Elided() const { return m_elided; }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void refresh();
+    void autoSizeNow();
+    static QString Shown(const QString& caption);
+    bool m_elided = false;
+    QString m_caption;
+    int m_alignment = 0;
+    bool m_wordWrap = false, m_autoSize = false;
+    int m_backStyle = 1, m_borderStyle = 0;
+};
+
+// Text box (one line, or several with MultiLine)
+class VbTextBox : public QWidget, public VbControl {
+public:
+    using VbControl::setVisible;
+    using VbControl::setEnabled;
+    explicit VbTextBox(Form* form, QWidget* container = nullptr, bool multiLine = false);
+    QString Text() const;
+    void setText(const QString& t);
+    bool MultiLine() const { return m_multi != nullptr; }
+    int SelStart() const;
+    void setSelStart(int s);
+    int SelLength() const;
+    void setSelLength(int n);
+    void setSelText(const QString& t);
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int n);
+    bool Locked() const { return m_locked; }
+    void setLocked(bool l);
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int a);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int b);
+    void setBackColor(const QColor& c) override;
+    void setForeColor(const QColor& c) override;
+    void setFontSize(double points) override;
+    void SetFocus();
+    QWidget* editor() const;
+    void copyFrom(const VbControl& other) override;
+    std::function<void()> Change;
+
+    // A read-only multi-line box that shows a whole text: lowers the font a point at a
+    // time from startPoints, down to floorPoints at most, until every line of the text fits
+    // the box; a text that still does not fit shows as many whole lines as the box
+    // holds (never the top of a cut line) and scrolls a line at a time. indent (twips)
+    // is kept free on the left.
+    void FitWholeText(double startPoints, double floorPoints, double indent);
+    // The number of lines the text takes at the box's width and font.
+    int TextLineCount() const;
+    // The lines the box shows at once.
+    int VisibleLineCount() const;
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent*) override;
+private:
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_multi = nullptr;
+    int m_maxLength = 0;
+    bool m_locked = false;
+    int m_alignment = 0, m_borderStyle = 1;
+    bool m_settingText = false;
+};
+
+} // namespace qv
