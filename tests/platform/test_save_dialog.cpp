@@ -1,5 +1,5 @@
 // The save dialog as the program installs it (the desktop's file dialog, offscreen):
-// the file name offered, ".pdf" added to a name typed without it, Cancel, and a file
+// the file name offered, ".pdf" added to a name without it, Cancel, and a file
 // that exists replaced only after the dialog's own question.
 #include "platform/LinuxPlatform.h"
 #include <QApplication>
@@ -22,47 +22,54 @@ using namespace qv::platform;
 namespace {
 
 // Steps run one after the other, each once the modal window it needs is on view; a
-// step that finds none within five seconds fails the test and closes what is open.
+// modal window left on view five seconds with nothing to do for it fails the test and
+// is closed.
 class Script {
 public:
     using Step = std::function<bool(QWidget* modal)>;   // true when done
-    explicit Script(std::vector<Step> steps) : m_steps(std::move(steps)) { m_clock.start(); tick(); }
+    explicit Script(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        m_clock.start();
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start();
+    }
     bool finished() const { return m_next >= m_steps.size(); }
 
 private:
     void tick()
     {
-        QTimer::singleShot(20, [this] {
-            if (finished()) return;
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && m_steps[m_next](modal)) {
-                ++m_next;
-                m_clock.restart();
-            } else if (m_clock.elapsed() > 5000) {
-                ADD_FAILURE() << "step " << m_next << " found nothing to do";
-                m_next = m_steps.size();
-                if (modal) modal->close();
-                if (QWidget* rest = QApplication::activeModalWidget()) rest->close();
-                return;
-            }
-            tick();
-        });
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!finished() && modal && m_steps[m_next](modal)) {
+            ++m_next;
+            m_clock.restart();
+        } else if (modal && m_clock.elapsed() > 5000) {
+            // A step that finds nothing to do, or a window no step expects: closed.
+            ADD_FAILURE() << (finished() ? "an unexpected window: " : "nothing to do for a step: ")
+                          << modal->metaObject()->className() << " "
+                          << (qobject_cast<QMessageBox*>(modal) ? qobject_cast<QMessageBox*>(modal)->text().toStdString()
+                                                                 : std::string());
+            m_next = m_steps.size();
+            modal->close();
+            m_clock.restart();
+        }
     }
 
     std::vector<Step> m_steps;
     size_t m_next = 0;
     QElapsedTimer m_clock;
+    QTimer m_timer;   // stops with the script
 };
 
 QFileDialog* FileDialog(QWidget* w) { return qobject_cast<QFileDialog*>(w); }
 
-// Types a name into the file dialog and presses its Save button.
-Script::Step Save(const QString& name)
+// Presses the file dialog's Save button once the name offered stands in its box.
+Script::Step Save()
 {
-    return [name](QWidget* w) {
+    return [](QWidget* w) {
         QFileDialog* d = FileDialog(w);
-        if (!d || !d->isVisible()) return false;
-        if (!name.isEmpty()) d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        auto* name = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !d->isVisible() || name->text().isEmpty()) return false;
         QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
         return true;
     };
@@ -109,20 +116,21 @@ TEST(SaveDialog, TheDesktopsSaveDialog)
     // The name offered exists: No keeps the dialog open, Cancel then chooses nothing.
     QString question;
     {
-        Script s({Save(QString()), Answer(QMessageBox::No, &question), Cancel()});
+        Script s({Save(), Answer(QMessageBox::No, &question), Cancel()});
         EXPECT_EQ(dialog->choose(r), QString());
         EXPECT_TRUE(s.finished());
     }
     EXPECT_TRUE(question.contains(QStringLiteral("animals.pdf"))) << question.toStdString();
     // Yes replaces it.
     {
-        Script s({Save(QString()), Answer(QMessageBox::Yes, &question)});
+        Script s({Save(), Answer(QMessageBox::Yes, &question)});
         EXPECT_EQ(dialog->choose(r), existing);
         EXPECT_TRUE(s.finished());
     }
-    // A new name typed without ".pdf" gets it; nothing is asked.
+    // A new name without ".pdf" gets it; nothing is asked.
     {
-        Script s({Save(QStringLiteral("unit 3"))});
+        r.fileName = dir.filePath(QStringLiteral("unit 3"));
+        Script s({Save()});
         EXPECT_EQ(dialog->choose(r), dir.filePath(QStringLiteral("unit 3.pdf")));
         EXPECT_TRUE(s.finished());
     }

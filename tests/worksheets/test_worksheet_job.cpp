@@ -36,9 +36,13 @@ using platform::PagePrinter;
 
 namespace {
 
-// A worksheet form that exists only here.
+// Worksheet forms that exist only here: one with a choice of types, one with a single
+// sheet whose failures show only the first box.
 class frmStandInWS : public Form {
     QV_FORM(frmStandInWS)
+};
+class frmStandInOneWS : public Form {
+    QV_FORM(frmStandInOneWS)
 };
 
 const QString kInstruction = QStringLiteral("Match the items on the left with the items on the right.");
@@ -90,9 +94,12 @@ bool AskStandIn(Form&, SheetState&)
 }
 
 const bool registered = [] {
-    RegisterWorksheetRows({{"frmStandInWS", true, 1, 2, PairDraw::Texts, true}},
-                          {{"frmStandInWS", 0, 3, InstructionRule::Text, 308}});
-    RegisterSheetPrinters({{"frmStandInWS", 0, PrintStandInSheet},
+    RegisterWorksheetRows({{"frmStandInWS", true, 1, 2, PairDraw::Texts, true},
+                           {"frmStandInOneWS", false, -1, -1, PairDraw::None, false}},
+                          {{"frmStandInWS", 0, 3, InstructionRule::Text, 308},
+                           {"frmStandInOneWS", 0, 0, InstructionRule::Text, 229}});
+    RegisterSheetPrinters({{"frmStandInOneWS", 0, PrintStandInSheet},
+                           {"frmStandInWS", 0, PrintStandInSheet},
                            {"frmStandInWS", 1, PrintStandInSheet},
                            {"frmStandInWS", 3, PrintStandInSheet, AskStandIn}});
     return true;
@@ -359,6 +366,29 @@ TEST_F(WorksheetJob, AFailingPrinterAbortsWithBothBoxes)
     EXPECT_TRUE(printer->jobs.empty());
 }
 
+TEST_F(WorksheetJob, AFormWithOneSheet)
+{
+    Host().unload(*form);
+    auto& one = Host().loadNew(QStringLiteral("frmStandInOneWS"), [] { return new frmStandInOneWS(); });
+    Host().show(one);
+    sheet.SheetType = -1;
+    answerDialog(QString(), QStringLiteral("1"));
+    EXPECT_EQ(RunWorksheetPrint(one, sheet, QString()), WorksheetEnd::Printed);
+    pump();
+    EXPECT_TRUE(messages->shown.empty()) << prompts().join(u'|').toStdString();
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_TRUE(printer->texts(0).contains(QStringLiteral("For each question select the correct answer from the alternatives.")));
+    EXPECT_TRUE(sheet.SheetLeftItems.isEmpty()) << "no pairs drawn";
+
+    // Its failures show the first box only.
+    auto& again = Host().loadNew(QStringLiteral("frmStandInOneWS"), [] { return new frmStandInOneWS(); });
+    Host().show(again);
+    printer->fails = true;
+    answerDialog(QString(), QStringLiteral("1"));
+    EXPECT_EQ(RunWorksheetPrint(again, sheet, QString()), WorksheetEnd::Aborted);
+    EXPECT_EQ(prompts(), QStringList({"Exercise could not be printed. There may be an error with the printer."}));
+}
+
 TEST_F(WorksheetJob, CopiesThePrinterCannotMakePrintOnce)
 {
     struct Case {
@@ -491,6 +521,7 @@ TEST_F(WorksheetJob, ThePairDraw)
 TEST_F(WorksheetJob, TheTypesOffered)
 {
     EXPECT_EQ(SheetTypesOf(QStringLiteral("frmStandInWS")), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(SheetTypesOf(QStringLiteral("frmStandInOneWS")), (std::vector<int>{0}));
     EXPECT_EQ(FindSheetPrinter(QStringLiteral("frmStandInWS"), 2), nullptr);
     EXPECT_EQ(qvtest::ErrorOf([] { RegisterSheetPrinters({{"frmStandInWS", 0, PrintStandInSheet}}); }), 457);
 }
@@ -520,8 +551,8 @@ TEST_F(WorksheetJob, InstructionLines)
         {"frmMagWS", 3, [] { state().GapInstructions = QStringLiteral("Use the past tense."); }, "Use the past tense."},
         {"frmMagWS", 9, [] {}, "Write the missing word or phrase for each gap."},
         {"frmMagWS", 9, [] { state().WriteGapInstructions = QStringLiteral("Write one word."); }, "Write one word."},
-        {"frmMChWS", -1, [] {}, "For each question select the correct answer from the alternatives."},
-        {"frmMChWS", -1, [] { state().MCTitle = QStringLiteral("Capitals quiz"); }, "Capitals quiz"},
+        {"frmMChWS", 0, [] {}, "For each question select the correct answer from the alternatives."},
+        {"frmMChWS", 0, [] { state().MCTitle = QStringLiteral("Capitals quiz"); }, "Capitals quiz"},
         {"frmTextWS", 8, [] {}, ""},
     };
     for (const Case& c : cases) {

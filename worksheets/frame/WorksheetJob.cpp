@@ -52,12 +52,6 @@ QString Made(const InstructionRow& row)
     return QString();
 }
 
-bool Cancelled(Form& form)
-{
-    ShowPrintingCancelled(&form);
-    return true;
-}
-
 // The jumbled-words warning: true when the learner goes on.
 bool PrintJumbledWordsAnyway(Form& form)
 {
@@ -142,13 +136,17 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
         MsgBox2(&form, UI(396), kProductTitleWord, QStringLiteral("Okay"));
         return WorksheetEnd::NoType;
     }
-    const int type = sheet.SheetType;
+    // A form without a choice prints its one sheet, type 0.
+    const int type = row.choosesType ? sheet.SheetType : 0;
     const SheetEntry* entry = FindSheetPrinter(name, type);
+    const auto cancelled = [&form] {
+        ShowPrintingCancelled(&form);
+        return WorksheetEnd::Cancelled;
+    };
 
     // The questions before printing.
-    if (type == row.jumbledWordsType && st.TextGamesEnabled != 1 && !PrintJumbledWordsAnyway(form) && Cancelled(form))
-        return WorksheetEnd::Cancelled;
-    if (entry && entry->ask && !entry->ask(form, sheet) && Cancelled(form)) return WorksheetEnd::Cancelled;
+    if (type == row.jumbledWordsType && st.TextGamesEnabled != 1 && !PrintJumbledWordsAnyway(form)) return cancelled();
+    if (entry && entry->ask && !entry->ask(form, sheet)) return cancelled();
 
     if (type == row.allPairsType) sheet.SheetItemCount = st.ItemCount.toInt();
     if (row.draw != PairDraw::None) {
@@ -159,7 +157,7 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     st.WorksheetHeader = headerText;
 
     const QString answer = TrimBlanks(ShowPrintDialog(form));
-    if (answer.isEmpty() && Cancelled(form)) return WorksheetEnd::Cancelled;
+    if (answer.isEmpty()) return cancelled();
     sheet.SheetCopies = CopiesFromAnswer(answer);
 
     const PrintEnd end = RunPrint(&form, {st.AppTitle, st.ExerciseFileName, row.errorBox}, sheet.SheetCopies,

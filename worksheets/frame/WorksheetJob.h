@@ -18,7 +18,7 @@ enum class PairDraw { None, Texts, Pictures };
 // What the job does differently on each form.
 struct WorksheetRow {
     const char* form;
-    bool choosesType = true;     // a type must be chosen first
+    bool choosesType = true;     // a type must be chosen first; else the form's one sheet is type 0
     int jumbledWordsType = -1;   // the type that warns when the jumbled words are off on screen
     int allPairsType = -1;       // the type that prints every pair
     PairDraw draw = PairDraw::None;

@@ -62,7 +62,7 @@ const bool registered = RegisterWorksheetRows(
         {"frmMagWS", 11, 11, R::OwnOrText, 966, LongGaps},
         {"frmMagWS", 12, 12, R::OwnOrText, 967, Comprehension},
 
-        {"frmMChWS", -1, 0, R::MultiChoiceTitle, 229},
+        {"frmMChWS", 0, 0, R::MultiChoiceTitle, 229},
     });
 
 } // namespace
