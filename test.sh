@@ -15,4 +15,5 @@ export QT_QPA_PLATFORM=offscreen
 source "$here/scripts/test-audio.sh"
 start_test_audio
 trap stop_test_audio EXIT
-ctest --test-dir "$build" --output-on-failure -j "${QV_JOBS:-$(nproc)}"
+# Every entry has a time limit of its own; --timeout bounds any that had none.
+ctest --test-dir "$build" --output-on-failure --timeout 900 -j "${QV_JOBS:-$(nproc)}"

@@ -514,37 +514,41 @@ bool MatchFrontPage::StartTile(int index)
     if (row.launch)
         row.launch();
 
-    if (row.refusal != 0) {
+    // A row without a refusal text of its own names the only thing such an activity
+    // refuses: too few pairs to play. With no pair at all, that is the reason of every row.
+    const int reason = row.refusal != 0 && itemCount() > 0 ? row.refusal : match::kTooFewPairsText;
+    if (!row.errorsIgnored) {
         if (frontpage::StartInPlace(*this, form, row.shows, true))
             return true;
-        RefuseTile(index, row.refusal);
+        RefuseTile(index, reason);
         return false;
     }
 
-    if (row.errorsIgnored) {
-        bool failed = false;
-        try {
-            Host().loadByName(form);
-        } catch (const VbError&) {
-            failed = true;
-        }
-        Form* activity = Host().find(form);
-        if (failed && !(activity && activity->Visible())) {
-            // Nothing took the page's place: the learner stays on the page.
-            setDefaultPointer();
-            return false;
-        }
-        Host().hide(*this);
-        if (row.shows == match::Shows::Page && activity) {
-            try {
-                Host().show(*activity);
-            } catch (const VbError&) {
-            }
-        }
-        return true;
+    bool failed = false, refused = false;
+    try {
+        Host().loadByName(form);
+    } catch (const VbError& e) {
+        failed = true;
+        refused = e.number() == 364;
     }
-
-    return frontpage::StartInPlace(*this, form, row.shows, false);
+    Form* activity = Host().find(form);
+    if (failed && !(activity && activity->Visible())) {
+        // Nothing took the page's place: the learner stays on the page, which shows
+        // the reason when the activity refused the data.
+        if (refused)
+            RefuseTile(index, reason);
+        else
+            setDefaultPointer();
+        return false;
+    }
+    Host().hide(*this);
+    if (row.shows == match::Shows::Page && activity) {
+        try {
+            Host().show(*activity);
+        } catch (const VbError&) {
+        }
+    }
+    return true;
 }
 
 bool MatchFrontPage::singleGameReachable(int index) const
@@ -566,15 +570,19 @@ void MatchFrontPage::StartSingleGame()
         return;
     }
     if (!singleGameReachable(index)) {
+        SetSingleGameRefusal(UI(532));
         Host().unload(*this);
         return;
     }
+    const int refusal = m_tiles.at(static_cast<size_t>(index)).refusal;
+    SetSingleGameRefusal(refusal != 0 ? UI(refusal) : QString());
     bool started = false;
     try {
         started = StartTile(index);
     } catch (const VbError&) {
         started = false;
     }
+    SetSingleGameRefusal(QString());
     if (!started && !isUnloaded())
         Host().show(*this);
 }

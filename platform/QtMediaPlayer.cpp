@@ -12,8 +12,14 @@ QtMediaPlayer::QtMediaPlayer() = default;
 QtMediaPlayer::~QtMediaPlayer()
 {
     onEnded = nullptr;
-    if (m_host)
+    if (m_host) {
+        // The stream closes before the player goes: nothing of it is left for the sound
+        // server's connection to tear down at exit.
+        m_watch->stop();
+        m_player->stop();
+        m_player->setSource(QUrl());
         delete m_host.data();
+    }
 }
 
 void QtMediaPlayer::ensurePlayer()
@@ -37,7 +43,7 @@ void QtMediaPlayer::ensurePlayer()
         if (m_active && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
             watch(static_cast<int>(length) + m_stallMs);
     });
-    QObject::connect(m_watch, &QTimer::timeout, m_host, [this] { onFailure(); });
+    QObject::connect(m_watch, &QTimer::timeout, m_host, [this] { onWatchTimeout(); });
 }
 
 void QtMediaPlayer::play(const QString& path)
@@ -108,12 +114,31 @@ void QtMediaPlayer::resume()
     if (length > 0 && length < 24LL * 3600 * 1000)
         watch(static_cast<int>(std::max<qint64>(0, length - m_player->position())) + m_stallMs);
     else
-        watch(m_stallMs);
+        watchProgress();
 }
 
 void QtMediaPlayer::watch(int ms)
 {
+    m_progressOnly = false;
     if (m_host) m_watch->start(std::max(1, ms));
+}
+
+void QtMediaPlayer::watchProgress()
+{
+    if (!m_host) return;
+    m_progressOnly = true;
+    m_lastPosition = m_player->position();
+    m_watch->start(std::max(1, m_stallMs));
+}
+
+void QtMediaPlayer::onWatchTimeout()
+{
+    // A sound of unknown length that has moved on since the last look is still playing.
+    if (m_active && !m_paused && m_progressOnly && m_host && m_player->position() > m_lastPosition) {
+        watchProgress();
+        return;
+    }
+    onFailure();
 }
 
 void QtMediaPlayer::onStatus(int status)
@@ -131,12 +156,13 @@ void QtMediaPlayer::onStatus(int status)
     case QMediaPlayer::LoadedMedia: {
         if (m_paused) break;
         // Playing now: allow its length and the stall time before giving up on it;
-        // of a sound whose length is not known, the player's own end is awaited.
+        // of a sound whose length is not known, the player's own end is awaited while the
+        // sound goes on (the watch then looks for progress: Qt may never tell the end).
         const qint64 length = m_player->duration();
         if (length > 0 && length < 24LL * 3600 * 1000)
             watch(static_cast<int>(length) + m_stallMs);
-        else if (m_player->playbackState() == QMediaPlayer::PlayingState)
-            m_watch->stop();
+        else
+            watchProgress();
         break;
     }
     default:

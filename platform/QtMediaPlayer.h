@@ -33,8 +33,9 @@ public:
     QString currentFile() const override { return m_file; }
     quint64 soundId() const override { return m_generation; }
 
-    // How long a sound may take to start, and how far it may overrun its length,
-    // before it counts as unplayable (ms).
+    // How long a sound may take to start, how far it may overrun its length, and how
+    // long a sound of unknown length may go without moving on, before it counts as
+    // unplayable (ms).
     void setStallTimeout(int ms) { m_stallMs = ms; }
 
 private:
@@ -42,6 +43,8 @@ private:
     void onStatus(int status);
     void onFailure();
     void watch(int ms);
+    void watchProgress();
+    void onWatchTimeout();
     void finish(quint64 generation);
 
     // The Qt objects hang under the application object, so they go with it.
@@ -54,6 +57,8 @@ private:
     bool m_active = false;      // the current sound has not ended, failed or been stopped
     bool m_paused = false;
     int m_stallMs = 10000;
+    bool m_progressOnly = false;   // the watch looks for progress (a sound of unknown length)
+    qint64 m_lastPosition = 0;
 };
 
 } // namespace qv::platform

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -83,6 +84,19 @@ void TextBoxAdapter::Highlight(int start, int length)
 {
     m_edit->setTextCursor(CursorOver(*m_edit, Text(), start, length));
     m_edit->ensureCursorVisible();
+}
+
+void TextBoxAdapter::Unselect()
+{
+    QTextCursor c = m_edit->textCursor();
+    if (!c.hasSelection())
+        return;
+    // Setting the cursor would scroll to it: the box keeps its place.
+    QScrollBar* bar = m_edit->verticalScrollBar();
+    const int place = bar->value();
+    c.clearSelection();
+    m_edit->setTextCursor(c);
+    bar->setValue(place);
 }
 
 int TextBoxAdapter::SelStart() const { return toText(m_edit->textCursor().selectionStart()); }

@@ -45,6 +45,8 @@ public:
     // Selects length characters from the text position start (the highlight). The box
     // scrolls to show it.
     void Highlight(int start, int length);
+    // Drops the selection; the box does not scroll.
+    void Unselect();
     // The selection (or the caret when nothing is selected), in text positions.
     int SelStart() const;
     int SelLength() const;

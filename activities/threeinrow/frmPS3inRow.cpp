@@ -66,14 +66,11 @@ QString frmPS3inRow::BadgeLetter(int place, int boardSize)
     return QString(QChar(u'A' + place));
 }
 
-frmPS3inRow::frmPS3inRow() : ActivityForm(FormName)
+frmPS3inRow::frmPS3inRow() : ThreeInRowForm(FormName)
 {
-    setScaleSize(11910, 8235);
-    setBackColor(VbColor(kFormBack));
     BuildDesign(*this, kDesign);
+    panel = &Shape1;
     framePlayer = &MediaPlayer1;
-    bindFrame(&Command2, &Command3);
-    bindCountButtons(&cmdless, &cmdmore, CountSteps::BoardSizes);
     Label1.Click = [this](int i) { Label1_Click(i); };
     Label1Image.Click = [this](int i) { Label1Image_Click(i); };
     label1press.Click = [this] { label1press_Click(); };
@@ -83,26 +80,21 @@ frmPS3inRow::frmPS3inRow() : ActivityForm(FormName)
 void frmPS3inRow::Form_Load()
 {
     ProgramState& s = state();
-    FrameHead();
-    PlayerColor = {Label3(0).ForeColor(), Label3(1).ForeColor()};
+    loadHead();
     BoxesBehindCells(Label1Image, Label1, false);
     // The frame of the chosen cell between the backdrops and the numbers.
     label1press.ZOrder(0);
     for (int i = 0; i < kCells; ++i) Label1(i).ZOrder(0);
 
     Randomize();
-    BoardSize = ThreeInRowBoardSize(s.GameItemCount);
-    const ExercisePairs pairs = ExercisePairs::Of(MatchKind::PicSound);
-    if (!ThreeInRowGame::CanDeal(pairs, BoardSize)) {
-        Refuse();
-        return;
-    }
+    const std::optional<ExercisePairs> pairs = boardPairs(MatchKind::PicSound);
+    if (!pairs) return;
     layOut();
 
     Randomize();
     ThreeInRowGame::Rules rules{.key = PairBoard::Key::Picture, .order = PairOrder::LeftFirst};
     rules.shuffle = ThreeInRowGame::Rules::Shuffle::PairTakesDrawnPlace;
-    m_game.deal(pairs, BoardSize, rules);
+    m_game.deal(*pairs, BoardSize, rules);
     for (int k = 0; k < BoardSize; ++k) {
         ShowPictureOrPlaceholder(Image1(k), m_game.entryPair(k).picture);
         Label2(k).setCaption(BadgeLetter(k, BoardSize));
@@ -118,8 +110,7 @@ void frmPS3inRow::Form_Load()
     m_game.startWith(ThreeInRowGame::DrawFirstPlayer());
     showTurn();
     s.ThreeInRowSide = QStringLiteral("right");
-    Shape1.Move(0, Shape1.Top(), Width(), Shape1.Height());
-    Shape1.ZOrder(1);
+    stretchPanel();
     FrameTail();
 }
 
@@ -162,16 +153,10 @@ void frmPS3inRow::layOut()
 
 void frmPS3inRow::RelayoutHook()
 {
-    Shape1.Move(0, Shape1.Top(), Width(), Shape1.Height());
-    Shape1.ZOrder(1);
+    stretchPanel();
 }
 
 // ---- Selecting and judging
-
-void frmPS3inRow::showTurn()
-{
-    ShowTurn(Label3(0), Label3(1), m_game.currentPlayer(), PlayerColor, Shape1.BackColor(), BackColor());
-}
 
 void frmPS3inRow::Label1_Click(int index)
 {

@@ -2,22 +2,18 @@
 // 3 in a row over a Pic-Sound Match exercise: numbered cells that play their pair's
 // sound, and the pairs' pictures shuffled beside and under the board with letter
 // badges; a cell first, then a picture.
-#include "ThreeInRowGame.h"
-#include "activities/frame/ActivityForm.h"
-#include <array>
+#include "ThreeInRowForm.h"
 
 namespace qv {
 
-class frmPS3inRow : public activity::ActivityForm {
+class frmPS3inRow : public activity::ThreeInRowForm {
     QV_ACTIVITY(frmPS3inRow)
 public:
     frmPS3inRow();
 
     VbShape Shape1{this};                        // the panel
-    ControlArray<VbLabel> Label3{this};          // "X", "O": the turn
     VbLabel Label6{this};                        // the score box
     ControlArray<VbLabel> Label4{this};          // "X", "O" over the scores
-    ControlArray<VbLabel> Label5{this};          // the scores
     // The board, cells 0..15: backdrop, number (the mark once claimed), and the one
     // frame over the selected cell.
     ControlArray<VbLabel> Label1Image{this};
@@ -27,15 +23,8 @@ public:
     ControlArray<VbImage> Image1{this};
     ControlArray<VbLabel> Label2{this};
     VbMediaPlayer MediaPlayer1{this};
-    VbCommandButton cmdless{this};
-    VbCommandButton cmdmore{this};
-    VbCommandButton Command2{this};              // Restart
-    VbCommandButton Command3{this};              // Return
     VbTimer& Timer1 = PositionTimer;
 
-    int BoardSize = 9;
-    std::array<QColor, 2> PlayerColor;
-    const activity::ThreeInRowGame& game() const { return m_game; }
     // The letter of picture place k for a board of n cells.
     static QString BadgeLetter(int place, int boardSize);
 
@@ -49,9 +38,6 @@ public:
 
 private:
     void layOut();
-    void showTurn();
-
-    activity::ThreeInRowGame m_game;
 };
 
 } // namespace qv

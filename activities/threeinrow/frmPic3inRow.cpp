@@ -57,15 +57,10 @@ const Row kDesign[] = {
 
 } // namespace
 
-frmPic3inRow::frmPic3inRow() : ActivityForm(FormName)
+frmPic3inRow::frmPic3inRow() : ThreeInRowListForm(FormName)
 {
-    setScaleSize(11910, 8235);
-    setBackColor(VbColor(kFormBack));
     BuildDesign(*this, kDesign);
-    bindFrame(&Command2, &Command3);
-    bindCountButtons(&cmdless, &cmdmore, CountSteps::BoardSizes);
-    bindAnswerList(&HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
-                   ListEntryControls(m_game, Label2, Shape1, Label7));
+    panel = &Shape2;
     Image1.Click = [this](int i) { Image1_Click(i); };
     Label8.Click = [this](int i) { Label8_Click(i); };
     Label2.Click = [this](int i) { Label2_Click(i); };
@@ -75,21 +70,15 @@ frmPic3inRow::frmPic3inRow() : ActivityForm(FormName)
 
 void frmPic3inRow::Form_Load()
 {
-    ProgramState& s = state();
-    FrameHead();
-    PlayerColor = {Label3(0).ForeColor(), Label3(1).ForeColor()};
-    BoardSize = ThreeInRowBoardSize(s.GameItemCount);
-    const ExercisePairs pairs = ExercisePairs::Of(MatchKind::Picture);
-    if (!ThreeInRowGame::CanDeal(pairs, BoardSize)) {
-        Refuse();
-        return;
-    }
+    loadHead();
+    const std::optional<ExercisePairs> pairs = boardPairs(MatchKind::Picture);
+    if (!pairs) return;
 
     layOut();
     PlaceListCovers(coverlabel, Shape1, BoardSize);
 
     Randomize();
-    m_game.deal(pairs, BoardSize, {});
+    m_game.deal(*pairs, BoardSize, {});
     for (int i = 0; i < BoardSize; ++i) {
         Label2(i).setCaption(m_game.entryPair(i).right);
         ShowPictureOrPlaceholder(Image1(i), m_game.cellPair(i).picture);
@@ -109,8 +98,7 @@ void frmPic3inRow::Form_Load()
     m_game.startWith(ThreeInRowGame::DrawFirstPlayer());
     showTurn();
 
-    Shape2.Move(0, Shape2.Top(), Width(), Shape2.Height());
-    Shape2.ZOrder(1);
+    stretchPanel();
     FrameTail();
 }
 
@@ -176,16 +164,10 @@ void frmPic3inRow::RelayoutHook()
         Label7(j).setAutoSize(true);
         CentreOn(Label7(j), Shape1(j));
     }
-    Shape2.Move(0, Shape2.Top(), Width(), Shape2.Height());
-    Shape2.ZOrder(1);
+    stretchPanel();
 }
 
 // ---- Selecting and judging
-
-void frmPic3inRow::showTurn()
-{
-    ShowTurn(Label3(0), Label3(1), m_game.currentPlayer(), PlayerColor, Shape2.BackColor(), BackColor());
-}
 
 void frmPic3inRow::restEntry(int entry)
 {

@@ -56,16 +56,11 @@ const Row kDesign[] = {
 
 } // namespace
 
-frmSound3inRow::frmSound3inRow() : ActivityForm(FormName)
+frmSound3inRow::frmSound3inRow() : ThreeInRowListForm(FormName)
 {
-    setScaleSize(11910, 8235);
-    setBackColor(VbColor(kFormBack));
     BuildDesign(*this, kDesign);
+    panel = &Shape2;
     framePlayer = &MediaPlayer1;
-    bindFrame(&Command2, &Command3);
-    bindCountButtons(&cmdless, &cmdmore, CountSteps::BoardSizes);
-    bindAnswerList(&HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
-                   ListEntryControls(m_game, Label2, Shape1, Label7));
     Label1.Click = [this](int i) { Label1_Click(i); };
     label1press.Click = [this](int i) { label1press_Click(i); };
     Label2.Click = [this](int i) { Label2_Click(i); };
@@ -76,21 +71,16 @@ frmSound3inRow::frmSound3inRow() : ActivityForm(FormName)
 void frmSound3inRow::Form_Load()
 {
     ProgramState& s = state();
-    FrameHead();
-    PlayerColor = {Label3(0).ForeColor(), Label3(1).ForeColor()};
+    loadHead();
     BoxesBehindCells(label1press, Label1, false);
     s.ThreeInRowSide = QStringLiteral("right");
 
-    BoardSize = ThreeInRowBoardSize(s.GameItemCount);
-    const ExercisePairs pairs = ExercisePairs::Of(MatchKind::Sound);
-    if (!ThreeInRowGame::CanDeal(pairs, BoardSize)) {
-        Refuse();
-        return;
-    }
+    const std::optional<ExercisePairs> pairs = boardPairs(MatchKind::Sound);
+    if (!pairs) return;
     layOut();
 
     Randomize();
-    m_game.deal(pairs, BoardSize, {.order = PairOrder::LeftFirst});
+    m_game.deal(*pairs, BoardSize, {.order = PairOrder::LeftFirst});
     for (int i = 0; i < BoardSize; ++i) {
         Label2(i).setCaption(m_game.entryPair(i).right);
         Label7(i).setCaption(QString::number(i + 1));
@@ -120,8 +110,7 @@ void frmSound3inRow::Form_Load()
     showTurn();
 
     FrameTail();
-    Shape2.Move(0, Shape2.Top(), Width(), Shape2.Height());
-    Shape2.ZOrder(1);
+    stretchPanel();
 }
 
 void frmSound3inRow::layOut()
@@ -190,16 +179,10 @@ void frmSound3inRow::RelayoutHook()
         CoverLabel2(j).setHeight(Shape1(j).Height());
     }
     fitList();
-    Shape2.Move(0, Shape2.Top(), Width(), Shape2.Height());
-    Shape2.ZOrder(1);
+    stretchPanel();
 }
 
 // ---- Selecting and judging
-
-void frmSound3inRow::showTurn()
-{
-    ShowTurn(Label3(0), Label3(1), m_game.currentPlayer(), PlayerColor, Shape2.BackColor(), BackColor());
-}
 
 void frmSound3inRow::restCell(int cell)
 {

@@ -56,15 +56,12 @@ const Row kDesign[] = {
 
 } // namespace
 
-frmText3inRow::frmText3inRow() : ActivityForm(FormName)
+frmText3inRow::frmText3inRow() : ThreeInRowListForm(FormName)
 {
-    setScaleSize(11910, 8235);
-    setBackColor(VbColor(kFormBack));
     BuildDesign(*this, kDesign);
-    bindFrame(&Command2, &Command3);
-    bindCountButtons(&cmdless, &cmdmore, CountSteps::BoardSizes);
-    bindAnswerList(&HideStuffImage, &ShowStuffImage, [this] { return BoardSize; },
-                   ListEntryControls(m_game, Label2, Shape1, Label7));
+    panel = &Shape2;
+    // Flip takes the focus between "+" and Restart.
+    setTabOrder(&cmdmore, &Command4);
     Label1.Click = [this](int i) { Label1_Click(i); };
     Label1Back.Click = [this](int i) { Label1Back_Click(i); };
     Label2.Click = [this](int i) { Label2_Click(i); };
@@ -75,8 +72,7 @@ frmText3inRow::frmText3inRow() : ActivityForm(FormName)
 void frmText3inRow::Form_Load()
 {
     ProgramState& s = state();
-    FrameHead();
-    PlayerColor = {Label3(0).ForeColor(), Label3(1).ForeColor()};
+    loadHead();
 
     // Every cell's backdrop behind its text.
     BoxesBehindCells(Label1Back, Label1, true);
@@ -87,19 +83,15 @@ void frmText3inRow::Form_Load()
 
     // The first player is drawn before the generator is seeded.
     const int firstPlayer = ThreeInRowGame::DrawFirstPlayer();
-    BoardSize = ThreeInRowBoardSize(s.GameItemCount);
-    const ExercisePairs pairs = ExercisePairs::Of(MatchKind::Text);
-    if (!ThreeInRowGame::CanDeal(pairs, BoardSize)) {
-        Refuse();
-        return;
-    }
+    const std::optional<ExercisePairs> pairs = boardPairs(MatchKind::Text);
+    if (!pairs) return;
 
     layOut();
     PlaceListCovers(coverlabel, Shape1, BoardSize);
 
     Randomize();
     const bool flipped = SideIsFlipped(s.ThreeInRowSide.toString());
-    m_game.deal(pairs, BoardSize, {.flipped = flipped});
+    m_game.deal(*pairs, BoardSize, {.flipped = flipped});
     m_game.startWith(firstPlayer);
     for (int i = 0; i < BoardSize; ++i) {
         Label1(i).setCaption(flipped ? m_game.cellPair(i).right : m_game.cellPair(i).left);
@@ -116,8 +108,7 @@ void frmText3inRow::Form_Load()
         fitCell(i);
 
     FrameTail();
-    Shape2.Move(0, Shape2.Top(), Width(), Shape2.Height());
-    Shape2.ZOrder(1);
+    stretchPanel();
 }
 
 void frmText3inRow::layOut()
@@ -198,16 +189,10 @@ void frmText3inRow::RelayoutHook()
     }
     for (int i = 0; i < BoardSize; ++i)
         fitCell(i);
-    Shape2.Move(0, Shape2.Top(), Width(), Shape2.Height());
-    Shape2.ZOrder(1);
+    stretchPanel();
 }
 
 // ---- Selecting and judging
-
-void frmText3inRow::showTurn()
-{
-    ShowTurn(Label3(0), Label3(1), m_game.currentPlayer(), PlayerColor, Shape2.BackColor(), BackColor());
-}
 
 void frmText3inRow::restCell(int cell)
 {

@@ -2,6 +2,8 @@
 #include "core/forms/MessageHost.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
+#include "core/services/frontpage/KindClosing.h"
+#include "core/services/frontpage/OpenFailure.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/services/packages/MediaCache.h"
@@ -197,6 +199,8 @@ void frmQVPlayStart::OpenCommandLine()
         }
         CommonDialog1.FileName.clear();
         Host().show(*this);
+        // A file of no exercise kind is not silently passed over.
+        ShowUnknownFileType(this, ExerciseFilePath);
         return;
     }
 }
@@ -247,11 +251,13 @@ void frmQVPlayStart::EmptyPlayMediaFolders()
 
 void frmQVPlayStart::RunLoader(ExerciseKind kind)
 {
+    m_openingPath = ExerciseFilePath;
     const int result = RunKindLoader(kind, ExerciseFilePath);
     if (result != 0) {
         m_loaderKind = kind;
         Raise(result);
     }
+    m_openingPath.clear();
 }
 
 void frmQVPlayStart::KindTile_Click(ExerciseKind kind)
@@ -259,6 +265,7 @@ void frmQVPlayStart::KindTile_Click(ExerciseKind kind)
     SaveFormBounds(*this, FrontDesignWidth, FrontDesignHeight);
     EmptyPlayMediaFolders();
     m_loaderKind.reset();
+    m_openingPath.clear();
     try {
         CommonDialog1.Filter = UI(KindFileOf(kind).filterText);
         CommonDialog1.ShowOpen(this);
@@ -278,6 +285,7 @@ void frmQVPlayStart::AllKindsTile_Click()
     SaveFormBounds(*this, FrontDesignWidth, FrontDesignHeight);
     EmptyPlayMediaFolders();
     m_loaderKind.reset();
+    m_openingPath.clear();
     try {
         CommonDialog1.Filter = UI(754);
         CommonDialog1.ShowOpen(this);
@@ -331,7 +339,14 @@ void frmQVPlayStart::StartUpError(const VbError& e)
         CommonDialog1.FileName.clear();
         EndProgram();
     }
-    ShowRunTimeError(e.number(), e.description(), this);
+    if (e.number() == 364 && SingleGameRefusalTold()) {
+        // The single game's page has told why it closed.
+    } else if (!m_openingPath.isEmpty()) {
+        ShowOpenFailure(this, e.number(), e.description(), m_openingPath);
+    } else {
+        ShowRunTimeError(e.number(), e.description(), this);
+    }
+    m_openingPath.clear();
     CommonDialog1.FileName.clear();
     if (s.CourseBuild || !Visible())
         EndProgram();
@@ -345,10 +360,19 @@ void frmQVPlayStart::TileError(const VbError& e)
         MsgBox2(this, UI(161), UI(397), kOkay, kHidden, kHidden, kHidden, QString());
     } else if (e.number() == 53 && !CommonDialog1.FileName.isEmpty()) {
         MsgBox2(this, UI(205), QString(), kOkay, kHidden, kHidden, kHidden, QString());
+    } else if (e.number() == 364 && SingleGameRefusalTold()) {
+        // The single game's page has told why it closed.
+    } else if (!m_openingPath.isEmpty()) {
+        // The file that was being opened: its name and what is wrong with it.
+        ShowOpenFailure(this, e.number(), e.description(), m_openingPath);
+    } else if (e.number() == 61) {
+        MsgBox2(this, RunTimeErrorPrompt(e.number(), e.description()), kTitle, kOkay, kHidden, kHidden, kHidden,
+                QString());
     } else {
         MsgBox2(this, QString::number(e.number()) + u'\r' + e.description(), kTitle, kOkay, kHidden, kHidden,
                 kHidden, QStringLiteral("excl"));
     }
+    m_openingPath.clear();
     CommonDialog1.FileName.clear();
     // A kind's front page that failed while loading leaves the front page hidden: show it again.
     if (!Visible())

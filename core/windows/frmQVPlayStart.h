@@ -71,6 +71,7 @@ private:
     void StartUpError(const VbError& e);
     void TileError(const VbError& e);
 
+    QString m_openingPath;   // the file a loader was opening when the error being handled came
     std::optional<ExerciseKind> m_loaderKind;   // the kind whose loader gave the error being handled
 };
 

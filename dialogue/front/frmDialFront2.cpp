@@ -276,12 +276,16 @@ void frmDialFront2::StartSingleGame()
     }
     if (start.gapLevel != 0)
         s.DialogueGapLevel = start.gapLevel;
+    // Find it! refuses by its tile's reason; the other activities tell the learner why.
+    SetSingleGameRefusal(start.tile == kFindTile ? UI(346) : QString());
     try {
         Image1_Click(start.tile);
     } catch (const VbError&) {
+        SetSingleGameRefusal(QString());
         if (!isUnloaded())
             Host().show(*this);
     }
+    SetSingleGameRefusal(QString());
 }
 
 // ---- Layout ----------------------------------------------------------------------------

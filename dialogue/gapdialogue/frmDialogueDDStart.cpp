@@ -8,6 +8,8 @@
 #include "core/state/ProgramState.h"
 #include "dialogue/lines/DialogueLines.h"
 #include "dialogue/lines/DialogueSound.h"
+#include <QPointer>
+#include <QTimer>
 #include <array>
 
 namespace qv {
@@ -286,8 +288,19 @@ void frmDialogueDDStart::Text_Change(int row, int index)
 void frmDialogueDDStart::Text_GotFocus(int row, int index)
 {
     VbTextBox& box = GapBoxes(row - 1)(index);
-    if (box.Text().size() == 1)
-        box.setSelStart(1);
+    if (box.Text().size() != 1)
+        return;
+    box.setSelStart(1);
+    // A box reached with Tab selects its whole text once this handler has run, and the
+    // next letter typed would replace the given one: the caret goes after it again.
+    QPointer<QWidget> widget = box.editor();
+    QTimer::singleShot(0, widget.data(), [this, widget, row, index] {
+        if (!widget || !widget->hasFocus() || row > m_game.lineCount() || index > m_game.wordCount(row - 1))
+            return;
+        VbTextBox& again = GapBoxes(row - 1)(index);
+        if (again.Text().size() == 1 && again.SelLength() > 0)
+            again.setSelStart(1);
+    });
 }
 
 void frmDialogueDDStart::FocusNextGap(int row, int index)

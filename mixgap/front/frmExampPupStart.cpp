@@ -300,15 +300,20 @@ void frmExampPupStart::StartSingleGame()
         return;
     }
     if (!tileVisible(index)) {
+        SetSingleGameRefusal(UI(532));
         Host().unload(*this);
         return;
     }
+    const PassageTileRow& row = PassageTiles().at(static_cast<size_t>(index));
+    SetSingleGameRefusal(row.refusal != 0 ? UI(row.refusal) : QString());
     try {
         Image1_Click(index);
     } catch (const VbError&) {
+        SetSingleGameRefusal(QString());
         if (!isUnloaded())
             Host().show(*this);
     }
+    SetSingleGameRefusal(QString());
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -406,7 +411,7 @@ void frmExampPupStart::Form_Unload(int&)
     ClearPassageData(state());
     if (state().CourseBuild)
         state().ExerciseFileName.clear();
-    KindFrontPageClosing();
+    KindFrontPageClosing(CommandLineClosing::EndWhenFolderKept);
 }
 
 } // namespace qv

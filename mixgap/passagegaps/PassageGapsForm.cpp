@@ -1,5 +1,6 @@
 #include "PassageGapsForm.h"
 #include "core/forms/Design.h"
+#include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/services/fonts/TextMeasurer.h"
@@ -51,7 +52,9 @@ const Row kDesign[] = {
     {{&F::HelpPic},            11415, 7590,  375,   375,    {.front = true}},
 };
 
-int SoundFlag(const QString& s) { return s.trimmed() == QStringLiteral("1") ? 1 : 0; }
+// Write Gaps keeps its sound flag as text: the sound is offered when its number is 1
+// ("1", "1.0", "01" alike).
+int SoundFlag(const QString& s) { return Val(s) == 1.0 ? 1 : 0; }
 
 // A prompt or a choice text on its row: transparent, one line in 14 points at the scale
 // in force; wider than maxWidth, it wraps at that width in the size that fits a row.

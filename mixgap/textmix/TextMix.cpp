@@ -83,6 +83,7 @@ TextMixWords TextMixWordList(const QStringList& passage)
             for (int p = 0; p < parts.size(); ++p) {
                 words.shown << parts[p];
                 words.raw << parts[p] + (p == parts.size() - 1 ? marks : QString());
+                words.cut.push_back(p < parts.size() - 1);
             }
         }
     }
@@ -107,7 +108,11 @@ TextMixCheck CheckTypedText(const QString& typed, const TextMixWords& words)
     while (check.right < n && TypedWordRight(typedWords[check.right], words.shown[check.right]))
         ++check.right;
     for (int k = 0; k < check.right; ++k) {
-        check.rebuilt += words.shown[k] + u' ';
+        check.rebuilt += words.shown[k];
+        // The first part of a cut word is joined to its second again, as the passage has it.
+        if (words.cut[static_cast<size_t>(k)])
+            continue;
+        check.rebuilt += u' ';
         const QString& raw = words.raw[k];
         if (raw.contains(kMark + kMark))
             check.rebuilt += QStringLiteral("\r\n\r\n");

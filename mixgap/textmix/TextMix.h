@@ -27,6 +27,7 @@ QStringList TypedWords(const QString& text);
 struct TextMixWords {
     QStringList shown;   // as typed and compared, without break marks
     QStringList raw;     // the same with the break marks after them
+    std::vector<bool> cut;   // the word is the first part of a cut word: its second part follows it unspaced
     int count() const { return static_cast<int>(shown.size()); }
 };
 // The words of the passage (word(1..n) as stored): each word cut at its apostrophe; a
@@ -41,7 +42,7 @@ bool TypedWordRight(const QString& typed, const QString& word);
 // What Check makes of the typed text.
 struct TextMixCheck {
     int right = 0;             // R: the leading right words
-    QString rebuilt;           // those words as the passage has them, with its breaks
+    QString rebuilt;           // those words as the passage has them, with its breaks (a cut word whole)
 };
 TextMixCheck CheckTypedText(const QString& typed, const TextMixWords& words);
 

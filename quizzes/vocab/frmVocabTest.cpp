@@ -316,10 +316,6 @@ void frmVocabTest::Command1_Click()
     const CheckResult r =
         m_session.check(Text1.Text(), [this](const vocab::JudgeInput& in) { return judgeAndTell(in); });
     if (r == CheckResult::Ignored) return;
-    TestScoresText.setVisible(false);
-    Command9.setVisible(false);
-    Command7.setVisible(false);
-    showFeedback(QString());
     switch (r) {
     case CheckResult::Ignored:
     case CheckResult::Refused:
@@ -507,6 +503,14 @@ void frmVocabTest::cmdaccent_Click(int index)
 
 vocab::Verdict frmVocabTest::judgeAndTell(const vocab::JudgeInput& in)
 {
+    // A check that gets this far first clears the page (the scores and Print while the
+    // session is unfinished, Skip, the feedback line), before any box is shown.
+    if (m_session.doneCount() != m_session.total()) {
+        TestScoresText.setVisible(false);
+        Command9.setVisible(false);
+    }
+    Command7.setVisible(false);
+    showFeedback(QString());
     vocab::Verdict v = vocab::JudgeAnswer(in);
     if (v.kind == vocab::Verdict::Kind::Right && !in.inTest) {
         // Before the next item comes: the exercise's own spelling in the box, then the box.

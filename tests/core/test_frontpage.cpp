@@ -337,12 +337,12 @@ TEST_F(FrontPageTest, EndingsChooseTheKind)
 
 TEST_F(FrontPageTest, CommandLineOpensItsFileOrShowsThePage)
 {
-    struct Case { const char* commandLine; bool opens; ExerciseKind kind; const char* path; };
+    struct Case { const char* commandLine; bool opens; ExerciseKind kind; const char* path; bool unknown = false; };
     using K = ExerciseKind;
     const Case cases[] = {
         {"", false, K::TextMatch, ""},
-        {"/home/learner/notes.txt", false, K::TextMatch, ""},
-        {"\"/home/learner/notes.txt\"", false, K::TextMatch, ""},
+        {"/home/learner/notes.txt", false, K::TextMatch, "", true},
+        {"\"/home/learner/notes.txt\"", false, K::TextMatch, "", true},
         {"abcd", false, K::TextMatch, ""},
         {"\"ab\"", false, K::TextMatch, ""},
         {"  /lessons/food.PVL  ", true, K::TextMatch, "/lessons/food.PVL"},
@@ -357,6 +357,14 @@ TEST_F(FrontPageTest, CommandLineOpensItsFileOrShowsThePage)
         frmQVPlayStart* f = Start(QString::fromUtf8(c.commandLine));
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(Host().programEnded());
+        if (c.unknown) {
+            // A file of no exercise kind says so, and the front page stays.
+            ASSERT_EQ(messages->shown.size(), 1u);
+            EXPECT_EQ(messages->last().prompt,
+                      QStringLiteral("This file is not a Quarvelin exercise, so it cannot be opened:\rnotes.txt"));
+            EXPECT_EQ(messages->last().title, QStringLiteral("Quarvelin"));
+            messages->shown.clear();
+        }
         EXPECT_TRUE(messages->shown.empty());
         if (c.opens) {
             ASSERT_EQ(calls.size(), 1u);
@@ -389,9 +397,12 @@ TEST_F(FrontPageTest, CommandLineFailuresAreReported)
          "The individual game that you are trying to open cannot be accessed from its current location. Picture "
          "Match, Sound Match and Pic-Sound exercises cannot be opened over the Web.",
          "Quarvelin", true},
-        {"file not found", 53, false, false, "Runtime Error 53\rFile not found", "Quarvelin", true},
-        {"short file", 62, false, false, "Runtime Error 62\rInput past end of file", "Quarvelin", true},
-        {"kind page refused", 364, false, true, "Runtime Error 364", "Quarvelin", true},
+        // The file is named; what is wrong with it is told from the file (here: not there).
+        {"file not found", 53, false, false, "This exercise could not be opened:\r_mat_lesson._VP\r\rThe file is not there",
+         "Quarvelin", true},
+        {"short file", 62, false, false, "This exercise could not be opened:\r_mat_lesson._VP\r\r", "Quarvelin", true},
+        {"kind page refused", 364, false, true, "This exercise could not be opened:\r_mat_lesson._VP\r\r", "Quarvelin",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,7 +421,7 @@ TEST_F(FrontPageTest, CommandLineFailuresAreReported)
         EXPECT_TRUE(messages->last().prompt.startsWith(QString::fromUtf8(c.prompt))) << messages->last().prompt.toStdString();
         EXPECT_EQ(messages->last().title, QString::fromUtf8(c.title));
         EXPECT_EQ(messages->last().captions.at(0), QStringLiteral("Okay"));
-        EXPECT_TRUE(messages->last().icon.isEmpty());
+        EXPECT_EQ(messages->last().icon.isEmpty(), c.result == 68 || c.singleGame);
         EXPECT_EQ(Host().programEnded(), c.ends);
         if (!c.ends) {
             ASSERT_NE(f, nullptr);
@@ -556,9 +567,11 @@ TEST_F(FrontPageTest, TileFailuresShowTheirMessageAndKeepThePage)
     const Case cases[] = {
         {"device", 68, false, false, "Device not available", "Please Try Again", ""},
         {"missing file", 53, false, false, "File Not Found", "", ""},
-        {"missing picture of the kind page", 53, true, true, "53\rFile not found", "Quarvelin", "excl"},
-        {"count too large", 9, true, false, "9\rSubscript out of range", "Quarvelin", "excl"},
-        {"kind page refused the data", 364, true, true, "364\r", "Quarvelin", "excl"},
+        {"missing picture of the kind page", 53, true, true, "This exercise could not be opened:\rfood.PVL\r\r",
+         "Quarvelin", "excl"},
+        {"count too large", 9, true, false, "This exercise could not be opened:\rfood.PVL\r\r", "Quarvelin", "excl"},
+        {"kind page refused the data", 364, true, true, "This exercise could not be opened:\rfood.PVL\r\r", "Quarvelin",
+         "excl"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -602,11 +615,13 @@ TEST_F(FrontPageTest, KindNotYetBuiltIsReportedClearlyAndNothingIsLost)
     EXPECT_TRUE(state().ExerciseFolder == "/lessons/");
     EXPECT_EQ(StoredFolder(), DefaultFolder());
 
-    // A kind whose page exists reports error 5 as any other error.
+    // A kind whose page exists reports error 5 as any other error of opening the file.
     SetKindFrontPageExistsForTests([](ExerciseKind) { return true; });
     openDialog->answers.push_back(QStringLiteral("/lessons/chat.PVD"));
     Click(f->Label9);
-    EXPECT_TRUE(messages->last().prompt.startsWith("5\r"));
+    EXPECT_TRUE(messages->last().prompt.startsWith("This exercise could not be opened:\rchat.PVD\r\r"));
+    EXPECT_TRUE(messages->last().prompt.endsWith("Details: error 5, Invalid procedure call or argument"))
+        << messages->last().prompt.toStdString();
 }
 
 // ---- A kind's front page closing --------------------------------------------------

@@ -4,6 +4,7 @@
 #include "support/QvTest.h"
 #include "core/forms/Guard.h"
 #include "core/services/frontpage/FrontPage.h"
+#include "core/services/frontpage/OpenFailure.h"
 #include "core/services/loaders/Loaders.h"
 #include "core/services/packages/Package.h"
 #include "core/services/texts/TextTables.h"
@@ -124,7 +125,10 @@ TEST_F(FrontPageOpenTest, ACountThatIsNoNumberThroughATileShowsTheErrorWithItsPi
 
     ASSERT_EQ(messages->shown.size(), 1u);
     const MessageRequest& r = messages->last();
-    EXPECT_EQ(r.prompt, QStringLiteral("13\rType mismatch"));
+    const QString prompt = QStringLiteral("This exercise could not be opened:\rbad_count_abc.PVL\r\r"
+                                          "The file is not an exercise of this kind, or it holds nothing that can be "
+                                          "played.\r\rDetails: error 13, Type mismatch");
+    EXPECT_EQ(r.prompt, prompt);
     EXPECT_EQ(r.title, QStringLiteral("Quarvelin"));
     EXPECT_EQ(r.captions, (QStringList{"Okay", " ", " ", " "}));
     EXPECT_EQ(r.icon, QStringLiteral("excl"));
@@ -140,7 +144,7 @@ TEST_F(FrontPageOpenTest, ACountThatIsNoNumberThroughATileShowsTheErrorWithItsPi
     EXPECT_EQ(box.Command1(0).Caption(), QStringLiteral("OK"));
     EXPECT_TRUE(box.Image1.Visible());
     EXPECT_TRUE(box.Image1.hasPicture());
-    EXPECT_EQ(box.Label1.text(), QStringLiteral("13\nType mismatch"));
+    EXPECT_EQ(box.Label1.text(), QString(prompt).replace(u'\r', u'\n'));
 
     // The page still opens the next file.
     openDialog->answers.push_back(TextFixture("tm12_plain.PVL"));
@@ -168,22 +172,64 @@ TEST_F(FrontPageOpenTest, ADialogAnswerNamingAMissingFileShowsFileNotFound)
     EXPECT_FALSE(Host().programEnded());
 }
 
-TEST_F(FrontPageOpenTest, ACommandLineFileThatCannotBeReadEndsWithTheRunTimeErrorLine)
+namespace frontpageopen {
+
+// The box that names a file which cannot be opened, with its cause and the error's number.
+QString OpenFailure(const QString& name, const char* cause, const char* detail)
 {
-    struct Case { const char* fixture; const char* prompt; };
+    return QStringLiteral("This exercise could not be opened:\r") + name + QStringLiteral("\r\r") +
+           QString::fromUtf8(cause) + QStringLiteral("\r\rDetails: error ") + QString::fromUtf8(detail);
+}
+
+const char* const kNotThere = "The file is not there: it may have been moved, renamed or deleted.";
+const char* const kEmpty = "The file is empty.";
+const char* const kNotThisKind = "The file is not an exercise of this kind, or it holds nothing that can be played.";
+const char* const kDamaged = "The file is damaged or incomplete.";
+const char* const kSpecial = "This is not an ordinary file but a folder, a device or a pipe.";
+
+TEST_F(FrontPageOpenTest, ACommandLineFileThatCannotBeReadEndsWithABoxNamingItAndItsCause)
+{
+    // A package cut short after its first half.
+    const QString whole = PicSoundPackage();
+    QFile package(whole);
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    const QByteArray bytes = package.readAll();
+    package.close();
+    const QString cut = tempPath(QStringLiteral("cut.pss3"));
+    QFile half(cut);
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write(bytes.left(bytes.size() / 2));
+    half.close();
+    const QString empty = tempPath(QStringLiteral("empty.PVL"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString folder = tempPath(QStringLiteral("folder.PVL"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    struct Case { const char* what; QString path; QString prompt; };
     const Case cases[] = {
-        {"bad_count_abc.PVL", "Runtime Error 13\rType mismatch"},
-        {"bad_truncated.PVL", "Runtime Error 62\rInput past end of file"},
-        {"grid14.PGR", "Runtime Error 9\rSubscript out of range"},
+        {"a count that is no number", TextFixture("bad_count_abc.PVL"),
+         OpenFailure("bad_count_abc.PVL", kNotThisKind, "13, Type mismatch")},
+        {"a text file cut short", TextFixture("bad_truncated.PVL"),
+         OpenFailure("bad_truncated.PVL", kDamaged, "62, Input past end of file")},
+        {"a count out of range", TextFixture("grid14.PGR"), OpenFailure("grid14.PGR", kDamaged, "9, Subscript out of range")},
+        {"a package cut short", cut, OpenFailure("cut.pss3", kDamaged, "62, Input past end of file")},
+        {"no file", tempPath(QStringLiteral("gone.PVL")), OpenFailure("gone.PVL", kNotThere, "53, File not found")},
+        {"an empty file", empty, OpenFailure("empty.PVL", kEmpty, "62, Input past end of file")},
+        {"a folder", folder, OpenFailure("folder.PVL", kSpecial, "")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fixture);
+        SCOPED_TRACE(c.what);
         Host().resetForTests();
         messages->shown.clear();
-        Start(u'"' + TextFixture(c.fixture) + u'"');
+        pages.clear();
+        Start(u'"' + c.path + u'"');
         ASSERT_EQ(messages->shown.size(), 1u);
-        EXPECT_EQ(messages->last().prompt, QString::fromLatin1(c.prompt));
+        if (QByteArray(c.what) == "a folder")
+            EXPECT_TRUE(messages->last().prompt.startsWith(c.prompt)) << messages->last().prompt.toStdString();
+        else
+            EXPECT_EQ(messages->last().prompt, c.prompt);
         EXPECT_EQ(messages->last().title, QStringLiteral("Quarvelin"));
+        EXPECT_EQ(messages->last().icon, QStringLiteral("excl"));
         EXPECT_TRUE(Host().programEnded());
         EXPECT_TRUE(pages.isEmpty());
     }
@@ -213,12 +259,34 @@ TEST_F(FrontPageOpenTest, APipeOrADeviceNamedLikeAnExerciseIsRefusedAtOnce)
         Click(*c.tile);
         EXPECT_LT(clock.elapsed(), 1000);
         ASSERT_EQ(messages->shown.size(), 1u);
-        EXPECT_EQ(messages->last().prompt, QStringLiteral("321\rInvalid file format"));
+        EXPECT_EQ(messages->last().prompt,
+                  OpenFailure(QString::fromLatin1(c.name), kSpecial, "321, Invalid file format"));
         EXPECT_TRUE(f->Visible());
         EXPECT_TRUE(pages.isEmpty());
     }
     EXPECT_FALSE(Host().programEnded());
 }
+
+TEST_F(FrontPageOpenTest, AnExerciseThatIsThereIsToldByWhatItLacksOrIs)
+{
+    const QString path = tempPath(QStringLiteral("Nature.PVP"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2\r\nNature\r\n");
+    f.close();
+    const char* media = "Some of the exercise's pictures or sounds are missing or cannot be shown.";
+    EXPECT_EQ(OpenFailureText(53, QStringLiteral("File not found"), path),
+              OpenFailure(QStringLiteral("Nature.PVP"), media, "53, File not found"));
+    EXPECT_EQ(OpenFailureText(481, QStringLiteral("Invalid picture"), path),
+              OpenFailure(QStringLiteral("Nature.PVP"), media, "481, Invalid picture"));
+    EXPECT_EQ(OpenFailureText(321, QStringLiteral("Invalid file format"), path),
+              OpenFailure(QStringLiteral("Nature.PVP"), kNotThisKind, "321, Invalid file format"))
+        << "an ordinary file is told as one of another kind";
+    EXPECT_EQ(OpenFailureText(53, QStringLiteral("File not found"), tempPath(QStringLiteral("gone.PVP"))),
+              OpenFailure(QStringLiteral("gone.PVP"), kNotThere, "53, File not found"));
+}
+
+} // namespace frontpageopen
 
 TEST_F(FrontPageOpenTest, APackageOnTheCommandLineUnpacksIntoThePlayFolders)
 {

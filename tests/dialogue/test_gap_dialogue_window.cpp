@@ -110,6 +110,41 @@ TEST_F(GapDialogueTest, LevelOneShowsTheLinesWithTheirGaps)
     EXPECT_EQ(f->Label1(0).Caption(), QString());
 }
 
+TEST_F(GapDialogueTest, TabIntoAGapKeepsItsGivenLetter)
+{
+    SetDialogue(kA, kB);
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    Click(f->Command6);   // level 2: two gaps on the first line
+    pump();
+    f = Game();
+    ASSERT_NE(f, nullptr);
+    struct Case {
+        const char* what;
+        VbTextBox* from;
+        Qt::KeyboardModifiers modifiers;
+        VbTextBox* to;
+        QString letters, typed;
+    };
+    const std::vector<Case> cases = {
+        {"Tab to the next gap", &f->Text1(1), Qt::NoModifier, &f->Text1(2), "ué", "qué"},
+        {"Shift+Tab back", &f->Text1(2), Qt::ShiftModifier, &f->Text1(1), "ola", "Hola"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.from->SetFocus();
+        ASSERT_EQ(Focused(), c.from->editor());
+        QTest::keyClick(c.from->editor(), Qt::Key_Tab, c.modifiers);
+        pump();
+        ASSERT_EQ(Focused(), c.to->editor());
+        EXPECT_EQ(c.to->SelLength(), 0) << "the given letter is not selected";
+        EXPECT_EQ(c.to->SelStart(), 1) << "the caret stands after it";
+        for (QChar ch : c.letters)
+            QTest::sendKeyEvent(QTest::Click, c.to->editor(), Qt::Key_A, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(c.to->Text(), c.typed);
+    }
+}
+
 TEST_F(GapDialogueTest, PlayedToItsEndWithTheKeyboard)
 {
     SetDialogue(kA, kB);

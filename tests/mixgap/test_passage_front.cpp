@@ -271,10 +271,11 @@ TEST_F(PassageFrontTest, ASingleGameWhoseTileIsHiddenOrRefusedClosesThePage)
         int gaps;
         const char* code;
         bool refuses;
+        const char* reason;   // told in a box before the page closes
     } cases[] = {
-        {"1 in 3 with nine words", 9, 0, "_in3_", false},
-        {"Gap Fill without gaps", 12, 0, "_gap_", false},
-        {"Gap Fill refusing its gaps", 12, 2, "_gap_", true},
+        {"1 in 3 with nine words", 9, 0, "_in3_", false, "This game cannot be played with this exercise."},
+        {"Gap Fill without gaps", 12, 0, "_gap_", false, "This game cannot be played with this exercise."},
+        {"Gap Fill refusing its gaps", 12, 2, "_gap_", true, "Not Available. There are no valid gaps."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,6 +291,9 @@ TEST_F(PassageFrontTest, ASingleGameWhoseTileIsHiddenOrRefusedClosesThePage)
         EXPECT_TRUE(Shown(QStringLiteral("frmQVPlayStart")));
         EXPECT_EQ(Stubs().loads.size(), c.refuses ? 1u : 0u);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->last().prompt, QString::fromLatin1(c.reason));
+        messages->shown.clear();
     }
     // A code the page does not know shows the page.
     Host().resetForTests();
@@ -448,6 +452,35 @@ TEST_F(PassageFrontTest, LeavingClearsTheExerciseAndFollowsTheFolderRule)
     EXPECT_EQ(settings->get(QStringLiteral("Quarvelin"), QStringLiteral("Run"), QStringLiteral("Third"), {}),
               QStringLiteral("/home/learner/lessons/"));
     EXPECT_EQ(state().MagWordCount, 0);
+}
+
+TEST_F(PassageFrontTest, AfterACommandLineStartTheExerciseFolderDecidesWhereClosingGoes)
+{
+    struct Case {
+        const char* what;
+        QString folder;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"a folder to keep: it is kept and the program ends", QStringLiteral("/home/learner/lessons/"), true},
+        {"no folder: the program's front page comes back", QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host().resetForTests();
+        settings->set(QStringLiteral("Quarvelin"), QStringLiteral("Run"), QStringLiteral("Third"), QStringLiteral("before"));
+        SetPassage(NumberedWords(12));
+        SetProgramCommandLineForTests(QStringLiteral("/home/learner/lessons/story.PTX"));
+        frmExampPupStart* page = OpenPage();
+        ASSERT_NE(page, nullptr);
+        state().ExerciseFolder = c.folder;
+        Click(page->Command1);
+        EXPECT_EQ(Host().programEnded(), c.ends);
+        EXPECT_EQ(Shown(QStringLiteral("frmQVPlayStart")), !c.ends);
+        EXPECT_EQ(settings->get(QStringLiteral("Quarvelin"), QStringLiteral("Run"), QStringLiteral("Third"), {}),
+                  c.ends ? c.folder : QStringLiteral("before"));
+        EXPECT_EQ(state().MagWordCount, 0);
+    }
 }
 
 TEST_F(PassageFrontTest, ShortAndLongPassages)

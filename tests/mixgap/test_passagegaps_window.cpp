@@ -418,4 +418,35 @@ TEST_F(PassageGapsTest, InstructionsSoundAndHelp)
     EXPECT_FALSE(p->instructlabel.Visible());
 }
 
+TEST_F(PassageGapsTest, WriteGapsOffersTheSoundWhenItsFlagReadsAsOne)
+{
+    const QString sound = tempPath(QStringLiteral("story.wav"));
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF");
+    file.close();
+    struct Case {
+        const char* flag;
+        bool offered;
+    };
+    const std::vector<Case> cases = {
+        {"1", true},  {"1.0", true}, {"01", true}, {" 1", true}, {"1 ", true},
+        {"0", false}, {"", false},   {"2", false}, {"0.5", false}, {"-1", false}, {"yes", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Host().resetForTests();
+        SetPassage(kStory);
+        WriteSection({{{"sat"}, 9}});
+        state().WriteGapSound = QString::fromLatin1(c.flag);
+        state().MagSoundFile = QStringLiteral("story.wav");
+        state().MagSoundPath = sound;
+        media->playing = false;
+        auto* f = Start<frmAltGapOutput>(kWriteTile);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->MediaPlayer1.Visible(), c.offered);
+        EXPECT_EQ(media->playing, c.offered);
+    }
+}
+
 } // namespace passagegapswindow

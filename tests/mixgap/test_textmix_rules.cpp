@@ -77,26 +77,35 @@ TEST(TextMixCheck, TheLeadingRunRebuiltAsThePassageHasIt)
 {
     const TextMixWords w = TextMixWordList({"The", "cat", "sat.|vbCrLf||vbCrLf|", "Then", "it", "slept.|vbCrLf|",
                                             "Why?"});
+    // A cut word comes back whole, joined at its cut.
+    const TextMixWords cut = TextMixWordList({"Don't", "go.|vbCrLf|", "I'm", "rock'n'roll!"});
     struct Case {
         const char* what;
+        const TextMixWords* words;
         QString typed;
         int right;
         QString rebuilt;
     };
     const std::vector<Case> cases = {
-        {"nothing typed", "", 0, ""},
-        {"a wrong first word", "A cat sat", 0, ""},
-        {"two right, then wrong", "the cat sit then", 2, "The cat "},
-        {"across an empty line", "the cat sat then", 4, "The cat sat. \r\n\r\nThen "},
-        {"a question mark may not be left off", "the cat sat then it slept why", 6,
+        {"nothing typed", &w, "", 0, ""},
+        {"a wrong first word", &w, "A cat sat", 0, ""},
+        {"two right, then wrong", &w, "the cat sit then", 2, "The cat "},
+        {"across an empty line", &w, "the cat sat then", 4, "The cat sat. \r\n\r\nThen "},
+        {"a question mark may not be left off", &w, "the cat sat then it slept why", 6,
          "The cat sat. \r\n\r\nThen it slept. \r\n"},
-        {"all right", "the cat sat then it slept why?", 7, "The cat sat. \r\n\r\nThen it slept. \r\nWhy? "},
-        {"more typed than the passage has", "the cat sat then it slept why? and more", 7,
+        {"all right", &w, "the cat sat then it slept why?", 7, "The cat sat. \r\n\r\nThen it slept. \r\nWhy? "},
+        {"more typed than the passage has", &w, "the cat sat then it slept why? and more", 7,
          "The cat sat. \r\n\r\nThen it slept. \r\nWhy? "},
+        {"cut words typed whole", &cut, "don't go. i'm rock'n'roll!", 7, "Don't go. \r\nI'm rock'n'roll! "},
+        {"a cut word typed with a space at the cut", &cut, "don' t go", 3, "Don't go. \r\n"},
+        {"right up to the cut", &cut, "don' x", 1, "Don'"},
+        {"a cut word before a break", &cut, "don't go i'm", 5, "Don't go. \r\nI'm "},
+        {"several apostrophes: joined at the one cut", &cut, "don't go i'm rock'n'roll", 7,
+         "Don't go. \r\nI'm rock'n'roll! "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const TextMixCheck check = CheckTypedText(c.typed, w);
+        const TextMixCheck check = CheckTypedText(c.typed, *c.words);
         EXPECT_EQ(check.right, c.right);
         EXPECT_EQ(check.rebuilt, c.rebuilt);
     }

@@ -111,13 +111,13 @@ TEST_F(TextMixTest, CheckKeepsTheRightWordsAndListsTheRest)
     Type(*f, QStringLiteral("didn't sleep it ran away why"));
     Click(f->Command2);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("8 correct.")) << "a question mark may not be left off";
-    EXPECT_EQ(f->Text2.Text(), QStringLiteral("The cat didn' t sleep. \r\n\r\nIt ran away! "));
+    EXPECT_EQ(f->Text2.Text(), QStringLiteral("The cat didn't sleep. \r\n\r\nIt ran away! "));
     EXPECT_TRUE(Box(f->Text2)->textCursor().atEnd());
 
     Type(*f, QStringLiteral("why? and more"));
     Click(f->Command2);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("Well done! All Correct!"));
-    EXPECT_EQ(upperInBox, QStringLiteral("The cat didn' t sleep. \r\n\r\nIt ran away! Why? "))
+    EXPECT_EQ(upperInBox, QStringLiteral("The cat didn't sleep. \r\n\r\nIt ran away! Why? "))
         << "all right: the boxes change before the box";
     EXPECT_EQ(lowerInBox, QStringLiteral("   "));
     EXPECT_EQ(f->Text2.Text(), upperInBox);

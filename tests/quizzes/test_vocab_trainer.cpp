@@ -727,6 +727,58 @@ TEST_F(Trainer, FoodPracticeJudgesTheAnswerAndShowsWhatIsRight)
     EXPECT_EQ(corrects(), 13u);
 }
 
+TEST_F(Trainer, TheCheckClearsThePageBeforeCorrectIsShown)
+{
+    struct Case {
+        const char* what;
+        bool scoresFirst;
+        bool wrongFirst;
+    };
+    const std::vector<Case> cases = {
+        {"after Show Scores", true, false},
+        {"after a wrong answer", false, true},
+        {"after both", true, true},
+    };
+    const QString food = copyExample(QStringLiteral("Food.PVL"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host().resetForTests();
+        messages->shown.clear();
+        SetRandomSeed(5);
+        frmVocabTest* f = startOnText(food);
+        ASSERT_NE(f, nullptr);
+        if (c.wrongFirst) {
+            type(*f, answerOf(*f).chopped(1));
+            ASSERT_TRUE(f->Command7.Visible());
+            ASSERT_FALSE(f->lblfeedback.Caption().isEmpty());
+        }
+        if (c.scoresFirst) {
+            Click(f->ShowScoresButton);
+            ASSERT_TRUE(f->TestScoresText.Visible());
+            ASSERT_TRUE(f->Command9.Visible());
+        }
+        // What the learner sees behind the box.
+        struct Seen {
+            bool skip, scores, print;
+            QString feedback;
+        };
+        std::vector<Seen> seen;
+        messages->responder = [&](const MessageRequest& r) {
+            if (r.prompt == QStringLiteral("Correct !!"))
+                seen.push_back({f->Command7.Visible(), f->TestScoresText.Visible(), f->Command9.Visible(),
+                                f->lblfeedback.Caption()});
+            return r.captions.value(0);
+        };
+        typeRight(*f);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FALSE(seen[0].skip);
+        EXPECT_FALSE(seen[0].scores);
+        EXPECT_FALSE(seen[0].print);
+        EXPECT_EQ(seen[0].feedback, QString());
+        messages->responder = nullptr;
+    }
+}
+
 TEST_F(Trainer, ATestScoresEachOptionAndHalvesAfterAHint)
 {
     struct Run {

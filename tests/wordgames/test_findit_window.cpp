@@ -78,6 +78,40 @@ protected:
 
 } // namespace
 
+TEST_F(FindItWindowTest, ADragThatStartsInsideTheHighlightSelectsAfresh)
+{
+    frmFindOutput* f = StartFrom(OpenBreakfast());
+    ASSERT_NE(f, nullptr);
+    SelectInside(*f, QStringLiteral("odas"));
+    ASSERT_EQ(f->text().SelText(), QStringLiteral("Todas")) << "the answer's highlight stays";
+    // "Todas las ma\u00F1anas": each drag starts inside the highlight the one before left.
+    struct Case {
+        const char* what;
+        int from, to;
+        QString answer;
+    };
+    const std::vector<Case> cases = {
+        {"on past its end", 2, 8, QStringLiteral("Todas las")},
+        {"back over its start", 7, 1, QStringLiteral("Todas las")},
+        {"into a word after it", 3, 15, QStringLiteral("Todas las ma\u00F1anas")},
+        {"within it", 11, 13, QStringLiteral("ma\u00F1anas")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        activity::TextBoxAdapter& box = f->text();
+        ASSERT_GT(box.SelLength(), 0);
+        ASSERT_GE(c.from, box.SelStart());
+        ASSERT_LT(c.from, box.SelStart() + box.SelLength());
+        QTest::mousePress(box.viewport(), Qt::LeftButton, {}, box.PointAt(c.from));
+        QMouseEvent move(QEvent::MouseMove, box.PointAt(c.to), box.viewport()->mapToGlobal(box.PointAt(c.to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.viewport(), &move);
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, box.PointAt(c.to));
+        EXPECT_EQ(f->txtAnswer(f->game().activeRow()).Text(), c.answer);
+        EXPECT_EQ(box.SelText(), c.answer);
+    }
+}
+
 TEST_F(FindItWindowTest, TheExamplePassagePlayedToTheEnd)
 {
     wordgametest::RealFontsForShots();

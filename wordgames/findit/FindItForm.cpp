@@ -113,6 +113,9 @@ FindItForm::FindItForm(const char* formName, const FindItLook& look) : ActivityF
     Text1.editor()->setProperty("verticalScrollBarPolicy", Qt::ScrollBarAlwaysOn);
     m_text = std::make_unique<TextBoxAdapter>(Text1);
     m_text->MouseUp = [this](int s, int l) { Text1_MouseUp(s, l); };
+    // Every press starts a new selection: one inside the last answer's highlight would
+    // otherwise drag that text away.
+    m_text->MouseDown = [this] { m_text->Unselect(); };
     for (int r = 0; r < FindItGame::kRows; ++r) {
         new ViewportClick(*this, txtQuestion(r), [this, r] { txtQuestion_Click(r); });
         new ViewportClick(*this, txtAnswer(r), [this, r] { txtAnswer_Click(r); });

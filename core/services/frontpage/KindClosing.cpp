@@ -1,11 +1,13 @@
 #include "KindClosing.h"
 #include "FrontPage.h"
 #include "core/forms/FormHost.h"
+#include "core/services/boxes/MsgBox.h"
 #include "core/services/settings/StartupSettings.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace qv {
 
@@ -26,7 +28,18 @@ bool IsAtOrInside(const QString& path, const QString& folder)
     return within(p, f) || within(QFileInfo(p).canonicalFilePath(), QFileInfo(f).canonicalFilePath());
 }
 
+QString g_singleGameRefusal;
+bool g_singleGameRefusalTold = false;
+
 } // namespace
+
+void SetSingleGameRefusal(const QString& reason)
+{
+    g_singleGameRefusal = reason;
+    g_singleGameRefusalTold = false;
+}
+QString SingleGameRefusal() { return g_singleGameRefusal; }
+bool SingleGameRefusalTold() { return g_singleGameRefusalTold; }
 
 bool IsTemporaryFolder(const QString& folder)
 {
@@ -45,9 +58,15 @@ bool IsWebCopyName(const QString& fileName)
     return fileName.at(n - 5) == u']' || fileName.at(n - 6) == u']';
 }
 
-void KindFrontPageClosing()
+void KindFrontPageClosing(CommandLineClosing rule)
 {
     ProgramState& s = state();
+    if (!g_singleGameRefusal.isEmpty()) {
+        const QString reason = std::exchange(g_singleGameRefusal, QString());
+        g_singleGameRefusalTold = true;
+        MsgBox2(nullptr, reason, s.ProductName.isEmpty() ? QStringLiteral("Quarvelin") : s.ProductName,
+                QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QString());
+    }
     if (s.CourseBuild) {
         Host().showByName(QStringLiteral("frmSpecialFront"));
         return;
@@ -75,7 +94,8 @@ void KindFrontPageClosing()
         const QString keep = s.ExerciseFolder.toString();
         if (!keep.isEmpty())
             StoreExerciseFolderSetting(keep);
-        EndProgram();
+        if (!keep.isEmpty() || rule == CommandLineClosing::EndProgram)
+            EndProgram();
     }
     Host().showByName(QStringLiteral("frmQVPlayStart"));
 }

@@ -9,7 +9,22 @@ namespace qv {
 // from a temporary folder), forgets the exercise's name, and then either ends the
 // program (started with a file: the exercise folder is stored first) or shows the
 // program's front page again.
-void KindFrontPageClosing();
+enum class CommandLineClosing {
+    EndProgram,          // a page opened from the command line always ends the program
+    EndWhenFolderKept,   // it ends the program only when there is an exercise folder to
+                         // keep; without one the program's front page comes back
+};
+void KindFrontPageClosing(CommandLineClosing rule = CommandLineClosing::EndProgram);
+
+// A single game that cannot start tells the learner why: the page sets the reason its
+// tile would show before it starts the game (empty: none), and the closing above shows
+// it in a box when the page closes before the game has started. The page clears it once
+// the game runs.
+void SetSingleGameRefusal(const QString& reason);
+QString SingleGameRefusal();
+// True once the reason has been shown, until the next one is set: the page's failed load
+// then needs no message of its own.
+bool SingleGameRefusalTold();
 
 // True for a folder that only holds files for a while: one whose path holds "temp"
 // in any letter case, or one at or under the system's temporary folder or the
