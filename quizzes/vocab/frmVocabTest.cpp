@@ -80,6 +80,8 @@ frmVocabTest::frmVocabTest() : ActivityForm(FormName)
     setBackColor(VbColor(kForm));
     BuildDesign(*this, kDesign);
     setKeyPreview(true);
+    // The status stands in the middle of its grey bar.
+    lblqremaining.setMiddle(true);
 
     bindFrame(&Command6, &Command2);
     framePlayer = &MediaPlayer1;
@@ -553,7 +555,8 @@ void frmVocabTest::Text1_Change()
     // The box's height follows the text as the measuring label wraps it, a little wider
     // than the box; the box stays centred on its white back.
     Text1HeightLabel.setFontSize(size);
-    Text1HeightLabel.setCaption(Text1.Text());
+    // An empty box is one line high, ready for the learner's answer.
+    Text1HeightLabel.setCaption(Text1.Text().isEmpty() ? QStringLiteral("X") : Text1.Text());
     Text1HeightLabel.setWidth(Text1.Width() + 600 * s);
     Text1HeightLabel.setHeight(Text1HeightLabel.WrappedTextHeight());
     Text1.setTop(Text1BackLabel.Top() + (Text1BackLabel.Height() - Text1HeightLabel.Height()) / 2);
