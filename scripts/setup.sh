@@ -14,6 +14,7 @@ packages=(
   pulseaudio pulseaudio-utils
   shared-mime-info desktop-file-utils
   xvfb openbox libxcb1-dev
+  poppler-utils
 )
 # ./test.sh --hardening also needs clang's sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).
