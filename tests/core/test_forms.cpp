@@ -425,6 +425,23 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     f.Image1.setPicture(path);
     EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
     EXPECT_EQ(f.Image1.Width(), 24000);
+
+    // Stretched again into a smaller box: decoded anew, at the box's size, when drawn.
+    f.Image1.Move(0, 0, 1500, 1500);
+    f.Image1.setStretch(true);
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(100, 100));
+
+    // A box with no size yet decodes nothing, never the whole picture; drawn, the
+    // picture is decoded at the box's size.
+    f.Image1.Move(0, 0, 0, 0);
+    f.Image1.setPicture(path);
+    EXPECT_TRUE(f.Image1.hasPicture());
+    EXPECT_TRUE(f.Image1.pictureData().decodedSize().isEmpty());
+    f.Image1.Move(0, 0, 3000, 1500);
+    const QImage drawn = f.Image1.grab().toImage();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(200, 100));
+    EXPECT_NEAR(drawn.pixelColor(150, 50).blue(), 0xC0, 4);
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
