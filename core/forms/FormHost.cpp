@@ -106,6 +106,7 @@ void FormHost::show(Form& f)
     if (f.WindowState() == vbMinimized)
         f.setWindowState(vbNormal);
     f.applyGeometry();
+    f.restackNowIfAsked();   // shown during its load: stacked as it will stay
     f.show();
     f.raise();
     f.activateWindow();
