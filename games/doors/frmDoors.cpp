@@ -24,9 +24,9 @@ constexpr long long kClockFace = 0x6B3A1F;
 constexpr Look Wall() { return {.borderColor = kWhite, .borderWidth = 4}; }
 constexpr Look Knob() { return {.border = 1, .borderColor = kWhite, .shape = VbShape::Oval, .fillStyle = 0, .fill = kWhite}; }
 constexpr Look Cell() { return {.border = 1, .borderColor = kWhite, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = 0}; }
-constexpr Look Item(const char* picture, bool hidden = false)
+constexpr Look Item(const char* picture, bool hidden = false, bool front = false)
 {
-    return {.stretch = true, .picture = picture, .hidden = hidden};
+    return {.stretch = true, .picture = picture, .hidden = hidden, .front = front};
 }
 
 const Row kDesign[] = {
@@ -71,7 +71,7 @@ const Row kDesign[] = {
     {{&F::Shape6, 1},           5160,  6068,  1695,  615,    {.border = 0, .shape = VbShape::Oval, .fillStyle = 0, .fill = kGrey}},
     {{&F::Shape6, 2},           5160,  6135,  1695,  615,    {.border = 0, .shape = VbShape::Oval, .fillStyle = 0, .fill = kGrey}},
     {{&F::Image4, 0},           5610,  6090,  795,   405,    Item(nullptr, true), {4, 0, 0}},
-    {{&F::Image17},             5760,  6480,  720,   720,    Item(DOORS_PICTURE("walkin"), true)},
+    {{&F::Image17},             5760,  6480,  720,   720,    Item(DOORS_PICTURE("walkin"), true, true)},
     // Level, score, lives and the tallies.
     {{&F::Label2},              3480,  0,     5055,  375,    {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = 0, .align = 2}},
     {{&F::Label1},              6840,  0,     2415,  375,    {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = 0, .align = 1, .caption = "0"}},
@@ -90,12 +90,12 @@ const Row kDesign[] = {
     {{&F::Shape1, 29},          9360,  1440,  360,   360,    Cell(), {7, 360, 0}},
     {{&F::Shape1, 36},          9360,  1800,  360,   360,    Cell(), {7, 360, 0}},
     {{&F::Shape1, 43},          9360,  2160,  360,   360,    Cell(), {7, 360, 0}},
-    {{&F::Line5},               10440, 1080,  10800, 1080,   {.borderColor = kRed, .borderWidth = 2}},
+    {{&F::Line5},               10440, 1080,  10800, 1080,   {.borderColor = kRed, .borderWidth = 2, .front = true}},
     {{&F::Image5, 1},           0,     0,     345,   345,    Item(DOORS_PICTURE("key")), {3, 0, 0}},
     {{&F::Image6, 1},           0,     0,     345,   345,    Item(DOORS_PICTURE("bag")), {3, 0, 0}},
-    {{&F::Image7},              0,     0,     345,   345,    Item(DOORS_PICTURE("token"), true)},
-    {{&F::Image8},              0,     0,     345,   345,    Item(DOORS_PICTURE("skull"))},
-    {{&F::Image15},             10440, 1080,  360,   360,    Item(DOORS_PICTURE("face"))},
+    {{&F::Image7},              0,     0,     345,   345,    Item(DOORS_PICTURE("token"), true, true)},
+    {{&F::Image8},              0,     0,     345,   345,    Item(DOORS_PICTURE("skull"), false, true)},
+    {{&F::Image15},             10440, 1080,  360,   360,    Item(DOORS_PICTURE("face"), false, true)},
     // The buttons.
     {{&F::blankbutton},         10560, 6780,  735,   255},
     {{&F::Command1},            10440, 6720,  1095,  375},
@@ -117,14 +117,14 @@ const Row kDesign[] = {
     {{&F::pbqtLabel3, 0},       3240,  1530,  5415,  525,    {.font = 9.75, .bold = true, .fore = kRed, .back = kWhite, .backStyle = 1}, {10, 0, 630}},
     {{&F::pbqtLabel2, 0},       3480,  1530,  5175,  525,    {.font = 16, .bold = true, .backStyle = 0, .align = 2, .wrap = true, .caption = ""}, {10, 0, 630}},
     {{&F::pbqtImage2, 0},       3000,  1560,  1695,  1695,   {.stretch = true, .hidden = true}},
-    {{&F::pbqtImage2, 1},       5093,  1560,  1695,  1695,   {.hidden = true}},
-    {{&F::pbqtImage2, 2},       7200,  1560,  1695,  1695,   {.hidden = true}},
-    {{&F::pbqtImage2, 3},       3000,  3600,  1695,  1695,   {.hidden = true}},
-    {{&F::pbqtImage2, 4},       5093,  3600,  1695,  1695,   {.hidden = true}},
-    {{&F::pbqtImage2, 5},       7200,  3600,  1695,  1695,   {.hidden = true}},
-    {{&F::pbqtImage2, 6},       3000,  5640,  1695,  1695,   {.hidden = true}},
-    {{&F::pbqtImage2, 7},       5093,  5640,  1695,  1695,   {.hidden = true}},
-    {{&F::pbqtImage2, 8},       7200,  5640,  1695,  1695,   {.hidden = true}},
+    {{&F::pbqtImage2, 1},       5093,  1560,  1695,  1695,   {.stretch = true, .hidden = true}},
+    {{&F::pbqtImage2, 2},       7200,  1560,  1695,  1695,   {.stretch = true, .hidden = true}},
+    {{&F::pbqtImage2, 3},       3000,  3600,  1695,  1695,   {.stretch = true, .hidden = true}},
+    {{&F::pbqtImage2, 4},       5093,  3600,  1695,  1695,   {.stretch = true, .hidden = true}},
+    {{&F::pbqtImage2, 5},       7200,  3600,  1695,  1695,   {.stretch = true, .hidden = true}},
+    {{&F::pbqtImage2, 6},       3000,  5640,  1695,  1695,   {.stretch = true, .hidden = true}},
+    {{&F::pbqtImage2, 7},       5093,  5640,  1695,  1695,   {.stretch = true, .hidden = true}},
+    {{&F::pbqtImage2, 8},       7200,  5640,  1695,  1695,   {.stretch = true, .hidden = true}},
     {{&F::pbqtShape1},          10320, 120,   1335,  1335,   {.border = 1, .borderColor = kWhite, .borderWidth = 2, .shape = VbShape::Circle, .fillStyle = 0, .fill = kClockFace}},
     {{&F::pbqtShape2},          10920, 720,   135,   135,    {.border = 0, .shape = VbShape::Circle, .fillStyle = 0, .fill = kRed}},
     {{&F::pbqtLine1},           10980, 180,   10980, 780,    {.borderColor = kWhite, .borderWidth = 3}},
