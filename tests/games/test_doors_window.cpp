@@ -333,6 +333,12 @@ TEST_F(DoorsWindow, PickUpsScoreAndThreeOfEachEndTheLevel)
     SetRandomSeed(59);
     frmDoors* f = startFood();
     ASSERT_NE(f, nullptr);
+    // The skull's timer stands still while the box shows.
+    bool skullStill = false;
+    messages->responder = [&](const MessageRequest& r) {
+        if (r.prompt.contains(QStringLiteral("completed"))) skullStill = !f->Timer2.Enabled();
+        return QStringLiteral("Okay");
+    };
     int guard = 0;
     while (f->game().level() == 1 && guard++ < 80) {
         const auto& keys = f->game().keyRooms();
@@ -346,6 +352,7 @@ TEST_F(DoorsWindow, PickUpsScoreAndThreeOfEachEndTheLevel)
     }
     ASSERT_EQ(f->game().level(), 2);
     EXPECT_TRUE(messages->anyPromptContains(QStringLiteral("Level 1 completed!")));
+    EXPECT_TRUE(skullStill);
     EXPECT_EQ(f->Label2.Caption(), QStringLiteral("Level 2"));
     EXPECT_EQ(f->Timer2.Interval(), 21000);
     EXPECT_TRUE(f->Timer2.Enabled());
@@ -364,6 +371,27 @@ TEST_F(DoorsWindow, PickUpsScoreAndThreeOfEachEndTheLevel)
     }
     EXPECT_FALSE(f->pbthrough.Visible());
     EXPECT_TRUE(f->Image1(5).Enabled());
+}
+
+TEST_F(DoorsWindow, HelpRestartsTheGameAfterItsTwoBoxes)
+{
+    SetRandomSeed(64);
+    frmDoors* f = startFood();
+    ASSERT_NE(f, nullptr);
+    WalkIn(*f);
+    ASSERT_TRUE(f->pbqt.Visible());
+    ClickThrough(*f, f->pbqt);   // the question covers the help picture
+    EXPECT_TRUE(messages->shown.empty());
+    f->HelpPic_Click();
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_TRUE(messages->shown[0].prompt.startsWith(QStringLiteral("You need to collect 3 keys")));
+    EXPECT_EQ(messages->shown[1].title, QStringLiteral("Restarting Game."));
+    pump();
+    frmDoors* fresh = Host().find<frmDoors>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->pbqt.Visible());
+    EXPECT_EQ(fresh->Label2.Caption(), QStringLiteral("Level 1"));
+    EXPECT_EQ(fresh->game().room(), kStartRoom);
 }
 
 TEST_F(DoorsWindow, ThePanelKeepsItsPlacesOverAFullScreenSwitch)
