@@ -33,6 +33,7 @@ void ScalableForm::FinishLoadFrame(bool relayoutAtDesignSize)
 
 void ScalableForm::Relayout()
 {
+    StackBatch batch(*this);
     // The window keeps showing (hiding it would unmap it from the window manager, which
     // may not map it again at once); it is not painted until its controls stand anew.
     const bool freeze = hideWhileRelayout && updatesEnabled();
