@@ -353,8 +353,7 @@ void MatchFrontPage::ArrangeActivityIcons()
     setDefaultPointer();
     const double s = LS();
     for (int i = 0; i < tileCount(); ++i)
-        if (!Label100(i).Caption().isEmpty())
-            frontpage::ShowReason(Label100(i), Label101(i), Label10Shape(i).Top(), s);
+        frontpage::ShowReasonIfAny(Label100(i), Label101(i), Label10Shape(i).Top(), s);
     Shape6.ZOrder(1);
     for (int i : {1, 0})
         BGShape(i).ZOrder(1);
@@ -514,37 +513,41 @@ bool MatchFrontPage::StartTile(int index)
     if (row.launch)
         row.launch();
 
-    if (row.refusal != 0) {
+    // A row without a refusal text of its own names the only thing such an activity
+    // refuses: too few pairs to play. With no pair at all, that is the reason of every row.
+    const int reason = row.refusal != 0 && itemCount() > 0 ? row.refusal : match::kTooFewPairsText;
+    if (!row.errorsIgnored) {
         if (frontpage::StartInPlace(*this, form, row.shows, true))
             return true;
-        RefuseTile(index, row.refusal);
+        RefuseTile(index, reason);
         return false;
     }
 
-    if (row.errorsIgnored) {
-        bool failed = false;
-        try {
-            Host().loadByName(form);
-        } catch (const VbError&) {
-            failed = true;
-        }
-        Form* activity = Host().find(form);
-        if (failed && !(activity && activity->Visible())) {
-            // Nothing took the page's place: the learner stays on the page.
-            setDefaultPointer();
-            return false;
-        }
-        Host().hide(*this);
-        if (row.shows == match::Shows::Page && activity) {
-            try {
-                Host().show(*activity);
-            } catch (const VbError&) {
-            }
-        }
-        return true;
+    bool failed = false, refused = false;
+    try {
+        Host().loadByName(form);
+    } catch (const VbError& e) {
+        failed = true;
+        refused = e.number() == 364;
     }
-
-    return frontpage::StartInPlace(*this, form, row.shows, false);
+    Form* activity = Host().find(form);
+    if (failed && !(activity && activity->Visible())) {
+        // Nothing took the page's place: the learner stays on the page, which shows
+        // the reason when the activity refused the data.
+        if (refused)
+            RefuseTile(index, reason);
+        else
+            setDefaultPointer();
+        return false;
+    }
+    Host().hide(*this);
+    if (row.shows == match::Shows::Page && activity) {
+        try {
+            Host().show(*activity);
+        } catch (const VbError&) {
+        }
+    }
+    return true;
 }
 
 bool MatchFrontPage::singleGameReachable(int index) const

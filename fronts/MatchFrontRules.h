@@ -45,6 +45,10 @@ struct TileRow {
 };
 using TileTable = std::vector<TileRow>;
 
+// The reason a refused tile shows when its row names none: the activity found too few
+// pairs to play (UI text).
+inline constexpr int kTooFewPairsText = 969;
+
 // The hangman tile's caption, window and picture follow the hangman style; every
 // other tile keeps its own.
 int TileCaption(const TileRow& row, bool hang);

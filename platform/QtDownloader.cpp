@@ -1,4 +1,5 @@
 #include "QtDownloader.h"
+#include "FileWrite.h"
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -18,9 +19,15 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")))
         return QStringLiteral("Unsupported address");
 
+    // Unbuffered: every chunk reaches the file at once and reports its own failure (a
+    // buffered one would fail only in the commit's flush, which the commit ignores).
     QSaveFile out(targetPath);
     out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return NoRoomFor(targetPath, 1, out.error()) ? DiskFullFailure() : out.errorString();
+    auto writeFailure = [&](qint64 size) {
+        return NoRoomFor(targetPath, size, out.error()) ? DiskFullFailure() : out.errorString();
+    };
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
@@ -47,7 +54,7 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
         const QByteArray chunk = reply->readAll();
         received += chunk.size();
         if (received > m_maxBytes) fail(QStringLiteral("File too large"));
-        else if (out.write(chunk) != chunk.size()) fail(out.errorString());
+        else if (out.write(chunk) != chunk.size()) fail(writeFailure(chunk.size()));
     });
     deadline.start(m_timeoutMs);
     // Waits for the reply alone: the learner's input stays queued meanwhile. (A
@@ -60,19 +67,25 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
         const QByteArray rest = reply->readAll();
         received += rest.size();
         if (received > m_maxBytes) failure = QStringLiteral("File too large");
-        else if (out.write(rest) != rest.size()) failure = out.errorString();
+        else if (out.write(rest) != rest.size()) failure = writeFailure(rest.size());
     }
+    if (failure.isEmpty() && (!out.flush() || out.error() != QFileDevice::NoError)) failure = writeFailure(1);
     if (failure.isEmpty() && reply->error() != QNetworkReply::NoError) failure = reply->errorString();
     if (failure.isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status < 200 || status > 299) failure = QStringLiteral("HTTP status %1").arg(status);
     }
+    // A reply cut short is never kept as the whole file (a compressed one is counted
+    // after unpacking, so its announced length says nothing).
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (failure.isEmpty() && length.isValid() && !reply->hasRawHeader("Content-Encoding") && length.toLongLong() != received)
+        failure = QStringLiteral("Incomplete download");
     reply->deleteLater();
     if (!failure.isEmpty()) {
         out.cancelWriting();
         return failure;
     }
-    if (!out.commit()) return out.errorString();
+    if (!out.commit()) return writeFailure(1);
     return QString();
 }
 

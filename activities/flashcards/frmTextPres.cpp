@@ -100,6 +100,11 @@ void frmTextPres::Form_Load()
     FrameHead();
 
     m_deck.build(ExercisePairs::Current());
+    if (m_deck.count() == 0) {
+        // No pair makes no card: the page shows why.
+        Refuse();
+        return;
+    }
     const MatchKind kind = m_deck.kind();
     Image1.setVisible(false);
     showPlayer(false);

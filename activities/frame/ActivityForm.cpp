@@ -220,7 +220,9 @@ void ActivityForm::HelpPic_Click()
     if (const auto id = HelpTextId(help)) {
         QString prompt = UI(*id);
         if (help.secondTextId) prompt += QStringLiteral("\r\r") + UI(help.secondTextId);
-        Notice(this, prompt, UI(284));
+        const auto box = [&] { Notice(this, prompt, UI(284)); };
+        if (help.holdsAnimations) WithAnimationsHeld(box);
+        else box();
     }
     if (HelpRestarts(timerRan)) {
         Notice(this, UI(help.restartNoticeId), UI(447));
@@ -315,6 +317,13 @@ void ActivityForm::Form_QueryUnload(int& cancel, int unloadMode)
     if (m_config.closeSavesFrame) SaveFrame();
     if (unloadMode == vbFormControlMenu)
         Return_Click();
+}
+
+void ActivityForm::WithAnimationsHeld(const std::function<void()>& box)
+{
+    const std::vector<VbTimer*> held = animationTimers.stopRunning();
+    box();
+    if (!isUnloaded()) AnimationTimers::startAgain(held);
 }
 
 void ActivityForm::Relayout()

@@ -87,6 +87,10 @@ public:
     // Return or Restart.
     void stopPlayer();
 
+    // A box over the game with its animations held: the running animation timers stop
+    // before `box` and start again after it, unless the window has gone meanwhile.
+    void WithAnimationsHeld(const std::function<void()>& box);
+
     // The relayout with the window's animation timers stopped around it: they start
     // again where they were once the controls stand at their new places.
     void Relayout() override;

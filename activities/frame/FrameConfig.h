@@ -32,6 +32,7 @@ struct HelpRule {
     enum class Player { Keep, Stop, StopForSoundKinds };   // the form's sound player
     Player player = Player::Keep;
     bool stopsGameTimer = false;                  // the timed games stop their clock first
+    bool holdsAnimations = false;                 // the running animations wait for the box
 
     enum class Restart { Never, Always, WhenGameTimerRan };
     Restart restart = Restart::Never;             // the restart notice, then Restart

@@ -52,6 +52,13 @@ inline HelpRule RestartsRunningClock(HelpRule h)
     h.restartNoticeId = 478;
     return h;
 }
+// A game that goes on after its help box: its running animations wait while the box
+// shows and go on where they were once it is closed.
+inline HelpRule HoldingAnimations(HelpRule h)
+{
+    h.holdsAnimations = true;
+    return h;
+}
 // The help text by PelmanismPlayers: 1, 2, any other value (0: no box).
 inline HelpRule ByPlayers(int one, int two, int otherwise)
 {

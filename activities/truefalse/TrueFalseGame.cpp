@@ -66,7 +66,8 @@ bool TrueFalseGame::deal(const TrueFalseSides& sides, int playCount)
 
     for (int r : ShuffleOrder(n)) m_shuffled.push_back(m_answers[static_cast<size_t>(r)]);
     const auto wrong = WrongMatches(m_answers, m_shuffled);
-    if (!wrong) {
+    // No pair at all has no wrong match either: refused like one pair.
+    if (!wrong || n == 0) {
         *this = TrueFalseGame();
         return false;
     }

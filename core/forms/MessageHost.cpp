@@ -22,11 +22,20 @@ MessageHost* g_host = nullptr;
 MessageHost* messageHost() { return g_host ? g_host : &g_silent; }
 void setMessageHost(MessageHost* host) { g_host = host; }
 
+QString RunTimeErrorPrompt(int number, const QString& description)
+{
+    // A full disk is no fault of the program: the learner reads what to do, plainly
+    // (also where a loader handed on the number alone).
+    if (number == 61)
+        return UI(kDiskFullText).isEmpty() ? description : UI(kDiskFullText);
+    return QStringLiteral("Runtime Error %1\r%2").arg(number).arg(description);
+}
+
 void ShowRunTimeError(int number, const QString& description, QWidget* caller)
 {
     MessageRequest r;
     r.caller = caller;
-    r.prompt = QStringLiteral("Runtime Error %1\r%2").arg(number).arg(description);
+    r.prompt = RunTimeErrorPrompt(number, description);
     r.title = state().ProductName.isEmpty() ? QStringLiteral("Quarvelin") : state().ProductName;
     r.captions = {QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
     try {

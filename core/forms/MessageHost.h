@@ -31,6 +31,8 @@ MessageHost* messageHost();
 void setMessageHost(MessageHost* host);
 
 // The run-time error message: "Runtime Error " n, CR, description, titled with the product name.
+// Error 61 (a full disk) shows the plain disk-full text alone.
+QString RunTimeErrorPrompt(int number, const QString& description);
 void ShowRunTimeError(int number, const QString& description, QWidget* caller = nullptr);
 
 } // namespace qv

@@ -1,8 +1,10 @@
 #include "OtherControls.h"
 #include "Form.h"
 #include "Guard.h"
+#include "core/runtime/VbError.h"
 #include "platform/Platform.h"
 #include <QFileInfo>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -222,7 +224,20 @@ void VbTimer::sync()
 
 void VbTimer::fireNow()
 {
-    if (Timer) Guarded(m_form, Timer);
+    if (!Timer) return;
+    // A tick that fails shows its run-time error once and stops its timer: the same
+    // box never comes back every interval.
+    QPointer<VbTimer> self(this);
+    bool failed = false;
+    Guarded(m_form, [&] {
+        try {
+            Timer();
+        } catch (const VbError&) {
+            failed = true;
+            throw;
+        }
+    });
+    if (failed && self) setEnabled(false);
 }
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "core/state/ProgramState.h"
+#include "core/runtime/VbError.h"
 
 namespace qv {
 
@@ -23,6 +24,12 @@ QString AT(int n)
 {
     const ProgramState& s = state();
     return s.UIText[s.ActivityLangBase.toInt() + n];
+}
+
+void RaiseDiskFull()
+{
+    const QString text = UI(kDiskFullText);
+    throw VbError(61, text.isEmpty() ? VbError::standardDescription(61) : text);
 }
 
 } // namespace qv

@@ -282,4 +282,10 @@ QString UI(int n);
 // Text n of the activities' language.
 QString AT(int n);
 
+// The interface text that tells the learner the disk is full.
+inline constexpr int kDiskFullText = 968;
+// Error 61 ("Disk full") described in the learner's words: a file could not be written
+// whole for want of room. The boxes show the description alone.
+[[noreturn]] void RaiseDiskFull();
+
 } // namespace qv

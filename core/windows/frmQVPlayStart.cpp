@@ -365,6 +365,9 @@ void frmQVPlayStart::TileError(const VbError& e)
     } else if (!m_openingPath.isEmpty()) {
         // The file that was being opened: its name and what is wrong with it.
         ShowOpenFailure(this, e.number(), e.description(), m_openingPath);
+    } else if (e.number() == 61) {
+        MsgBox2(this, RunTimeErrorPrompt(e.number(), e.description()), kTitle, kOkay, kHidden, kHidden, kHidden,
+                QString());
     } else {
         MsgBox2(this, QString::number(e.number()) + u'\r' + e.description(), kTitle, kOkay, kHidden, kHidden,
                 kHidden, QStringLiteral("excl"));

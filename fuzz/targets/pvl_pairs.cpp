@@ -1,11 +1,13 @@
 // What the activities over match pairs read from a loaded Text Match file: the pairs by
 // kind, the question games' alternatives, the vocabulary trainer's items in a test of a
-// count taken from the input, and the rows of Jumbled Words.
+// count taken from the input, the rows of Jumbled Words, and a Hangman game's words and
+// masks played through with every key.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Random.h"
 #include "core/services/exercise/ExercisePairs.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/jumble/WordRows.h"
+#include "games/hangman/HangmanGame.h"
 #include "quizzes/kit/QuestionKit.h"
 #include "quizzes/vocab/VocabJudge.h"
 #include "quizzes/vocab/VocabLoad.h"
@@ -44,4 +46,27 @@ QV_FUZZ_TARGET(pvl_pairs)
     for (const qv::Pair& p : pairs.all()) texts << qv::dialogue::PairRowText(p.left, p.right, false);
     qv::dialogue::WordRows rows;
     if (!rows.load(texts)) rows.check();
+
+    // Hangman and Flower: the words of up to sixteen pairs with their prompts, masked for
+    // the charset in force; each word guessed with every key of the pad.
+    std::vector<QString> prompts, answers;
+    for (const qv::Pair& p : pairs.all()) {
+        prompts.push_back(p.left);
+        answers.push_back(p.right);
+    }
+    for (const qv::hangman::MissLadder* ladder : {&qv::hangman::GallowsLadder(), &qv::hangman::FlowerLadder()}) {
+        qv::hangman::HangmanGame game(*ladder);
+        if (!game.deal(prompts, answers, 16, s.TextGamesEnabled == 1, s.FontCharset)) continue;
+        const std::vector<qv::activity::KeyPlace> keys = qv::activity::KeyboardLayout(s.FontCharset);
+        for (int w = 0; w < game.wordsPerGame(); ++w) {
+            if (game.shown(w).size() != game.word(w).size())
+                qvfuzz::Finding(QStringLiteral("a mask of another length than its word"));
+            for (const qv::activity::KeyPlace& k : keys)
+                if (k.shown) game.press(k);
+            if (game.solved()) game.finishSolved();
+            else if (game.lost()) game.finishLost();
+            else qvfuzz::Finding(QStringLiteral("a word that no key of the pad finishes"));
+            if (!game.next()) break;
+        }
+    }
 }

@@ -156,7 +156,7 @@ TEST_F(FormsTest, EndProgramInsideAClickEndsCleanly)
     EXPECT_TRUE(messages->shown.empty());
 }
 
-TEST_F(FormsTest, RunTimeErrorInTimerShowsTheMessageAndGoesOn)
+TEST_F(FormsTest, RunTimeErrorInTimerShowsTheMessageAndStopsThatTimer)
 {
     auto& f = Host().show<frmButtons>();
     f.Timer1.fireNow();
@@ -164,6 +164,10 @@ TEST_F(FormsTest, RunTimeErrorInTimerShowsTheMessageAndGoesOn)
     EXPECT_EQ(messages->last().prompt, QStringLiteral("Runtime Error 13\rType mismatch"));
     EXPECT_EQ(messages->last().captions.value(0), QStringLiteral("Okay"));
     EXPECT_NE(Host().find<frmButtons>(), nullptr);
+    // The failing timer stops: its box does not come back every interval.
+    EXPECT_FALSE(f.Timer1.Enabled());
+    EXPECT_FALSE(f.Timer1.isTicking());
+    f.Timer1.setEnabled(true);
     f.Timer1.fireNow();
     EXPECT_EQ(messages->shown.size(), 2u);
 }

@@ -27,7 +27,8 @@ activity::KeyColours PadKeyColours(KeyGroup group, KeyState state)
 {
     switch (state) {
     case KeyState::Wrong: return activity::kWrongKeyColours;
-    case KeyState::Bought: return {0x00FF00, 0x008000};
+    case KeyState::Bought:
+    case KeyState::Hit: return {0x00FF00, 0x008000};
     case KeyState::Normal: break;
     }
     switch (group) {

@@ -1,6 +1,6 @@
 #pragma once
 // The word games' key pad as data: the typing keyboard's keys and layouts, each key in
-// one of three states (normal, wrong, bought) with the colours that follow from it,
+// one of four states (normal, wrong, bought, hit) with the colours that follow from it,
 // the characters a key stands for, and where the Central European accented keys go.
 // No widgets here.
 #include "activities/typing/TypingKeys.h"
@@ -13,13 +13,13 @@ using activity::KeyGroup;
 using activity::KeyPlace;
 using activity::KeyRef;
 
-enum class KeyState { Normal, Wrong, Bought };
+enum class KeyState { Normal, Wrong, Bought, Hit };
 
 class KeyStates {
 public:
     KeyState state(const KeyRef& key) const;
     void mark(const KeyRef& key, KeyState s);
-    // Every key that is not bought goes back to normal.
+    // Every key that is not bought goes back to normal (a hit too).
     void resetColours();
 
 private:

@@ -1,4 +1,5 @@
 #include "WordGuess.h"
+#include "core/services/fonts/Fonts.h"
 #include "wordgames/kit/WordGameText.h"
 #include <cmath>
 
@@ -29,15 +30,7 @@ WordGuessGame::State WordGuessGame::state() const
     return State::Playing;
 }
 
-QChar WordGuessGame::Capital(QChar c)
-{
-    // Small letters of the Central European code page that its upper-casing leaves alone.
-    static const std::pair<char16_t, char16_t> kPairs[] = {
-        {u'ť', u'Ť'}, {u'ź', u'Ź'}, {u'ł', u'Ł'}, {u'ą', u'Ą'}, {u'ľ', u'Ľ'}, {u'ż', u'Ż'}};
-    for (auto [small, capital] : kPairs)
-        if (c == QChar(small)) return QChar(capital);
-    return c.toUpper();
-}
+QChar WordGuessGame::Capital(QChar c) { return BoardCapital(c); }
 
 bool WordGuessGame::LettersMatch(const QString& typed, const QString& letters, int fontCharset)
 {

@@ -170,33 +170,55 @@ int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, doub
     }
 }
 
+namespace {
+
+// The capitals and small letters of code page 1250 whose case the Central European
+// builds set by table (the system's mapping may not know them).
+struct CasePair {
+    char16_t upper, lower;
+};
+constexpr CasePair kCentralEuropeanCases[] = {
+    {u'\u0104', u'\u0105'},   // 165, 185
+    {u'\u0141', u'\u0142'},   // 163, 179
+    {u'\u0179', u'\u017A'},   // 143, 159
+    {u'\u017B', u'\u017C'},   // 175, 191
+    {u'\u0164', u'\u0165'},   // 141, 157
+    {u'\u013D', u'\u013E'},   // 188, 190
+};
+
+} // namespace
+
 QString LowerCaseText(const QString& text)
 {
     if (state().FontCharset != 238)
         return text.toLower();
-    // Capitals of code page 1250 whose lower case the system's mapping may not know.
-    static const struct { char16_t upper, lower; } pairs[] = {
-        {u'\u0104', u'\u0105'},   // 165 -> 185
-        {u'\u0141', u'\u0142'},   // 163 -> 179
-        {u'\u0179', u'\u017A'},   // 143 -> 159
-        {u'\u017B', u'\u017C'},   // 175 -> 191
-        {u'\u0164', u'\u0165'},   // 141 -> 157
-        {u'\u013D', u'\u013E'},   // 188 -> 190
-    };
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        bool mapped = false;
-        for (const auto& p : pairs) {
-            if (c.unicode() == p.upper) {
-                out.append(QChar(p.lower));
-                mapped = true;
-                break;
-            }
-        }
-        if (!mapped)
-            out.append(c.toLower());
+        QChar lower = c.toLower();
+        for (const CasePair& p : kCentralEuropeanCases)
+            if (c.unicode() == p.upper) lower = QChar(p.lower);
+        out.append(lower);
     }
+    return out;
+}
+
+QChar BoardCapital(QChar c)
+{
+    for (const CasePair& p : kCentralEuropeanCases)
+        if (c.unicode() == p.lower) return QChar(p.upper);
+    if (c == QChar(u'\u00DF') || c == QChar(u'\u00F7')) return c;
+    const QChar upper = c.toUpper();
+    // A capital outside the Latin letters (the micro sign's Greek capital) is none the
+    // boards could show: the character stays.
+    return upper.unicode() < 0x0250 ? upper : c;
+}
+
+QString BoardCapitals(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) out.append(BoardCapital(c));
     return out;
 }
 

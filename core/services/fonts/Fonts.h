@@ -33,4 +33,13 @@ int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, doub
 // (Ą Ł Ź Ż Ť Ľ) lowered whatever the system's case mapping gives.
 QString LowerCaseText(const QString& text);
 
+// The capital a game board, a key pad or a worksheet shows for a character: the small
+// letters of code page 1250 whose capital the Central European builds set by table
+// (a ogonek, l stroke, z acute, z dot, l caron, t caron) get it, "ß" and "÷" stay as
+// they are, and every other character takes its own one-character upper case. Case
+// changes go character by character, so a text keeps its length ("ß" never becomes
+// "SS").
+QChar BoardCapital(QChar c);
+QString BoardCapitals(const QString& text);
+
 } // namespace qv

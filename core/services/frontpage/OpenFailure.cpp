@@ -38,6 +38,8 @@ OpenFailureCause OpenFailureCauseOf(int error, const QString& path)
     if (!QFileInfo(path).isReadable())
         return OpenFailureCause::NoPermission;
     switch (error) {
+    case 61:    // unpacking or downloading its media found the disk full
+        return OpenFailureCause::DiskFull;
     case 53:    // a file the exercise names, the exercise itself being there
     case 76:
     case 481:   // a picture that cannot be shown
@@ -67,6 +69,7 @@ QString OpenFailureText(int error, const QString& description, const QString& pa
     case OpenFailureCause::MediaMissing: cause = UI(526); break;
     case OpenFailureCause::SpecialFile: cause = UI(527); break;
     case OpenFailureCause::NoPermission: cause = UI(528); break;
+    case OpenFailureCause::DiskFull: cause = UI(kDiskFullText); break;
     case OpenFailureCause::Other: cause = UI(529); break;
     }
     QString detail = UI(530) + u' ' + QString::number(error);

@@ -15,6 +15,7 @@ enum class OpenFailureCause {
     MediaMissing,   // the exercise is there; a picture or sound it names is not (or cannot be shown)
     SpecialFile,    // a folder, a device or a pipe
     NoPermission,   // there, but the learner may not read it
+    DiskFull,       // its pictures and sounds found no room on the disk
     Other,
 };
 

@@ -21,7 +21,8 @@ bool LoadDataIntoFile(const QString& resource, const QString& path)
     QFile target(path);
     if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
-    const bool written = target.write(bytes) == bytes.size();
+    // Flushed before the close, which would drop a failure (a full disk) unseen.
+    const bool written = target.write(bytes) == bytes.size() && target.flush();
     target.close();
     if (!written) {
         target.remove();

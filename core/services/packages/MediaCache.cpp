@@ -23,6 +23,14 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
+// A failed write, folder or file made: a full disk says so, anything else is 75.
+[[noreturn]] void RaiseWriteFailure(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        RaiseDiskFull();
+    Raise(75);
+}
+
 // TempFolder itself may need its parents; the folder made last is private (0700).
 void EnsureTempFolder(const QString& path)
 {
@@ -34,7 +42,7 @@ void EnsureTempFolder(const QString& path)
     }
     const QString parent = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(parent)) Raise(75);
-    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) Raise(75);
+    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
 }
 
 // A folder of the cache inside the folder `at` (AT_FDCWD for a path): made private
@@ -42,7 +50,7 @@ void EnsureTempFolder(const QString& path)
 // included) raises 75.
 int OpenPrivateFolder(int at, const QByteArray& name)
 {
-    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST) Raise(75);
+    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
     const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) Raise(75);
     return fd;
@@ -186,7 +194,7 @@ bool MediaWriter::begin(const QString& fileName, const QString& subFolder)
     const int fd = ::openat(f.fd, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     const QString key = subFolder + u'/' + name;
     if (fd < 0) {
-        if (errno != EEXIST) Raise(75);
+        if (errno != EEXIST) RaiseWriteFailure(errno);
         if (!m_made.contains(key)) m_foundOthers = true;
         return false;   // already there (a link too): used as it is, never written through
     }
@@ -205,8 +213,9 @@ void MediaWriter::write(const char* data, qint64 size)
         const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;   // nothing written: no room for it
             drop();
-            Raise(75);
+            RaiseWriteFailure(error);
         }
         done += n;
     }
@@ -218,8 +227,9 @@ void MediaWriter::end()
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {
+        const int error = errno;
         ::unlinkat(m_dirFd, m_name.constData(), 0);
-        Raise(75);
+        RaiseWriteFailure(error);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/packages/MediaCache.h"
 #include "core/state/ProgramState.h"
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,10 @@ void EnsurePrivateFolder(const QString& path)
         if (!S_ISDIR(st.st_mode)) Raise(75);
         return;
     }
-    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) Raise(75);
+    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) {
+        if (errno == ENOSPC || errno == EDQUOT) RaiseDiskFull();
+        Raise(75);
+    }
 }
 
 bool EntryExists(const QString& path)
@@ -158,14 +162,28 @@ private:
 
     void fetch(const QString& name, const QString& address, const QString& local)
     {
-        if (EntryExists(local)) return;
+        if (EntryExists(local)) {
+            // An empty file is what a download cut short by a full disk once left
+            // behind: it is fetched again rather than used.
+            const QFileInfo found(local);
+            if (!found.isFile() || found.isSymLink() || found.size() > 0 || !QFile::remove(local)) return;
+        }
         const QString error = platform::downloader().download(address, local);
+        if (error == platform::DiskFullFailure()) failForRoom();
         if (!error.isEmpty() || !QFileInfo(local).isFile()) fail(name, address);
     }
 
     [[noreturn]] void fail(const QString& name, const QString& address)
     {
         Message(UI(736) + name + UI(737) + address);
+        Message(UI(m_web.webFailedText));
+        EndProgram();
+    }
+
+    // The disk is full: the learner is told so, then the kind's own last word.
+    [[noreturn]] void failForRoom()
+    {
+        Message(UI(kDiskFullText));
         Message(UI(m_web.webFailedText));
         EndProgram();
     }

@@ -1,5 +1,6 @@
 #include "QvConfig.h"
 #include "core/runtime/VbError.h"
+#include "core/state/ProgramState.h"
 #include "platform/FileWrite.h"
 #include "platform/Platform.h"
 #include <QDir>
@@ -44,11 +45,16 @@ QByteArray DefaultQvConfigBytes(int langBase)
 QString WriteDefaultQvConfig(int langBase)
 {
     const QByteArray bytes = DefaultQvConfigBytes(langBase);
+    bool noRoom = false;
     for (const QString& folder : {platform::folders().programFolder(), platform::folders().configFolder()}) {
         const QString path = configIn(folder);
-        if (platform::WriteWholeFile(path, bytes))
+        bool diskFull = false;
+        if (platform::WriteWholeFile(path, bytes, &diskFull))
             return path;
+        noRoom = noRoom || diskFull;
     }
+    if (noRoom)
+        RaiseDiskFull();
     Raise(75);
 }
 

@@ -1,5 +1,6 @@
 #include "Startup.h"
 #include "core/forms/FormHost.h"
+#include "core/forms/MessageHost.h"
 #include "core/services/layout/LayoutMath.h"
 #include "core/services/texts/TextTables.h"
 #include "core/state/ProgramState.h"
@@ -37,7 +38,7 @@ void ShowStartupErrorBox(const QString& prompt)
 
 void StartupErrors::report(const VbError& e)
 {
-    ShowStartupErrorBox(QStringLiteral("Runtime Error %1\r%2").arg(e.number()).arg(e.description()));
+    ShowStartupErrorBox(RunTimeErrorPrompt(e.number(), e.description()));
     ++m_count;
     if (m_count > 4)
         EndProgram();
