@@ -197,7 +197,6 @@ bool QtVoiceCapture::play()
     QObject::connect(m_watch, &QTimer::timeout, m_host, [this, gen] { endPlayback(gen); });
 
     m_playing = true;
-    m_playClock.start();
     m_sink->start(m_reader);
     if (gen != m_playGeneration)
         return false;
@@ -215,16 +214,7 @@ void QtVoiceCapture::playbackState(int state)
     if (!m_sink || !m_playing)
         return;
     const auto s = static_cast<QAudio::State>(state);
-    // Idle: every byte of the take went to the device, which may still hold the end of it
-    // (the more, the busier the machine): the playback ends once the take's time has passed.
-    if (s == QAudio::IdleState && m_watch) {
-        const qint64 left = takeMilliseconds() - m_playClock.elapsed();
-        if (left > 0) {
-            m_watch->start(static_cast<int>(left));
-            return;
-        }
-    }
-    // Stopped: the device gave up.
+    // Idle: every byte of the take went to the device. Stopped: the device gave up.
     if (s == QAudio::IdleState || s == QAudio::StoppedState)
         endPlayback(m_playGeneration);
 }

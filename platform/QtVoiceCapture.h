@@ -6,7 +6,6 @@
 #include "Platform.h"
 #include <QAudioFormat>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QPointer>
 
 class QAudioSink;
@@ -64,8 +63,7 @@ private:
     QIODevice* m_writer = nullptr;      // receives the recorded bytes into m_take
     QAudioSink* m_sink = nullptr;
     QBuffer* m_reader = nullptr;        // feeds the take to the sink
-    QTimer* m_watch = nullptr;    // ends a playback that stalls, or one whose device holds the take's end
-    QElapsedTimer m_playClock;    // since the playback started
+    QTimer* m_watch = nullptr;    // ends a playback that stalls
     QByteArray m_take;
     QAudioFormat m_format;
     qint64 m_limitMs = kLimitMs;
