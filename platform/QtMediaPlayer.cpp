@@ -52,7 +52,6 @@ void QtMediaPlayer::play(const QString& path)
     m_active = true;
     m_paused = false;
     m_file = path;
-    m_started.start();
 
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.isFile() || !fi.isReadable() || !QCoreApplication::instance()) {
@@ -147,19 +146,9 @@ void QtMediaPlayer::onStatus(int status)
     if (!m_active)
         return;
     switch (static_cast<QMediaPlayer::MediaStatus>(status)) {
-    case QMediaPlayer::EndOfMedia: {
-        // An end told before half the sound's length has passed since it started belongs
-        // to the sound before it (the player can tell it late, after the next has begun):
-        // this sound goes on, still watched.
-        const qint64 length = m_player->duration();
-        if (length > 0 && m_started.isValid() && m_started.elapsed() < length / 2) {
-            if (m_player->playbackState() != QMediaPlayer::PlayingState && !m_paused)
-                m_player->play();
-            break;
-        }
+    case QMediaPlayer::EndOfMedia:
         finish(m_generation);
         break;
-    }
     case QMediaPlayer::InvalidMedia:
         onFailure();
         break;

@@ -2,7 +2,6 @@
 // The sound player on Qt Multimedia: one sound at a time through QMediaPlayer and
 // QAudioOutput.
 #include "Platform.h"
-#include <QElapsedTimer>
 #include <QPointer>
 
 class QMediaPlayer;
@@ -58,7 +57,6 @@ private:
     bool m_active = false;      // the current sound has not ended, failed or been stopped
     bool m_paused = false;
     int m_stallMs = 10000;
-    QElapsedTimer m_started;       // since the current sound was asked for
     bool m_progressOnly = false;   // the watch looks for progress (a sound of unknown length)
     qint64 m_lastPosition = 0;
 };
