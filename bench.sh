@@ -15,7 +15,7 @@ idle_seconds="${QV_BENCH_IDLE:-30}"
 build="${QV_RELEASE_DIR:-$here/build-release}"
 
 QV_BENCH=1 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
-  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages >/dev/null
+  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup >/dev/null
 
 player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"
 empty="$build/bench/qv-bench-empty"
@@ -110,6 +110,9 @@ idle_cpu="$(value idle_cpu_pct "$line")"; idle_wake="$(value idle_wakeups "$line
 line="$(probe_run --maps 1 --settle 2000 --idle "$idle_seconds" -- "$empty")"
 ref_idle_cpu="$(value idle_cpu_pct "$line")"; ref_idle_wake="$(value idle_wakeups "$line")"
 
+# Media names in another letter case: the loader alone, in its own process.
+lookup="$(QT_QPA_PLATFORM=offscreen "$build/bench/qv-bench-lookup" 2>/dev/null || echo "failed=1")"
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 sum() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a + b}'; }
 
@@ -131,5 +134,7 @@ row "Peak memory, front page (MB)" "$(awk -v k="$(median front_hwm)" 'BEGIN {pri
 for n in 16 410; do
   row "Peak memory, $n-pair package page (MB)" "$(awk -v k="$(median "open${n}_hwm")" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median "open${n}_hwm")" "$refhwm")" "-"
 done
+row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(value cased_ms "$lookup")" "-" "-" "< 1000"
+row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(value bare_ms "$lookup")" "-" "-" "< 1000"
 row "Idle CPU over ${idle_seconds} s, grid game waiting (% of a core)" "$idle_cpu" "$ref_idle_cpu (empty window)" "-" "-"
 row "Idle wake-ups per second, grid game waiting" "$idle_wake" "$ref_idle_wake (empty window)" "-" "-"

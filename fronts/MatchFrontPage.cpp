@@ -353,8 +353,7 @@ void MatchFrontPage::ArrangeActivityIcons()
     setDefaultPointer();
     const double s = LS();
     for (int i = 0; i < tileCount(); ++i)
-        if (!Label100(i).Caption().isEmpty())
-            frontpage::ShowReason(Label100(i), Label101(i), Label10Shape(i).Top(), s);
+        frontpage::ShowReasonIfAny(Label100(i), Label101(i), Label10Shape(i).Top(), s);
     Shape6.ZOrder(1);
     for (int i : {1, 0})
         BGShape(i).ZOrder(1);

@@ -388,6 +388,20 @@ int OpenExerciseFile(const Input& input, qv::ExerciseKind kind, FileForm form)
     return result;
 }
 
+int OpenExerciseWindow(const Input& input, qv::ExerciseKind kind, FileForm form)
+{
+    // The window host itself loads the page for this one input; the quiet stand-in
+    // that opens nothing comes back afterwards, whatever the load raised.
+    struct RealWindows {
+        RealWindows() { qv::SetFrontPageOpener({}); }
+        ~RealWindows() { qv::SetFrontPageOpener([](const QString&) {}); }
+    } windows;
+    const int result = OpenExerciseFile(input, kind, form);
+    // Deferred loads, zero-length timers and the first layout of what was shown.
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    return result;
+}
+
 void Finding(const QString& message)
 {
     std::fprintf(stderr, "==qv-fuzz== FINDING: %s\n", message.toLocal8Bit().constData());

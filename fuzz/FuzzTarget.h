@@ -83,6 +83,23 @@ QString ExerciseFileName(qv::ExerciseKind kind, FileForm form, const Input& inpu
 // produced lies inside the private folder.
 int OpenExerciseFile(const Input& input, qv::ExerciseKind kind, FileForm form);
 
+// The way into one window: writes the input as OpenExerciseFile does and opens it with
+// the kind's loader, which this time loads the window it hands over to (the kind's
+// front page, or the activity a single-game file starts at once) as the program does;
+// then lets the window's load run out (what it left for the event loop is handled).
+// Returns the loader's result: 0 when the window was loaded, else the run-time error
+// that stopped the load or the window. The windows are closed with the program's
+// reset after the input. A target over one window is then
+//
+//     QV_FUZZ_TARGET(pvl_window)
+//     {
+//         qvfuzz::OpenExerciseWindow(input, qv::ExerciseKind::TextMatch, qvfuzz::TextFile);
+//     }
+//
+// and what it does with the window once it is there (clicks, keys, timer handlers) is
+// the target's own.
+int OpenExerciseWindow(const Input& input, qv::ExerciseKind kind, FileForm form);
+
 // Ends the run with a finding when path (made absolute, links resolved where they
 // exist) is not inside the private folder. An empty path passes.
 void RequireInsidePrivateFolder(const QString& path, const char* what);

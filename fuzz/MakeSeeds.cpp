@@ -131,6 +131,12 @@ QString LaterReaderTarget(qv::ExerciseKind kind)
     }
 }
 
+// The target that loads the window a text file of the kind opens ("" for none yet).
+QString WindowTarget(qv::ExerciseKind kind)
+{
+    return kind == qv::ExerciseKind::TextMatch ? QStringLiteral("pvl_window") : QString();
+}
+
 void TextAndPackageSeeds(const QString& folder)
 {
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -148,6 +154,7 @@ void TextAndPackageSeeds(const QString& folder)
         if (bytes.startsWith("Quarvelin Binary")) continue;
         Put(Code(*kind) + QStringLiteral("_text"), name, bytes);
         if (const QString later = LaterReaderTarget(*kind); !later.isEmpty()) Put(later, name, bytes);
+        if (const QString window = WindowTarget(*kind); !window.isEmpty()) Put(window, name, bytes);
 
         qvfuzz::ResetProgram();
         if (qv::OpenExercise(*kind, path) != 0) continue;   // a bad file: a text seed only

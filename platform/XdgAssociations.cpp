@@ -127,6 +127,8 @@ QString xmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
 QString XdgAssociations::mimeType() { return QStringLiteral("application/x-quarvelin-exercise"); }
 QString XdgAssociations::mimePackageName() { return QStringLiteral("quarvelin-play.xml"); }
 QString XdgAssociations::desktopFileName() { return QStringLiteral("quarvelin-play.desktop"); }
+QString XdgAssociations::iconName() { return QStringLiteral("quarvelin-play"); }
+QString XdgAssociations::iconResource() { return QStringLiteral(":/pictures/app/quarvelin-play.svg"); }
 
 QString XdgAssociations::mimePackage(const QStringList& extensions)
 {
@@ -169,9 +171,11 @@ QString XdgAssociations::desktopEntry(const QString& programPath)
     entry += QStringLiteral("[Desktop Entry]\n");
     entry += QStringLiteral("Type=Application\n");
     entry += QStringLiteral("Name=Quarvelin Play\n");
+    entry += QStringLiteral("Comment=Play language-learning exercises\n");
     entry += QStringLiteral("Exec=%1 %f\n").arg(execArgument(programPath));
+    entry += QStringLiteral("Icon=%1\n").arg(iconName());
     entry += QStringLiteral("MimeType=%1;\n").arg(mimeType());
-    entry += QStringLiteral("NoDisplay=true\n");
+    entry += QStringLiteral("Categories=Education;Languages;\n");
     entry += QStringLiteral("Terminal=false\n");
     return entry;
 }
@@ -193,6 +197,12 @@ void XdgAssociations::registerTypes(const QStringList& extensions, const QString
     const bool mimeChanged = writeWhenChanged(QDir(mimeFolder).filePath(QStringLiteral("packages/") + mimePackageName()),
                                               mimePackage(extensions).toUtf8());
     const bool entryChanged = writeWhenChanged(QDir(appsFolder).filePath(desktopFileName()), entry.toUtf8());
+    // The entry's icon, in the icon theme every desktop falls back to.
+    QFile icon(iconResource());
+    if (icon.open(QIODevice::ReadOnly))
+        writeWhenChanged(QDir(dataHome).filePath(QStringLiteral("icons/hicolor/scalable/apps/") + iconName() +
+                                                 QStringLiteral(".svg")),
+                         icon.readAll());
 
     if (mimeChanged || !QFileInfo::exists(QDir(mimeFolder).filePath(QStringLiteral("mime.cache"))))
         runTool(QStringLiteral("update-mime-database"), mimeFolder);

@@ -1,10 +1,11 @@
 #pragma once
 // The player's file types for the desktop: a shared-mime-info package with one glob
-// a registered extension, and a hidden desktop entry that opens such files with the
-// player. Both go to the user's data folder (XDG_DATA_HOME), are written only when
-// their content changes, and the desktop's caches are refreshed after a change when
-// the tools are installed; the tools run in the background, one after the other, and
-// the program waits for them only when it ends. Nothing here reports a failure.
+// a registered extension, and a desktop entry that opens such files with the player and
+// stands in the menu's Education category with the program's icon. All three go to the
+// user's data folder (XDG_DATA_HOME), are written only when their content changes, and
+// the desktop's caches are refreshed after a change when the tools are installed; the
+// tools run in the background, one after the other, and the program waits for them
+// only when it ends. Nothing here reports a failure.
 #include "Platform.h"
 
 namespace qv::platform {
@@ -18,6 +19,8 @@ public:
     static QString mimeType();            // the exercise files' type
     static QString mimePackageName();     // file name under mime/packages
     static QString desktopFileName();     // file name under applications
+    static QString iconName();            // the entry's icon in the hicolor theme
+    static QString iconResource();        // the icon's picture carried by the program
     static QString mimePackage(const QStringList& extensions);
     // "" when the program path cannot stand in a desktop entry (control characters).
     static QString desktopEntry(const QString& programPath);

@@ -111,7 +111,7 @@ fuzz_one() {
 # third of the others' speed under the sanitizers), so a long run ends sooner; the table
 # keeps the list's order.
 order=()
-for t in pss_text pss_package pvm_text pvm_package qv_config pvp_text page_address \
+for t in pvl_window pss_text pss_package pvm_text pvm_package qv_config pvp_text page_address \
          pvd_lines ptx_passage pvl_pairs pvm_quiz; do
   for u in "${targets[@]}"; do [ "$u" = "$t" ] && order+=("$t"); done
 done

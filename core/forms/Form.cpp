@@ -2,7 +2,9 @@
 #include "FormHost.h"
 #include "Guard.h"
 #include "core/runtime/Conversions.h"
+#include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,9 @@ constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::W
 
 Form::Form(QWidget* parent) : QWidget(parent, kFramed)
 {
+    // Every window of the program, its boxes too, shows the program's icon.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/quarvelin-play.svg")));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_back = QColor(0xF0, 0xF0, 0xF0);
     setFont(QFont(QStringLiteral("Arial")));

@@ -35,7 +35,8 @@ QString CaptionAt(const MessageRequest& r, int k)
 
 BoxForm::BoxForm()
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A dialog: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackColor(Qt::white);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(FontPixelSize(kBoxFontSize));
@@ -79,6 +80,13 @@ void BoxForm::LayoutPrompt(const MessageRequest& r, double narrowWidth)
 
     // Captions: "Okay" on the first button is shown as the interface's OK.
     setCaption(r.title);
+    // The window system names an untitled window after the program; a box asked for no
+    // title shows a blank one there (its caption stays empty).
+    if (r.title.isEmpty()) {
+        create();
+        if (QWindow* w = windowHandle())
+            w->setTitle(QStringLiteral(" "));
+    }
     const QString first = CaptionAt(r, 0);
     Command1(0).setCaption(first == QStringLiteral("Okay") ? UI(362) : first);
     for (int k = 1; k < 4; ++k)

@@ -259,8 +259,7 @@ void frmDialFront2::StretchBands()
 void frmDialFront2::ArrangeActivityIcons()
 {
     for (int i = 0; i < tileCount(); ++i)
-        if (!Label100(i).Caption().isEmpty())
-            frontpage::ShowReason(Label100(i), Label101(i), Label10Shape(i).Top(), LS());
+        frontpage::ShowReasonIfAny(Label100(i), Label101(i), Label10Shape(i).Top(), LS());
     Shape6.ZOrder(1);
     for (VbShape* back : {&BGShape(1), &BGShape(0)})
         back->ZOrder(1);

@@ -147,10 +147,12 @@ void frmExampPupStart::Form_Load()
     }
     Recorder.Load();
 
-    // The tile parts: reason parts of the later tiles, a caption band under each caption.
+    // The tile parts: reason parts of the later tiles, under their pictures as those of
+    // the first tiles are, and a caption band under each caption.
     for (int i = 12; i < tileCount(); ++i) {
         for (ControlArray<VbLabel>* parts : {&Label102, &Label101, &Label100})
             parts->Load(i).setVisible(true);
+        Image1(i).ZOrder(0);
     }
     frontpage::MakeCaptionBands(*this, tileCount());
 
@@ -288,8 +290,7 @@ void frmExampPupStart::StretchBands()
 void frmExampPupStart::ShowReasonLabels()
 {
     for (int i = 0; i < tileCount(); ++i)
-        if (!Label100(i).Caption().isEmpty())
-            frontpage::ShowReason(Label100(i), Label101(i), Label10Shape(i).Top(), LS());
+        frontpage::ShowReasonIfAny(Label100(i), Label101(i), Label10Shape(i).Top(), LS());
 }
 
 void frmExampPupStart::StartSingleGame()

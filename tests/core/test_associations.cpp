@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 
 using namespace qv;
 using platform::XdgAssociations;
@@ -49,6 +50,33 @@ TEST_F(AssociationsTest, WritesAGlobForEveryExtensionAndAnEntryThatOpensThem)
     EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"/opt/quarvelin play/quarvelin-play\" %f")));
     EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=application/x-quarvelin-exercise;")));
     EXPECT_TRUE(entry.contains(QStringLiteral("Type=Application")));
+}
+
+TEST_F(AssociationsTest, TheEntryStandsInTheMenuWithTheProgramsIcon)
+{
+    XdgAssociations().registerTypes(AssociatedExtensions(), QStringLiteral("/opt/quarvelin play/quarvelin-play"));
+    const QStringList entry = ReadAll(Entry()).split(u'\n');
+    EXPECT_FALSE(entry.contains(QStringLiteral("NoDisplay=true")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Categories=Education;Languages;")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Icon=quarvelin-play")));
+
+    // The icon the entry names is in the fallback theme, a picture that draws.
+    const QString icon = Data() + "/icons/hicolor/scalable/apps/quarvelin-play.svg";
+    QSvgRenderer svg(icon);
+    EXPECT_TRUE(svg.isValid()) << icon.toStdString();
+    QFile carried(XdgAssociations::iconResource());
+    ASSERT_TRUE(carried.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadAll(icon).toUtf8(), carried.readAll());
+
+    // The desktop's own checker finds nothing to say about the entry.
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validate.isEmpty()) << "desktop-file-validate is installed by the set-up";
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(validate, {Entry()});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0);
+    EXPECT_EQ(check.readAll(), QByteArray()) << "no warning or hint either";
 }
 
 TEST_F(AssociationsTest, WritesOnlyWhenTheContentChanges)

@@ -124,6 +124,29 @@ TEST_F(CoursePageTest, ASecondRowClickOpensTheSecondExercise)
     EXPECT_FALSE(f->Visible());
 }
 
+TEST_F(CoursePageTest, EveryRowOpensItsExerciseWhereverTheLearnerClicksOnIt)
+{
+    frmSpecialFront* f = UnitOf(7);
+    ASSERT_NE(f, nullptr);
+    AddPackage(QStringLiteral("food.pvl3"));
+    RecordFrontPages();
+    for (int k = 0; k < 7; ++k) {
+        // The row's frame: its centre and a little in from each corner.
+        const QWidget* frame = f->ExShape(k).widget();
+        const QRect r(frame->mapTo(f, QPoint(0, 0)), frame->size());
+        for (const QPoint at : {r.center(), r.topLeft() + QPoint(6, 6), r.topRight() + QPoint(-6, 6),
+                                r.bottomLeft() + QPoint(6, -6), r.bottomRight() + QPoint(-6, -6)}) {
+            QWidget* top = f->childAt(at);
+            ASSERT_EQ(top, f->CoverLabel(k).widget()) << "row " << k << " at " << at.x() << ", " << at.y();
+            pages.clear();
+            QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(f, at));
+            EXPECT_EQ(f->SelectedExercise(), k + 1);
+            EXPECT_EQ(pages, std::vector<QString>{QStringLiteral("frmTextFront")}) << "row " << k;
+            Host().show(*f);
+        }
+    }
+}
+
 TEST_F(CoursePageTest, DescriptionLinesAndRowColoursFollowTheKind)
 {
     UseCourse(QStringLiteral("Colours"), {{QStringLiteral("Unit"),

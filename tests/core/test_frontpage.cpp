@@ -504,6 +504,26 @@ TEST_F(FrontPageTest, EachKindTileOpensItsFilesThroughTheDialog)
     EXPECT_EQ(state().SavedHeight, 8715);
 }
 
+TEST_F(FrontPageTest, EveryKindTileTakesTheClickWhereverTheLearnerAims)
+{
+    frmQVPlayStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    for (VbLabel* tile : {&f->Label2, &f->Label3, &f->Label7, &f->Label10, &f->Label12, &f->Label5, &f->Label9,
+                          &f->Label4, &f->Label11}) {
+        // The tile drawn on the page's picture: its centre and a little in from each corner.
+        const QRect r(tile->widget()->mapTo(f, QPoint(0, 0)), tile->widget()->size());
+        for (const QPoint at : {r.center(), r.topLeft() + QPoint(8, 8), r.topRight() + QPoint(-8, 8),
+                                r.bottomLeft() + QPoint(8, -8), r.bottomRight() + QPoint(-8, -8)}) {
+            QWidget* top = f->childAt(at);
+            ASSERT_EQ(top, tile->widget()) << tile->Name().toStdString() << " at " << at.x() << ", " << at.y();
+            Host().show(*f);
+            openDialog->requests.clear();
+            QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(f, at));
+            EXPECT_EQ(openDialog->requests.size(), 1u) << tile->Name().toStdString();
+        }
+    }
+}
+
 TEST_F(FrontPageTest, CancellingTheDialogOpensNothing)
 {
     frmQVPlayStart* f = Start();

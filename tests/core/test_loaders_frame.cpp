@@ -2,6 +2,7 @@
 // lone-LF files and web copies, media paths, what each loader clears, and bad input.
 #include "test_loaders_support.h"
 #include "core/runtime/VbError.h"
+#include "core/services/packages/Package.h"
 #include "core/windows/frmWebLoad.h"
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -213,6 +214,58 @@ TEST_F(LoaderFrame, AMissingMediaNameFallsBackToAnyLetterCase)
     EXPECT_EQ(str(SideFolderMediaPath(side, QStringLiteral("gone.wav"))), str(side) + "/gone.wav");
 }
 
+TEST_F(LoaderFrame, EachFolderIsListedOnceForAllTheNamesInAnotherLetterCase)
+{
+    // A Picture Match file of 60 pictures named in lower case; their files, where there
+    // are any, are named in capitals.
+    constexpr int kPictures = 60;
+    struct Case {
+        const char* what;
+        const char* sideFolderOnDisk;   // nullptr: no side folder, unrelated files instead
+        int listings;                   // the exercise's folder and/or the side folder
+    };
+    const Case cases[] = {
+        {"side folder as named", "many_pics", 1},
+        {"side folder in capitals", "MANY_PICS", 2},
+        {"no side folder, 300 unrelated files beside the exercise", nullptr, 1},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetState();
+        state().TempFolder = tempPath(QStringLiteral("media"));
+        const QString folder = tempPath(QStringLiteral("lookup%1").arg(++round));
+        QDir().mkpath(folder);
+        if (c.sideFolderOnDisk) {
+            QDir().mkpath(folder + u'/' + QLatin1String(c.sideFolderOnDisk));
+            for (int i = 0; i < kPictures; ++i)
+                QFile(folder + u'/' + QLatin1String(c.sideFolderOnDisk) + QStringLiteral("/PIC%1.PNG").arg(i)).open(QIODevice::WriteOnly);
+        } else {
+            for (int i = 0; i < 300; ++i)
+                QFile(folder + QStringLiteral("/other%1.txt").arg(i)).open(QIODevice::WriteOnly);
+        }
+        QByteArray text = QByteArray::number(kPictures) + "\r\nMany\r\n";
+        for (int i = 0; i < kPictures; ++i) text += "pic" + QByteArray::number(i) + ".png\r\n";
+        for (int i = 0; i < kPictures; ++i) text += "word" + QByteArray::number(i) + "\r\n";
+        text += "\r\n";
+        const QString exercise = folder + QStringLiteral("/many.PVP");
+        QFile f(exercise);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+
+        const int before = MediaFolderListings();
+        ASSERT_EQ(OpenPictureMatchFile(exercise), 0);
+        EXPECT_EQ(MediaFolderListings() - before, c.listings);
+        for (int i : {0, 1, kPictures - 1}) {
+            const std::string expected = c.sideFolderOnDisk
+                ? str(folder) + "/" + c.sideFolderOnDisk + "/PIC" + std::to_string(i) + ".PNG"
+                : str(folder) + "/many_pics/pic" + std::to_string(i) + ".png";
+            EXPECT_EQ(str(state().PicturePaths[i]), expected);
+        }
+    }
+}
+
 TEST_F(LoaderFrame, OnlyTextMatchKeepsAnAttachedSound)
 {
     for (const KindCase& c : kKindCases) {
@@ -362,7 +415,10 @@ TEST_F(LoaderFrame, BadInputFailsWithTheRunTimeErrorAndNeverCrashes)
         // Text, Picture, Sound Match
         {"truncated pairs", OpenTextMatchFile, {}, "bad_truncated.PVL", 62},
         {"count abc", OpenTextMatchFile, {}, "bad_count_abc.PVL", 13},
-        {"count 2000000000", OpenTextMatchFile, {}, "bad_count_huge.PVL", 62},
+        {"count 2000000000", OpenTextMatchFile, {}, "bad_count_huge.PVL", kInvalidFileFormat},
+        {"10,002 pairs", OpenTextMatchFile, crlf({"10002", "T"}) + repeatLines("", 20008), nullptr, kInvalidFileFormat},
+        {"8 MB of empty fields", OpenTextMatchFile, QByteArray("2097149\r\n") + QByteArray("\r\n").repeated(4194299),
+         nullptr, kInvalidFileFormat},
         {"count beyond a Long", OpenTextMatchFile, crlf({"99999999999", "T"}), nullptr, 6},
         {"negative count", OpenTextMatchFile, crlf({"-1", "T", "", "1", ""}), nullptr, 9},
         {"empty count line", OpenPictureMatchFile, crlf({"", "T", "", "x"}), nullptr, 13},

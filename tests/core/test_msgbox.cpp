@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace qv;
 
@@ -101,6 +102,24 @@ TEST_F(MsgBoxTest, OneOkayButtonCentredInTheNarrowBox)
     QTest::mouseClick(&box.Command1(0), Qt::LeftButton);
     EXPECT_EQ(box.Response, QStringLiteral("OK"));
     EXPECT_TRUE(box.isHidden());
+}
+
+TEST_F(MsgBoxTest, ADialogWithTheProgramsIconAndNothingToMinimise)
+{
+    frmMsgBox2 box;
+    box.Prepare(Request(QStringLiteral("Well done!"), kOkay));
+    const Qt::WindowFlags flags = box.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(box.windowIcon().isNull());
+
+    // A box asked for no title has a blank one on the screen, not the program's name.
+    frmMsgBox2 untitled;
+    untitled.Prepare(Request(QStringLiteral("Well done!"), kOkay, QString(), QString()));
+    EXPECT_EQ(untitled.Caption(), QString());
+    ASSERT_NE(untitled.windowHandle(), nullptr);
+    EXPECT_EQ(untitled.windowHandle()->title(), QStringLiteral(" "));
 }
 
 TEST_F(MsgBoxTest, ButtonRowOfThreeAndTheirAnswers)

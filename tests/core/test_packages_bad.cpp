@@ -52,7 +52,7 @@ TEST_F(BadPackageTest, BrokenCountsAndBlocksRaiseBeforeAnythingIsAllocated)
         int error;
     } rows[] = {
         {"negative item count", ExerciseKind::TextMatch, Bytes().magic().i32(-1).b, 9},
-        {"huge item count", ExerciseKind::TextMatch, Bytes().magic().i32(0x7fffffff).text("t", 200).b, 62},
+        {"huge item count", ExerciseKind::TextMatch, Bytes().magic().i32(0x7fffffff).text("t", 200).b, kInvalidFileFormat},
         {"item count beyond the file", ExerciseKind::PictureMatch, Bytes().magic().i32(3).text("t", 200).b, 62},
         {"negative grid rows", ExerciseKind::GridMatch, Bytes().magic().i16(-2).i16(3).b, 9},
         {"grid bigger than the file", ExerciseKind::GridMatch, Bytes().magic().i16(300).i16(300).b, 62},
@@ -199,6 +199,172 @@ TEST_F(BadPackageTest, NoTempFolderRaisesPathNotFound)
     state().TempFolder.clear();
     const QString p = writeRaw(QStringLiteral("ok.pvp3"), OnePicture(QStringLiteral("a.png"), [](Bytes& b) { b.block("x"); }));
     EXPECT_EQ(ErrorOf([&] { ReadBinaryExercise(p, ExerciseKind::PictureMatch); }), 76);
+}
+
+// Every file under the play folders' audio/ and images/, wherever they lead.
+QStringList PlayMediaFiles()
+{
+    QStringList found;
+    for (const char* sub : {"/play/audio", "/play/images"}) {
+        const QDir dir(state().TempFolder + QLatin1String(sub));
+        found += dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    return found;
+}
+
+// A package file of the bytes given and `tail` bytes more that hold nothing (a sparse
+// file: a long block costs the test no disk).
+QString WriteWithHollowTail(const QString& path, const QByteArray& bytes, qint64 tail)
+{
+    WriteAll(path, bytes);
+    QFile f(path);
+    f.resize(bytes.size() + tail);
+    return path;
+}
+
+TEST_F(BadPackageTest, OversizedPairCountsAndBlocksAreRefusedWithTheFormatErrorAndLeaveNothing)
+{
+    const qint64 tooLong = kMaxMediaBlockBytes + 1;
+    // Text Match: count, title, left and right items, list, games flag, sound, language.
+    const auto textMatch = [](int pairs) {
+        Bytes b;
+        b.magic().i32(pairs).text("t", 200);
+        for (int i = 0; i < 2 * pairs; ++i) b.text("item", 200);
+        return b.text("", 200).i16(0);
+    };
+    // Picture Match of two pictures; the second block is `second` bytes long.
+    const auto twoPictures = [](qint64 second) {
+        Bytes b;
+        b.magic().i32(2).text("t", 200).text("a.png", 200).text("b.png", 200).text("x", 200).text("y", 200)
+            .text("", 200).i16(0).block("png").i32(second);
+        return b.b;
+    };
+    const struct Row {
+        const char* what;
+        ExerciseKind kind;
+        QByteArray bytes;
+        qint64 hollowTail;
+        int error;
+    } rows[] = {
+        {"Text Match of 10,002 pairs", ExerciseKind::TextMatch, textMatch(0).b.replace(16, 4, Bytes().i32(10002).b), 0,
+         kInvalidFileFormat},
+        // Every byte of the million pairs there: refused at the count, before a pair is read.
+        {"Text Match of a million pairs", ExerciseKind::TextMatch, Bytes().magic().i32(1000000).b, 1000000LL * 400 + 1000,
+         kInvalidFileFormat},
+        {"Picture Match of 10,002 pairs", ExerciseKind::PictureMatch, Bytes().magic().i32(10002).b, 10002LL * 405 + 1000,
+         9},
+        {"Text Match sound block over the cap", ExerciseKind::TextMatch,
+         textMatch(1).text("s.wav", 200).i16(0).i32(tooLong).b,
+         tooLong, kInvalidFileFormat},
+        {"second picture block over the cap", ExerciseKind::PictureMatch, twoPictures(tooLong), tooLong,
+         kInvalidFileFormat},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QString p = WriteWithHollowTail(pkg(QStringLiteral("big.pkg")), r.bytes, r.hollowTail);
+        EXPECT_EQ(ErrorOf([&] { ReadBinaryExercise(p, r.kind); }), r.error);
+        EXPECT_EQ(PlayMediaFiles(), QStringList());   // the first picture is gone again
+    }
+    EXPECT_EQ(filesOutsideMedia(), QStringList());
+    // Text Match stops where the others do: 10,001 pairs are read.
+    const QString most = writeRaw(QStringLiteral("most.pvl3"), textMatch(kMaxMatchPairs).text("", 200).i16(0).b);
+    EXPECT_EQ(ErrorOf([&] { ReadBinaryExercise(most, ExerciseKind::TextMatch); }), 0);
+    EXPECT_EQ(state().ExerciseLines[1].toDouble(), double(kMaxMatchPairs));
+}
+
+TEST_F(BadPackageTest, MediaNamesTooLongForTheFileSystemAreStoredUnderAShortenedUniqueName)
+{
+    const QString e = QStringLiteral("\u00e9");
+    const struct Row {
+        const char* what;
+        QString stored;
+        const char* extension;
+    } rows[] = {
+        {"200 accented letters", e.repeated(200), ""},
+        {"196 accented letters and .png", e.repeated(196) + QStringLiteral(".png"), ".png"},
+        {"the same beginning, another end", e.repeated(190) + QStringLiteral("xyzzy.png"), ".png"},
+        {"a short name stays as it is", QStringLiteral("caf\u00e9.png"), ".png"},
+    };
+    QStringList landedNames;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QByteArray content = QByteArray("picture of ") + r.what;
+        const QString p = writeRaw(QStringLiteral("long.pvp3"), OnePicture(QString(), [](Bytes&) {}).left(16 + 4 + 200)
+                                   + Bytes().text(r.stored, 200).text("text", 200).text("", 200).i16(0).block(content).b);
+        ASSERT_EQ(ErrorOf([&] { ReadBinaryExercise(p, ExerciseKind::PictureMatch); }), 0);
+        EXPECT_EQ(state().ExerciseLines[3].toString(), r.stored);   // the name as stored
+        const QString landed = state().ExerciseLines[4].toString();
+        const QString name = QFileInfo(landed).fileName();
+        EXPECT_EQ(landed, play(QStringLiteral("images"), name));
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+        EXPECT_TRUE(name.endsWith(QLatin1String(r.extension)));
+        EXPECT_TRUE(name.startsWith(r.stored.left(20)));
+        EXPECT_EQ(ReadAll(landed), content);
+        if (r.stored.size() < 100) EXPECT_EQ(name, r.stored);
+        landedNames << name;
+        // Opened again, the name lands on the same file.
+        ASSERT_EQ(ErrorOf([&] { ReadBinaryExercise(p, ExerciseKind::PictureMatch); }), 0);
+        EXPECT_EQ(state().ExerciseLines[4].toString(), landed);
+    }
+    landedNames.removeDuplicates();
+    EXPECT_EQ(landedNames.size(), 4);
+
+    // The activity is given that path: a Text Match sound of 200 accented letters.
+    Bytes b;
+    b.magic().i32(1).text("t", 200).text("l", 200).text("r", 200).text("", 200).i16(0).text(e.repeated(200), 200).i16(0)
+        .block("sound");
+    const QString p = writeRaw(QStringLiteral("long.pvl3"), b.b);
+    ASSERT_EQ(ErrorOf([&] { ReadBinaryExercise(p, ExerciseKind::TextMatch); }), 0);
+    EXPECT_TRUE(state().AttachedSoundPath.startsWith(play(QStringLiteral("audio"), e.repeated(10))));
+    EXPECT_EQ(ReadAll(state().AttachedSoundPath), QByteArrayLiteral("sound"));
+}
+
+TEST_F(BadPackageTest, ACacheFolderReplacedByALinkAfterItWasOpenedReceivesNothing)
+{
+    const QString temp = state().TempFolder;
+    const struct Row {
+        const char* what;
+        const char* replaced;   // below the temporary folder ("" for the folder itself)
+    } rows[] = {
+        {"the temporary folder", ""},
+        {"the play folder", "/play"},
+        {"the pictures folder", "/play/images"},
+    };
+    int round = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        state().TempFolder = temp + QString::number(++round);
+        const QString p = writeRaw(QStringLiteral("ok.pvp3"), OnePicture(QStringLiteral("a.png"), [](Bytes& b) { b.block("x"); }));
+        ASSERT_EQ(ErrorOf([&] { ReadBinaryExercise(p, ExerciseKind::PictureMatch); }), 0);
+
+        // Someone puts a link to a folder of their choice in its place.
+        const QString folder = state().TempFolder + QLatin1String(r.replaced);
+        const QString outside = tempPath(QStringLiteral("outside%1").arg(round));
+        for (const char* sub : {"", "/play", "/play/images", "/play/audio", "/images", "/audio"})
+            QDir().mkpath(outside + QLatin1String(sub));
+        WriteAll(outside + QStringLiteral("/play/images/theirs.png"), "theirs");
+        WriteAll(outside + QStringLiteral("/images/theirs.png"), "theirs");
+        ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".moved")));
+        ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(folder).constData()), 0);
+
+        const QString next = writeRaw(QStringLiteral("next.pvp3"), OnePicture(QStringLiteral("b.png"), [](Bytes& b) { b.block("y"); }));
+        EXPECT_EQ(ErrorOf([&] { ReadBinaryExercise(next, ExerciseKind::PictureMatch); }), 75);
+        ClearPlayMediaFolders();   // empties nothing through the link either
+        QStringList there;
+        QDirIterator it(outside, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) there << it.next().mid(outside.size());
+        there.sort();
+        EXPECT_EQ(there, (QStringList{QStringLiteral("/images/theirs.png"), QStringLiteral("/play/images/theirs.png")}));
+    }
+
+    // The learner's own link, there before the folder was first opened, is used.
+    const QString own = tempPath(QStringLiteral("own"));
+    QDir().mkpath(own);
+    state().TempFolder = temp + QStringLiteral("-link");
+    ASSERT_EQ(::symlink(QFile::encodeName(own).constData(), QFile::encodeName(state().TempFolder).constData()), 0);
+    const QString p = writeRaw(QStringLiteral("ok.pvp3"), OnePicture(QStringLiteral("a.png"), [](Bytes& b) { b.block("x"); }));
+    EXPECT_EQ(ErrorOf([&] { ReadBinaryExercise(p, ExerciseKind::PictureMatch); }), 0);
+    EXPECT_EQ(ReadAll(own + QStringLiteral("/play/images/a.png")), QByteArrayLiteral("x"));
 }
 
 } // namespace

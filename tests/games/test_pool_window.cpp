@@ -371,7 +371,11 @@ protected:
         // Help shows the kind's text; a sound question plays again.
         const size_t played = media->played.size();
         Click(f->HelpPic);
-        EXPECT_TRUE(messages->last().prompt.contains(QString::fromUtf8(c.help))) << c.file;
+        EXPECT_TRUE(messages->last().prompt.startsWith(QString::fromUtf8(c.help))) << c.file;
+        // Every kind's help goes on with the whole rules of the play.
+        for (const char* rule : {"you get 30 seconds of play time.", "the dotted position ball",
+                                 "using the scale on the right.", "you lose 100 points."})
+            EXPECT_TRUE(messages->last().prompt.contains(QString::fromUtf8(rule))) << c.file << rule;
         if (c.soundPrompt) EXPECT_EQ(media->played.size(), played + 1);
         // A right choice opens the play.
         const int right = f->game().rightSlot();
@@ -394,12 +398,12 @@ TEST_F(PoolKinds, PicturePrompts)
 
 TEST_F(PoolKinds, SoundPrompts)
 {
-    Check({"Numbers.PVS", "Numbers_sounds", false, true, false, "Click the \"Play\" button"});
+    Check({"Numbers.PVS", "Numbers_sounds", false, true, false, "Click the \"Play\" button in the centre to hear the sound file and choose the correct text item from the six alternatives."});
 }
 
 TEST_F(PoolKinds, SoundPromptsWithPictureAlternatives)
 {
-    Check({"Colours.PSS", "Colours_files", false, true, true, "Click the \"Play\" button"});
+    Check({"Colours.PSS", "Colours_files", false, true, true, "Click the \"Play\" button in the centre to hear the sound file and choose the correct picture from the six alternatives."});
 }
 
 

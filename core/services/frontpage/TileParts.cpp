@@ -14,7 +14,12 @@ void FitCaptionOnBand(VbLabel& caption, const VbShape& band, double startSize)
     caption.setAutoSize(true);
     caption.setFontBold(true);
     caption.setFontSize(FitFontSize(caption.Caption(), band.Width(), band.Height(), startSize, 1));
-    caption.setLeft(band.Left() + (band.Width() - caption.Width()) / 2);
+    // The text centred on the band, the label as wide as the band: a click anywhere along
+    // the band reaches the caption, not the page behind it.
+    caption.setAutoSize(false);
+    caption.setAlignment(2);
+    caption.setLeft(band.Left());
+    caption.setWidth(band.Width());
     caption.setTop(band.Top() + (band.Height() - caption.Height()) / 2);
 }
 
@@ -43,7 +48,18 @@ void ShowReason(VbLabel& reason, VbLabel& box, double bandTop, double s)
     reason.setLeft(box.Left() + 30 * s);
     reason.setTop(box.Top() + (box.Height() - reason.Height()) / 2);
     box.ZOrder(1);
+    box.setVisible(true);
     reason.setVisible(true);
+}
+
+void ShowReasonIfAny(VbLabel& reason, VbLabel& box, double bandTop, double s)
+{
+    if (!reason.Caption().isEmpty()) {
+        ShowReason(reason, box, bandTop, s);
+        return;
+    }
+    reason.setVisible(false);
+    box.setVisible(false);
 }
 
 bool StartInPlace(Form& page, const QString& form, Shows shows, bool trapRefusal)

@@ -22,7 +22,7 @@ namespace qv::frontpage {
 enum class Shows { Page, Self };
 
 // The caption's font fitted to its band from startSize down (bold, one line), and the
-// caption centred on the band.
+// caption centred on the band, as wide as the band.
 void FitCaptionOnBand(VbLabel& caption, const VbShape& band, double startSize);
 
 // The reason box and text of a tile at load: no text in the box, the box over the
@@ -35,6 +35,10 @@ void PlaceReasonBox(VbLabel& box, VbLabel& reason, const VbImage& picture, doubl
 // the space above the band allow (10 points at most, times the layout scale), centred
 // on the box, with the box sent behind the other controls.
 void ShowReason(VbLabel& reason, VbLabel& box, double bandTop, double scale);
+// A tile's reason as ShowReason shows it; a tile with no reason (it is offered, or left
+// out at load) has its reason text and box hidden, so that nothing empty lies over a
+// picture or between the tiles.
+void ShowReasonIfAny(VbLabel& reason, VbLabel& box, double bandTop, double scale);
 
 // Starts an activity in the page's place: loads its window, hides the page, and shows
 // the window unless it shows itself. With trapRefusal, a window that refuses the data

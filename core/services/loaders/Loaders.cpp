@@ -13,6 +13,8 @@
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
 #include <QDir>
+#include <QDirIterator>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
@@ -61,14 +63,72 @@ bool IsPackage(const QByteArray& bytes)
     return bytes.size() >= 16 && QString::fromLatin1(bytes.left(16)).toLower() == kPackageMagic;
 }
 
-// The name of an entry of dir that matches wanted in any letter case ("" when none).
+int& listingCount()
+{
+    static int n = 0;
+    return n;
+}
+
+// The entries of the folders one load looks into for names in another letter case:
+// each folder is listed once, into a map from the case-folded name to the name, so a
+// file naming thousands of media costs one listing per folder, not one per name.
+class FolderListings {
+public:
+    // The name of an entry of dir that matches wanted in any letter case ("" when none).
+    QString entryInAnyCase(const QString& dir, const QString& wanted)
+    {
+        auto it = m_folders.find(dir);
+        if (it == m_folders.end())
+            it = m_folders.insert(dir, list(dir));
+        return it->value(wanted.toCaseFolded());
+    }
+
+private:
+    static QHash<QString, QString> list(const QString& dir)
+    {
+        ++listingCount();
+        QHash<QString, QString> names;
+        QDirIterator entries(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            const QString name = entries.nextFileInfo().fileName();
+            QString& held = names[name.toCaseFolded()];
+            // Names alike but for their letter case: the smallest, whatever the listing order.
+            if (held.isEmpty() || name < held)
+                held = name;
+        }
+        return names;
+    }
+
+    QHash<QString, QHash<QString, QString>> m_folders;
+};
+
+// The listings of the load under way (none between loads).
+FolderListings*& currentListings()
+{
+    static FolderListings* listings = nullptr;
+    return listings;
+}
+
+// Makes one set of listings current for a load.
+class ListingScope {
+public:
+    ListingScope() : m_outer(currentListings()) { currentListings() = &m_listings; }
+    ~ListingScope() { currentListings() = m_outer; }
+    ListingScope(const ListingScope&) = delete;
+    ListingScope& operator=(const ListingScope&) = delete;
+
+private:
+    FolderListings m_listings;
+    FolderListings* m_outer;
+};
+
+// The name of an entry of dir that matches wanted in any letter case ("" when none);
+// within a load each folder is listed once.
 QString EntryInAnyCase(const QString& dir, const QString& wanted)
 {
-    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entries)
-        if (e.compare(wanted, Qt::CaseInsensitive) == 0)
-            return e;
-    return QString();
+    if (FolderListings* listings = currentListings())
+        return listings->entryInAnyCase(dir, wanted);
+    return FolderListings().entryInAnyCase(dir, wanted);
 }
 
 // True when the folder, or one whose name differs from it only in letter case, exists.
@@ -266,6 +326,8 @@ QString SideFolderMediaPath(const QString& sideFolder, const QString& storedName
     return path;
 }
 
+int MediaFolderListings() { return listingCount(); }
+
 void SetFrontPageOpener(FrontPageOpener f) { opener() = std::move(f); }
 
 QString LastRequestedFrontPage() { return lastRequested(); }
@@ -277,6 +339,7 @@ int OpenExercise(ExerciseKind kind, const QString& givenPath)
     const ExerciseKindInfo& info = KindInfo(kind);
     const KindParts& parts = loaders::PartsOf(kind);
     ProgramState& s = state();
+    const ListingScope listings;
     try {
         const QString path = Unquoted(givenPath);
         const QFileInfo fi(path);

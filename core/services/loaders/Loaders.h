@@ -27,7 +27,10 @@ inline const ExerciseKindInfo& KindInfo(ExerciseKind kind) { return KindFacts(ki
 // and "\" separate) inside sideFolder. "" for a name that cannot be used ("", ".",
 // ".."). When the exact folder or file is missing, an entry whose name differs only
 // in letter case is taken instead.
+// Within one load each folder is listed once, however many names it is asked for.
 QString SideFolderMediaPath(const QString& sideFolder, const QString& storedName);
+// How many folders the loaders have listed so far to find a name in another letter case.
+int MediaFolderListings();
 
 // The hand-over to the front page. By default the window host loads the page by its
 // name (a page that is not built yet makes the load fail with error 5). Tests may

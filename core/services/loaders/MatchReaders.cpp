@@ -2,6 +2,7 @@
 #include "KindReaders.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/VbError.h"
+#include "core/services/packages/Package.h"
 #include "core/state/ProgramState.h"
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace qv::loaders {
 
 namespace {
 
-constexpr int kMediaItems = 10001;    // PictureNames and the other media arrays: 0..10000
+constexpr int kMediaItems = kMaxMatchPairs;   // PictureNames and the other media arrays: 0..10000
 constexpr int kClearedMediaEnd = 15;  // text files empty the media of items N..15
 constexpr int kPicSoundPairs = 16;    // a Pic-Sound text file always has 16 pairs
 const QString kNoPicture = QStringLiteral("temppic.ico");
@@ -19,13 +20,16 @@ const QString kNoSound = QStringLiteral("tempsound.wav");
 int ItemCountValue() { return CLng(state().ItemCount.toDouble()); }
 
 // Reads the count line of a Text, Picture or Sound Match file and sizes the two item
-// lists from it once the file has shown it holds the lines the count announces.
-int ReadPairCount(FieldCursor& f, int64_t linesPerPair, int64_t linesAfter, int64_t maxPairs)
+// lists from it once the file has shown it holds the lines the count announces. A
+// negative count raises 9, one above maxPairs beyondMax.
+int ReadPairCount(FieldCursor& f, int64_t linesPerPair, int64_t linesAfter, int64_t maxPairs, int beyondMax = 9)
 {
     ProgramState& s = state();
     const QString countLine = f.lineField();
     s.ItemCount = countLine;
     const int n = CountValue(countLine);
+    if (n > maxPairs)
+        Raise(beyondMax);
     CheckCount(n, maxPairs);
     f.requireFields(linesPerPair * n + linesAfter);
     s.LeftItems.redim(0, n);
@@ -40,7 +44,8 @@ Variant OptionalLanguage(FieldCursor& f) { return f.ended() ? Variant(0) : Langu
 void ReadTextMatch(FieldCursor& f)
 {
     ProgramState& s = state();
-    const int n = ReadPairCount(f, 2, 4, INT32_MAX);
+    // As many pairs as the other kinds hold; the page and the activities hold no more.
+    const int n = ReadPairCount(f, 2, 4, kMaxMatchPairs, kInvalidFileFormat);
     s.ExerciseTitle = f.lineField();
     for (int i = 0; i < n; ++i)
         s.LeftItems[i] = f.lineField();
@@ -62,7 +67,7 @@ void TakeTextMatch(int lines)
 {
     ProgramState& s = state();
     const int n = LineNumber(1);
-    CheckCount(n, lines);
+    CheckCount(n, std::min(lines, kMaxMatchPairs));
     s.ItemCount = n;
     s.LeftItems.redim(0, n);
     s.RightItems.redim(0, n);

@@ -5,6 +5,7 @@
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,19 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
+// The folder first found at TempFolder: its path and identity.
+struct KnownTempFolder {
+    QString path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
+KnownTempFolder& knownTempFolder()
+{
+    static KnownTempFolder known;
+    return known;
+}
+
 // A failed write, folder or file made: a full disk says so, anything else is 75.
 [[noreturn]] void RaiseWriteFailure(int error)
 {
@@ -31,21 +46,9 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
     Raise(75);
 }
 
-// TempFolder itself may need its parents; the folder made last is private (0700).
-void EnsureTempFolder(const QString& path)
-{
-    const QByteArray p = Native(path);
-    struct stat st {};
-    if (::stat(p.constData(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode)) Raise(75);
-        return;
-    }
-    const QString parent = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(parent)) Raise(75);
-    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
-}
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// A folder of the cache inside the folder `at` (AT_FDCWD for a path): made private
+// A folder of the cache inside the folder whose handle is `at`: made private
 // (0700) when missing, then opened; an entry that is not a real folder (a link to one
 // included) raises 75.
 int OpenPrivateFolder(int at, const QByteArray& name)
@@ -56,21 +59,60 @@ int OpenPrivateFolder(int at, const QByteArray& name)
     return fd;
 }
 
+// An existing folder of the cache inside `at`, opened without following a link; -1
+// when there is none (or a link, or anything else, stands there).
+int OpenExistingFolder(int at, const char* name)
+{
+    if (at < 0) return -1;
+    return ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Closes a handle when it goes.
+struct FolderHandle {
+    int fd = -1;
+    explicit FolderHandle(int f) : fd(f) {}
+    ~FolderHandle()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+};
+
+// TempFolder's handle for emptying and the record: -1 when it is missing or refused.
+int TempFolderIfThere()
+{
+    const QString temp = state().TempFolder;
+    struct stat st {};
+    if (temp.isEmpty() || ::lstat(Native(temp).constData(), &st) != 0) return -1;
+    try {
+        return OpenTempFolder();
+    } catch (const VbError&) {
+        return -1;
+    }
+}
+
 // The file that records which package the play folders hold.
 const char kRecordName[] = ".unpacked";
 
-void DeleteFilesIn(const QString& folder)
+// Deletes the files in the folder `name` of `at` (no subfolder, no link followed);
+// errors are ignored.
+void DeleteFilesIn(int at, const char* name)
 {
-    QFileInfo fi(folder);
-    if (!fi.isDir() || fi.isSymLink()) return;
-    const QDir dir(folder);
-    const auto names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        // Joined by hand: QDir would take a name that starts with ':' for a resource path.
-        const QString p = folder + u'/' + name;
-        if (QFileInfo(p).isDir() && !QFileInfo(p).isSymLink()) continue;
-        QFile::remove(p);   // errors are ignored
+    const int fd = OpenExistingFolder(at, name);
+    if (fd < 0) return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
     }
+    while (const dirent* e = ::readdir(dir)) {
+        if (qstrcmp(e->d_name, ".") == 0 || qstrcmp(e->d_name, "..") == 0) continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) continue;
+        ::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 // Publishes this process's window titles to the other players of the same user
@@ -138,9 +180,77 @@ QString SafeMediaName(const QString& storedName)
     return name;
 }
 
+QString CacheFileName(const QString& safeName)
+{
+    constexpr qsizetype kMaxNameBytes = 255;
+    constexpr qsizetype kMaxExtensionBytes = 16;
+    if (Native(safeName).size() <= kMaxNameBytes) return safeName;
+    const QString mark = u'~' + QString::fromLatin1(
+        QCryptographicHash::hash(safeName.toUtf8(), QCryptographicHash::Sha256).toHex().left(10));
+    QString extension = SplitFileName(safeName, 2);
+    if (Native(extension).size() > kMaxExtensionBytes) extension.clear();
+    QString head = safeName.left(safeName.size() - extension.size());
+    const qsizetype room = kMaxNameBytes - Native(mark + extension).size();
+    // Cut a character at a time, never between the two halves of one.
+    while (!head.isEmpty() && Native(head).size() > room) {
+        head.chop(1);
+        if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
+    }
+    return head + mark + extension;
+}
+
+void RememberTempFolder()
+{
+    const QString temp = state().TempFolder;
+    struct stat st {};
+    if (temp.isEmpty() || ::stat(Native(temp).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    knownTempFolder() = {temp, st.st_dev, st.st_ino};
+}
+
+int OpenTempFolder()
+{
+    const QString temp = state().TempFolder;
+    if (temp.isEmpty()) Raise(76);
+    const QByteArray p = Native(temp);
+    struct stat link {};
+    if (::lstat(p.constData(), &link) != 0) {
+        if (errno != ENOENT) Raise(75);
+        // Missing: made here, its parents as needed, the folder itself private.
+        if (!QDir().mkpath(QFileInfo(temp).absolutePath())) Raise(75);
+        if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
+        if (::lstat(p.constData(), &link) != 0) Raise(75);
+    }
+    KnownTempFolder& known = knownTempFolder();
+    const bool knownPath = known.path == temp;
+    int fd = -1;
+    if (S_ISLNK(link.st_mode)) {
+        // Only the learner's own link that was there first: the same folder as then, or,
+        // before anything was noted, a link of this user's to a folder of theirs.
+        if (link.st_uid != ::getuid()) Raise(75);
+        fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } else {
+        fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    if (fd < 0) Raise(75);
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+    if (ok && S_ISLNK(link.st_mode))
+        ok = knownPath ? (st.st_dev == known.dev && st.st_ino == known.ino) : true;
+    else if (ok)
+        ok = SameFile(st, link);   // still the folder that lstat saw
+    if (!ok) {
+        ::close(fd);
+        Raise(75);
+    }
+    if (!knownPath || !S_ISLNK(link.st_mode)) known = {temp, st.st_dev, st.st_ino};
+    return fd;
+}
+
 void ExtractMediaFile(const QByteArray& bytes, const QString& fileName, const QString& subFolder, int mode)
 {
-    MediaWriter(mode).put(bytes, fileName, subFolder);
+    MediaWriter writer(mode);
+    writer.put(bytes, fileName, subFolder);
+    writer.keep();
 }
 
 MediaWriter::MediaWriter(int mode) : m_mode(mode)
@@ -154,8 +264,11 @@ MediaWriter::MediaWriter(int mode) : m_mode(mode)
 MediaWriter::~MediaWriter()
 {
     drop();
+    if (!m_kept)
+        for (const auto& [dirFd, name] : m_madeFiles) ::unlinkat(dirFd, name.constData(), 0);
     for (const Folder& f : m_folders) ::close(f.fd);
     if (m_modeFd >= 0) ::close(m_modeFd);
+    if (m_tempFd >= 0) ::close(m_tempFd);
 }
 
 const MediaWriter::Folder& MediaWriter::folder(const QString& subFolder)
@@ -177,14 +290,15 @@ bool MediaWriter::begin(const QString& fileName, const QString& subFolder)
     if (m_modeFd < 0) {
         StartPublishingWindowTitles();
         if (m_mode == MediaOpen) SettlePlayMediaFolders(UnpackedPackage(), {});
-        EnsureTempFolder(state().TempFolder);
-        m_modeFd = OpenPrivateFolder(AT_FDCWD, Native(m_modePath));
+        m_tempFd = OpenTempFolder();
+        m_modeFd = OpenPrivateFolder(m_tempFd, Native(MediaModeFolder(m_mode)));
     }
     if (subFolder.isEmpty()) return false;
 
     const Folder& f = folder(subFolder);
-    const QString name = SafeMediaName(fileName.trimmed());
-    if (name.isEmpty()) Raise(52);
+    const QString safe = SafeMediaName(fileName.trimmed());
+    if (safe.isEmpty()) Raise(52);
+    const QString name = CacheFileName(safe);
     ProgramState& s = state();
     s.MediaFolder = f.path;
     // Joined by hand: QDir would take a name that starts with ':' for a resource path.
@@ -202,6 +316,7 @@ bool MediaWriter::begin(const QString& fileName, const QString& subFolder)
     m_dirFd = f.fd;
     m_name = native;
     m_made.insert(key);
+    m_madeFiles.emplace_back(f.fd, native);
     return true;
 }
 
@@ -254,17 +369,20 @@ namespace {
 // folders' record goes first, as they no longer hold its package.
 void EmptyModeFolder(const char* name)
 {
-    const QString temp = state().TempFolder;
-    if (temp.isEmpty()) return;
-    const QString top = QDir(temp).filePath(QString::fromLatin1(name));
-    const QFileInfo fi(top);
-    if (!fi.isDir() || fi.isSymLink()) return;
-    if (qstrcmp(name, "play") == 0) QFile::remove(QDir(top).filePath(QString::fromLatin1(kRecordName)));
-    DeleteFilesIn(QDir(top).filePath(QStringLiteral("audio")));
-    DeleteFilesIn(QDir(top).filePath(QStringLiteral("images")));
+    const FolderHandle temp(TempFolderIfThere());
+    const FolderHandle mode(OpenExistingFolder(temp.fd, name));
+    if (mode.fd < 0) return;
+    if (qstrcmp(name, "play") == 0) ::unlinkat(mode.fd, kRecordName, 0);
+    DeleteFilesIn(mode.fd, "audio");
+    DeleteFilesIn(mode.fd, "images");
 }
 
-QString RecordPath() { return QDir(state().TempFolder).filePath(QStringLiteral("play/") + QLatin1String(kRecordName)); }
+// The play folder's handle, for the record (-1 when there is none).
+int PlayFolderIfThere()
+{
+    const FolderHandle temp(TempFolderIfThere());
+    return OpenExistingFolder(temp.fd, "play");
+}
 
 } // namespace
 
@@ -292,8 +410,9 @@ void ClearMediaFolders(MediaFolderGroup group)
 
 std::optional<UnpackedPackage> RecordedPlayPackage()
 {
-    if (state().TempFolder.isEmpty()) return std::nullopt;
-    const int fd = ::open(Native(RecordPath()).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const FolderHandle play(PlayFolderIfThere());
+    if (play.fd < 0) return std::nullopt;
+    const int fd = ::openat(play.fd, kRecordName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     QFile f;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -330,17 +449,23 @@ bool SettlePlayMediaFolders(const UnpackedPackage& next, const std::function<qui
 
 void RecordPlayPackage(const UnpackedPackage& unpacked)
 {
-    const QString path = RecordPath();
+    const FolderHandle play(PlayFolderIfThere());
+    if (play.fd < 0) return;
     QByteArray text = unpacked.path.toUtf8().toBase64() + '\n' + QByteArray::number(unpacked.size) + '\n'
                     + QByteArray::number(unpacked.modifiedNs) + '\n' + QByteArray::number(unpacked.contentHash, 16)
                     + '\n';
     // Written aside and renamed over the record: a reader sees the old one or the new one.
-    QByteArray aside = Native(path + QStringLiteral("-XXXXXX"));
-    const int fd = ::mkstemp(aside.data());
+    QByteArray aside;
+    int fd = -1;
+    for (int n = 0; fd < 0 && n < 100; ++n) {
+        aside = QByteArray(kRecordName) + '-' + QByteArray::number(::getpid()) + '-' + QByteArray::number(n);
+        fd = ::openat(play.fd, aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return;
+    }
     if (fd < 0) return;
     bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(aside.constData(), Native(path).constData()) != 0) ::unlink(aside.constData());
+    if (!ok || ::renameat(play.fd, aside.constData(), play.fd, kRecordName) != 0) ::unlinkat(play.fd, aside.constData(), 0);
 }
 
 bool IsOtherPlayerWindowTitle(const QString& title)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -30,15 +31,37 @@ QString SafeMediaName(const QString& storedName);
 // Puts one embedded file into TempFolder/<mode folder>/<subFolder>/<fileName>
 // unless a file of that name is already there. Sets MediaFolder and MediaPath
 // (subFolder "" only makes the mode folder and leaves both as they were).
-// The name keeps only its last component; a name that is refused raises 52, a
-// folder that cannot be made or a file that cannot be written raises 75 (76 when
-// TempFolder is not set). Nothing is written through a symbolic link. The folders
-// it creates are private (mode 0700).
+// The name keeps only its last component (see CacheFileName for a name too long for
+// the file system); a name that is refused raises 52, a folder that cannot be made or
+// a file that cannot be written raises 75 (76 when TempFolder is not set). Nothing is
+// written through a symbolic link: TempFolder is opened once per writer without
+// following one (see OpenTempFolder), and every folder and file below it is made and
+// opened relative to its parent's handle, again following none. The folders it
+// creates are private (mode 0700).
 void ExtractMediaFile(const QByteArray& bytes, const QString& fileName, const QString& subFolder, int mode);
+
+// The name a media file is stored under in the cache: its own, or, when its bytes in
+// the file system's encoding exceed the 255 a file name may hold (200 accented letters
+// are 400 bytes), its beginning cut to fit, "~" and ten hex digits of a hash of the
+// whole name, and its extension (when that is short), so that it stays unique and
+// the same name always lands on the same file.
+QString CacheFileName(const QString& safeName);
+
+// TempFolder, opened for the cache (O_DIRECTORY, close-on-exec); the caller closes it.
+// The folder is made private when missing. A link there is followed only when it is
+// the folder this process found there first (the learner's own link to a folder of
+// theirs, which start-up accepts); a link put in its place later, or anything else
+// that is not a folder of this user, raises 75. 76 when TempFolder is not set.
+int OpenTempFolder();
+// Notes the folder now at TempFolder as the one the cache uses (start-up calls it once
+// it has made the folder; the first OpenTempFolder does the same when no one has).
+void RememberTempFolder();
 
 // Puts the media of one package into the cache, as ExtractMediaFile does for each, with
 // the folders made, checked and opened once for all of them. Each file is created in
 // one exclusive step that follows no link; a write that fails leaves no file behind.
+// The files it made are removed again when it is destroyed without keep() (a package
+// refused half-way leaves nothing in the cache).
 class MediaWriter {
 public:
     // Raises 5 for a mode no caller passes and 76 when TempFolder is not set.
@@ -59,6 +82,8 @@ public:
 
     // True when a name met was already there and not made by this writer.
     bool foundOthers() const { return m_foundOthers; }
+    // The files made so far stay when the writer is destroyed.
+    void keep() { m_kept = true; }
 
 private:
     struct Folder {
@@ -71,10 +96,13 @@ private:
 
     int m_mode;
     QString m_modePath;
+    int m_tempFd = -1;
     int m_modeFd = -1;
     std::vector<Folder> m_folders;
     QSet<QString> m_made;       // "sub/name" of every file this writer made
+    std::vector<std::pair<int, QByteArray>> m_madeFiles;   // folder handle, native name
     bool m_foundOthers = false;
+    bool m_kept = false;
     int m_fd = -1;              // the file being written
     int m_dirFd = -1;
     QByteArray m_name;

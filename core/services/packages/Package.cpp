@@ -142,9 +142,10 @@ public:
 
     // An Integer (2 bytes); `line` false keeps it out of ExerciseLines.
     virtual int integer(const NumGet& get, bool line = true) = 0;
-    // A count held in an Integer (bytes 2) or a Long (bytes 4). Negative or above max
-    // raises 9; more items than the bytes left can hold (minItemBytes each) raises 62.
-    virtual int count(int bytes, const NumGet& get, qint64 minItemBytes, int max = std::numeric_limits<int>::max()) = 0;
+    // A count held in an Integer (bytes 2) or a Long (bytes 4). Negative raises 9, above
+    // max beyondMax; more items than the bytes left can hold (minItemBytes each) raises 62.
+    virtual int count(int bytes, const NumGet& get, qint64 minItemBytes, int max = std::numeric_limits<int>::max(),
+                      int beyondMax = 9) = 0;
     // A text field of the given width.
     virtual QString text(int width, const TextGet& get) = 0;
     // A line that no field backs (a question without a sound in a Multi-Choice package).
@@ -183,10 +184,11 @@ public:
         if (line) lines.emplace_back(v);
         return v;
     }
-    int count(int bytes, const NumGet&, qint64 minItemBytes, int max) override
+    int count(int bytes, const NumGet&, qint64 minItemBytes, int max, int beyondMax) override
     {
         const int n = readInt(bytes);
-        if (n < 0 || n > max) Raise(9);
+        if (n < 0) Raise(9);
+        if (n > max) Raise(beyondMax);
         if (minItemBytes > 0 && qint64(n) * minItemBytes > left()) Raise(62);
         lines.emplace_back(n);
         return n;
@@ -208,6 +210,7 @@ public:
         const qint64 length = readInt(4);
         if (length < 1) Raise(5);
         if (length > left()) Raise(62);
+        if (length > kMaxMediaBlockBytes) Raise(kInvalidFileFormat);
         if (!m_writer) m_writer = std::make_unique<MediaWriter>(m_mode);
         // The bytes go straight from the package to the new file, a piece at a time.
         const bool fresh = m_writer->begin(name, sub);
@@ -240,6 +243,11 @@ public:
     void addToHash(const QByteArray& bytes) { m_hash.add(bytes); }
     quint64 hash() const { return m_hash.result(); }
     bool unpackedMedia() const { return m_writer != nullptr; }
+    // The whole package was read: the media it unpacked stay.
+    void keepMedia()
+    {
+        if (m_writer) m_writer->keep();
+    }
     bool foundOtherMedia() const { return m_writer && m_writer->foundOthers(); }
 
     std::vector<Variant> lines;
@@ -301,7 +309,7 @@ public:
         putInt(v, 2);
         return v;
     }
-    int count(int bytes, const NumGet& get, qint64, int) override
+    int count(int bytes, const NumGet& get, qint64, int, int) override
     {
         const int v = bytes == 2 ? int(CInt(get())) : int(CLng(get()));
         putInt(v, bytes);
@@ -346,7 +354,7 @@ double LanguageValue() { return S().ActivityLangBase.toDouble(); }
 
 QString TextMatchLayout(Archive& a)
 {
-    const int n = a.count(4, ItemCountValue, 400);
+    const int n = a.count(4, ItemCountValue, 400, kMaxMatchPairs, kInvalidFileFormat);
     a.text(200, [] { return TrimmedTitle(S().ExerciseTitle); });
     for (int i = 0; i < n; ++i) a.text(200, [i] { return S().LeftItems[i].toString(); });
     for (int i = 0; i < n; ++i) a.text(200, [i] { return S().RightItems[i].toString(); });
@@ -359,7 +367,7 @@ QString TextMatchLayout(Archive& a)
 
 void PictureMatchLayout(Archive& a)
 {
-    const int n = a.count(4, ItemCountValue, 405);
+    const int n = a.count(4, ItemCountValue, 405, kMaxMatchPairs);
     a.text(200, [] { return TrimmedTitle(S().ExerciseTitle); });
     std::vector<QString> names;
     for (int i = 0; i < n; ++i) names.push_back(a.text(200, [i] { return S().PictureNames[i].toString(); }));
@@ -374,7 +382,7 @@ void PictureMatchLayout(Archive& a)
 
 void SoundMatchLayout(Archive& a)
 {
-    const int n = a.count(4, ItemCountValue, 405);
+    const int n = a.count(4, ItemCountValue, 405, kMaxMatchPairs);
     a.text(200, [] { return TrimmedTitle(S().ExerciseTitle); });
     std::vector<QString> names;
     for (int i = 0; i < n; ++i) names.push_back(a.text(200, [i] { return S().SoundNames[i]; }));
@@ -391,7 +399,7 @@ void SoundMatchLayout(Archive& a)
 
 void PicSoundLayout(Archive& a)
 {
-    const int n = a.count(4, ItemCountValue, 410);
+    const int n = a.count(4, ItemCountValue, 410, kMaxMatchPairs);
     a.text(200, [] { return TrimmedTitle(Variant(S().PicSoundTitle)); });
     std::vector<QString> sounds, pictures;
     for (int i = 0; i < n; ++i) sounds.push_back(a.text(200, [i] { return S().PSSoundNames[i]; }));
@@ -734,6 +742,7 @@ int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
     const QString soundPath = RunLayout(reader, kind, &mc);
     reader.hashRest();
     f.close();
+    reader.keepMedia();
 
     ProgramState& s = S();
     const int n = int(reader.lines.size());

@@ -24,6 +24,17 @@ QString PackageKindCode(ExerciseKind kind);
 // The number a loader returns for a file that is no exercise file at all.
 inline constexpr int kInvalidFileFormat = 321;
 
+// The most pairs a match exercise holds: the media lists' 10,001 items (0 to 10000).
+// Text Match, whose lists are sized from the file, stops there too: beyond it the
+// file is refused with kInvalidFileFormat.
+inline constexpr int kMaxMatchPairs = 10001;
+
+// The longest media block a package may carry: 64 MiB. Pictures are shown at most
+// window size (a few MB even uncompressed) and the longest sounds, a dialogue or a
+// text read aloud, last minutes; 64 MiB holds over six minutes of CD-quality stereo
+// WAV. A longer block is refused with kInvalidFileFormat before a byte of it is written.
+inline constexpr qint64 kMaxMediaBlockBytes = qint64(64) * 1024 * 1024;
+
 // Opens an exercise file for reading the way every loader does. The path is followed
 // through its links and must end at a regular file before anything reads from it, so
 // a named pipe, a device or a socket never blocks or floods the program. Raises 53
@@ -54,11 +65,13 @@ bool HasPackageMagic(const QString& path);
 // name's last component (the name lines keep the name as stored).
 // Raises (VbError): 53 no such file; 62 the file ends inside a field; 9 a count
 // that is negative or beyond its kind's limit, or a Doz & Oro section named in the
-// list whose count is 0; 5 a media block whose length is below 1; 52 a media name
+// list whose count is 0; kInvalidFileFormat a Text Match pair count beyond
+// kMaxMatchPairs or a media block longer than kMaxMediaBlockBytes; 5 a media block
+// whose length is below 1; 52 a media name
 // that is refused (see SafeMediaName); 75 a media file or folder that cannot be
 // written (or a media folder that is a symbolic link); 76 TempFolder is not set.
 // Counts and block lengths are checked against the bytes left before anything is
-// allocated.
+// allocated. A read that fails removes the media files it made.
 int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode = MediaOpen);
 // The same with a kind code; an unknown code reads nothing and returns 0.
 int ReadBinaryExercise(const QString& path, const QString& kindCode, int mode = MediaOpen);

@@ -2,6 +2,7 @@
 #include "QvConfig.h"
 #include "core/runtime/VbError.h"
 #include "core/services/frontpage/FrontPage.h"
+#include "core/services/packages/MediaCache.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
 #include <QCoreApplication>
@@ -188,6 +189,7 @@ void PrepareSettingsAndFolders()
         s.TempFolder = join(systemTemp, QStringLiteral("Quarvelin3Temp"));
     }
     MakePrivateFolder(s.TempFolder);
+    RememberTempFolder();
 
     if (!s.CourseBuild) {
         const QString folder = s.ExerciseFolder.toString();
