@@ -32,7 +32,7 @@ out="$build/random-use"
 rm -rf "$out"
 mkdir -p "$out"
 mapfile -t windows < <("$program" --gtest_list_tests --gtest_filter='Registered/EveryWindow.*' |
-  sed -n 's/^  \([A-Za-z0-9_]*\).*/\1/p')
+  sed -n 's/^  TakesRandomUse\/\([A-Za-z0-9_]*\).*/\1/p')
 ((${#windows[@]})) || { echo "random-use.sh: no windows listed" >&2; exit 2; }
 
 # One share of the windows: runs them in one program; after a crash the window it died

@@ -68,6 +68,7 @@ namespace {
 constexpr int kShortEvents = 300;
 constexpr int kHangSeconds = 10;
 constexpr int kCloseAttempts = 20;
+constexpr int kReopenings = 100;
 
 QString ReplayListPath() { return QStringLiteral(QV_SOURCE_DIR "/tests/hardening/random-use-replay.txt"); }
 
@@ -378,6 +379,7 @@ protected:
         m_closes = 0;
         m_finished = false;
         m_seen = false;
+        m_allClosed = false;
         m_findings.clear();
         m_rng.seed(seed);
         messages->responder = [this](const MessageRequest& r) { return Answer(r); };
@@ -389,10 +391,20 @@ protected:
             out.findings << QStringLiteral("did not open by its route (%1)").arg(it->second.describe());
             return out;
         }
-        while (!m_finished) {
-            Step();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
+        // When the hand has closed every window (or ended the program) before its events
+        // are spent, the window is opened again as at first and the events go on.
+        for (int reopened = 0;; ++reopened) {
+            while (!m_finished) {
+                Step();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+            }
+            if (!m_allClosed || m_done >= m_events || reopened >= kReopenings) break;
+            m_allClosed = false;
+            m_finished = false;
+            Host().resetForTests();
+            pump();
+            if (!Open(window, it->second)) break;
         }
         out.seconds = double(clock.elapsed()) / 1000.0;
         out.events = m_done;
@@ -476,11 +488,13 @@ private:
         nested.start();
         if (Host().programEnded()) {
             m_finished = true;
+            m_allClosed = true;
         } else if (m_done < m_events) {
             Form* f = Target();
             if (f && f->formName() == m_window) m_seen = true;
             if (!f) {
                 m_finished = true;   // every window has closed
+                m_allClosed = true;
             } else {
                 ++m_done;
                 SetWhere(m_window, m_seed, m_done, m_events);
@@ -612,6 +626,7 @@ private:
     int m_events = 0, m_done = 0, m_closes = 0;
     bool m_finished = true;
     bool m_seen = false;          // the window under test took an event
+    bool m_allClosed = false;     // no window left, or the program ended
     bool m_discovering = false;   // routes are being sought
     std::set<QString> m_modalsSeen;
     QStringList m_findings;
