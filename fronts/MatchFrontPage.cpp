@@ -33,7 +33,7 @@ constexpr int kBottomBandTop = 7440;  // B + 120
 constexpr double kHeaderFontSize = 18;
 constexpr double kFileNameFontSize = 11;
 constexpr double kDescriptionFontSize = 8;
-constexpr double kSmallestDescriptionSize = 6;
+constexpr double kSmallestDescriptionSize = 8;    // legible (11 pixels); more scrolls
 constexpr double kSmallestFileNameSize = 8;     // a file name stays legible
 constexpr double kDescriptionIndent = 60;       // twips between the box's edge and its text
 

@@ -102,6 +102,26 @@ public:
     }
 };
 
+class QtSaveDialog : public SaveDialog {
+public:
+    QString choose(const SaveRequest& r) override
+    {
+        QFileDialog dlg(r.parent, r.title, r.folder);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setNameFilters(r.filters);
+        if (!r.filters.isEmpty()) {
+            const qsizetype star = r.filters.first().indexOf(QStringLiteral("*."));
+            if (star >= 0) dlg.setDefaultSuffix(r.filters.first().mid(star + 2).section(u')', 0, 0).section(u' ', 0, 0));
+        }
+        if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
+        // The dialog asks before an existing file is replaced (its own question).
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        return dlg.selectedFiles().first();
+    }
+};
+
 } // namespace
 
 std::unique_ptr<Display> makeDisplay() { return std::make_unique<ScreenDisplay>(); }
@@ -109,6 +129,7 @@ std::unique_ptr<Folders> makeFolders() { return std::make_unique<XdgFolders>(); 
 std::unique_ptr<SettingsStore> makeSettings() { return std::make_unique<QtSettingsStore>(); }
 std::unique_ptr<FileAssociations> makeFileAssociations() { return std::make_unique<XdgAssociations>(); }
 std::unique_ptr<OpenDialog> makeOpenDialog() { return std::make_unique<QtOpenDialog>(); }
+std::unique_ptr<SaveDialog> makeSaveDialog() { return std::make_unique<QtSaveDialog>(); }
 std::unique_ptr<MediaPlayer> makeMediaPlayer() { return std::make_unique<OnDemandMediaPlayer>(); }
 std::unique_ptr<VoiceCapture> makeVoiceCapture() { return std::make_unique<OnDemandVoiceCapture>(); }
 std::unique_ptr<Downloader> makeDownloader() { return std::make_unique<OnDemandDownloader>(); }

@@ -8,6 +8,7 @@ std::unique_ptr<Folders> makeFolders();
 std::unique_ptr<SettingsStore> makeSettings();
 std::unique_ptr<FileAssociations> makeFileAssociations();
 std::unique_ptr<OpenDialog> makeOpenDialog();
+std::unique_ptr<SaveDialog> makeSaveDialog();
 std::unique_ptr<MediaPlayer> makeMediaPlayer();
 std::unique_ptr<VoiceCapture> makeVoiceCapture();
 std::unique_ptr<Downloader> makeDownloader();

@@ -57,6 +57,16 @@ PagePrinter::PagePrinter(Printer& printer, QString printerName, QString jobTitle
     m_job.printerName = std::move(printerName);
     m_job.title = std::move(jobTitle);
     m_job.pages.emplace_back();
+    if (m_paper.printableWidth > m_paper.printableHeight) m_orientation = Landscape;
+}
+
+void PagePrinter::setOrientation(PaperOrientation orientation)
+{
+    if (orientation == m_orientation) return;
+    m_orientation = orientation;
+    std::swap(m_paper.width, m_paper.height);
+    std::swap(m_paper.printableLeft, m_paper.printableTop);
+    std::swap(m_paper.printableWidth, m_paper.printableHeight);
 }
 
 bool PagePrinter::setCopies(int copies)
@@ -98,7 +108,7 @@ void PagePrinter::printLine(const QString& line)
 {
     // A line that would run off the printable area goes to the top of a new page.
     if (m_y > 0 && m_y + lineHeight() > ScaleHeight()) NewPage();
-    if (!line.isEmpty()) m_job.pages.back().push_back(PrintedText{m_x, m_y, line, m_font});
+    if (!line.isEmpty()) m_job.pages.back().texts.push_back(PrintedText{m_x, m_y, line, m_font});
     m_x += TextWidth(line);
 }
 
@@ -121,6 +131,19 @@ void PagePrinter::NewPage()
     m_job.pages.emplace_back();
     m_x = 0;
     m_y = 0;
+}
+
+void PagePrinter::Line(double x1, double y1, double x2, double y2, LineStyle style)
+{
+    checkOpen();
+    m_job.pages.back().lines.push_back(PrintedLine{x1, y1, x2, y2, style == Dashed});
+}
+
+void PagePrinter::PaintPicture(const QString& path, double x, double y, double width, double height,
+                               const QString& placeholder)
+{
+    checkOpen();
+    m_job.pages.back().pictures.push_back(PrintedPicture{x, y, width, height, path, placeholder});
 }
 
 void PagePrinter::EndDoc()

@@ -7,6 +7,8 @@
 //   p.Print("Name: Ann", PagePrinter::Stay);          // stays on the line
 //   p.Print("");                                      // an empty line
 //   if (p.CurrentY() + p.TextHeight("X") > p.ScaleHeight()) p.NewPage();
+//   p.Line(1000, 3000, 9000, 3000, PagePrinter::Dashed);   // a line to write on
+//   p.PaintPicture(path, 1000, 3500, 4000, 3000, placeholder);   // stretched into the box
 //   p.EndDoc();                                       // or KillDoc(): nothing printed
 //
 // The document is laid out here and handed to the printer whole by EndDoc, so a
@@ -40,6 +42,8 @@ private:
 class PagePrinter {
 public:
     enum LineEnd { Stay, NewLine };
+    enum LineStyle { Solid, Dashed };
+    enum PaperOrientation { Portrait = 1, Landscape = 2 };
 
     PagePrinter(Printer& printer, QString printerName, QString jobTitle);
 
@@ -49,6 +53,11 @@ public:
     double Height() const { return m_paper.height; }
     double ScaleWidth() const { return m_paper.printableWidth; }
     double ScaleHeight() const { return m_paper.printableHeight; }
+
+    // The way the sheet lies: as the printer reports it until it is set. Turning the
+    // sheet turns its area with it.
+    PaperOrientation Orientation() const { return m_orientation; }
+    void setOrientation(PaperOrientation orientation);
 
     int Copies() const { return m_job.copies; }
     // False, and nothing changed, when the printer does not make that many copies.
@@ -82,6 +91,12 @@ public:
     // printable area starts a new page first.
     void Print(const QString& text, LineEnd end = NewLine);
     void NewPage();
+    // A straight line between two points, solid or dashed.
+    void Line(double x1, double y1, double x2, double y2, LineStyle style = Solid);
+    // A picture file stretched into the rectangle; a file that cannot be read as a
+    // picture paints the placeholder file instead.
+    void PaintPicture(const QString& path, double x, double y, double width, double height,
+                      const QString& placeholder = QString());
     int Page() const { return static_cast<int>(m_job.pages.size()); }   // from 1
 
     // Hands the document to the printer (throws NotPrinted when it does not print it).
@@ -103,6 +118,7 @@ private:
     PrintJob m_job;
     PrintFont m_font;
     double m_x = 0, m_y = 0;
+    PaperOrientation m_orientation = Portrait;
     bool m_ended = false;
 };
 

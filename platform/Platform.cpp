@@ -9,6 +9,7 @@ struct Services {
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<FileAssociations> associations;
     std::unique_ptr<OpenDialog> openDialog;
+    std::unique_ptr<SaveDialog> saveDialog;
     std::unique_ptr<MediaPlayer> mediaPlayer;
     std::unique_ptr<VoiceCapture> voiceCapture;
     std::unique_ptr<Downloader> downloader;
@@ -35,6 +36,7 @@ Folders& folders() { return get(services().folders, linux_::makeFolders); }
 SettingsStore& settings() { return get(services().settings, linux_::makeSettings); }
 FileAssociations& fileAssociations() { return get(services().associations, linux_::makeFileAssociations); }
 OpenDialog& openDialog() { return get(services().openDialog, linux_::makeOpenDialog); }
+SaveDialog& saveDialog() { return get(services().saveDialog, linux_::makeSaveDialog); }
 MediaPlayer& mediaPlayer() { return get(services().mediaPlayer, linux_::makeMediaPlayer); }
 VoiceCapture& voiceCapture() { return get(services().voiceCapture, linux_::makeVoiceCapture); }
 Downloader& downloader() { return get(services().downloader, linux_::makeDownloader); }
@@ -47,6 +49,7 @@ void setFolders(std::unique_ptr<Folders> p) { services().folders = std::move(p);
 void setSettings(std::unique_ptr<SettingsStore> p) { services().settings = std::move(p); }
 void setFileAssociations(std::unique_ptr<FileAssociations> p) { services().associations = std::move(p); }
 void setOpenDialog(std::unique_ptr<OpenDialog> p) { services().openDialog = std::move(p); }
+void setSaveDialog(std::unique_ptr<SaveDialog> p) { services().saveDialog = std::move(p); }
 void setMediaPlayer(std::unique_ptr<MediaPlayer> p) { services().mediaPlayer = std::move(p); }
 void setVoiceCapture(std::unique_ptr<VoiceCapture> p) { services().voiceCapture = std::move(p); }
 void setDownloader(std::unique_ptr<Downloader> p) { services().downloader = std::move(p); }

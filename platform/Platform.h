@@ -64,6 +64,21 @@ public:
     virtual QString choose(const OpenRequest& request) = 0;
 };
 
+// The save-file dialog: a file name to write, "" when cancelled. Choosing a file that
+// exists asks whether to replace it first (No keeps the dialog open).
+struct SaveRequest {
+    QWidget* parent = nullptr;
+    QString title;
+    QString folder;
+    QString fileName;      // preset name
+    QStringList filters;   // "PDF (*.pdf)" style; the first one's extension is added when none is typed
+};
+class SaveDialog {
+public:
+    virtual ~SaveDialog() = default;
+    virtual QString choose(const SaveRequest& request) = 0;
+};
+
 // Media playback of one sound at a time.
 class MediaPlayer {
 public:
@@ -140,6 +155,7 @@ Folders& folders();
 SettingsStore& settings();
 FileAssociations& fileAssociations();
 OpenDialog& openDialog();
+SaveDialog& saveDialog();
 MediaPlayer& mediaPlayer();
 VoiceCapture& voiceCapture();
 Downloader& downloader();
@@ -152,6 +168,7 @@ void setFolders(std::unique_ptr<Folders>);
 void setSettings(std::unique_ptr<SettingsStore>);
 void setFileAssociations(std::unique_ptr<FileAssociations>);
 void setOpenDialog(std::unique_ptr<OpenDialog>);
+void setSaveDialog(std::unique_ptr<SaveDialog>);
 void setMediaPlayer(std::unique_ptr<MediaPlayer>);
 void setVoiceCapture(std::unique_ptr<VoiceCapture>);
 void setDownloader(std::unique_ptr<Downloader>);

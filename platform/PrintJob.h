@@ -1,7 +1,7 @@
 #pragma once
 // A print job as data: what the page printer laid out, page by page, in twips from the
-// top-left corner of the printable area. A printer paints it (PaintPrintedPage) or, in
-// the tests, keeps it to be read.
+// top-left corner of the printable area: texts, straight lines and pictures. A printer
+// paints it (PaintPrintedPage) or, in the tests, keeps it to be read.
 #include <QFont>
 #include <QString>
 #include <vector>
@@ -33,7 +33,28 @@ struct PrintedText {
     PrintFont font;
 };
 
-using PrintedPage = std::vector<PrintedText>;
+// A straight line from (x1, y1) to (x2, y2), twips; solid or dashed.
+struct PrintedLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool dashed = false;
+    bool operator==(const PrintedLine&) const = default;
+};
+
+// A picture file stretched into the rectangle (x, y, width, height), twips. A file that
+// cannot be read as a picture paints the placeholder file instead.
+struct PrintedPicture {
+    double x = 0, y = 0, width = 0, height = 0;
+    QString path;
+    QString placeholder;
+};
+
+// One page: its pictures are painted first, then its lines, then its texts.
+struct PrintedPage {
+    std::vector<PrintedText> texts;
+    std::vector<PrintedLine> lines;
+    std::vector<PrintedPicture> pictures;
+    bool empty() const { return texts.empty() && lines.empty() && pictures.empty(); }
+};
 
 struct PrintJob {
     QString printerName;
@@ -60,7 +81,9 @@ public:
 };
 
 // Paints one page on a painter whose device is the printable area (its origin at the
-// area's top-left corner, logicalDpiX/Y dots an inch).
+// area's top-left corner, logicalDpiX/Y dots an inch). Every length is converted from
+// twips to the device's dots as it is painted; the painter itself is never scaled, so
+// fonts keep their point sizes on any device.
 void PaintPrintedPage(QPainter& painter, const PrintedPage& page);
 
 } // namespace qv::platform

@@ -13,6 +13,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
   shared-mime-info desktop-file-utils
+  poppler-utils
 )
 # ./test.sh --hardening also needs clang's sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).

@@ -66,6 +66,13 @@ void FormHost::registerFactory(const QString& name, std::function<Form*()> make)
 
 bool FormHost::hasFactory(const QString& name) const { return m_factories.count(name) > 0; }
 
+std::vector<QString> FormHost::factoryNames() const
+{
+    std::vector<QString> names;
+    for (const auto& [name, make] : m_factories) names.push_back(name);
+    return names;
+}
+
 std::function<Form*()> FormHost::factory(const QString& name) const
 {
     auto it = m_factories.find(name);

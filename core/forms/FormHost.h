@@ -42,6 +42,8 @@ public:
     // Windows known by name, for code that cannot name their class.
     void registerFactory(const QString& name, std::function<Form*()> make);
     bool hasFactory(const QString& name) const;
+    // The names of every window known by name, in alphabetical order.
+    std::vector<QString> factoryNames() const;
     // The factory of a window known by name (empty when none) and forgetting one, so
     // that tests can stand a window in for another and put the real one back.
     std::function<Form*()> factory(const QString& name) const;

@@ -4,7 +4,9 @@
 #include "core/runtime/VbError.h"
 #include "platform/Platform.h"
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPointer>
+#include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -124,10 +126,34 @@ void VbMediaPlayer::copyFrom(const VbControl& other)
     if (auto* o = dynamic_cast<const VbMediaPlayer*>(&other)) m_autoStart = o->m_autoStart;
 }
 
+bool VbMediaPlayer::twoRows() const
+{
+    const double h = height();
+    const double oneRow = width() - (4.5 + 2 * h * 0.6 + 6 + 2) - 4.5;
+    const QFontMetricsF fm(font());
+    return fm.horizontalAdvance(QFileInfo(m_file).fileName()) > oneRow && h >= 2.5 * fm.height();
+}
+
 QRectF VbMediaPlayer::playButton() const
 {
     const double h = height();
+    if (twoRows())
+        return QRectF(4.5, h * 0.08, h * 0.42, h * 0.42);
     return QRectF(4.5, h * 0.2, h * 0.6, h * 0.6);
+}
+
+QRectF VbMediaPlayer::nameArea() const
+{
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (twoRows())
+        return QRectF(r.left() + 4, playButton().bottom(), r.width() - 8, r.bottom() - playButton().bottom());
+    return r.adjusted(stopButton().right() + 2, 0, -4, 0);
+}
+
+QString VbMediaPlayer::shownName() const
+{
+    return QFontMetrics(font()).elidedText(QFileInfo(m_file).fileName(), Qt::ElideMiddle,
+                                           static_cast<int>(std::floor(nameArea().width())));
 }
 
 QRectF VbMediaPlayer::stopButton() const
@@ -160,8 +186,7 @@ void VbMediaPlayer::paintEvent(QPaintEvent*)
     p.setBrush(PlayState() == 0 ? QColor(0x9A, 0xA3, 0xAE) : QColor(0xB7, 0x1C, 0x1C));
     p.drawRect(stopButton().adjusted(1, 1, -1, -1));
     p.setPen(QColor(0x30, 0x30, 0x30));
-    p.drawText(r.adjusted(stopButton().right() + 2, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               QFileInfo(m_file).fileName());
+    p.drawText(nameArea(), Qt::AlignVCenter | Qt::AlignLeft, shownName());
 }
 
 void VbMediaPlayer::mousePressEvent(QMouseEvent* e)

@@ -55,12 +55,18 @@ public:
     int PlayState() const;
     std::function<void()> EndOfStream;
     void copyFrom(const VbControl& other) override;
+    // Where the bar writes the file's name (pixels) and the name as written there: whole,
+    // or with its middle left out ("…") where it is too long. A bar too narrow for the
+    // buttons and the name on one row but high enough for two writes the name below them.
+    QRectF nameArea() const;
+    QString shownName() const;
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 private:
     void start();
     bool own() const;
+    bool twoRows() const;
     QRectF playButton() const;
     QRectF stopButton() const;
     QString m_file;

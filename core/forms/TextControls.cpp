@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -102,9 +103,15 @@ void VbLabel::FitOneLine(double maxWidth, double floorPoints)
 void VbLabel::setAlignment(int a)
 {
     m_alignment = a;
-    Qt::Alignment al = Qt::AlignTop;
+    Qt::Alignment al = m_middle ? Qt::AlignVCenter : Qt::AlignTop;
     al |= a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     QLabel::setAlignment(al);
+}
+
+void VbLabel::setMiddle(bool m)
+{
+    m_middle = m;
+    setAlignment(m_alignment);
 }
 
 void VbLabel::setWordWrap(bool w)
@@ -450,16 +457,14 @@ int BoxLineHeight(const QFont& font)
 
 } // namespace
 
-int VbTextBox::TextLineCount() const
+namespace {
+
+// The lines a text takes in a width (pixels) at a font, wrapped as a text box wraps it.
+int LinesIn(const QString& text, const QFont& font, int width)
 {
-    if (!m_multi)
-        return 1;
-    const QMargins m = layout()->contentsMargins();
-    const int width = std::max(1, TwipsToPixels(m_width) - m.left() - m.right()
-                                      - 2 * int(m_multi->document()->documentMargin()) - 2 * m_multi->frameWidth());
     int lines = 0;
-    for (const QString& paragraph : m_multi->toPlainText().split(u'\n')) {
-        QTextLayout tl(paragraph, m_multi->font());
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout tl(paragraph, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         tl.setTextOption(option);
@@ -471,6 +476,34 @@ int VbTextBox::TextLineCount() const
         tl.endLayout();
     }
     return std::max(1, lines);
+}
+
+} // namespace
+
+int VbTextBox::TextLineCount() const
+{
+    if (!m_multi)
+        return 1;
+    const QMargins m = layout()->contentsMargins();
+    const int width = std::max(1, TwipsToPixels(m_width) - m.left() - m.right()
+                                      - 2 * int(m_multi->document()->documentMargin()) - 2 * m_multi->frameWidth());
+    return LinesIn(m_multi->toPlainText(), m_multi->font(), width);
+}
+
+double VbTextBox::TextHeightOf(const QString& text) const
+{
+    if (!m_multi)
+        return BoxLineHeight(font()) * 15.0;
+    const QMargins m = layout()->contentsMargins();
+    const int margin = int(m_multi->document()->documentMargin());
+    const int bar = m_multi->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                        ? 0
+                        : m_multi->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_multi);
+    const int width = std::max(1, TwipsToPixels(m_width) - m.left() - m.right() - 2 * margin - 2 * m_multi->frameWidth() - bar);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const int lines = LinesIn(shown, m_multi->font(), width);
+    return (lines * BoxLineHeight(m_multi->font()) + 2 * margin + 2 * m_multi->frameWidth() + m.top() + m.bottom()) * 15.0;
 }
 
 int VbTextBox::VisibleLineCount() const
@@ -494,19 +527,30 @@ void VbTextBox::FitWholeText(double startPoints, double floorPoints, double inde
     setFontSize(startPoints);
     while (FontSize() > floorPoints && TextLineCount() > VisibleLineCount())
         setFontSize(std::max(floorPoints, FontSize() - 1));
-    // Whole lines only: what a further line would only half fill stays blank below
-    // them. (The text area keeps one pixel more than its lines, from the blank top of
-    // the next line, so that the scroll bar's last step shows the last lines together.)
+    const int lines = KeepWholeLines();
+    m_multi->setVerticalScrollBarPolicy(TextLineCount() > lines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int VbTextBox::KeepWholeLines()
+{
+    if (!m_multi)
+        return 1;
+    // Whole lines only: what a further line would only half fill stays blank, half above
+    // and half below them. (The text area keeps one pixel more than its lines, from the
+    // blank top of the next line, so that the scroll bar's last step shows the last
+    // lines together.)
     const int line = BoxLineHeight(m_multi->font());
-    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth();
+    const int top = static_cast<int>(m_multi->document()->documentMargin());
+    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth() - top;
     const int lines = std::max(1, (height - 1) / line);
     const int spare = std::max(0, height - lines * line - 1);
-    layout()->setContentsMargins(indentPx, spare / 2, 0, spare - spare / 2);
-    m_multi->setVerticalScrollBarPolicy(TextLineCount() > lines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const QMargins m = layout()->contentsMargins();
+    layout()->setContentsMargins(m.left(), spare / 2, m.right(), spare - spare / 2);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, m_back);
     setPalette(palette);
     setAutoFillBackground(true);
+    return lines;
 }
 
 } // namespace qv

@@ -18,6 +18,10 @@ public:
     // 0 left, 1 right, 2 centre
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
+    // Text stands at the top of the label; a label that is a bar with its text can set it
+    // in the middle of its height instead.
+    bool Middle() const { return m_middle; }
+    void setMiddle(bool m);
     bool WordWrap() const { return m_wordWrap; }
     void setWordWrap(bool w);
     bool AutoSize() const { return m_autoSize; }
@@ -60,6 +64,7 @@ private:
     bool m_elided = false;
     QString m_caption;
     int m_alignment = 0;
+    bool m_middle = false;
     bool m_wordWrap = false, m_autoSize = false;
     int m_backStyle = 1, m_borderStyle = 0;
 };
@@ -100,6 +105,13 @@ public:
     // holds (never the top of a cut line) and scrolls a line at a time. indent (twips)
     // is kept free on the left.
     void FitWholeText(double startPoints, double floorPoints, double indent);
+    // A multi-line box shows whole lines at its present size and font: the room a
+    // further line would only partly fill stays blank, half above and half below them.
+    // Gives the number of lines shown. (Again after each change of size or font.)
+    int KeepWholeLines();
+    // The height (twips) a text would take in the box, wrapped at its width (less its
+    // scroll bar, when it may show one) at its font: its lines, margins and frame.
+    double TextHeightOf(const QString& text) const;
     // The number of lines the text takes at the box's width and font.
     int TextLineCount() const;
     // The lines the box shows at once.

@@ -54,30 +54,49 @@ LinePlaces PlaceLine(const GapDialogueGame& game, int k, double fontSize, double
     const int n = game.wordCount(k);
     LinePlaces p;
     p.fontSize = fontSize;
-    for (;;) {
+    // One pass at the size in force; with wrap, a word (with its gap) that would end past
+    // the limit starts a row of its own below, unless it is a row's first.
+    const auto place = [&](bool wrap) {
         const double f = p.fontSize;
         p.labelLeft.assign(static_cast<size_t>(n + 1), 0);
         p.labelWidth.assign(static_cast<size_t>(n + 1), 0);
         p.boxLeft.assign(static_cast<size_t>(n + 1), 0);
+        p.row.assign(static_cast<size_t>(n + 1), 0);
+        p.rows = 1;
         p.leadShown = game.leadShown(k);
         p.leadLeft = start;
         p.leadWidth = p.leadShown ? width(game.slot(k, 0), f) : 0;
         double pen = start + (p.leadShown && !game.slot(k, 0).isEmpty() ? p.leadWidth : 0);
         for (int w = 1; w <= n; ++w) {
             const auto i = static_cast<size_t>(w);
-            if (game.isOpen(k, w)) {
+            const bool open = game.isOpen(k, w);
+            const double box = open && i < boxWidths.size() ? boxWidths[i] : 0;
+            p.labelWidth[i] = width(game.labelText(k, w), f);
+            if (wrap && w > 1 && pen > start && pen + box + p.labelWidth[i] > limit) {
+                pen = start;
+                ++p.rows;
+            }
+            p.row[i] = p.rows - 1;
+            if (open) {
                 p.boxLeft[i] = pen;
-                p.labelLeft[i] = pen + (i < boxWidths.size() ? boxWidths[i] : 0);
+                p.labelLeft[i] = pen + box;
             } else {
                 p.labelLeft[i] = w == 1 ? start : pen;
             }
-            p.labelWidth[i] = width(game.labelText(k, w), f);
             pen = CLng(p.labelLeft[i] + p.labelWidth[i]);
         }
         p.end = pen;
-        if (pen <= limit || f - 1 < kSmallestLineFont)
+    };
+    for (;;) {
+        place(false);
+        if (p.end <= limit)
             return p;
-        p.fontSize = f - 1;
+        if (p.fontSize - 1 < kSmallestLineFont) {
+            // Still too long at the smallest size: the line goes on in rows below.
+            place(true);
+            return p;
+        }
+        p.fontSize -= 1;
     }
 }
 

@@ -40,12 +40,16 @@ LoadedLine LoadLine(const GapDialogueGame& game, int line, double baseSize, cons
 // One line placed from start: a shown word (no gap, solved or given) as its label, an
 // open gap as its box with the label of its punctuation against it; the lead (slot 0 in
 // front of an open first gap) first. While the line ends past limit the size goes down a
-// point (never below kSmallestLineFont).
+// point (never below kSmallestLineFont); a line still too long there goes on in further
+// rows below its first, each starting at start, so that no word runs past the limit
+// (unless it is longer than the whole row).
 struct LinePlaces {
     double fontSize = 0;
     bool leadShown = false;
     double leadLeft = 0, leadWidth = 0;
     std::vector<double> labelLeft, labelWidth, boxLeft;   // by word, from 1 (index 0 unused)
+    std::vector<int> row;                                  // by word: 0 the first row
+    int rows = 1;
     double end = 0;                                        // the pen after the last word
 };
 LinePlaces PlaceLine(const GapDialogueGame& game, int line, double fontSize, double start, double limit,

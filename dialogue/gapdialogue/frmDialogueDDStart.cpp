@@ -235,15 +235,18 @@ void frmDialogueDDStart::LayoutLine(int row)
     lead.setCaption(m_game.slot(k, 0));
     lead.Move(p.leadLeft, lead.Top(), p.leadWidth, PlainHeight(lead.Caption(), p.fontSize));
     lead.setVisible(p.leadShown);
+    // A line in further rows: each row a line's height below the one before.
+    const double rowHeight = PlainHeight(QStringLiteral("Xg"), p.fontSize);
     for (int w = 1; w <= m_game.wordCount(k); ++w) {
         const auto i = static_cast<size_t>(w);
         VbLabel& label = labels(w);
+        const double top = lead.Top() + p.row[i] * rowHeight;
         label.setFontSize(p.fontSize);
-        label.Move(p.labelLeft[i], label.Top(), p.labelWidth[i], PlainHeight(label.Caption(), p.fontSize));
+        label.Move(p.labelLeft[i], top, p.labelWidth[i], PlainHeight(label.Caption(), p.fontSize));
         VbTextBox& box = boxes(w);
         box.setFontSize(p.fontSize);
         if (m_game.isOpen(k, w))
-            box.setLeft(p.boxLeft[i]);
+            box.Move(p.boxLeft[i], top);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/runtime/Random.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/lines/DialogueLines.h"
@@ -201,7 +202,13 @@ void frmDialogueHalves::ShrinkWrap(VbLabel& text, VbLabel& box)
             checklabel.setAutoSize(true);   // its height at that width
         };
         narrow(text.Width());
-        for (int i = 0; i < kMostNarrowings && text.Height() >= checklabel.Height() && checklabel.Width() > 30 * s; ++i)
+        // Never narrower than the half's longest word, which would stand out of it.
+        double widest = 0;
+        for (const QString& word : text.Caption().split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, textMeasurer().TextWidth(word, {text.FontSize(), true}));
+        for (int i = 0; i < kMostNarrowings && text.Height() >= checklabel.Height() && checklabel.Width() > 30 * s
+                        && checklabel.Width() - 30 * s >= widest + 15;
+             ++i)
             narrow(checklabel.Width() - 30 * s);
         text.setWidth(checklabel.Width() + 60 * s);
         text.setAutoSize(true);

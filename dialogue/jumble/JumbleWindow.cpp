@@ -136,13 +136,18 @@ void JumbleWindow::LayoutJumbledRows()
 
 void JumbleWindow::FitMarker(VbLabel& marker)
 {
-    // A row label never runs into its row's first word.
-    const double room = RowStart() - 30 - marker.Left();
-    marker.setWidth(BoldWidth(marker.Caption(), marker.FontSize()));
-    while (marker.Width() > room && marker.FontSize() - 1 >= kSmallestRowFont) {
+    // A row label stands clear of the window's edge, right against its row, and never
+    // runs into the row's first word; it is a little wider than its text, so that no
+    // rounding of the text's width cuts its last figure.
+    const double edge = CurrentLayoutOffsetX() + kMarkerMargin * CurrentLayoutScale();
+    const double end = RowStart() - 30;
+    const auto width = [&marker] { return BoldWidth(marker.Caption(), marker.FontSize()) + kMarkerSlack; };
+    marker.setWidth(width());
+    while (marker.Width() > end - edge && marker.FontSize() - 1 >= kSmallestRowFont) {
         marker.setFontSize(marker.FontSize() - 1);
-        marker.setWidth(BoldWidth(marker.Caption(), marker.FontSize()));
+        marker.setWidth(width());
     }
+    marker.setLeft(std::max(edge, end - marker.Width()));
 }
 
 // ---- Picking up, dragging and letting go ------------------------------------------------

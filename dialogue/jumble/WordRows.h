@@ -32,6 +32,10 @@ inline constexpr JumbleForm kJumbledWordsForm{16, 915, 7200 + 375, 30, 120, 800,
 inline constexpr int kMaxRowWords = 20;
 // No row's font shrinks below this size (points).
 inline constexpr double kSmallestRowFont = 6;
+// A row label keeps this much (design twips) from the window's left edge, and is this
+// much wider than its text.
+inline constexpr double kMarkerMargin = 90;
+inline constexpr double kMarkerSlack = 30;
 
 // The number of words of a text, counted only up to kMaxRowWords + 1. Words are cut at
 // spaces and carriage returns; the character after a carriage return (its line feed) is

@@ -32,6 +32,8 @@ constexpr long long kInfoBorder = 0xE7E0F8;   // RGB(248, 224, 231)
 constexpr long long kText = 0x41394F;         // RGB(79, 57, 65): the file name's colour
 constexpr long long kWhite = 0xFFFFFF;
 constexpr int Solid = 0, Clear = 0, Opaque = 1, Centre = 2;
+// The description's font and the smallest it goes to (11 pixels); more text scrolls.
+constexpr double kDescriptionFont = 9.75, kSmallestDescriptionFont = 8;
 
 // The tiles' design places: six to a row from the first tile's place.
 constexpr int kTileLeft = 240, kTileTop = 2520, kTileWidth = 1815, kTileHeight = 1215;
@@ -50,7 +52,7 @@ const Row kDesign[] = {
     {{&F::Label5, 0},       240,   90,   11415, 615,    {.font = 26.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
     {{&F::Shape3},          240,   840,  11415, 645,    {.back = kInfoBand, .backStyle = Opaque, .border = 1, .borderColor = kInfoBorder}},
     {{&F::Label6},          360,   960,  4215,  495,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
-    {{&F::Text2},           4680,  900,  4155,  525,    {.font = 9.75, .fore = kText, .back = kInfoBand, .border = 0}},
+    {{&F::Text2},           4680,  900,  4155,  525,    {.font = kDescriptionFont, .fore = kText, .back = kInfoBand, .border = 0}},
     {{&F::MediaPlayer1},    8970,  855,  2235,  615},
     {{&F::Text1LeftBar},    240,   1560, 11415, 855,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
     {{&F::Text1},           600,   1560, 11055, 855,    {.font = 14.25, .fore = kText, .back = kWhite, .border = 0}},
@@ -268,6 +270,7 @@ void frmExampPupStart::PlaceBandsAndPlayer()
     const double end = !sound.isEmpty() ? MediaPlayer1.Left()
                                         : std::min(RightOf(Shape3), Recorder.recbuttonimage(0).Left());
     Text2.setWidth(end - 60 - Text2.Left());
+    FitDescription();
     MediaPlayer1.setEnabled(!sound.isEmpty());
     MediaPlayer1.setVisible(!sound.isEmpty());
     // Only a sound that is there is given to the player; a missing one leaves it silent.
@@ -319,10 +322,17 @@ void frmExampPupStart::StartSingleGame()
 
 // ---- Layout ----------------------------------------------------------------------------
 
+void frmExampPupStart::FitDescription()
+{
+    // A legible size (not below 11 pixels) in whole lines that scroll.
+    Text2.FitWholeText(kDescriptionFont * LS(), kSmallestDescriptionFont, 60 * LS());
+}
+
 void frmExampPupStart::RelayoutHook()
 {
     FitTitle(120 * LS());
     FitFileName();
+    FitDescription();
     StretchBands();
     for (int i = 0; i < tileCount(); ++i)
         FitCaption(i);

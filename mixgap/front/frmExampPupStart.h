@@ -83,6 +83,7 @@ private:
     void FitCaption(int index);
     void FitTitle(double margin);
     void FitFileName();
+    void FitDescription();
     void PlaceBandsAndPlayer();
     void StretchBands();
     void StartSingleGame();

@@ -31,6 +31,11 @@ constexpr long long kText = 0x3E4A3F;
 constexpr long long kWhite = 0xFFFFFF;
 constexpr long long kBlack = 0x000000;
 constexpr long long kRed = 0x0000FF;
+// The feedback beside a clicked answer: red when the answer is wrong, green when right.
+const QColor kWrongFeedback(255, 0, 0);
+const QColor kRightFeedback(0, 128, 0);
+// The description box's font and the smallest it goes to (11 pixels); more text scrolls.
+constexpr double kHowToFont = 9.75, kSmallestHowToFont = 8;
 
 constexpr int kRows = quiz::ChoiceQuiz::kRows;
 const QString kWorksheet = QStringLiteral("frmMChWS");
@@ -51,7 +56,7 @@ const Row kDesign[] = {
     {{&F::quizlabel},       8760,  900,  1335,  420,    {.font = 8.25, .fore = kText, .backStyle = Clear, .align = Centre, .wrap = true}},
     {{&F::MediaPlayer1},    10200, 900,  1335,  615},
     {{&F::Label6},          360,   960,  3805,  375,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
-    {{&F::Text2},           4920,  960,  3735,  495,    {.font = 9.75, .fore = kText, .back = kWhite}},
+    {{&F::Text2},           4920,  960,  3735,  495,    {.font = kHowToFont, .fore = kText, .back = kWhite}},
     {{&F::Label7},          360,   1620, 11265, 255,    {.font = 10, .fore = kWhite, .backStyle = Clear}},
     {{&F::Shape1},          240,   1920, 11415, 1455,   {.border = 0, .fillStyle = Solid, .fill = kQuestionGreen}},
     {{&F::Image1Shape},     240,   2040, 1215,  1215,   {.borderColor = kWhite, .fillStyle = Solid, .fill = kWhite}},
@@ -98,17 +103,18 @@ void FitWrapped(VbLabel& label, double width, double size)
     label.setWidth(width);
 }
 
-// A one-line label wider than the limit is cut to it.
+// A one-line label still wider than the limit leaves out the middle of its text ("…"),
+// so that no word is cut off at its end; the whole text shows as its tooltip.
 void ClipTo(VbLabel& label, double limit)
 {
-    if (label.Width() <= limit)
+    if (label.Width() <= limit && !label.Elided())
         return;
-    label.setAutoSize(false);
-    label.setWidth(limit);
+    label.FitOneLine(limit, label.FontSize());
+    label.setToolTipText(label.Elided() ? label.Caption() : QString());
 }
 
 // A one-line label shrunk 1 point at a time while wider than the limit; at the smallest
-// size it is cut to the limit.
+// size it leaves out the middle of its text.
 void ShrinkLine(VbLabel& label, double start, double limit)
 {
     label.setWordWrap(false);
@@ -222,6 +228,7 @@ void frmMultiOutput::Form_Load()
     }
     CoverLabel.setBackColor(Shape4(1).FillColor());
     CoverLabel.setVisible(!quizSound);
+    Text2.setText(AT(287));
     FitTitleBand();
     FitInstructions();
 
@@ -229,7 +236,6 @@ void frmMultiOutput::Form_Load()
 
     FitHeader();
     FitTitle();
-    Text2.setText(AT(287));
     Command7.setCaption(AT(276));
     Command7.setVisible(Host().hasFactory(kWorksheet));
     Command2.setCaption(QStringLiteral("<<<   ") + AT(268));
@@ -258,7 +264,7 @@ void frmMultiOutput::LoadRows()
     for (int r = 0; r < kRows; ++r) {
         Label2(r).ZOrder(0);
         Label5(r).ZOrder(0);
-        Label5(r).setForeColor(QColor(255, 0, 0));
+        Label5(r).setForeColor(kWrongFeedback);
         Label5(r).setFontBold(false);
         Label5(r).setFontItalic(false);
         Label2(r).setAlignment(Centre);
@@ -277,6 +283,8 @@ void frmMultiOutput::FitTitleBand()
     Label6.setWidth(plan.titleWidth);
     Text2.setLeft(plan.howToLeft);
     Text2.setWidth(plan.howToWidth);
+    // The description in a legible size, whole lines that scroll.
+    Text2.FitWholeText(kHowToFont * LS(), kSmallestHowToFont, 60 * LS());
     if (!quizSound)
         return;
     const double s = LS();
@@ -329,6 +337,8 @@ void frmMultiOutput::ShowQuestion()
     for (int r = 0; r < m; ++r) {
         Label2(r).setCaption(m_quiz.answer(r).text);
         Label5(r).setCaption(m_quiz.answer(r).feedback);
+        // Wrong answers keep the red of the feedback; right ones are told apart in green.
+        Label5(r).setForeColor(m_quiz.answer(r).right ? kRightFeedback : kWrongFeedback);
     }
     LayOutRows();
     ShowPicture();

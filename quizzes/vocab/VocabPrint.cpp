@@ -1,20 +1,14 @@
 #include "VocabPrint.h"
-#include "core/windows/print/PrintErrors.h"
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
+#include "core/windows/print/PrintErrors.h"
+#include "core/windows/print/PrintSetup.h"
 #include <QLocale>
 #include <cmath>
 
 namespace qv::vocab {
 
 using platform::PagePrinter;
-
-double PrintScaleFor(double scaleWidth, double scaleHeight)
-{
-    const double byWidth = scaleWidth / 11518, byHeight = scaleHeight / 16075;
-    const double scale = IntPart(scaleHeight / scaleWidth * 100) > 139 ? byWidth : byHeight;
-    return IntPart(scale * 1000) / 1000;
-}
 
 QString ReportFileName(const QString& exerciseFileName)
 {
@@ -74,11 +68,11 @@ namespace {
 
 class ReportPrinter {
 public:
-    ReportPrinter(PagePrinter& p, const PrintedReport& r) : p(p), r(r) {}
+    ReportPrinter(PagePrinter& p, PrintedReport& r) : p(p), r(r) {}
 
     void run()
     {
-        scale();
+        SetPrintScale(p);
         setUp();
         nameAndDate();
         heading();
@@ -100,20 +94,10 @@ private:
         p.Print(text + after);
     }
 
-    void scale()
-    {
-        ProgramState& st = state();
-        st.PrintScaleX = p.ScaleWidth() / 11518;
-        st.PrintScaleY = p.ScaleHeight() / 16075;
-        st.PrintScale = PrintScaleFor(p.ScaleWidth(), p.ScaleHeight());
-    }
-
     void setUp()
     {
-        // Copies below one print one; copies the printer does not make print once.
-        const int copies = std::max(1, static_cast<int>(CInt(Val(r.copies))));
-        if (!p.setCopies(copies) && !(copies > 1 && p.setCopies(1)))
-            throw platform::PrintFailure(platform::PrintFailure::Kind::NotPrinted);
+        // Copies the printer does not make print once.
+        SetPrintCopies(p, r.copies);
         p.setFontName(QStringLiteral("Arial"));
         p.setFontBold(true);
         p.setFontItalic(false);
@@ -225,12 +209,12 @@ private:
     }
 
     PagePrinter& p;
-    const PrintedReport& r;
+    PrintedReport& r;
 };
 
 } // namespace
 
-void PrintVocabReport(PagePrinter& p, const PrintedReport& r)
+void PrintVocabReport(PagePrinter& p, PrintedReport& r)
 {
     RaisingPrintErrors([&] { ReportPrinter(p, r).run(); });
 }

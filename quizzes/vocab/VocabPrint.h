@@ -21,12 +21,8 @@ struct PrintedReport {
     bool test = false;
     ReportData data;        // a practice counts its showings so far
     QStringList testNotes;
-    QString copies;         // as the print dialog answered
+    int copies = 1;         // as the print dialog asked; 1 when the printer refuses more
 };
-
-// The print scale of a printer's area: by its width on a tall sheet, else by its
-// height, cut to three decimals.
-double PrintScaleFor(double scaleWidth, double scaleHeight);
 
 // Breaks a text into lines no wider than `room` in the printer's font: at the last
 // blank whose left part fits, not at a blank in the first `fraction` of the text; each
@@ -35,7 +31,7 @@ QStringList WrapForPrinter(const platform::PagePrinter& p, QString text, double 
 
 // Sets up the printer and prints the report (sets the program's print scale). Raises
 // the run-time error of a failing step; copies the printer refuses come as one copy.
-void PrintVocabReport(platform::PagePrinter& p, const PrintedReport& r);
+void PrintVocabReport(platform::PagePrinter& p, PrintedReport& r);
 
 // The report's file name: the exercise's name from its last "\" on.
 QString ReportFileName(const QString& exerciseFileName);

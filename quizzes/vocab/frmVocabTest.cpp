@@ -12,6 +12,7 @@
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
 #include "core/windows/print/PrintDialog.h"
+#include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 #include <QPainter>
 
@@ -79,6 +80,8 @@ frmVocabTest::frmVocabTest() : ActivityForm(FormName)
     setBackColor(VbColor(kForm));
     BuildDesign(*this, kDesign);
     setKeyPreview(true);
+    // The status stands in the middle of its grey bar.
+    lblqremaining.setMiddle(true);
 
     bindFrame(&Command6, &Command2);
     framePlayer = &MediaPlayer1;
@@ -369,7 +372,7 @@ void frmVocabTest::ShowVocabScores()
     showReport(vocab::ScoresSoFarText(vocab::ReportDataOf(m_session, vocab::Counting::SoFar), TimeTakenText));
 }
 
-void frmVocabTest::printingCancelled() { Notice(this, UI(412), kProductTitleWord); }
+void frmVocabTest::printingCancelled() { ShowPrintingCancelled(this); }
 
 void frmVocabTest::Command9_Click()
 {
@@ -398,7 +401,6 @@ void frmVocabTest::Command9_Click()
     r.printedAt = QDateTime::currentDateTime();
     r.sessionStart = SessionStart;
     r.test = m_session.inTest();
-    r.copies = copies;
     if (r.test) {
         // The test's report is printed once the test is over.
         r.data = vocab::ReportDataOf(m_session, vocab::Counting::AtEnd);
@@ -409,17 +411,11 @@ void frmVocabTest::Command9_Click()
     // The time of the report on view.
     r.timeTaken = TimeTakenText;
 
-    platform::Printer& printer = platform::printer();
-    platform::PagePrinter page(printer, platform::CurrentPrinterName(printer), s.AppTitle);
-    try {
+    r.copies = CopiesFromAnswer(copies);
+    RunPrint(this, {s.AppTitle, s.ExerciseFileName, true}, r.copies, [&r](platform::PagePrinter& page) {
         vocab::PrintVocabReport(page, r);
-    } catch (const VbError& e) {
-        page.KillDoc();
-        Notice(this, UI(196), UI(406));
-        MsgBox2(this, QString::number(e.number()) + QStringLiteral(": ") + e.description(), kProductTitleWord,
-                QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                QStringLiteral("excl"));
-    }
+        return 0;
+    });
 }
 
 void frmVocabTest::ShowScoresButton_Click()
@@ -559,7 +555,8 @@ void frmVocabTest::Text1_Change()
     // The box's height follows the text as the measuring label wraps it, a little wider
     // than the box; the box stays centred on its white back.
     Text1HeightLabel.setFontSize(size);
-    Text1HeightLabel.setCaption(Text1.Text());
+    // An empty box is one line high, ready for the learner's answer.
+    Text1HeightLabel.setCaption(Text1.Text().isEmpty() ? QStringLiteral("X") : Text1.Text());
     Text1HeightLabel.setWidth(Text1.Width() + 600 * s);
     Text1HeightLabel.setHeight(Text1HeightLabel.WrappedTextHeight());
     Text1.setTop(Text1BackLabel.Top() + (Text1BackLabel.Height() - Text1HeightLabel.Height()) / 2);

@@ -106,15 +106,15 @@ TEST_F(Flashcards, FoodCardsGoneThroughWithClicksTheKeyboardAndACross)
     // The first half: both texts fitted, the left card flies in from the left.
     EXPECT_EQ(f.Label1(0).Caption(), left(0).trimmed());
     EXPECT_EQ(f.Label2(0).Caption(), right(0).trimmed());
-    EXPECT_DOUBLE_EQ(f.flight().left(), 120 - 7200);
+    EXPECT_DOUBLE_EQ(f.flight().left(), 840 - 7200);
     f.Timer1_Timer();
     EXPECT_TRUE(f.Label1(1).Visible());
-    EXPECT_DOUBLE_EQ(f.Label1(1).Left(), 120 - 7200 + 480);
+    EXPECT_DOUBLE_EQ(f.Label1(1).Left(), 840 - 7200 + 480);
     EXPECT_DOUBLE_EQ(f.Label1(0).Left(), f.Label1(1).Left() + 120);
     EXPECT_FALSE(f.Label2(1).Visible());
     EXPECT_FALSE(f.imgcommand1.Visible());
     EXPECT_EQ(run(f), 14) << "fifteen steps in all";
-    EXPECT_DOUBLE_EQ(f.Label1(1).Left(), 120);
+    EXPECT_DOUBLE_EQ(f.Label1(1).Left(), 840);
     EXPECT_DOUBLE_EQ(f.Label1(1).Top(), 1780);
     EXPECT_DOUBLE_EQ(f.Label1(0).Top(), 1780 + f.LeftTextOffset);
     EXPECT_TRUE(f.imgcommand1.Visible());
@@ -125,9 +125,12 @@ TEST_F(Flashcards, FoodCardsGoneThroughWithClicksTheKeyboardAndACross)
     // Enter acts as Next: the right card flies in from the right.
     enter(f);
     EXPECT_FALSE(f.imgcommand1.Visible());
-    EXPECT_DOUBLE_EQ(f.flight().left(), 6000 + 7200);
+    EXPECT_DOUBLE_EQ(f.flight().left(), 6015 + 7200);
     EXPECT_EQ(run(f), 15);
-    EXPECT_DOUBLE_EQ(f.Label2(1).Left(), 6000);
+    EXPECT_DOUBLE_EQ(f.Label2(1).Left(), 6015);
+    // Both cards stand inside the inner panel.
+    EXPECT_GE(f.Label1(1).Left(), f.Shape1(1).Left());
+    EXPECT_LE(f.Label2(1).Left() + f.Label2(1).Width(), f.Shape1(1).Left() + f.Shape1(1).Width());
     EXPECT_TRUE(f.Label1(1).Visible()) << "the first side stays";
     EXPECT_TRUE(f.cmdGotItRight.Visible());
     EXPECT_TRUE(f.cmdRepeatLater.Visible());
@@ -435,8 +438,8 @@ TEST_F(Flashcards, TheFullScreenDuringAFlightStartsItAgainAndAMinimisedWindowSta
     const int ox = CurrentLayoutOffsetX();
     ASSERT_GT(ls, 1);
     EXPECT_TRUE(f.Timer1.Enabled());
-    EXPECT_NEAR(f.flight().left(), ox + (120 - 7200) * ls, 1e-6) << "from its start again";
-    EXPECT_NEAR(f.flight().targetLeft(), ox + 120 * ls, 1e-6);
+    EXPECT_NEAR(f.flight().left(), ox + (840 - 7200) * ls, 1e-6) << "from its start again";
+    EXPECT_NEAR(f.flight().targetLeft(), ox + 840 * ls, 1e-6);
 
     f.setWindowState(vbMinimized);
     const double before = f.flight().left();
@@ -445,12 +448,12 @@ TEST_F(Flashcards, TheFullScreenDuringAFlightStartsItAgainAndAMinimisedWindowSta
     f.setWindowState(vbNormal);
 
     EXPECT_EQ(run(f), 15);
-    EXPECT_NEAR(f.Label1(1).Left(), ox + 120 * ls, 1);
+    EXPECT_NEAR(f.Label1(1).Left(), ox + 840 * ls, 1);
     EXPECT_TRUE(f.imgcommand1.Visible());
     // Back to the window: the card keeps its place at the design scale.
     Click(f.ResizePic);
     EXPECT_EQ(state().FullScreen, 0);
-    EXPECT_NEAR(f.Label1(1).Left(), 120, 1);
+    EXPECT_NEAR(f.Label1(1).Left(), 840, 1);
     EXPECT_NEAR(f.Label1(1).Top(), 1780, 1);
     EXPECT_TRUE(f.Label1(1).Visible());
     EXPECT_FALSE(f.Label2(1).Visible()) << "what was hidden stays hidden";

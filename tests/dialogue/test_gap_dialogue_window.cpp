@@ -6,6 +6,7 @@
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
+#include "support/WindowFit.h"
 
 namespace gapdialoguewindow {
 
@@ -343,6 +344,34 @@ TEST_F(GapDialogueTest, LongLinesShrinkAndFullScreenScalesTheMargins)
     Act([f] { f->close(); });
     EXPECT_EQ(Game(), nullptr);
     EXPECT_TRUE(PageShown());
+}
+
+TEST_F(GapDialogueTest, ALineOfVeryLongWordsGoesOnInRowsBelowInsideTheWindow)
+{
+    // Forty-letter words: too long for one row even at the smallest size.
+    setTextMeasurer(nullptr);
+    const QString word(40, u'm');
+    QStringList line;
+    for (int i = 0; i < 6; ++i) line << word;
+    SetDialogue({line.join(u' '), QStringLiteral("Bien.")}, {QStringLiteral("Hola."), QStringLiteral("Adiós.")});
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    for (const char* size : {"design size", "full screen"}) {
+        SCOPED_TRACE(size);
+        const double limit = CurrentLayoutOffsetX() + CurrentLayoutScale() * 11000 + 1;
+        double lowest = 0;
+        for (int w = 1; w <= 6; ++w) {
+            const VbControl& shown = f->Text1(w).Visible() ? static_cast<const VbControl&>(f->Text1(w))
+                                                           : static_cast<const VbControl&>(f->Label1(w));
+            EXPECT_LE(f->Label1(w).Left() + f->Label1(w).Width(), limit) << w;
+            EXPECT_LE(shown.Left() + shown.Width(), limit) << w;
+            lowest = std::max(lowest, f->Label1(w).Top());
+        }
+        EXPECT_GT(lowest, f->Label1(1).Top()) << "the line goes on below";
+        EXPECT_LT(lowest, f->Label2(1).Top()) << "above the next line";
+        EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+        Click(f->ResizePic);
+    }
 }
 
 TEST_F(GapDialogueTest, HelpStopsTheSoundAndTheCloseBoxSavesThePlace)

@@ -7,6 +7,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/halflines/frmDialogueHalves.h"
+#include "support/WindowFit.h"
 
 namespace halflineswindow {
 
@@ -221,6 +222,27 @@ TEST_F(HalfLinesTest, FullScreenAndBackKeepAttachedPiecesAndJoinedLines)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
     for (int p = 0; p < f->game().lineCount(); ++p) ExpectAtHome(*f, p);
+}
+
+TEST_F(HalfLinesTest, AHalfWithAWordWiderThanItsBoxStaysAsWideAsTheWordInTheRealFonts)
+{
+    setTextMeasurer(nullptr);
+    const QString word(40, u'm');
+    QStringList a = kA, b = kB;
+    a[1] = QStringLiteral("Quiero ") + word + QStringLiteral(" de tomates, por favor.");
+    b[2] = word + u' ' + word + QStringLiteral(" y nada ") + word;
+    SetDialogue(a, b);
+    frmDialogueHalves* f = Start();
+    ASSERT_NE(f, nullptr);
+    for (const char* size : {"design size", "full screen"}) {
+        SCOPED_TRACE(size);
+        for (int r = 0; r < f->game().lineCount(); ++r) {
+            if (f->Label3(r).Visible()) ExpectFitted(f->Label3(r), f->label3back(r));
+            if (f->game().pieceWaiting(r)) ExpectFitted(f->Label2(r), f->label2back(r));
+        }
+        EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+        Click(f->ResizePic);
+    }
 }
 
 TEST_F(HalfLinesTest, GivenLinesStandWholeAndALineOfTwentyOneWordsIsRefused)

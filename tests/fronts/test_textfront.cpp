@@ -159,7 +159,7 @@ TEST_F(TextFrontTest, HeaderAndFileNameShrinkIntoTheirFramesAndACourseNamesItsUn
     EXPECT_DOUBLE_EQ(page->Label6.Height(), 495);
 }
 
-TEST_F(TextFrontTest, DescriptionShowsWholeLinesAndAllItsSentences)
+TEST_F(TextFrontTest, DescriptionShowsWholeLinesLegiblyAndScrollsToAllItsSentences)
 {
     TextExercise(12);
     frmTextFront* page = OpenText();
@@ -191,10 +191,10 @@ TEST_F(TextFrontTest, DescriptionShowsWholeLinesAndAllItsSentences)
             ++whole;
         }
         EXPECT_GE(whole, 2);
-        // The whole description shows, at a size that stays legible: no scroll bar.
-        EXPECT_EQ(lines->lineCount(), whole) << "every sentence shows";
-        EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
-        EXPECT_GE(page->Text2.FontSize(), 6);
+        // The description stays legible (11 pixels at least); what does not show then
+        // scrolls, a whole line at a time.
+        EXPECT_GE(page->Text2.editor()->font().pixelSize(), 11);
+        EXPECT_EQ(edit->verticalScrollBar()->isVisible(), lines->lineCount() > whole) << "every sentence can be read";
         // The lines wrap at words: nothing to scroll sideways.
         EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
     }

@@ -1,6 +1,7 @@
-// The page printer: lines printed at the current place, staying on the line or moving
+// The page printer: texts printed at the current place, staying on the line or moving
 // down, line ends inside a text, measuring in the current font, new pages, copies, the
-// end and the abandon of a document; the job painted through a printer's pages and
+// end and the abandon of a document; ruled lines and pictures; a sheet turned from
+// landscape; the job painted through a printer's pages and
 // written for real into a PDF file.
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
@@ -77,7 +78,7 @@ TEST_F(PagePrinting, LinesStayOrMoveDown)
 
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].title, QStringLiteral("Report"));
-    const auto& texts = page(0);
+    const auto& texts = page(0).texts;
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(printer.texts(), QStringList({"Name: Ann", "date", "File name: a.pvl", "one", "two"}));
     EXPECT_DOUBLE_EQ(texts[0].x, 1000);
@@ -120,8 +121,50 @@ TEST_F(PagePrinting, FontsTravelWithTheirTexts)
     p.setFontItalic(true);
     p.Print(QStringLiteral("heading"));
     p.EndDoc();
-    EXPECT_EQ(page(0)[0].font, (qv::platform::PrintFont{"Arial", 8, false, false, false}));
-    EXPECT_EQ(page(0)[1].font, (qv::platform::PrintFont{"Arial", 20, true, true, false}));
+    EXPECT_EQ(page(0).texts[0].font, (qv::platform::PrintFont{"Arial", 8, false, false, false}));
+    EXPECT_EQ(page(0).texts[1].font, (qv::platform::PrintFont{"Arial", 20, true, true, false}));
+}
+
+TEST_F(PagePrinting, LinesAndPicturesTravelWithTheirPage)
+{
+    PagePrinter p(printer, QString(), QString());
+    p.Line(500, 600, 9000, 600);
+    p.NewPage();
+    p.Line(500, 700, 500, 4000, PagePrinter::Dashed);
+    p.PaintPicture(QStringLiteral("/pics/cat.png"), 1000, 1200, 4000, 3000, QStringLiteral(":/none.svg"));
+    p.EndDoc();
+    EXPECT_EQ(page(0).lines, (std::vector<qv::platform::PrintedLine>{{500, 600, 9000, 600, false}}));
+    EXPECT_TRUE(page(0).pictures.empty());
+    EXPECT_EQ(page(1).lines, (std::vector<qv::platform::PrintedLine>{{500, 700, 500, 4000, true}}));
+    ASSERT_EQ(page(1).pictures.size(), 1u);
+    const auto& pic = page(1).pictures[0];
+    EXPECT_EQ(pic.path, QStringLiteral("/pics/cat.png"));
+    EXPECT_EQ(pic.placeholder, QStringLiteral(":/none.svg"));
+    EXPECT_DOUBLE_EQ(pic.x, 1000);
+    EXPECT_DOUBLE_EQ(pic.y, 1200);
+    EXPECT_DOUBLE_EQ(pic.width, 4000);
+    EXPECT_DOUBLE_EQ(pic.height, 3000);
+
+    PagePrinter ended(printer, QString(), QString());
+    ended.KillDoc();
+    EXPECT_EQ(ErrorOf([&] { ended.Line(0, 0, 1, 1); }), qv::kPrinterError);
+    EXPECT_EQ(ErrorOf([&] { ended.PaintPicture(QString(), 0, 0, 1, 1); }), qv::kPrinterError);
+}
+
+TEST_F(PagePrinting, ASheetLeftInLandscapeTurnsToPortrait)
+{
+    printer.sheet = {16838, 11906, 381, 194, 16075, 11518};
+    PagePrinter p(printer, QString(), QString());
+    EXPECT_EQ(p.Orientation(), PagePrinter::Landscape);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 16075);
+    p.setOrientation(PagePrinter::Portrait);
+    EXPECT_EQ(p.Orientation(), PagePrinter::Portrait);
+    EXPECT_DOUBLE_EQ(p.Width(), 11906);
+    EXPECT_DOUBLE_EQ(p.Height(), 16838);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 11518);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight(), 16075);
+    p.setOrientation(PagePrinter::Portrait);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 11518);
 }
 
 TEST_F(PagePrinting, NewPagesAndALineBelowTheArea)
@@ -140,8 +183,8 @@ TEST_F(PagePrinting, NewPagesAndALineBelowTheArea)
     ASSERT_EQ(printer.jobs.back().pages.size(), 3u);
     EXPECT_EQ(printer.texts(0), QStringList({"first page"}));
     EXPECT_TRUE(printer.texts(1).isEmpty());
-    ASSERT_EQ(page(2).size(), 1u);
-    EXPECT_DOUBLE_EQ(page(2)[0].y, 0);
+    ASSERT_EQ(page(2).texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(page(2).texts[0].y, 0);
 }
 
 TEST_F(PagePrinting, CopiesThePrinterRefusesLeaveOneCopy)
@@ -202,6 +245,50 @@ TEST_F(PagePrinting, APrinterThatOnlyPaintsPagesGetsThemPainted)
     for (int y = 600; y < 700; ++y)
         for (int x = 0; x < first.width(); ++x) stray += qGray(first.pixel(x, y)) < 128;
     EXPECT_EQ(stray, 0);
+}
+
+TEST_F(PagePrinting, LinesAndPicturesArePainted)
+{
+    QTemporaryDir dir;
+    const QString red = dir.filePath(QStringLiteral("red.png")), blue = dir.filePath(QStringLiteral("blue.png"));
+    for (const auto& [path, colour] : {std::pair{red, Qt::red}, std::pair{blue, Qt::blue}}) {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(path));
+    }
+    qvtest::FakePrinter painter;
+    PagePrinter p(painter, QString(), QString());
+    // At 96 dpi a pixel is 15 twips.
+    p.Line(1500, 1500, 9000, 1500);                          // y = 100 px
+    p.Line(1500, 3000, 9000, 3000, PagePrinter::Dashed);    // y = 200 px
+    p.PaintPicture(red, 1500, 4500, 3000, 1500);             // 100..300 x 300..400 px
+    p.PaintPicture(dir.filePath(QStringLiteral("missing.png")), 6000, 4500, 1500, 1500, blue);
+    p.EndDoc();
+    ASSERT_EQ(painter.pages.size(), 1u);
+    const QImage& page = painter.pages[0];
+    auto darkRun = [&](int y) {
+        int dark = 0, gaps = 0;
+        bool was = false;
+        for (int x = 100; x < 600; ++x) {
+            const bool d = qGray(page.pixel(x, y)) < 128 || qGray(page.pixel(x, y + 1)) < 128 || qGray(page.pixel(x, y - 1)) < 128;
+            dark += d;
+            gaps += was && !d;
+            was = d;
+        }
+        return std::pair{dark, gaps};
+    };
+    const auto [solid, solidGaps] = darkRun(100);
+    EXPECT_GT(solid, 490);
+    EXPECT_EQ(solidGaps, 0);
+    const auto [dashed, dashGaps] = darkRun(200);
+    EXPECT_GT(dashed, 150);
+    EXPECT_GT(dashGaps, 10);
+    // The picture stretched into its box; the unreadable one shows the placeholder.
+    EXPECT_EQ(page.pixelColor(105, 305), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(295, 395), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(305, 350), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(450, 350), QColor(Qt::blue));
+    EXPECT_EQ(page.pixelColor(450, 250), QColor(Qt::white));
 }
 
 TEST_F(PagePrinting, APdfFileHoldsThePages)

@@ -9,6 +9,7 @@
 #include "core/services/loaders/Loaders.h"
 #include "core/services/media/Placeholders.h"
 #include "quizzes/multichoice/ChoiceLayout.h"
+#include "support/WindowFit.h"
 #include <QFileInfo>
 
 namespace multichoicepage {
@@ -96,7 +97,7 @@ TEST_F(MultiChoicePage, TheExampleQuizPlaysToItsEndFromTheTextFileAndThePackage)
         EXPECT_EQ(Score(*f), QStringLiteral("100"));
         const int row = RowOf(*f, QString::fromUtf8(kRight[0]));
         EXPECT_TRUE(f->Label5(row).Visible());
-        EXPECT_EQ(f->Label5(row).ForeColor(), QColor(255, 0, 0));
+        EXPECT_EQ(f->Label5(row).ForeColor(), QColor(0, 128, 0)) << "right: green";
         EXPECT_EQ(f->Label5(row).Caption(), QString::fromUtf8("\xc2\xa1Muy bien! The sun is \xc2\xab" "el sol\xc2\xbb."));
         // "<" on the first question does nothing.
         Click(f->Command3);
@@ -106,6 +107,7 @@ TEST_F(MultiChoicePage, TheExampleQuizPlaysToItsEndFromTheTextFileAndThePackage)
         EXPECT_FALSE(f->Label5(0).Visible());
         ClickAnswer(*f, QString::fromUtf8(kWrong[1]));
         EXPECT_EQ(Score(*f), QStringLiteral("50"));
+        EXPECT_EQ(f->Label5(RowOf(*f, QString::fromUtf8(kWrong[1]))).ForeColor(), QColor(255, 0, 0)) << "wrong: red";
         ClickAnswer(*f, QString::fromUtf8(kRight[1]));
         EXPECT_EQ(Score(*f), QStringLiteral("66"));
         const std::vector<QString> second = Answers(*f);
@@ -435,6 +437,42 @@ TEST_F(MultiChoicePage, TitleHeaderAndInstructionsFitTheirBandsAndStopAtTheirSma
         EXPECT_EQ(f->Label15(0).Width(), f->Label15(1).Width());
         EXPECT_LE(f->Label15(0).FontSize(), 26.25);
     }
+}
+
+TEST_F(MultiChoicePage, LongTextsShowWholeOrShortenedInTheMiddleInTheRealFonts)
+{
+    // A long title and instruction line, a long description, long sound names and a
+    // right and a wrong answer's feedback, at design size and in full screen.
+    const QString instructions =
+        QStringLiteral("Read every question carefully, listen to its sound as often as you like, then choose the one "
+                       "answer you think is right and look at what the feedback beside it says. When you have "
+                       "answered every question, go back to the ones you found hard and try them once more.");
+    Quiz({{QStringLiteral("Listen."),
+           {{QStringLiteral("rain"), QStringLiteral("Yes, rain."), true}, {QStringLiteral("sun"), QStringLiteral("No."), false}},
+           {},
+           QStringLiteral("question_one_a_rather_long_recording_name.wav")}},
+         QStringLiteral("Weather words for the whole of the first term of the year"),
+         QStringLiteral("the_introduction_to_the_weather_quiz.wav"));
+    state().MCInstructions = instructions;
+    frmMultiOutput* f = Open();
+    ASSERT_NE(f, nullptr);
+    ClickAnswer(*f, QStringLiteral("rain"));
+    ClickAnswer(*f, QStringLiteral("sun"));
+    EXPECT_EQ(f->Label5(RowOf(*f, QStringLiteral("rain"))).ForeColor(), QColor(0, 128, 0));
+    EXPECT_EQ(f->Label5(RowOf(*f, QStringLiteral("sun"))).ForeColor(), QColor(255, 0, 0));
+    for (const char* size : {"design size", "full screen"}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(f->Label7.Elided()) << "the instruction line loses its middle, not its end";
+        EXPECT_EQ(f->Label7.ToolTipText(), instructions);
+        EXPECT_TRUE(f->Label7.text().startsWith(QStringLiteral("Read every question")));
+        EXPECT_TRUE(f->Label7.text().endsWith(QStringLiteral("more.")));
+        EXPECT_TRUE(f->MediaPlayer2.shownName().startsWith(QStringLiteral("que")));
+        EXPECT_TRUE(f->MediaPlayer2.shownName().endsWith(QStringLiteral(".wav")));
+        EXPECT_GE(f->Text2.editor()->font().pixelSize(), 11) << "the description stays legible";
+        Click(f->ResizePic);
+    }
+    EXPECT_EQ(state().FullScreen, 0);
 }
 
 TEST_F(MultiChoicePage, NoQuestionsOrAQuestionWithoutAnswersLeaveAnEmptyAnswerArea)

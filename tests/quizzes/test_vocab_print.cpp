@@ -11,6 +11,7 @@
 #include "quizzes/vocab/frmSortOutTestType.h"
 #include "quizzes/vocab/frmVocabTest.h"
 #include "VocabTestTexts.h"
+#include <QDir>
 #include <QRegularExpression>
 #include <set>
 
@@ -241,7 +242,7 @@ TEST_F(VocabPrint, APrintWithANameAndOneCopy)
                                      "    palabra 2 : 100%", "3) word 3 >>> palabra 3", "    palabra 3 : 100%"}));
 
     // Sizes and places: the margin, right alignment to the sheet, the fonts.
-    const auto& items = job.pages[0];
+    const auto& items = job.pages[0].texts;
     const double m = 1000 * state().PrintScale;
     EXPECT_DOUBLE_EQ(state().PrintScale, 1.0);
     EXPECT_DOUBLE_EQ(items[0].x, m);
@@ -274,8 +275,8 @@ TEST_F(VocabPrint, ASecondPrintUnderAnotherNameCarriesTheFirstName)
     const QStringList t = printer->texts();
     EXPECT_EQ(t[0], QStringLiteral("Name: Bob"));
     EXPECT_EQ(t[2], QStringLiteral("*** Results originally saved in the following name: Ann"));
-    EXPECT_DOUBLE_EQ(printer->jobs[1].pages[0][2].font.size, 8);
-    EXPECT_FALSE(printer->jobs[1].pages[0][2].font.bold);
+    EXPECT_DOUBLE_EQ(printer->jobs[1].pages[0].texts[2].font.size, 8);
+    EXPECT_FALSE(printer->jobs[1].pages[0].texts[2].font.bold);
     EXPECT_EQ(t[3], QStringLiteral("Quarvelin Play - Practice Session"));
     // The scores so far: one item attempted.
     EXPECT_TRUE(t.contains(QStringLiteral("Questions attempted: 1 / 2")));
@@ -357,13 +358,44 @@ TEST_F(VocabPrint, APrinterFailureAbandonsTheJobWithTwoBoxes)
     EXPECT_EQ(messages->shown[2].title, state().ProductName);
     EXPECT_EQ(messages->shown[2].icon, QStringLiteral("excl"));
 
-    // Copies past the whole-number range abandon it the same way.
+    // Copies past the whole-number range are the most the dialog offers.
     printer->fails = false;
     messages->shown.clear();
     print(*f, QStringLiteral("Ann"), QStringLiteral("99999"));
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].copies, 99);
+    EXPECT_EQ(messages->shown.size(), 1u) << "only the name box";
+}
+
+TEST_F(VocabPrint, WithoutAPrinterTheReportGoesIntoAPdfFile)
+{
+    printer->names.clear();
+    printer->defaultName.clear();
+    state().DocumentsPath = folders->documents;
+    QDir(folders->documents).mkpath(QStringLiteral("My Quarvelin Files"));
+    frmVocabTest* f = lesson(2);
+    ASSERT_NE(f, nullptr);
+    Click(f->ShowScoresButton);
+
+    // Cancelled in the save dialog: nothing written.
+    print(*f, QStringLiteral("Ann"));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Printing Cancelled."));
+    ASSERT_EQ(saveDialog->requests.size(), 1u);
+    const QString mine = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    EXPECT_EQ(saveDialog->requests[0].fileName, QDir(mine).filePath(QStringLiteral("lesson.pdf")));
+    EXPECT_EQ(saveDialog->requests[0].filters, QStringList({"PDF (*.pdf)"}));
+
+    // A file chosen: the report is printed into it, one copy.
+    messages->shown.clear();
+    const QString path = QDir(mine).filePath(QStringLiteral("report of Ann.pdf"));
+    saveDialog->answers.push_back(path);
+    print(*f, QStringLiteral("Ann"), QStringLiteral("3"));
     EXPECT_TRUE(printer->jobs.empty());
-    ASSERT_EQ(messages->shown.size(), 3u);
-    EXPECT_EQ(messages->shown[2].prompt, QStringLiteral("6: Overflow"));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(boxes().size(), 1u) << "the name box only";
 }
 
 TEST_F(VocabPrint, ALongRecordWrapsWithFourBlanks)
@@ -408,7 +440,7 @@ TEST_F(VocabPrint, ALongReportBreaksBetweenBlocksNeverInsideOne)
     // line of each page stands above the bottom margin.
     int heads = 0;
     for (size_t p = 0; p < job.pages.size(); ++p) {
-        const auto& items = job.pages[p];
+        const auto& items = job.pages[p].texts;
         ASSERT_FALSE(items.empty());
         if (p > 0) {
             EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\) word ")).match(items.front().text).hasMatch())
@@ -432,25 +464,10 @@ TEST_F(VocabPrint, ASmallerSheetPrintsSmaller)
     print(*f, QStringLiteral("Ann"));
     ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_DOUBLE_EQ(state().PrintScale, 0.5);
-    const auto& items = printer->jobs[0].pages[0];
+    const auto& items = printer->jobs[0].pages[0].texts;
     EXPECT_DOUBLE_EQ(items[0].x, 500);
     EXPECT_DOUBLE_EQ(items[0].font.size, 6);
     EXPECT_DOUBLE_EQ(items[2].font.size, 10);
-}
-
-TEST_F(VocabPrint, ThePrintScaleCutToThreeDecimals)
-{
-    struct Case {
-        double w, h, scale;
-    } cases[] = {
-        {11518, 16075, 1.0},     // tall: by the width
-        {5759, 8037.5, 0.5},
-        {10000, 16075, 0.868},   // 1.6075 tall: 10000 / 11518 = 0.86820...
-        {11518, 15000, 0.933},   // not tall enough (130): by the height, 0.93312...
-        {16075, 11518, 0.716},   // landscape: by the height
-        {11518, 16010, 0.995},   // 139 exactly is not above 139: by the height
-    };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(vocab::PrintScaleFor(c.w, c.h), c.scale) << c.w << " x " << c.h;
 }
 
 TEST_F(VocabPrint, WrappingCases)

@@ -89,6 +89,9 @@ void QvTest::SetUp()
     auto o = std::make_unique<ScriptedOpenDialog>();
     openDialog = o.get();
     qv::platform::setOpenDialog(std::move(o));
+    auto sd = std::make_unique<ScriptedSaveDialog>();
+    saveDialog = sd.get();
+    qv::platform::setSaveDialog(std::move(sd));
     auto mp = std::make_unique<FakeMediaPlayer>();
     media = mp.get();
     qv::platform::setMediaPlayer(std::move(mp));

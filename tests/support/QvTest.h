@@ -63,11 +63,14 @@ public:
     }
 };
 
-class ScriptedOpenDialog : public qv::platform::OpenDialog {
+// The open and save dialogs: each request kept, answered from a queue ("" when none
+// is left: cancelled).
+template <typename Dialog, typename Request>
+class ScriptedFileDialog : public Dialog {
 public:
-    std::vector<qv::platform::OpenRequest> requests;
+    std::vector<Request> requests;
     std::deque<QString> answers;
-    QString choose(const qv::platform::OpenRequest& r) override
+    QString choose(const Request& r) override
     {
         requests.push_back(r);
         if (answers.empty()) return QString();
@@ -76,6 +79,8 @@ public:
         return a;
     }
 };
+using ScriptedOpenDialog = ScriptedFileDialog<qv::platform::OpenDialog, qv::platform::OpenRequest>;
+using ScriptedSaveDialog = ScriptedFileDialog<qv::platform::SaveDialog, qv::platform::SaveRequest>;
 
 class FakeMediaPlayer : public qv::platform::MediaPlayer {
 public:
@@ -130,6 +135,7 @@ protected:
     FakeFolders* folders = nullptr;
     MemorySettings* settings = nullptr;
     ScriptedOpenDialog* openDialog = nullptr;
+    ScriptedSaveDialog* saveDialog = nullptr;
     FakeMediaPlayer* media = nullptr;
     std::unique_ptr<ScriptedMessages> m_messages;
     // Start-up errors the program reported (instead of its system message box).

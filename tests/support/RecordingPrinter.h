@@ -1,6 +1,7 @@
 #pragma once
 // A printer that keeps every job the page printer hands it, so that tests can read the
-// lines, their places and fonts. It can be told to refuse copies or to fail.
+// texts with their places and fonts, the ruled lines and the pictures. It can be told
+// to refuse copies or to fail.
 #include "platform/Platform.h"
 #include "platform/PrintJob.h"
 #include <vector>
@@ -33,9 +34,11 @@ public:
     {
         QStringList t;
         if (jobs.empty() || page >= jobs.back().pages.size()) return t;
-        for (const auto& p : jobs.back().pages[page]) t << p.text;
+        for (const auto& p : jobs.back().pages[page].texts) t << p.text;
         return t;
     }
+    // One page of the last job.
+    const qv::platform::PrintedPage& page(size_t i) const { return jobs.back().pages.at(i); }
     // Every text of the last job, page after page.
     QStringList allTexts() const
     {

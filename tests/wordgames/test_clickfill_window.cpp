@@ -5,6 +5,7 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/clickfill/frmDialClickFill.h"
 #include "wordgames/clickfill/frmOneWord.h"
+#include "support/WindowFit.h"
 
 namespace clickfillwindow {
 
@@ -125,6 +126,9 @@ TEST_F(ClickFillWindowTest, PassagePlayedToTheEnd)
     Type(Box(*f), Qt::Key_O);
     EXPECT_EQ(Masked(*f), QStringLiteral("Cat  sat.  \r\nGo"));
     EXPECT_EQ(f->Label11.Caption(), QStringLiteral("Finished!"));
+    // Whole, ending where the progress ends, inside the window.
+    EXPECT_EQ(qvtest::FitProblem(f->Label11), QString());
+    EXPECT_NEAR(f->Label11.Left() + f->Label11.Width(), 11535, 1);
     // Finished: faces, 50:50 and Next letter do nothing.
     Click(f->Image1(0));
     EXPECT_FALSE(f->Image2(0).Visible());

@@ -30,6 +30,8 @@ constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2, Solid = 0;
 constexpr double kFaceSize = 480, kMarkSize = 495;
 // The aid row moves this far right beside a sound player, or this far left without one.
 constexpr double kAidRowWithSound = 2175, kAidRowWithout = -1380;
+// The right end of the progress, a little inside the top strip's.
+constexpr double kProgressRight = 11535;
 
 #define KIT_PICTURE(name) ":/wordgames/kit/pictures/" name ".svg"
 
@@ -40,7 +42,7 @@ std::vector<Row> Design(const ClickFillPlaces& p)
     return {
         // control              left       top    width          height         look
         {{&F::Label10},         240,       240,   11415,         375,           {.back = kStrip, .backStyle = Opaque, .caption = ""}},
-        {{&F::Label11},         p.progressLeft, 240, 11535 - p.progressLeft, 345,           {.font = 14.25, .bold = true, .fore = kPurple, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
+        {{&F::Label11},         p.progressLeft, 240, kProgressRight - p.progressLeft, 345,           {.font = 14.25, .bold = true, .fore = kPurple, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
         {{&F::Label8},          240,       840,   11415,         615,           {.back = kWhite, .backStyle = Opaque, .caption = ""}},
         {{&F::Label15},         360,       900,   4815,          495,           {.font = 20.25, .bold = true, .fore = kPurple, .backStyle = Clear, .autoSize = true, .caption = ""}},
         {{&F::Label12},         9960,      900,   1575,          495,           {.font = 20.25, .bold = true, .fore = kPurple, .backStyle = Clear, .align = Right, .autoSize = true, .caption = ""}},
@@ -134,7 +136,7 @@ void ClickFillForm::Form_Load()
     if (sound && QFileInfo(SoundPath()).isFile()) MediaPlayer1.setFileName(SoundPath());
     for (VbControl* c : AidRow(*this)) c->setLeft(c->Left() + (sound ? kAidRowWithSound : kAidRowWithout));
 
-    Label11.setCaption(QStringLiteral("0/") + QString::number(m_game.text().totalLetters));
+    showProgress(QStringLiteral("0/") + QString::number(m_game.text().totalLetters));
     Label12.setCaption(QString());
     Label15.setCaption(QString());
     textBox().show(m_game.text().masked);
@@ -147,6 +149,7 @@ void ClickFillForm::Form_Load()
 
     s.LayoutScale = 1;
     s.LayoutOffsetX = 0;
+    keepProgressRight();
     FitText(true);
 
     captionButtons(Label5, Label6);
@@ -178,10 +181,24 @@ void ClickFillForm::FitDialogueText(const std::vector<QString>& turns)
 void ClickFillForm::RelayoutHook()
 {
     for (VbLabel* l : {&Label11, &Label12, &Label13, &Label15, &Image7Label, &Image8Label}) l->setAutoSize(true);
+    keepProgressRight();
     FitText(false);
     applyFaceRule();
     RecentrePad();
     textBox().refresh();
+}
+
+void ClickFillForm::showProgress(const QString& text)
+{
+    Label11.setCaption(text);
+    keepProgressRight();
+}
+
+void ClickFillForm::keepProgressRight()
+{
+    // The progress sizes itself to its text and grows to the left from the strip's
+    // right end, so that "Finished!" stays inside the window.
+    Label11.setLeft(CurrentLayoutOffsetX() + kProgressRight * CurrentLayoutScale() - Label11.Width());
 }
 
 void ClickFillForm::applyFaceRule() { SizeFacesAtScale(Image1, ClickFillGame::kFaces); }
@@ -199,7 +216,7 @@ void ClickFillForm::showLabels(bool all)
     if (all)
         if (const auto attempts = m_game.attemptsText(AT(322))) Label15.setCaption(*attempts);
     m_game.finishedTest();
-    Label11.setCaption(m_game.progressText(AT(144)));
+    showProgress(m_game.progressText(AT(144)));
 }
 
 void ClickFillForm::pressKey(const KeyRef& key, ClickFillGame::Source source)
@@ -226,7 +243,7 @@ void ClickFillForm::showStep(const ClickFillGame::Step& step)
         normalPointer();
         if (const auto score = m_game.scoreText()) Label12.setCaption(*score);
         m_game.finishedTest();
-        Label11.setCaption(m_game.progressText(AT(144)));
+        showProgress(m_game.progressText(AT(144)));
         return;
     }
     case Outcome::Right:

@@ -84,6 +84,9 @@ private:
     // The labels after a step: the progress, the score and (all) the correct attempts,
     // then the finished test.
     void showLabels(bool all);
+    // The progress (or "Finished!") at the right end of the top strip.
+    void showProgress(const QString& text);
+    void keepProgressRight();
     void showPad();
     void normalPointer();
     void buyingPointer();

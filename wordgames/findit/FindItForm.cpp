@@ -191,6 +191,7 @@ void FindItForm::Form_Load()
         Text1.setHeight(bottom - Text1.Top());
     }
     leftextender.setHeight(Text1.Top() + Text1.Height() + 120 * scale - leftextender.Top());
+    Text1.KeepWholeLines();
     FrameTail();
 }
 
@@ -351,6 +352,7 @@ void FindItForm::cmdCheck_Click()
 void FindItForm::RelayoutHook()
 {
     if (m_game.scrolls()) placeScrollBar();
+    Text1.KeepWholeLines();
     for (int r = 0; r < FindItGame::kRows; ++r) {
         fitRowBox(txtQuestion(r));
         fitRowBox(txtAnswer(r));

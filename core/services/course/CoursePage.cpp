@@ -91,7 +91,8 @@ CoursePage::CoursePage(double firstRowTop) : m_firstRowTop(firstRowTop)
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Scroll(); };
 
-    blankbutton.Move(-600, -600, 255, 255);
+    // Takes the focus without being seen: no size, inside the window.
+    blankbutton.Move(0, 0, 0, 0);
 }
 
 void CoursePage::PlaceOnScreen() { PlaceInSavedFrame(*this); }

@@ -1,0 +1,155 @@
+#include "PrintSetup.h"
+#include "PrintErrors.h"
+#include "core/runtime/Conversions.h"
+#include "core/runtime/VbError.h"
+#include "core/services/boxes/MsgBox.h"
+#include "core/state/ProgramState.h"
+#include "platform/PagePrinter.h"
+#include "platform/QtPrinters.h"
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+namespace qv {
+
+using platform::PagePrinter;
+
+double PrintScaleFor(double scaleWidth, double scaleHeight)
+{
+    const double byWidth = scaleWidth / 11518, byHeight = scaleHeight / 16075;
+    const double scale = IntPart(scaleHeight / scaleWidth * 100) > 139 ? byWidth : byHeight;
+    return IntPart(scale * 1000) / 1000;
+}
+
+void SetPrintScale(const PagePrinter& p)
+{
+    ProgramState& st = state();
+    st.PrintScaleX = p.ScaleWidth() / 11518;
+    st.PrintScaleY = p.ScaleHeight() / 16075;
+    st.PrintScale = PrintScaleFor(p.ScaleWidth(), p.ScaleHeight());
+}
+
+int CopiesFromAnswer(const QString& answer)
+{
+    const double n = RoundHalfEven(Val(answer));
+    return n < 1 ? 1 : n > 99 ? 99 : static_cast<int>(n);
+}
+
+void SetPrintCopies(PagePrinter& p, int& copies)
+{
+    if (p.setCopies(copies)) return;
+    if (copies > 1 && p.setCopies(1)) {
+        copies = 1;
+        return;
+    }
+    RaisePrintFailure(platform::PrintFailure(platform::PrintFailure::Kind::NotPrinted));
+}
+
+void ApplyStandardPrinterSettings(PagePrinter& p, int& copies)
+{
+    // The page printer always lays out in twips at full size, in Unicode's letters.
+    SetPrintCopies(p, copies);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setOrientation(PagePrinter::Portrait);
+    p.setFontBold(false);
+    p.setFontItalic(false);
+    p.setFontStrikethru(false);
+    p.setFontSize(12 * state().PrintScale);
+}
+
+void PrintPageNumber(PagePrinter& p, int page, int pages)
+{
+    if (pages <= 1) return;
+    const ProgramState& st = state();
+    p.setFontSize(8 * st.PrintScale);
+    const QString text = UI(840) + QString::number(page) + QStringLiteral(" / ") + QString::number(pages);
+    p.setCurrentX(st.PrintRight - p.TextWidth(text));
+    p.setCurrentY(15550 * st.PrintScale);
+    p.Print(text);
+}
+
+QString PdfNameFor(const QString& exerciseFileName)
+{
+    QString name = exerciseFileName.mid(exerciseFileName.lastIndexOf(u'\\') + 1);
+    name = QFileInfo(name).completeBaseName();
+    if (TrimBlanks(name).isEmpty()) name = UI(616);
+    return name + QStringLiteral(".pdf");
+}
+
+void ShowPrintingCancelled(QWidget* caller) { Notice(caller, UI(412), kProductTitleWord); }
+
+void ShowPrintAborted(QWidget* caller, int number, const QString& description, bool errorBox)
+{
+    Notice(caller, UI(196), UI(406));
+    if (!errorBox) return;
+    MsgBox2(caller, QString::number(number) + QStringLiteral(": ") + description, kProductTitleWord,
+            QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("excl"));
+}
+
+namespace {
+
+// "My Quarvelin Files" in the user's documents, when there is such a folder.
+QString MyFilesFolder()
+{
+    const QString docs = state().DocumentsPath;
+    if (docs.isEmpty() || !QFileInfo(docs).isDir()) return QString();
+    const QString mine = QDir(docs).filePath(UI(880));
+    return QFileInfo(mine).isDir() ? mine : docs;
+}
+
+// The PDF file a print goes to when the desktop lists no printer: "" when the learner
+// cancelled the save dialog.
+QString ChoosePdfFile(QWidget* caller, const QString& exerciseFileName)
+{
+    platform::SaveRequest r;
+    r.parent = caller;
+    r.title = state().ProductName.isEmpty() ? kProductTitleWord : state().ProductName;
+    r.folder = MyFilesFolder();
+    r.fileName = r.folder.isEmpty() ? PdfNameFor(exerciseFileName) : QDir(r.folder).filePath(PdfNameFor(exerciseFileName));
+    r.filters = {QStringLiteral("PDF (*.pdf)")};
+    return platform::saveDialog().choose(r);
+}
+
+} // namespace
+
+PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, const PrintSteps& steps)
+{
+    platform::Printer* target = &platform::printer();
+    std::unique_ptr<platform::PdfPrinter> pdf;
+    if (target->printerNames().isEmpty()) {
+        const QString path = ChoosePdfFile(caller, request.exerciseFileName);
+        if (path.isEmpty()) {
+            ShowPrintingCancelled(caller);
+            return PrintEnd::Cancelled;
+        }
+        pdf = std::make_unique<platform::PdfPrinter>(path);
+        target = pdf.get();
+    }
+
+    while (true) {
+        PagePrinter doc(*target, platform::CurrentPrinterName(*target), request.jobTitle);
+        int result = 0;
+        try {
+            RaisingPrintErrors([&] {
+                result = steps(doc);
+                if (result == 0 && !doc.ended()) doc.EndDoc();
+            });
+        } catch (const VbError& e) {
+            doc.KillDoc();
+            // A printer that fails on several copies prints one: the print runs again.
+            if (copies >= 2) {
+                copies = 1;
+                continue;
+            }
+            ShowPrintAborted(caller, e.number(), e.description(), request.errorBox);
+            return PrintEnd::Aborted;
+        }
+        if (result == 0) return PrintEnd::Printed;
+        doc.KillDoc();
+        if (result == -1) return PrintEnd::NothingToPrint;
+        ShowPrintAborted(caller, result, VbError::standardDescription(result), request.errorBox);
+        return PrintEnd::Aborted;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,189 @@
+// Every window the program knows by name, as a learner sees it in the set-up's fonts:
+// opened with the examples (each example file on its front page, every tile offered
+// there started in turn), at design size and in full screen on a 1024 x 768 screen,
+// shows its texts whole and keeps its controls inside. A window that none of the
+// examples' pages reaches is opened by name over an example's data; the few that need
+// more get the data their own tests give them, from beside their family: the passage
+// sections the example passage lacks (mixgap/PassageSections.h), the course page (here).
+#include "core/services/fonts/TextMeasurer.h"
+#include "core/services/layout/ScalableForm.h"
+#include "dialogue/front/frmDialFront2.h"
+#include "fronts/MatchFrontPage.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/PassageSections.h"
+#include "support/ProgramStart.h"
+#include "support/WindowFit.h"
+#include "test_course_support.h"
+#include <set>
+
+namespace windowfit {
+
+using namespace qv;
+
+// The example exercises: each kind in its text form, then in its binary form (whose
+// pages offer what the text form does not, such as the trainer).
+const char* const kExamples[] = {"Food.PVL",    "Nature.PVP",  "Numbers.PVS", "Colours.PSS", "Verbs.PGR",
+                                 "Breakfast.PTX", "Market.PVD", "Quiz.PVM",    "food.pvl3",   "nature.pvp3",
+                                 "numbers.pvs3", "colours.pss3", "verbs.pgr3", "breakfast.ptx3", "market.pvd3",
+                                 "quiz.pvm3"};
+
+class WindowFit : public qvtest::ProgramStartTest {
+protected:
+    void SetUp() override
+    {
+        ProgramStartTest::SetUp();
+        setTextMeasurer(nullptr);   // the real fonts, as the learner has them
+    }
+
+    // Looks at a window at its design size and in full screen, then back.
+    void Look(Form& window, const QString& how)
+    {
+        seen.insert(window.formName());
+        Note(window, how + QStringLiteral(", design size"));
+        auto* scalable = dynamic_cast<ScalableForm*>(&window);
+        if (!scalable || state().FullScreen != 0) return;
+        scalable->ResizePic_Click();
+        pump();
+        if (!window.isUnloaded()) Note(window, how + QStringLiteral(", full screen"));
+        if (state().FullScreen != 0 && !window.isUnloaded()) {
+            scalable->ResizePic_Click();
+            pump();
+        }
+        state().FullScreen = 0;
+    }
+
+    void Note(const Form& window, const QString& how)
+    {
+        // For looking at by eye: QV_SHOT_DIR keeps a picture of each window as checked.
+        if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QString file = window.formName() + u' ' + how;
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+            const_cast<Form&>(window).grab().save(QDir(dir).filePath(file + QStringLiteral(".png")));
+        }
+        for (const QString& p : qvtest::FitProblems(window)) {
+            const QString fault = window.formName() + QStringLiteral(": ") + p;
+            if (faults.insert(fault).second) report << fault + QStringLiteral("   [") + how + u']';
+        }
+    }
+
+    // The shown windows other than the page, after a tile's start.
+    std::vector<Form*> Others(const Form* page) const
+    {
+        std::vector<Form*> found;
+        for (Form* f : Host().forms())
+            if (f != page && f->isLoaded() && f->Visible()) found.push_back(f);
+        return found;
+    }
+
+    // Every tile the page offers, started in turn; the page is shown again after each.
+    template <class Page>
+    void StartEveryTile(Page& page, const QString& file)
+    {
+        const int last = page.Image1.UBound();
+        for (int i = page.Image1.LBound(); i <= last; ++i) {
+            if (!page.Image1.exists(i) || !page.tileVisible(i) || !page.Visible()) continue;
+            page.Image1_Click(i);
+            pump();
+            for (Form* f : Others(&page)) {
+                Look(*f, QStringLiteral("%1, tile %2").arg(file).arg(i));
+                if (!f->isUnloaded()) Host().unload(*f);
+                pump();
+            }
+            if (Host().programEnded()) return;
+            if (!page.Visible()) Host().show(page);
+            pump();
+        }
+    }
+
+    void OpenExample(const char* file)
+    {
+        Host().resetForTests();
+        Start(qvtest::ExampleFile(file));
+        pump();
+        const QString name = QString::fromLatin1(file);
+        for (Form* f : Host().forms())
+            if (f->isLoaded() && f->Visible()) Look(*f, name);
+        StartEveryTile(name);
+        // The passage once more with every section, on a page that offers every tile.
+        if (dynamic_cast<frmExampPupStart*>(ShownPage()) && state().MultiGapCount == 0) {
+            mixgaptest::AddPassageSections();
+            Host().resetForTests();
+            Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
+            pump();
+            StartEveryTile(name + QStringLiteral(" with every section"));
+        }
+    }
+
+    void StartEveryTile(const QString& name)
+    {
+        if (auto* match = dynamic_cast<MatchFrontPage*>(ShownPage())) StartEveryTile(*match, name);
+        else if (auto* passage = dynamic_cast<frmExampPupStart*>(ShownPage())) StartEveryTile(*passage, name);
+        else if (auto* dialogue = dynamic_cast<frmDialFront2*>(ShownPage())) StartEveryTile(*dialogue, name);
+    }
+
+    // The course page: a course edition with one unit of the example's package.
+    void OpenCourse()
+    {
+        Host().resetForTests();
+        const QString folder = tempPath(QStringLiteral("course"));
+        QDir().mkpath(folder);
+        QFile::copy(qvtest::ExampleFile("food.pvl3"), QDir(folder).filePath(QStringLiteral("food.pvl3")));
+        SetCourseFolderForTests(folder);
+        ReadCourseContentList(coursetest::ContentList(
+            QStringLiteral("Spanish"), {{QStringLiteral("Unit 1"), coursetest::Exercises(3)}}));
+        state().CourseBuild = true;
+        state().CurrentUnit = 1;
+        Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmSpecialFront")); });
+        pump();
+        if (Form* page = Host().find(QStringLiteral("frmSpecialFront")); page && page->Visible())
+            Look(*page, QStringLiteral("a course of one unit"));
+        state().CourseBuild = false;
+        SetCourseFolderForTests(std::nullopt);
+    }
+
+    static Form* ShownPage()
+    {
+        for (Form* f : Host().forms())
+            if (f->isLoaded() && f->Visible() && f->formName() != QStringLiteral("frmQVPlayStart")) return f;
+        return nullptr;
+    }
+
+    std::set<QString> seen, faults;
+    QStringList report;
+};
+
+TEST_F(WindowFit, EveryWindowShowsItsTextsWholeAndItsControlsInside)
+{
+    // The program's own front page.
+    Start(QString());
+    pump();
+    for (Form* f : Host().forms())
+        if (f->isLoaded() && f->Visible()) Look(*f, QStringLiteral("no file"));
+
+    for (const char* file : kExamples) {
+        SCOPED_TRACE(file);
+        OpenExample(file);
+    }
+
+    OpenCourse();
+
+    // Windows no page reached: by name, over the first example's data.
+    QStringList unopened;
+    for (const QString& name : Host().factoryNames()) {
+        if (seen.count(name)) continue;
+        Host().resetForTests();
+        Start(qvtest::ExampleFile(kExamples[0]));
+        pump();
+        Form* window = nullptr;
+        Guarded(nullptr, [&] { window = &Host().showByName(name); });
+        pump();
+        if (window && Host().find(name) == window && window->Visible()) Look(*window, QStringLiteral("by name"));
+        else unopened << name;
+    }
+
+    EXPECT_TRUE(report.isEmpty()) << report.size() << " faults:\n" << report.join(u'\n').toStdString();
+    EXPECT_TRUE(unopened.isEmpty()) << "not opened: " << unopened.join(u' ').toStdString();
+}
+
+} // namespace windowfit

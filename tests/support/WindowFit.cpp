@@ -1,0 +1,249 @@
+#include "WindowFit.h"
+#include "core/forms/Controls.h"
+#include "core/forms/Form.h"
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <cmath>
+
+namespace qvtest {
+namespace {
+
+// A pixel either way is the rounding of twips to pixels, not a cut.
+constexpr int kSlack = 1;
+// A text to be read (a description, a passage: a read-only box of lines) is set in at
+// least this many pixels.
+constexpr int kLegiblePixels = 11;
+
+QString SizeText(QSize need, QSize have)
+{
+    return QStringLiteral("needs %1x%2 px, has %3x%4").arg(need.width()).arg(need.height()).arg(have.width()).arg(have.height());
+}
+
+bool Fits(QSize need, QSize have)
+{
+    return need.width() <= have.width() + kSlack && need.height() <= have.height() + kSlack;
+}
+
+QString ShortText(const QString& text)
+{
+    QString t = text;
+    t.replace(u'\n', u' ');
+    return t.size() > 40 ? t.left(37) + QStringLiteral("...") : t;
+}
+
+// The room a text takes when laid out in a width as a label lays it out (unwrapped when
+// width is 0): its widest line, and from the first line's top to the ink of the last.
+QSize TextRoom(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics fm(font);
+    int widest = 0, lines = 0;
+    QString lastLine;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width > 0 ? width : 1000000);
+            widest = std::max(widest, int(std::ceil(line.naturalTextWidth())));
+            lastLine = paragraph.mid(line.textStart(), line.textLength());
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    // The last line's ink below its base line (none for digits and capitals).
+    const int below = lastLine.trimmed().isEmpty() ? 0 : std::max(0, fm.tightBoundingRect(lastLine).bottom() + 1);
+    return {widest, (lines - 1) * fm.lineSpacing() + fm.ascent() + below};
+}
+
+QString LabelProblem(const qv::VbLabel& label)
+{
+    const QString text = label.text();
+    if (text.trimmed().isEmpty()) return {};
+    const int m = label.margin();
+    const QRect area = label.contentsRect().adjusted(m, m, -m, -m);
+    const QSize need = TextRoom(text, label.font(), label.WordWrap() ? area.width() : 0);
+    if (Fits(need, area.size())) return {};
+    return QStringLiteral("\"%1\" %2").arg(ShortText(text), SizeText(need, area.size()));
+}
+
+QString ButtonProblem(const qv::VbCommandButton& button)
+{
+    QString text = button.text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (text.trimmed().isEmpty() || !button.icon().isNull()) return {};
+    const QSize need = TextRoom(text, button.font(), 0);
+    // The button's own frame takes a little on each side.
+    const QSize have(button.width() - 4, button.height() - 2);
+    if (Fits(need, have)) return {};
+    return QStringLiteral("\"%1\" %2").arg(ShortText(text), SizeText(need, have));
+}
+
+template <typename T>
+QString ChoiceProblem(const T& choice)
+{
+    // A button no wider than its mark shows only the mark; its caption stands in a
+    // label beside it.
+    const int mark = choice.style()->pixelMetric(std::is_same_v<T, qv::VbCheckBox> ? QStyle::PM_IndicatorWidth
+                                                                                    : QStyle::PM_ExclusiveIndicatorWidth,
+                                                 nullptr, &choice);
+    if (choice.text().trimmed().isEmpty() || choice.width() <= mark + 6) return {};
+    const QSize need = choice.sizeHint();
+    if (Fits(QSize(need.width(), QFontMetrics(choice.font()).height()), choice.size())) return {};
+    return QStringLiteral("\"%1\" %2").arg(ShortText(choice.text()), SizeText(need, choice.size()));
+}
+
+QString TextBoxProblem(const qv::VbTextBox& box)
+{
+    const QString text = box.Text();
+    QWidget* editor = box.editor();
+    const QFontMetrics fm(editor->font());
+    if (!box.MultiLine()) {
+        const QSize have = editor->contentsRect().size() - QSize(4, 0);
+        const QSize need(text.isEmpty() ? 0 : fm.horizontalAdvance(text), fm.height());
+        if (Fits(need, have)) return {};
+        return QStringLiteral("\"%1\" %2").arg(ShortText(text), SizeText(need, have));
+    }
+    auto* edit = static_cast<QPlainTextEdit*>(editor);
+    if (fm.height() > edit->viewport()->height() + kSlack)
+        return QStringLiteral("not one line of %1 px in %2 px").arg(fm.height()).arg(edit->viewport()->height());
+    if (text.trimmed().isEmpty()) return {};
+    if (box.Locked() && editor->font().pixelSize() > 0 && editor->font().pixelSize() < kLegiblePixels)
+        return QStringLiteral("\"%1\" in %2 px, below %3 px").arg(ShortText(text)).arg(editor->font().pixelSize()).arg(kLegiblePixels);
+    if (box.TextLineCount() <= box.VisibleLineCount()) return {};
+    // A box that scrolls shows whole lines: no line stands half below its bottom edge
+    // (more than the blank top of a line showing, less than its letters).
+    const int ink = fm.ascent() + fm.descent();
+    // (The bottom the learner sees: the viewport's, or the box's where the box cuts it.)
+    const QWidget* viewport = edit->viewport();
+    const int bottom = std::min(viewport->height(), box.height() - viewport->mapTo(&box, QPoint(0, 0)).y());
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            QTextCursor at(block);
+            at.setPosition(block.position() + layout->lineAt(i).textStart());
+            const QRect r = edit->cursorRect(at);
+            const int shown = bottom - r.top();
+            if (r.top() < bottom && r.bottom() >= bottom && shown > r.height() / 3 && shown < ink - kSlack)
+                return QStringLiteral("\"%1\" cuts a line: %2 px of a %3 px line show")
+                    .arg(ShortText(text))
+                    .arg(bottom - r.top())
+                    .arg(r.height());
+        }
+    }
+    if (edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return QStringLiteral("\"%1\" takes %2 lines, shows %3 and cannot scroll")
+            .arg(ShortText(text))
+            .arg(box.TextLineCount())
+            .arg(box.VisibleLineCount());
+    return {};
+}
+
+QString SoundBarProblem(const qv::VbMediaPlayer& bar)
+{
+    const QString name = bar.shownName();
+    if (name.isEmpty()) return {};
+    const QFontMetrics fm(bar.font());
+    const QRectF area = bar.nameArea();
+    const QSize have(int(area.width()), int(area.height()));
+    const QSize need(fm.horizontalAdvance(name), fm.ascent() + fm.descent());
+    if (!Fits(need, have))
+        return QStringLiteral("\"%1\" %2").arg(ShortText(name), SizeText(need, have));
+    // Of a name left out in the middle the learner still reads both ends.
+    if (name.contains(QChar(0x2026)) && name.size() < 5)
+        return QStringLiteral("\"%1\" is all that shows of \"%2\"").arg(name, QFileInfo(bar.FileName()).fileName());
+    return {};
+}
+
+// Whether an opaque control stacked above w covers it wholly (a button kept for the
+// focus behind another, say), so that the learner sees nothing of it.
+bool Covered(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return false;
+    const QObjectList& siblings = parent->children();
+    const QRect r = w->geometry();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+        auto* above = qobject_cast<QWidget*>(siblings[i]);
+        if (!above || above->isHidden() || !above->geometry().contains(r)) continue;
+        auto* c = dynamic_cast<qv::VbControl*>(above);
+        if (!c) continue;
+        const bool opaque = c->kind() == qv::ControlKind::CommandButton || c->kind() == qv::ControlKind::TextBox ||
+                            c->kind() == qv::ControlKind::PictureBox ||
+                            (c->kind() == qv::ControlKind::Label && static_cast<qv::VbLabel*>(c)->BackStyle() == 1);
+        if (opaque) return true;
+    }
+    return false;
+}
+
+bool Shows(const qv::VbControl& c)
+{
+    QWidget* w = c.widget();
+    return c.Visible() && w && c.form() && w->isVisibleTo(c.form()) && w->width() > 0 && w->height() > 0 && !Covered(w);
+}
+
+bool ShowsContent(const qv::VbControl& c)
+{
+    switch (c.kind()) {
+    case qv::ControlKind::Shape:
+    case qv::ControlKind::Line:
+        return false;
+    case qv::ControlKind::Label:
+        return !static_cast<const qv::VbLabel&>(c).text().trimmed().isEmpty();
+    case qv::ControlKind::Image:
+        return static_cast<const qv::VbImage&>(c).hasPicture();
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QString ControlName(const qv::VbControl& control)
+{
+    QString name = control.Name().isEmpty() ? qv::ControlKindName(control.kind()) : control.Name();
+    if (control.Index() >= 0) name += QStringLiteral("(%1)").arg(control.Index());
+    return name;
+}
+
+QString FitProblem(const qv::VbControl& control)
+{
+    if (auto* label = dynamic_cast<const qv::VbLabel*>(&control)) return LabelProblem(*label);
+    if (auto* button = dynamic_cast<const qv::VbCommandButton*>(&control)) return ButtonProblem(*button);
+    if (auto* box = dynamic_cast<const qv::VbTextBox*>(&control)) return TextBoxProblem(*box);
+    if (auto* option = dynamic_cast<const qv::VbOptionButton*>(&control)) return ChoiceProblem(*option);
+    if (auto* check = dynamic_cast<const qv::VbCheckBox*>(&control)) return ChoiceProblem(*check);
+    if (auto* bar = dynamic_cast<const qv::VbMediaPlayer*>(&control)) return SoundBarProblem(*bar);
+    return {};
+}
+
+QStringList FitProblems(const qv::Form& form)
+{
+    QStringList problems;
+    const QRect inner = form.rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    for (const qv::VbControl* c : form.controls()) {
+        if (!Shows(*c)) continue;
+        QWidget* w = c->widget();
+        const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
+        // What shows something must stand wholly inside; a background (a shape, a line, a
+        // label without text) may run past an edge but not stand wholly beyond it.
+        // So may a picture behind the whole window.
+        const bool background = !ShowsContent(*c) || r.contains(form.rect());
+        if (background ? !inner.intersects(r) : !inner.contains(r))
+            problems << QStringLiteral("%1: at (%2,%3) %4x%5 px, outside the window's %6x%7")
+                            .arg(ControlName(*c))
+                            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                            .arg(form.width()).arg(form.height());
+        const QString p = FitProblem(*c);
+        if (!p.isEmpty()) problems << ControlName(*c) + QStringLiteral(": ") + p;
+    }
+    return problems;
+}
+
+} // namespace qvtest

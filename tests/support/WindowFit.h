@@ -1,0 +1,26 @@
+#pragma once
+// Whether a window shows its texts whole, in the fonts the controls really have (the
+// set-up's fonts, whatever measurer the fitting rules use): every visible text
+// control's text fits its rectangle, or scrolls whole lines, and no visible control
+// stands outside the window's inner area.
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+class Form;
+class VbControl;
+}
+
+namespace qvtest {
+
+// What a learner would see cut or misplaced, one line a fault ("Label3(2): ...");
+// empty when the window is whole.
+QStringList FitProblems(const qv::Form& form);
+
+// The fault of one control, or an empty string.
+QString FitProblem(const qv::VbControl& control);
+
+// The control's name as the designer knows it ("Label3(2)").
+QString ControlName(const qv::VbControl& control);
+
+} // namespace qvtest

@@ -1,0 +1,59 @@
+#pragma once
+// The frame of every worksheet page and the fitting of a text into a box on the page
+// printer. Lengths are printer twips; the print scale (PrintScale) multiplies every
+// design length and size.
+//
+//   PrintPageFrame(p, 0, "");            // logo box, header, frame, footer, instruction
+//   // ... the sheet prints inside PrintLeft .. PrintRight, from PrintAreaTop down
+//   const int size = FitPrinterText(p, text, 3000, 900, 14 * s, 1);
+//   // PrintLineCount 0: the text stands whole in PrintLines(1); else lines 1 .. n
+#include <QString>
+
+namespace qv::platform {
+class PagePrinter;
+}
+
+namespace qv::sheets {
+
+// The logo printed in the box at the top left of every page.
+inline const QString kLogoText = QStringLiteral("Quarvelin3");
+
+// No text is made smaller than this (points): a text that still does not fit is
+// printed at it (a box's lines are then broken between characters where no space helps).
+constexpr double kSmallestPrintSize = 4;
+
+// Prints the frame of the current page: the logo box, WorksheetHeader right-aligned
+// beside it, the ruled frame, the footer PrintFooter(0) below it and the instruction
+// line WorksheetInstructions in italics at the top of the area, closed off by a rule.
+// Sets PrintLeft, PrintRight, PrintBottom, PrintAreaTop, PrintAreaHeight and
+// PrintAreaWidth to the room left for the sheet. ExtraGap 1 keeps a margin of 100 s
+// inside the area; SheetKind "dom" prints no frame and no rules. The font is left at
+// the instruction's size, italic off.
+void PrintPageFrame(platform::PagePrinter& p, const int& ExtraGap, const QString& SheetKind);
+
+// Paints a picture file stretched into the rectangle (twips); a file that cannot be
+// read as a picture paints the program's placeholder picture.
+void PrintPicture(platform::PagePrinter& p, const QString& path, double x, double y, double width, double height);
+
+// What fitting a text needs of a printer: its font size and weight and the size of a
+// text in that font (twips).
+class FittingPrinter {
+public:
+    virtual ~FittingPrinter() = default;
+    virtual void setFontSize(double points) = 0;
+    virtual double FontSize() const = 0;
+    virtual void setFontBold(bool bold) = 0;
+    virtual double TextWidth(const QString& text) const = 0;
+    virtual double TextHeight(const QString& text) const = 0;
+};
+
+// The font size (whole points, halves to even) at which the text fits a box of
+// BoxWidth x BoxHeight twips (90 % of each), starting at StartSize and going down by
+// half points; the printer is left at the last size tried, bold as asked. The lines
+// stand in PrintLines(1 ..) with their number in PrintLineCount, 0 when the text fits
+// on one line (it then stands whole in PrintLines(1)). A form feed counts as "X".
+int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold);
+int FitPrinterText(platform::PagePrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize,
+                   int Bold);
+
+} // namespace qv::sheets

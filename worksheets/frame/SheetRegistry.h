@@ -1,0 +1,69 @@
+#pragma once
+// The sheet printers of the worksheet forms, by form and type. Each sheet registers its
+// printer from its own folder; a type without a printer is never offered.
+//
+//   QV_SHEET_PRINTERS({
+//       {"frmTextWS", 0, PrintMatchingSheet},
+//       {"frmTextWS", 2, PrintPelmanismSheet, AskCardLayout},   // asks before the print
+//   })
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace qv {
+class Form;
+}
+namespace qv::platform {
+class PagePrinter;
+}
+
+namespace qv::sheets {
+
+// The form-level state of a worksheet form that its print job reads and writes.
+struct SheetState {
+    int SheetType = -1;        // -1: none chosen
+    int SheetItemCount = 0;    // pairs to print (Text and Picture forms)
+    int SheetCopies = 1;
+    QString CardLayout, DominoLayout;
+    // The pairs drawn for the Text and Picture forms, index 0 .. SheetItemCount - 1.
+    QStringList SheetLeftItems, SheetPicturePaths, SheetRightItems, SheetShuffledRights;
+};
+
+// What a sheet printer works with: the form, its state (SheetCopies may be lowered to 1
+// by the printer's copies) and the document, not yet started.
+struct SheetPrint {
+    Form& form;
+    SheetState& sheet;
+    platform::PagePrinter& p;
+};
+
+// Prints the sheet: applies the standard printer settings, prints its pages, each
+// opened with PrintPageFrame, and ends the document. 0 when printed, -1 when there was
+// nothing to print, any other value an error number; a raised run-time error goes to
+// the job's error handler.
+using SheetPrinter = std::function<int(SheetPrint&)>;
+// Asks what must be known before the print (a layout, a solution sheet); false cancels
+// the job ("Printing Cancelled.").
+using SheetQuestion = std::function<bool(Form&, SheetState&)>;
+
+struct SheetEntry {
+    const char* form;
+    int type;
+    SheetPrinter print;
+    SheetQuestion ask = {};
+};
+
+// Adds printers (a form and type registered twice raises 457). True, for static use.
+bool RegisterSheetPrinters(std::vector<SheetEntry> entries);
+// The printer of a form's type, or nullptr.
+const SheetEntry* FindSheetPrinter(const QString& form, int type);
+// The types of a form that have a printer, in order.
+std::vector<int> SheetTypesOf(const QString& form);
+
+#define QV_SHEET_PRINTERS(...)                                                              \
+    namespace {                                                                             \
+    const bool qv_sheet_printers_registered = ::qv::sheets::RegisterSheetPrinters(__VA_ARGS__); \
+    }
+
+} // namespace qv::sheets

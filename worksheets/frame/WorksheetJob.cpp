@@ -1,0 +1,189 @@
+#include "WorksheetJob.h"
+#include "core/forms/Form.h"
+#include "core/forms/FormHost.h"
+#include "core/runtime/Conversions.h"
+#include "core/runtime/Random.h"
+#include "core/runtime/VbError.h"
+#include "core/services/boxes/MsgBox.h"
+#include "core/state/ProgramState.h"
+#include "core/windows/print/PrintDialog.h"
+#include "core/windows/print/PrintSetup.h"
+#include "platform/PagePrinter.h"
+#include <map>
+
+namespace qv::sheets {
+
+namespace {
+
+std::map<QString, WorksheetRow>& rows()
+{
+    static std::map<QString, WorksheetRow> r;
+    return r;
+}
+
+std::vector<InstructionRow>& instructions()
+{
+    static std::vector<InstructionRow> i;
+    return i;
+}
+
+QString Made(const InstructionRow& row)
+{
+    const ProgramState& st = state();
+    switch (row.rule) {
+    case InstructionRule::Text:
+        return UI(row.uiText);
+    case InstructionRule::OwnOrText: {
+        const QString own = row.own ? row.own() : QString();
+        return own.isEmpty() ? UI(row.uiText) : own;
+    }
+    case InstructionRule::FindIt: {
+        const QString own = row.own ? row.own() : QString();
+        return own.isEmpty() ? UI(row.uiText) : QStringLiteral(" - ") + own;
+    }
+    case InstructionRule::GapFill:
+        if (st.GapInstructions != AT(248)) return st.GapInstructions;
+        return st.GapWordBank == 1 ? UI(220) : UI(219);
+    case InstructionRule::MultiChoiceTitle: {
+        const QString title = st.MCTitle.toString();
+        return title.isEmpty() ? UI(row.uiText) : title;
+    }
+    }
+    return QString();
+}
+
+// The jumbled-words warning: true when the learner goes on.
+bool PrintJumbledWordsAnyway(Form& form)
+{
+    const QString yes = UI(623);
+    return MsgBox2(&form, UI(388) + QStringLiteral("\r\r") + UI(44), kProductTitleWord, yes, UI(343), UI(52)) == yes;
+}
+
+} // namespace
+
+bool RegisterWorksheetRows(std::vector<WorksheetRow> list, std::vector<InstructionRow> lines)
+{
+    for (WorksheetRow& r : list) {
+        const QString name = QString::fromLatin1(r.form);
+        if (rows().count(name)) Raise(457);
+        rows().emplace(name, r);
+    }
+    instructions().insert(instructions().end(), lines.begin(), lines.end());
+    return true;
+}
+
+const WorksheetRow& WorksheetRowOf(const QString& form)
+{
+    auto it = rows().find(form);
+    if (it == rows().end()) Raise(5);
+    return it->second;
+}
+
+QString WorksheetInstructionFor(const QString& form, int type)
+{
+    for (const InstructionRow& row : instructions())
+        if (form == QLatin1String(row.form) && type >= row.firstType && type <= row.lastType) return Made(row);
+    return QString();
+}
+
+void DrawSheetPairs(SheetState& sheet, PairDraw draw)
+{
+    const ProgramState& st = state();
+    const int n = st.ItemCount.toInt();
+    // Never more pairs than the exercise has: the draw would never end.
+    const int k = std::clamp(sheet.SheetItemCount, 0, std::max(0, n));
+    sheet.SheetItemCount = k;
+    QStringList lefts, pictures, rights;
+    auto copy = [&](int r) {
+        if (draw == PairDraw::Texts) lefts << st.LeftItems(r).toString();
+        else pictures << st.PicturePaths(r).toString();
+        rights << st.RightItems(r).toString();
+    };
+    if (k > 16 || k != n) {
+        std::vector<bool> taken(static_cast<size_t>(n), false);
+        for (int i = 0; i < k; ++i) {
+            int r = 0;
+            do r = static_cast<int>(IntPart(n * Rnd()));
+            while (taken[static_cast<size_t>(r)]);
+            taken[static_cast<size_t>(r)] = true;
+            copy(r);
+        }
+    } else {
+        for (int r = 0; r < n; ++r) copy(r);
+    }
+    QStringList shuffled;
+    std::vector<bool> taken(static_cast<size_t>(k), false);
+    for (int i = 0; i < k; ++i) {
+        int r = 0;
+        do r = static_cast<int>(IntPart(Rnd() * k));
+        while (taken[static_cast<size_t>(r)]);
+        taken[static_cast<size_t>(r)] = true;
+        shuffled << rights[r];
+    }
+    sheet.SheetLeftItems = lefts;
+    sheet.SheetPicturePaths = pictures;
+    sheet.SheetRightItems = rights;
+    sheet.SheetShuffledRights = shuffled;
+}
+
+WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& headerText)
+{
+    const QString name = form.formName();
+    const WorksheetRow& row = WorksheetRowOf(name);
+    ProgramState& st = state();
+
+    if (row.choosesType && sheet.SheetType == -1) {
+        MsgBox2(&form, UI(396), kProductTitleWord, QStringLiteral("Okay"));
+        return WorksheetEnd::NoType;
+    }
+    // A form without a choice prints its one sheet, type 0.
+    const int type = row.choosesType ? sheet.SheetType : 0;
+    const SheetEntry* entry = FindSheetPrinter(name, type);
+    const auto cancelled = [&form] {
+        ShowPrintingCancelled(&form);
+        return WorksheetEnd::Cancelled;
+    };
+
+    // The questions before printing.
+    if (type == row.jumbledWordsType && st.TextGamesEnabled != 1 && !PrintJumbledWordsAnyway(form)) return cancelled();
+    if (entry && entry->ask && !entry->ask(form, sheet)) return cancelled();
+
+    if (type == row.allPairsType) sheet.SheetItemCount = st.ItemCount.toInt();
+    if (row.draw != PairDraw::None) {
+        Randomize();
+        DrawSheetPairs(sheet, row.draw);
+    }
+    // Kept for the next worksheet form, also when this print is cancelled.
+    st.WorksheetHeader = headerText;
+
+    const QString answer = TrimBlanks(ShowPrintDialog(form));
+    if (answer.isEmpty()) return cancelled();
+    sheet.SheetCopies = CopiesFromAnswer(answer);
+
+    const PrintEnd end = RunPrint(&form, {st.AppTitle, st.ExerciseFileName, row.errorBox}, sheet.SheetCopies,
+                                  [&](platform::PagePrinter& p) {
+                                      SetPrintScale(p);
+                                      st.PrintFooter(0) = st.ExerciseFileName.isEmpty()
+                                                              ? st.AppTitle
+                                                              : st.AppTitle + QStringLiteral(" - ") + st.ExerciseFileName;
+                                      st.WorksheetInstructions = WorksheetInstructionFor(name, type);
+                                      // A type without a sheet prints nothing.
+                                      if (!entry) return -1;
+                                      SheetPrint print{form, sheet, p};
+                                      return entry->print(print);
+                                  });
+    switch (end) {
+    case PrintEnd::Printed:
+        Host().unload(form);
+        return WorksheetEnd::Printed;
+    case PrintEnd::NothingToPrint:
+        return WorksheetEnd::NothingToPrint;
+    case PrintEnd::Cancelled:
+        return WorksheetEnd::Cancelled;
+    case PrintEnd::Aborted:
+        break;
+    }
+    return WorksheetEnd::Aborted;
+}
+
+} // namespace qv::sheets
