@@ -81,13 +81,6 @@ std::function<Form*()> FormHost::factory(const QString& name) const
 
 void FormHost::unregisterFactory(const QString& name) { m_factories.erase(name); }
 
-QStringList FormHost::registeredNames() const
-{
-    QStringList names;
-    for (const auto& [name, make] : m_factories) names << name;
-    return names;
-}
-
 Form& FormHost::loadByName(const QString& name)
 {
     if (Form* f = find(name))

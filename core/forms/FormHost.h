@@ -2,7 +2,6 @@
 #include "Form.h"
 #include "core/runtime/VbError.h"
 #include <QPointer>
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <vector>
@@ -48,8 +47,6 @@ public:
     // that tests can stand a window in for another and put the real one back.
     std::function<Form*()> factory(const QString& name) const;
     void unregisterFactory(const QString& name);
-    // The names of every window known by name, in their sort order.
-    QStringList registeredNames() const;
     Form& loadByName(const QString& name);      // raises 5 when unknown
     Form& showByName(const QString& name);
 

@@ -228,7 +228,12 @@ std::set<QString> ShownNames()
     return names;
 }
 
-QStringList RegisteredWindows() { return Host().registeredNames(); }
+QStringList RegisteredWindows()
+{
+    QStringList names;
+    for (const QString& name : Host().factoryNames()) names << name;
+    return names;
+}
 
 // ---- The fixture ---------------------------------------------------------------------
 
