@@ -139,17 +139,19 @@ void frmPSFront::BuildPreview()
 {
     const int n = itemCount();
     PreviewOffset = 0;
+    // The strip is placed before it is filled, so every picture is decoded once, at the
+    // size of its box; setting the scroll bar fills nothing.
+    VScroll1.setVisible(n > kPictures);
+    PlaceStrip(CurrentLayoutScale());
     if (n > kPictures) {
+        m_fillingStrip = true;
         VScroll1.setMin(kPictures);
         VScroll1.setMax(n);
         VScroll1.setSmallChange(1);
         VScroll1.setLargeChange(kPictures);
         VScroll1.setValue(kPictures);
-        VScroll1.setVisible(true);
-    } else {
-        VScroll1.setVisible(false);
+        m_fillingStrip = false;
     }
-    PlaceStrip(CurrentLayoutScale());
     for (int p = 0; p < kPictures; ++p) {
         const bool shown = p < shownPictures();
         Label3(p).setVisible(shown);
@@ -182,7 +184,7 @@ void frmPSFront::Image2_Click(int index)
 
 void frmPSFront::VScroll1_Change()
 {
-    if (itemCount() <= kPictures)
+    if (itemCount() <= kPictures || m_fillingStrip)
         return;
     // The sound playing goes on.
     PreviewOffset = VScroll1.Value() - kPictures;

@@ -44,6 +44,7 @@ protected:
 private:
     void ShowPicture(int p, int pair);
     void PlaceStrip(double scale);
+    bool m_fillingStrip = false;   // the scroll bar is being set: it fills nothing
 };
 
 // The Pic-Sound page's settings and tile table.

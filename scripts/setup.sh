@@ -26,25 +26,58 @@ if [ "${QV_BENCH:-0}" = 1 ]; then
   packages+=(xvfb dbus-daemon libxcb1-dev)
 fi
 
+# One query for every package (dpkg-query is slow to start); a package it does not know
+# is missing too.
+installed="$(dpkg-query -W -f='${Package}\t${Status}\n' "${packages[@]}" 2>/dev/null || true)"
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if [[ $'\n'"$installed"$'\n' != *$'\n'"$p"$'\t'"install ok installed"$'\n'* ]]; then
     missing+=("$p")
   fi
 done
+
+# Runs an apt-get command; while another program holds apt's lock (an update running in
+# the background), waits for it with a message instead of failing.
+apt_run() {
+  local err rc said=0 waited=0
+  err="$(mktemp)"
+  while :; do
+    rc=0
+    "${sudo_cmd[@]}" apt-get "$@" 2>"$err" || rc=$?
+    if ((rc == 0)) || ! grep -qiE 'could not get lock|unable to (acquire|lock)' "$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      return "$rc"
+    fi
+    if ((waited >= ${QV_APT_WAIT:-900})); then
+      echo "Another program still holds apt's lock after ${waited} s; try again when it has finished." >&2
+      rm -f "$err"
+      return "$rc"
+    fi
+    if ((!said)); then
+      echo "Waiting for another program to finish installing or updating packages (it holds apt's lock)..."
+      said=1
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_run update -qq
+  apt_run install -y -qq --no-install-recommends "${missing[@]}"
 fi
 [ "${QV_HARDENING:-0}" = 1 ] && exit 0
 
 build="${QV_BUILD_DIR:-$here/build}"
 jobs="${QV_JOBS:-$(nproc)}"
+# A build that exists is only brought up to date: no configure step.
 if [ ! -f "$build/build.ninja" ]; then
+  echo "First build in $build: this takes a few minutes (QV_JOBS=N caps the build jobs, now $jobs)."
   # The tests' Debug build keeps line tables only (-g1): backtraces still name files and
   # lines, and the compiles and links write far less. A build configured by hand keeps
   # full debug information. It compiles with clang, which builds this code in about half

@@ -219,10 +219,14 @@ bool VbControl::isLightweight() const
 void VbControl::ZOrder(int position)
 {
     if (!m_self) return;
+    // A label lowered or raised commutes with a restack; a button raised or lowered
+    // must come after the restack a batch is waiting to do.
+    if (!isLightweight() && m_form)
+        m_form->restackNowIfAsked();
     if (position == 0) {
         m_self->raise();
         if (isLightweight() && m_form)
-            m_form->restackLightweight();
+            m_form->requestRestack();
     } else {
         m_self->lower();
     }

@@ -15,6 +15,7 @@
 // lies above what was made before), `front` brings a control to the front of its layer
 // at its row, and `tab` orders the focus among the rows that give one.
 #include "Controls.h"
+#include "Form.h"
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -101,6 +102,7 @@ template <class F>
 void BuildDesign(F& form, std::span<const ControlRow<F>> rows)
 {
     std::vector<std::pair<int, VbControl*>> tabs;
+    StackBatch batch(form);
     for (const ControlRow<F>& row : rows) {
         for (int k = 0; k < row.repeat.count; ++k) {
             VbControl& c = row.control(form, k);

@@ -115,8 +115,10 @@ void Form::registerControl(VbControl* c)
 {
     m_controls.push_back(c);
     if (QWidget* w = c->widget()) {
+        // A new button goes on top of everything; it is the last one a restack
+        // raises, so a restack still waiting leaves it there.
         if (c->isLightweight())
-            restackLightweight();
+            requestRestack();
         else
             w->raise();
     }
@@ -137,9 +139,21 @@ void Form::unregisterTimer(VbTimer* t)
 // button, text box, scroll bar and picture box that shares their container.
 void Form::restackLightweight()
 {
+    m_restackAsked = false;
     for (auto* c : m_controls)
         if (!c->isLightweight() && c->widget())
             c->widget()->raise();
+}
+
+void Form::requestRestack()
+{
+    if (m_stackBatches > 0) m_restackAsked = true;
+    else restackLightweight();
+}
+
+void Form::restackNowIfAsked()
+{
+    if (m_restackAsked) restackLightweight();
 }
 
 bool Form::previewKey(QKeyEvent* e, bool down)

@@ -87,7 +87,13 @@ public:
     void unregisterControl(VbControl* c);
     void registerTimer(VbTimer* t);
     void unregisterTimer(VbTimer* t);
+    // Labels, images, shapes and lines lie beneath every other control of their
+    // container. restackLightweight puts them there; requestRestack does it now, or once
+    // at the end of the batch under way (StackBatch).
     void restackLightweight();
+    void requestRestack();
+    // Makes a restack a batch asked for happen before a control is raised or lowered.
+    void restackNowIfAsked();
 
     // Host bookkeeping
     bool isLoaded() const { return m_loaded; }
@@ -113,7 +119,10 @@ protected:
 
 private:
     friend class FormHost;
+    friend class StackBatch;
     void applyGeometry();
+    int m_stackBatches = 0;
+    bool m_restackAsked = false;
     std::vector<VbControl*> m_controls;
     std::vector<VbTimer*> m_timers;
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
@@ -127,6 +136,23 @@ private:
     bool m_keepsItsSize = true;
     bool m_restorePending = false;
     bool m_pressed = false;
+};
+
+// While it lives, the restacks a window asks for wait and are done once when the last
+// batch ends: building a window of n labels costs n, not n times its buttons.
+class StackBatch {
+public:
+    explicit StackBatch(Form& form) : m_form(form) { ++m_form.m_stackBatches; }
+    ~StackBatch()
+    {
+        if (--m_form.m_stackBatches == 0 && m_form.m_restackAsked)
+            m_form.restackLightweight();
+    }
+    StackBatch(const StackBatch&) = delete;
+    StackBatch& operator=(const StackBatch&) = delete;
+
+private:
+    Form& m_form;
 };
 
 // Declares the window's name; place in the class body.

@@ -29,6 +29,7 @@ Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
     f->m_loading = true;
     f->m_loaded = true;
     try {
+        StackBatch batch(*f);   // one restack for every control the load makes
         f->Form_Load();
     } catch (...) {
         // A load that failed leaves no half-made window behind: the next load of this
@@ -105,6 +106,7 @@ void FormHost::show(Form& f)
     if (f.WindowState() == vbMinimized)
         f.setWindowState(vbNormal);
     f.applyGeometry();
+    f.restackNowIfAsked();   // shown during its load: stacked as it will stay
     f.show();
     f.raise();
     f.activateWindow();

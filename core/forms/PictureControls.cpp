@@ -11,7 +11,10 @@ namespace qv {
 
 // ---------------------------------------------------------------- pictures
 
-bool PictureData::load(const QString& path, QSize showAt)
+bool PictureData::load(const QString& path) { return load(path, std::optional<QSize>()); }
+bool PictureData::load(const QString& path, QSize box) { return load(path, std::optional<QSize>(box)); }
+
+bool PictureData::load(const QString& path, std::optional<QSize> box)
 {
     clear();
     if (path.isEmpty())
@@ -24,9 +27,14 @@ bool PictureData::load(const QString& path, QSize showAt)
     } else {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
+        if (!reader.canRead())
+            return false;
         m_natural = reader.size();
         m_path = path;
-        if (!decode(showAt)) {
+        // A box with no size yet waits for the first drawing, when it has one; a
+        // picture whose own size its header does not tell is decoded to learn it.
+        const bool waits = box && box->isEmpty() && m_natural.isValid() && !m_natural.isEmpty();
+        if (!waits && !decode(box ? *box : m_natural)) {
             clear();
             return false;
         }
@@ -36,7 +44,7 @@ bool PictureData::load(const QString& path, QSize showAt)
     return true;
 }
 
-// Decodes the file at `size` when that is smaller than the picture, else whole.
+// Decodes the file at `size` where that is smaller than the picture's own, else at its own.
 bool PictureData::decode(QSize size) const
 {
     QImageReader reader(m_path);
@@ -51,6 +59,12 @@ bool PictureData::decode(QSize size) const
     return true;
 }
 
+void PictureData::fitInto(QSize box)
+{
+    if (!m_svg && (m_pixmap.width() > box.width() || m_pixmap.height() > box.height()))
+        m_pixmap = QPixmap();
+}
+
 void PictureData::clear()
 {
     m_pixmap = QPixmap();
@@ -59,7 +73,7 @@ void PictureData::clear()
     m_path.clear();
 }
 
-bool PictureData::isNull() const { return m_pixmap.isNull() && !m_svg; }
+bool PictureData::isNull() const { return m_path.isEmpty(); }
 
 QSizeF PictureData::naturalTwips() const
 {
@@ -73,22 +87,24 @@ void PictureData::paint(QPainter& p, const QRectF& target) const
         m_svg->render(&p, target);
         return;
     }
-    if (m_pixmap.isNull()) return;
+    if (m_path.isEmpty()) return;
     const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QSize wanted = (target.size() * ratio).toSize().boundedTo(m_natural);
+    if (wanted.isEmpty()) return;
     if (wanted.width() > m_pixmap.width() || wanted.height() > m_pixmap.height()) {
         const QPixmap before = m_pixmap;
         if (!decode(wanted)) m_pixmap = before;   // shown larger than decoded: decode again
     }
+    if (m_pixmap.isNull()) return;
     p.drawPixmap(target, m_pixmap, QRectF(m_pixmap.rect()));
 }
 
-static void loadPictureOrRaise(PictureData& pic, const QString& path, QSize showAt = QSize())
+static void loadPictureOrRaise(PictureData& pic, const QString& path, std::optional<QSize> box = {})
 {
     if (path.isEmpty()) { pic.clear(); return; }
     if (!path.startsWith(u':') && !QFileInfo::exists(path))
         Raise(53);
-    if (!pic.load(path, showAt))
+    if (!(box ? pic.load(path, *box) : pic.load(path)))
         Raise(481);
 }
 
@@ -101,9 +117,10 @@ VbImage::VbImage(Form* form, QWidget* container) : QWidget(nullptr), VbControl(f
 
 void VbImage::setPicture(const QString& path)
 {
-    // A stretched picture is decoded at the size the image shows it.
-    const QSize showAt = m_stretch ? size() * devicePixelRatioF() : QSize();
-    loadPictureOrRaise(m_picture, path, showAt);
+    // A stretched picture is decoded at most at the size the image shows it.
+    std::optional<QSize> box;
+    if (m_stretch) box = size() * devicePixelRatioF();
+    loadPictureOrRaise(m_picture, path, box);
     fitToPicture();
     update();
 }
@@ -116,6 +133,7 @@ bool VbImage::trySetPicture(const QString& path)
 void VbImage::setStretch(bool s)
 {
     m_stretch = s;
+    if (s) m_picture.fitInto(size() * devicePixelRatioF());
     fitToPicture();
     update();
 }

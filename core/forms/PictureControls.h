@@ -3,6 +3,7 @@
 #include "Control.h"
 #include <QPixmap>
 #include <memory>
+#include <optional>
 
 class QSvgRenderer;
 
@@ -11,19 +12,26 @@ namespace qv {
 // Picture holder shared by Image and PictureBox: a bitmap or an SVG.
 class PictureData {
 public:
-    // False when the file cannot be read as a picture. A picture shown stretched is
-    // decoded at the size it is shown (showAt, device pixels) when that is smaller than
-    // its own; an empty showAt decodes it whole.
-    bool load(const QString& path, QSize showAt = QSize());
+    // False when the file cannot be read as a picture. A picture shown at its own size
+    // is decoded whole.
+    bool load(const QString& path);
+    // A picture shown stretched into a box (device pixels) is decoded at most at the
+    // box's size and its own. A box with no size yet decodes nothing: the picture is
+    // decoded when it is first drawn, at the size it is drawn.
+    bool load(const QString& path, QSize box);
     void clear();
     bool isNull() const;
     QSizeF naturalTwips() const;       // size at 15 twips a pixel
     // Draws into target; a picture decoded smaller than target needs is decoded again
     // at that size first.
     void paint(QPainter& p, const QRectF& target) const;
+    // A picture decoded larger than box lets its pixels go: it is decoded again when
+    // next drawn, at the size drawn.
+    void fitInto(QSize box);
     QString path() const { return m_path; }
     QSize decodedSize() const { return m_pixmap.size(); }
 private:
+    bool load(const QString& path, std::optional<QSize> box);
     bool decode(QSize size) const;
     mutable QPixmap m_pixmap;
     QSize m_natural;

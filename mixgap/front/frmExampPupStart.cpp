@@ -104,6 +104,8 @@ frmExampPupStart::frmExampPupStart()
 {
     setScaleSize(11910, 8235);
     setBackColor(Qt::white);
+    // The page's layout (at its activation too) keeps it shown: it is mapped once.
+    hideWhileRelayout = false;
     BuildDesign(*this, kDesign);
     BuildDesign(*this, std::span<const Row>(TileDesign()));
     for (VbShape* back : {&Shape4(1), &Shape4(0), &BGShape(1), &BGShape(0)})

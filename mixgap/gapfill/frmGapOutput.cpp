@@ -72,7 +72,7 @@ frmGapOutput::frmGapOutput() : ActivityForm(FormName)
     bindCheck(&Command2);
     bindAccents(&Command1, &blankbutton);
     framePlayer = &MediaPlayer1;
-    blankbutton.lower();
+    blankbutton.ZOrder(1);
     DeleteTimer.setInterval(1000);
     DeleteTimer.setEnabled(false);
     DeleteTimer.Timer = [this] { DeleteTimer_Timer(); };

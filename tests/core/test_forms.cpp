@@ -4,7 +4,9 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
 #include <QTest>
+#include <QSet>
 #include <QWindow>
+#include <span>
 
 using namespace qv;
 
@@ -97,6 +99,65 @@ public:
         Command1.Move(9000, 7800, 1500, 495);
     }
     void Form_Load() override { FinishLoadFrame(); }
+};
+
+// A window built step by step: controls made, brought to the front or sent to the back.
+enum class Step { Label, Button, Shape, Text, FrontLabel, FrontButton, FrontShape, BackLabel, BackButton };
+struct StackStep {
+    Step step;
+    int index;
+};
+
+class frmStacking : public Form {
+    QV_FORM(frmStacking)
+public:
+    ControlArray<VbLabel> Label1{this};
+    ControlArray<VbCommandButton> Command1{this};
+    ControlArray<VbShape> Shape1{this};
+    ControlArray<VbTextBox> Text1{this};
+    frmStacking() { setScaleSize(6000, 4500); }
+
+    void Run(std::span<const StackStep> steps)
+    {
+        for (const auto& [step, i] : steps) {
+            switch (step) {
+            case Step::Label: place(Label1.add(i)); break;
+            case Step::Button: place(Command1.add(i)); break;
+            case Step::Shape: place(Shape1.add(i)); break;
+            case Step::Text: place(Text1.add(i)); break;
+            case Step::FrontLabel: Label1(i).ZOrder(0); break;
+            case Step::FrontButton: Command1(i).ZOrder(0); break;
+            case Step::FrontShape: Shape1(i).ZOrder(0); break;
+            case Step::BackLabel: Label1(i).ZOrder(1); break;
+            case Step::BackButton: Command1(i).ZOrder(1); break;
+            }
+        }
+    }
+    // What lies on top at every point of a grid over the window, by kind and index.
+    QStringList TopsOnAGrid() const
+    {
+        QStringList tops;
+        for (int y = 2; y < 300; y += 6)
+            for (int x = 2; x < 400; x += 6) {
+                const QWidget* w = childAt(x, y);
+                while (w && w->parentWidget() != this) w = w->parentWidget();
+                QString name = QStringLiteral("-");
+                for (const VbControl* c : controls())
+                    if (w && c->widget() == w)
+                        name = QStringLiteral("%1(%2)").arg(static_cast<int>(c->kind())).arg(c->Index());
+                tops << name;
+            }
+        return tops;
+    }
+
+private:
+    int m_made = 0;
+    void place(VbControl& c)
+    {
+        c.Move(240.0 * m_made, 150.0 * m_made, 2400, 1500);
+        c.setVisible(true);
+        ++m_made;
+    }
 };
 
 } // namespace
@@ -205,6 +266,36 @@ TEST_F(FormsTest, ControlsKeepTwipsAndStackLikeTheOriginal)
     // Visible is the control's own flag, even while the window is hidden.
     Host().hide(f);
     EXPECT_TRUE(f.Label1.Visible());
+}
+
+TEST_F(FormsTest, ABatchRestacksOnceAndEveryPointShowsTheSameControlOnTop)
+{
+    // Labels and shapes stay beneath buttons and text boxes made before or after them;
+    // a button brought to the front or sent to the back keeps that place until the next
+    // label is made or raised.
+    const StackStep script[] = {
+        {Step::Button, 0},     {Step::Label, 0},      {Step::Text, 0},        {Step::Shape, 0},
+        {Step::Button, 1},     {Step::FrontButton, 0}, {Step::Label, 1},      {Step::BackButton, 1},
+        {Step::Label, 2},      {Step::FrontButton, 0}, {Step::BackLabel, 0},  {Step::Text, 1},
+        {Step::FrontLabel, 1}, {Step::Button, 2},     {Step::BackButton, 2}, {Step::Shape, 1},
+        {Step::FrontShape, 0}, {Step::BackLabel, 2},  {Step::FrontButton, 1}, {Step::Label, 3},
+        {Step::BackButton, 0},
+    };
+    // Every step at once, as the window is used ...
+    auto& one = Host().show<frmStacking>();
+    one.Run(script);
+    const QStringList stepByStep = one.TopsOnAGrid();
+    EXPECT_GE(QSet<QString>(stepByStep.begin(), stepByStep.end()).size(), 8) << "most controls show somewhere";
+    Host().unload(one);
+
+    // ... and in one batch, as a window loads: the same control on top at every point.
+    auto& two = Host().show<frmStacking>();
+    {
+        StackBatch batch(two);
+        two.Run(script);
+    }
+    EXPECT_EQ(two.TopsOnAGrid(), stepByStep);
+    Host().unload(two);
 }
 
 TEST_F(FormsTest, DesignSizeWindowPlacesControlsAtDesignTwips)
@@ -425,6 +516,23 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     f.Image1.setPicture(path);
     EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
     EXPECT_EQ(f.Image1.Width(), 24000);
+
+    // Stretched again into a smaller box: decoded anew, at the box's size, when drawn.
+    f.Image1.Move(0, 0, 1500, 1500);
+    f.Image1.setStretch(true);
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(100, 100));
+
+    // A box with no size yet decodes nothing, never the whole picture; drawn, the
+    // picture is decoded at the box's size.
+    f.Image1.Move(0, 0, 0, 0);
+    f.Image1.setPicture(path);
+    EXPECT_TRUE(f.Image1.hasPicture());
+    EXPECT_TRUE(f.Image1.pictureData().decodedSize().isEmpty());
+    f.Image1.Move(0, 0, 3000, 1500);
+    const QImage drawn = f.Image1.grab().toImage();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(200, 100));
+    EXPECT_NEAR(drawn.pixelColor(150, 50).blue(), 0xC0, 4);
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)

@@ -29,7 +29,7 @@ protected:
         QDir().mkpath(tempPath(QStringLiteral("ps")));
         for (int i = 0; i < n; ++i) {
             const QString path = tempPath(QStringLiteral("ps/p%1.png").arg(i));
-            QImage img(8, 8, QImage::Format_RGB32);
+            QImage img(pictureSize, QImage::Format_RGB32);
             img.fill(QColor::fromHsv((i * 37) % 360, 200, 220));
             img.save(path);
             s.PSPicturePaths(i) = path;
@@ -40,6 +40,7 @@ protected:
         s.ActivityList = QString();
         s.SingleGameCode = QString();
     }
+    QSize pictureSize{8, 8};
     frmPSFront& open() { return openPage<frmPSFront>(QStringLiteral("frmPSFront")); }
     static QStringList codesExcept(const QStringList& hidden) { return CodesExcept(kPicSoundPageCodes, hidden); }
     static double right(const VbControl& c) { return c.Left() + c.Width(); }
@@ -153,6 +154,37 @@ TEST_F(PSFrontTest, SixPairsShowFivePicturesAndAScrollBar)
         EXPECT_EQ(f.Image2(p).Picture(), state().PSPicturePaths(p + 1)) << p;
     Click(f.Image2(0));
     EXPECT_EQ(media->played.back(), QStringLiteral("/media/s1.wav"));
+}
+
+TEST_F(PSFrontTest, NoPictureIsDecodedLargerThanItsBox)
+{
+    // Photographs far larger than the strip's boxes, opened, drawn, scrolled and shown
+    // full screen.
+    pictureSize = QSize(1200, 900);
+    pairs(16);
+    auto& f = open();
+    const auto expectFitted = [&f](const char* when, bool drawn) {
+        for (int p = 0; p < 5; ++p) {
+            const VbImage& image = f.Image2(p);
+            const QSize box = image.size() * image.devicePixelRatioF();
+            const QSize decoded = image.pictureData().decodedSize();
+            EXPECT_TRUE(decoded.width() <= box.width() && decoded.height() <= box.height())
+                << when << ", picture " << p << ": decoded " << decoded.width() << " x " << decoded.height()
+                << " in a box of " << box.width() << " x " << box.height();
+            if (drawn) EXPECT_FALSE(decoded.isEmpty()) << when << ", picture " << p;
+        }
+    };
+    expectFitted("opened", false);
+    f.grab();
+    expectFitted("drawn", true);
+    const QColor first = f.Image2(0).grab().toImage().pixelColor(f.Image2(0).rect().center());
+    EXPECT_EQ(first.hue(), QColor::fromHsv(0, 200, 220).hue()) << "the first pair's picture shows";
+    f.VScroll1.setValue(12);
+    f.grab();
+    expectFitted("scrolled", true);
+    Act([&f] { f.ResizePic_Click(); });
+    f.grab();
+    expectFitted("full screen", true);
 }
 
 TEST_F(PSFrontTest, FullScreenLaysFivePicturesBesideTheScrollBarAndKeepsFewerOnTheBandsEdge)

@@ -5,6 +5,7 @@
 #include "MixGapTestSupport.h"
 #include "core/services/layout/FormLayout.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include <QApplication>
 #include <QFile>
 
 namespace passagefront {
@@ -361,6 +362,35 @@ TEST_F(PassageFrontTest, FullScreenAndBack)
     ASSERT_NE(page, nullptr);
     EXPECT_DOUBLE_EQ(page->Width(), display->w);
     EXPECT_DOUBLE_EQ(page->Top(), -60);
+}
+
+TEST_F(PassageFrontTest, ThePageIsShownOnceAndItsLayoutNeverHidesIt)
+{
+    // Every show and hide of the page, from its load on.
+    struct Watch : QObject {
+        int shows = 0, hides = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (qobject_cast<frmExampPupStart*>(o)) {
+                if (e->type() == QEvent::Show) ++shows;
+                if (e->type() == QEvent::Hide) ++hides;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    SetPassage(NumberedWords(12));
+    frmExampPupStart* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(watch.shows, 1);
+    EXPECT_EQ(watch.hides, 0);
+    // Activated again by the window system: laid out again, still shown.
+    page->Form_Activate();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shows, 1);
+    EXPECT_EQ(watch.hides, 0);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->Image1(0).Visible()) << "its tiles shown again after each layout";
 }
 
 TEST_F(PassageFrontTest, WorksheetsAndBack)

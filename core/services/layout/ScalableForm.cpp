@@ -33,6 +33,7 @@ void ScalableForm::FinishLoadFrame(bool relayoutAtDesignSize)
 
 void ScalableForm::Relayout()
 {
+    StackBatch batch(*this);
     const bool wasVisible = Visible();
     if (hideWhileRelayout && wasVisible) hide();
     HideTaggedControls(*this);
