@@ -9,6 +9,8 @@
 #   --jobs N      targets fuzzed at once (QV_FUZZ_JOBS, default: the number of cores)
 #   --only T...   fuzz only these targets (the rest of the run is skipped)
 #   --no-tests    skip the sanitizer run of the test suite
+#   --events N    random events per window in the random use of the windows
+#                 (QV_RANDOM_EVENTS, default 3000); 0 skips that stage
 #   --merge       add the inputs of this run that reach new code to fuzz/corpus/
 #                 (minimised by libFuzzer); for a developer updating the corpus
 set -euo pipefail
@@ -16,6 +18,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${QV_FUZZ_SECONDS:-60}"
 jobs="${QV_FUZZ_JOBS:-$(nproc)}"
 runs_limit="${QV_FUZZ_RUNS:-}"
+events="${QV_RANDOM_EVENTS:-3000}"
 run_tests=1
 merge=0
 only=()
@@ -25,8 +28,9 @@ while (($#)); do
     --jobs) jobs="$2"; shift 2 ;;
     --runs) runs_limit="$2"; shift 2 ;;
     --no-tests) run_tests=0; shift ;;
+    --events) events="$2"; shift 2 ;;
     --merge) merge=1; shift ;;
-    --only) shift; while (($#)) && [[ "$1" != --* ]]; do only+=("$1"); shift; done; run_tests=0 ;;
+    --only) shift; while (($#)) && [[ "$1" != --* ]]; do only+=("$1"); shift; done; run_tests=0; events=0 ;;
     *) echo "hardening.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -49,6 +53,7 @@ fi
 # Without the test run only the fuzz programs are needed.
 build_targets=()
 ((run_tests)) || build_targets=(--target qv-fuzz-all)
+((run_tests)) || ((events == 0)) || build_targets+=(--target test_hardening)
 cmake --build "$build" -j "${QV_BUILD_JOBS:-$(nproc)}" "${build_targets[@]}"
 
 tests_failed=0
@@ -60,6 +65,12 @@ if ((run_tests)); then
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || tests_failed=1
   stop_test_audio
   trap - EXIT
+fi
+
+random_failed=0
+if ((events > 0)); then
+  echo "== Random use of every window, ${events} events each (${jobs} at a time)"
+  "$here/scripts/random-use.sh" --build "$build" --events "$events" --jobs "$jobs" || random_failed=1
 fi
 
 echo "== Fuzzing each reader for ${seconds} s (${jobs} at a time)"
@@ -149,7 +160,10 @@ fi
 if ((tests_failed)); then
   echo "The test suite failed under the sanitizers (see its output above)."
 fi
-if ((failed || tests_failed)); then exit 1; fi
+if ((random_failed)); then
+  echo "The random use of the windows found faults (see its table above)."
+fi
+if ((failed || tests_failed || random_failed)); then exit 1; fi
 
 if ((merge)); then
   for t in "${targets[@]}"; do

@@ -47,7 +47,7 @@ for round in $(seq 1 "$runs"); do
     (( ms > ${longest[$e]} )) && longest[$e]=$ms
     if [ $rc -ne 0 ]; then
       failed[$e]=$(( ${failed[$e]} + 1 ))
-      { echo "=== $e, round $round, ${ms} ms"; echo "$out" | tail -60; } >>"$log.failures"
+      { echo "=== $e, round $round, ${ms} ms"; echo "$out" | tail -250; } >>"$log.failures"
     fi
   done
   report "$round"

@@ -1,6 +1,7 @@
 // The sound player on Qt Multimedia: a sound that plays to its end, a file that
 // cannot be decoded and a missing file each end in exactly one notification; a paused
 // sound goes on from where it stood; a window's player stops only its own sound.
+#include "../platform/TestAudio.h"
 #include "core/forms/FormHost.h"
 #include "platform/QtMediaPlayer.h"
 #include "support/QvTest.h"
@@ -8,42 +9,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
-#include <QtEndian>
 #include <QTest>
-#include <cmath>
 
 namespace mediaplayer {
 
 namespace {
 
-// A mono 16-bit PCM WAV of a short tone.
-QByteArray ToneWav(int milliseconds, int rate = 22050)
-{
-    const int samples = rate * milliseconds / 1000;
-    QByteArray pcm;
-    pcm.resize(samples * 2);
-    for (int i = 0; i < samples; ++i) {
-        const auto v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * i / rate));
-        qToLittleEndian(v, pcm.data() + 2 * i);
-    }
-    QByteArray wav;
-    auto put32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto put16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
-    wav.append("RIFF");
-    put32(36 + pcm.size());
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);            // PCM
-    put16(1);            // mono
-    put32(rate);
-    put32(rate * 2);     // bytes a second
-    put16(2);            // block align
-    put16(16);           // bits
-    wav.append("data");
-    put32(pcm.size());
-    wav.append(pcm);
-    return wav;
-}
+using qvtest::ToneWav;
 
 class RealPlayer : public qvtest::QvTest {
 protected:

@@ -9,6 +9,7 @@
 #include "games/spin/frmPSAsteroids.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
+#include <QDirIterator>
 
 namespace spinwindow {
 
@@ -529,6 +530,18 @@ protected:
         SpinWindow::SetUp();
         if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
         platform::setMediaPlayer(std::make_unique<platform::QtMediaPlayer>());
+    }
+    // The example's sounds last a third of a second, over before a loaded machine gets to
+    // look: here each is a tone of a second and a half.
+    frmPSAsteroids* startColours()
+    {
+        const QString file = copyExample(QStringLiteral("Colours.PSS"), QStringLiteral("Colours_files"));
+        QDirIterator it(tempPath(QStringLiteral("Colours_files")), {QStringLiteral("*.wav")}, QDir::Files);
+        while (it.hasNext()) {
+            QFile sound(it.next());
+            if (sound.open(QIODevice::WriteOnly | QIODevice::Truncate)) sound.write(qvtest::ToneWav(1500));
+        }
+        return startOn<frmPSAsteroids>(file);
     }
 };
 

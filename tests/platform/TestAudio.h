@@ -9,11 +9,37 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTest>
+#include <QtEndian>
+#include <cmath>
 #include <functional>
 
 namespace qvtest {
 
 inline bool TestAudioOn() { return !qEnvironmentVariableIsEmpty("QV_TEST_AUDIO"); }
+
+// A mono 16-bit PCM WAV of a 440 Hz tone.
+inline QByteArray ToneWav(int milliseconds, int rate = 22050)
+{
+    const int samples = rate * milliseconds / 1000;
+    QByteArray pcm(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian(static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * i / rate)), pcm.data() + 2 * i);
+    QByteArray wav("RIFF");
+    const auto put32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
+    const auto put16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    put32(36 + pcm.size());
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1);          // PCM
+    put16(1);          // mono
+    put32(rate);
+    put32(rate * 2);   // bytes a second
+    put16(2);          // block align
+    put16(16);         // bits
+    wav.append("data");
+    put32(pcm.size());
+    return wav + pcm;
+}
 
 // Runs the event loop until the condition holds or the time is up.
 inline bool WaitFor(const std::function<bool()>& done, int ms)

@@ -8,8 +8,6 @@
 #include "platform/QtMediaPlayer.h"
 #include "platform/QtVoiceCapture.h"
 #include <QFile>
-#include <QtEndian>
-#include <cmath>
 
 namespace multichoicerecorder {
 
@@ -121,29 +119,7 @@ TEST_F(MultiChoiceRecorder, AQuizWithoutAnySoundKeepsTheRecorderCovered)
 
 // ---- On the real sound system ------------------------------------------------------
 
-// A mono 16-bit PCM WAV of a tone.
-QByteArray ToneWav(int milliseconds)
-{
-    const int rate = 22050, samples = rate * milliseconds / 1000;
-    QByteArray pcm(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian(static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * i / rate)), pcm.data() + 2 * i);
-    QByteArray wav("RIFF");
-    const auto put32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    const auto put16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
-    put32(36 + pcm.size());
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    wav.append("data");
-    put32(pcm.size());
-    return wav + pcm;
-}
+using qvtest::ToneWav;
 
 class MultiChoiceAudio : public MultiChoiceRecorder {
 protected:

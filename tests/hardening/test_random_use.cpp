@@ -1,0 +1,685 @@
+// Random use of every registered window. Each window is opened as a learner reaches it
+// (an example exercise opened as on the command line, then the tile or picture of the
+// page that opens it; a window no tile opens is shown by name over an example), then
+// it receives random events drawn from a fixed seed of its own: clicks at random points
+// of the window (what lies there takes them), drags, letters (accented too), Return,
+// Escape, Tab, arrows, its timers' ticks, Help, Restart, full screen on and off, and
+// finally its close box. The events go to whichever window is active, so a modal window
+// it opens is used by the same hand; boxes are answered at random from their buttons.
+//
+// A run-time error box or a handler that does not return within 10 s fails with the
+// window, the seed and the event number; a crash, an assertion or a sanitizer report
+// names them on the error output as the program dies. A failing seed is kept in
+// random-use-replay.txt beside this file, which every run replays.
+//
+// QV_RANDOM_EVENTS sets the events per window (300 here; the hardening stage runs
+// thousands), QV_RANDOM_SEED a base mixed into every window's seed, QV_RANDOM_TABLE a file
+// that receives a row per window (name, events, seconds, findings) and QV_RANDOM_FINDINGS
+// one that receives each failing seed as a replay line.
+#include "support/ProgramStart.h"
+#include "support/QvTest.h"
+#include "activities/frame/ActivityForm.h"
+#include "core/forms/Controls.h"
+#include "core/forms/FormHost.h"
+#include "core/forms/Guard.h"
+#include "core/runtime/Random.h"
+#include "core/services/frontpage/FrontPage.h"
+#include "core/services/layout/ScalableForm.h"
+#include "platform/Platform.h"
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <pthread.h>
+#include <random>
+#include <set>
+#include <thread>
+#include <unistd.h>
+#include <fcntl.h>
+// In a sanitized build the sanitizers' report is followed by the window, seed and event.
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_HAS_SANITIZER_API 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define QV_HAS_SANITIZER_API 1
+#endif
+#endif
+#if defined(QV_HAS_SANITIZER_API)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace random_use {
+
+using namespace qv;
+
+namespace {
+
+constexpr int kShortEvents = 300;
+constexpr int kHangSeconds = 10;
+constexpr int kCloseAttempts = 20;
+constexpr int kReopenings = 100;
+
+QString ReplayListPath() { return QStringLiteral(QV_SOURCE_DIR "/tests/hardening/random-use-replay.txt"); }
+
+uint64_t Fnv1a(const QString& s)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (char c : s.toUtf8()) {
+        h ^= uint8_t(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+uint64_t BaseSeed() { return qEnvironmentVariableIsSet("QV_RANDOM_SEED") ? qgetenv("QV_RANDOM_SEED").toULongLong(nullptr, 0) : 0; }
+uint64_t WindowSeed(const QString& window) { return Fnv1a(window) ^ BaseSeed(); }
+int EventsPerWindow()
+{
+    return qEnvironmentVariableIsSet("QV_RANDOM_EVENTS") ? qEnvironmentVariableIntValue("QV_RANDOM_EVENTS") : kShortEvents;
+}
+QString SeedText(uint64_t seed) { return QStringLiteral("0x%1").arg(seed, 16, 16, QLatin1Char('0')); }
+
+// ---- Where the run stands, for the signal handlers and the hang watch ----------------
+
+char g_where[512] = "random use: not started\n";
+int g_findingsFd = -1;
+std::atomic<long long> g_lastStep{0};   // ms of the last step's start or end
+std::atomic<int> g_depth{0};            // steps running (nested in modal windows)
+pthread_t g_main;
+
+long long NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SetWhere(const QString& window, uint64_t seed, int event, int events)
+{
+    std::snprintf(g_where, sizeof g_where, "random use: window %s, seed %s, event %d\n%s %s %d\n",
+                  window.toUtf8().constData(), SeedText(seed).toUtf8().constData(), event,
+                  window.toUtf8().constData(), SeedText(seed).toUtf8().constData(), events);
+}
+
+// The line after "event N" is the replay line; both go to the error output, the replay
+// line to the findings file as well.
+void WriteWhere(int fd)
+{
+    const char* second = std::strchr(g_where, '\n');
+    if (fd == 2) {
+        const char head[] = "\n[ RANDOM USE ] ";
+        (void)!write(2, head, sizeof head - 1);
+        (void)!write(2, g_where, second ? size_t(second - g_where + 1) : std::strlen(g_where));
+        const char keep[] = "[ RANDOM USE ] replay line: ";
+        (void)!write(2, keep, sizeof keep - 1);
+    }
+    if (second) (void)!write(fd, second + 1, std::strlen(second + 1));
+}
+
+void OnFatalSignal(int sig)
+{
+    WriteWhere(2);
+    if (g_findingsFd >= 0) WriteWhere(g_findingsFd);
+    std::signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void OnSanitizerDeath()
+{
+    WriteWhere(2);
+    if (g_findingsFd >= 0) WriteWhere(g_findingsFd);
+}
+
+void InstallWatch()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    g_main = pthread_self();
+    const QByteArray findings = qgetenv("QV_RANDOM_FINDINGS");
+    if (!findings.isEmpty()) g_findingsFd = ::open(findings.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, OnFatalSignal);
+#if defined(QV_HAS_SANITIZER_API)
+    __sanitizer_set_death_callback(OnSanitizerDeath);
+#endif
+    // A handler that has not returned (no step began or ended) for 10 s is a hang.
+    std::thread([] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (g_depth.load() == 0) continue;
+            if (NowMs() - g_lastStep.load() <= kHangSeconds * 1000) continue;
+            const char head[] = "\n[ RANDOM USE ] a handler has not returned within 10 s:";
+            (void)!write(2, head, sizeof head - 1);
+            WriteWhere(2);
+            if (g_findingsFd >= 0) WriteWhere(g_findingsFd);
+            pthread_kill(g_main, SIGUSR2);   // the test program's watchdog prints the stack
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            std::signal(SIGABRT, SIG_DFL);
+            std::abort();
+        }
+    }).detach();
+}
+
+void AppendLine(const char* variable, const QString& line)
+{
+    const QString path = qEnvironmentVariable(variable);
+    if (path.isEmpty()) return;
+    QFile f(path);
+    if (f.open(QIODevice::Append | QIODevice::Text)) f.write((line + u'\n').toUtf8());
+}
+
+// ---- Quiet services -------------------------------------------------------------------
+
+class NoNetwork : public platform::Downloader {
+public:
+    QString download(const QString&, const QString&) override { return QStringLiteral("no network in the test"); }
+};
+class NoPageAddress : public platform::PageAddressLocator {
+public:
+    QString pageAddressOf(const QString&, const QString&) override { return QString(); }
+};
+
+// ---- Routes ----------------------------------------------------------------------------
+
+struct Route {
+    QString example;   // opened as on the command line ("" none)
+    QString page;      // then a click on this window's control ...
+    int control = -1;  // ... of this index among its controls
+    bool byName = false;
+    QString describe() const
+    {
+        QString d = example.isEmpty() ? QStringLiteral("no exercise") : QFileInfo(example).fileName();
+        if (control >= 0) d += QStringLiteral(", control %1 of %2").arg(control).arg(page);
+        if (byName) d += QStringLiteral(", shown by name");
+        return d;
+    }
+};
+
+// The example exercises, those the command line opens, in name order; then the test
+// fixtures' exercises (not the malformed ones), for the windows that need data the
+// examples do not hold (the Mix and Gap option gaps, for one).
+QStringList ExercisesIn(const QString& folder)
+{
+    QStringList files;
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        if (KindByCommandLineEnding(fi.filePath()) && !fi.fileName().startsWith(QStringLiteral("bad_")))
+            files << fi.filePath();
+    return files;
+}
+QStringList Examples() { return ExercisesIn(QStringLiteral(QV_SOURCE_DIR "/examples")); }
+QStringList FixtureExercises() { return ExercisesIn(QStringLiteral(QV_FIXTURES_DIR "/text")); }
+
+bool Shows(const Form* f) { return f && f->Visible() && !f->isUnloaded(); }
+
+std::set<QString> ShownNames()
+{
+    std::set<QString> names;
+    for (Form* f : Host().forms())
+        if (Shows(f)) names.insert(f->formName());
+    return names;
+}
+
+QStringList RegisteredWindows()
+{
+    QStringList names;
+    for (const QString& name : Host().factoryNames()) names << name;
+    return names;
+}
+
+// ---- The fixture ---------------------------------------------------------------------
+
+class RandomUse : public qvtest::ProgramStartTest {
+protected:
+    void SetUp() override
+    {
+        ProgramStartTest::SetUp();
+        InstallWatch();
+        platform::setPrinter(std::make_unique<qvtest::FakePrinter>());
+        platform::setDownloader(std::make_unique<NoNetwork>());
+        platform::setPageAddressLocator(std::make_unique<NoPageAddress>());
+        platform::setOtherInstances(std::make_unique<qvtest::FakeOtherInstances>());
+    }
+    void TearDown() override
+    {
+        m_finished = true;
+        ProgramStartTest::TearDown();
+    }
+
+    // A fresh program, as a test begins.
+    void Fresh()
+    {
+        Host().resetForTests();
+        pump();
+        TearDown();
+        SetUp();
+    }
+
+    // Follows a route; true when `window` shows at its end. A modal window that opens on
+    // the way is closed while routes are sought (and noted as reached), and used at
+    // random during a run (the run has begun).
+    bool Open(const QString& window, const Route& r)
+    {
+        QTimer modal;
+        modal.setInterval(1);
+        QObject::connect(&modal, &QTimer::timeout, [this] {
+            auto* m = qobject_cast<Form*>(QApplication::activeModalWidget());
+            if (!Shows(m)) return;
+            if (m_discovering) {
+                m_modalsSeen.insert(m->formName());
+                m->hide();   // ends its modal loop
+            } else if (!m_finished) {
+                Step();
+            }
+        });
+        modal.start();
+        Start(r.example);
+        pump();
+        if (r.control >= 0) {
+            Form* page = Host().find(r.page);
+            if (!Shows(page) || r.control >= int(page->controls().size())) return false;
+            QWidget* w = page->controls()[size_t(r.control)]->widget();
+            if (!w || !w->isVisible()) return false;
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(5, w->width() / 2), std::min(5, w->height() / 2)));
+            pump();
+        }
+        if (r.byName) {
+            Guarded(nullptr, [&] { Host().showByName(window); });
+            pump();
+        }
+        return Shows(Host().find(window));
+    }
+
+    // Every window a learner reaches from the examples: the windows each example shows,
+    // and those a click on a picture of those windows shows (the pages' tiles). Found
+    // once and kept for the run.
+    std::map<QString, Route>& Routes()
+    {
+        static std::map<QString, Route> routes;
+        static bool found = false;
+        if (found) return routes;
+        found = true;
+        m_discovering = true;
+        QStringList examples = Examples();
+        examples.prepend(QString());
+        // A picture of a page is clicked once: another exercise of the same kind adds
+        // only the tiles its data shows.
+        std::set<std::pair<QString, int>> explored;
+        for (const QString& example : examples + FixtureExercises()) {
+            Fresh();
+            Start(example);
+            pump();
+            const std::set<QString> base = ShownNames();
+            std::vector<std::pair<QString, int>> pictures;
+            for (const QString& name : base) {
+                routes.try_emplace(name, Route{example});
+                Form* f = Host().find(name);
+                for (size_t i = 0; i < f->controls().size(); ++i) {
+                    VbControl* c = f->controls()[i];
+                    if (c->kind() == ControlKind::Image && c->widget() && c->widget()->isVisible() &&
+                        explored.emplace(name, int(i)).second)
+                        pictures.emplace_back(name, int(i));
+                }
+            }
+            for (const auto& [page, index] : pictures) {
+                Fresh();
+                const Route r{example, page, index};
+                m_modalsSeen.clear();
+                Open(page, r);
+                std::set<QString> reached = ShownNames();
+                reached.insert(m_modalsSeen.begin(), m_modalsSeen.end());
+                for (const QString& name : reached)
+                    if (!base.count(name)) routes.try_emplace(name, r);
+            }
+        }
+        // The windows no picture opens: shown by name over the first example that lets them.
+        for (const QString& window : RegisteredWindows()) {
+            if (routes.count(window)) continue;
+            for (const QString& example : examples) {
+                Fresh();
+                const Route r{example, QString(), -1, true};
+                if (Open(window, r)) {
+                    routes.emplace(window, r);
+                    break;
+                }
+            }
+        }
+        m_discovering = false;
+        Fresh();
+        return routes;
+    }
+
+    struct Outcome {
+        bool noWayIn = false;   // no exercise opens it, by a picture or by name
+        int events = 0;
+        double seconds = 0;
+        QStringList findings;
+    };
+
+    // Opens the window by its route and uses it at random.
+    Outcome Use(const QString& window, uint64_t seed, int events)
+    {
+        Outcome out;
+        const auto& routes = Routes();
+        const auto it = routes.find(window);
+        if (it == routes.end()) {
+            out.noWayIn = true;
+            return out;
+        }
+        Fresh();
+        SetRandomSeed(seed);
+        SetWhere(window, seed, 0, events);
+        m_window = window;
+        m_seed = seed;
+        m_events = events;
+        m_done = 0;
+        m_closes = 0;
+        m_finished = false;
+        m_seen = false;
+        m_allClosed = false;
+        m_findings.clear();
+        m_rng.seed(seed);
+        messages->responder = [this](const MessageRequest& r) { return Answer(r); };
+        QElapsedTimer clock;
+        clock.start();
+        if (!Open(window, it->second) && !m_seen) {
+            m_finished = true;
+            messages->responder = nullptr;
+            out.findings << QStringLiteral("did not open by its route (%1)").arg(it->second.describe());
+            return out;
+        }
+        // When the hand has closed every window (or ended the program) before its events
+        // are spent, the window is opened again as at first and the events go on.
+        for (int reopened = 0;; ++reopened) {
+            while (!m_finished) {
+                Step();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+            }
+            if (!m_allClosed || m_done >= m_events || reopened >= kReopenings) break;
+            m_allClosed = false;
+            m_finished = false;
+            Host().resetForTests();
+            pump();
+            if (!Open(window, it->second)) break;
+        }
+        out.seconds = double(clock.elapsed()) / 1000.0;
+        out.events = m_done;
+        out.findings = m_findings;
+        messages->responder = nullptr;
+        Host().resetForTests();
+        pump();
+        return out;
+    }
+
+    // Runs one window and judges it.
+    void Check(const QString& window, uint64_t seed, int events)
+    {
+        const Outcome o = Use(window, seed, events);
+        if (o.noWayIn) {
+            AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t0\t0\tnot run: no exercise opens it").arg(window));
+            GTEST_SKIP() << qPrintable(window) << ": no example or test exercise opens it, by a picture of a page or by name";
+        }
+        std::printf("[ RANDOM USE ] %s: %d events in %.1f s, seed %s, %s\n", qPrintable(window), o.events, o.seconds,
+                    qPrintable(SeedText(seed)), o.findings.isEmpty() ? "no finding" : "FINDINGS");
+        std::fflush(stdout);
+        AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t%2\t%3\t%4")
+                                          .arg(window)
+                                          .arg(o.events)
+                                          .arg(o.seconds, 0, 'f', 1)
+                                          .arg(o.findings.isEmpty() ? QStringLiteral("none") : o.findings.join(QStringLiteral("; "))));
+        if (!o.findings.isEmpty()) {
+            AppendLine("QV_RANDOM_FINDINGS", QStringLiteral("%1 %2 %3").arg(window, SeedText(seed)).arg(events));
+            ADD_FAILURE() << qPrintable(window) << ", seed " << qPrintable(SeedText(seed)) << ":\n  "
+                          << qPrintable(o.findings.join(QStringLiteral("\n  ")))
+                          << "\nKeep it in tests/hardening/random-use-replay.txt as: " << qPrintable(window) << ' '
+                          << qPrintable(SeedText(seed)) << ' ' << events;
+        }
+    }
+
+private:
+    int Draw(int n) { return int(m_rng() % uint64_t(std::max(1, n))); }
+
+    // The window the learner's hand is on: a modal one, else the active one, else the
+    // window under test, else any that shows.
+    Form* Target()
+    {
+        if (auto* m = qobject_cast<Form*>(QApplication::activeModalWidget()); Shows(m)) return m;
+        if (Form* a = Host().activeForm(); Shows(a)) return a;
+        if (Form* w = Host().find(m_window); Shows(w)) return w;
+        for (Form* f : Host().forms())
+            if (Shows(f)) return f;
+        return nullptr;
+    }
+
+    QString Answer(const MessageRequest& r)
+    {
+        if (r.prompt.startsWith(QStringLiteral("Runtime Error")))
+            m_findings << QStringLiteral("event %1: %2").arg(m_done).arg(QString(r.prompt).replace(u'\r', u' '));
+        if (r.input) {
+            static const char* const inputs[] = {"#cancel#", "", "3", "la casa", "ñandú é", "0", "-1", "99999999999"};
+            return QString::fromUtf8(inputs[Draw(8)]);
+        }
+        QStringList buttons;
+        for (const QString& c : r.captions)
+            if (!c.trimmed().isEmpty()) buttons << (c == QStringLiteral("Okay") ? QStringLiteral("OK") : c);
+        if (buttons.isEmpty() || Draw(20) == 0) return QString();   // the close box
+        return buttons[Draw(int(buttons.size()))];
+    }
+
+    // One step: the next random event, or a close box once the events are spent. A step
+    // that opens a modal window goes on inside it: a timer of the step sends the next
+    // events to that window until it closes.
+    void Step()
+    {
+        if (m_finished) return;
+        ++g_depth;
+        g_lastStep.store(NowMs());
+        QWidget* modalBefore = QApplication::activeModalWidget();
+        QTimer nested;
+        nested.setInterval(1);
+        QObject::connect(&nested, &QTimer::timeout, [this, modalBefore] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m_finished && m && m != modalBefore && Shows(qobject_cast<Form*>(m))) Step();
+        });
+        nested.start();
+        if (Host().programEnded()) {
+            m_finished = true;
+            m_allClosed = true;
+        } else if (m_done < m_events) {
+            Form* f = Target();
+            if (f && f->formName() == m_window) m_seen = true;
+            if (!f) {
+                m_finished = true;   // every window has closed
+                m_allClosed = true;
+            } else {
+                ++m_done;
+                SetWhere(m_window, m_seed, m_done, m_events);
+                Event(*f);
+            }
+        } else {
+            Close();
+        }
+        nested.stop();
+        g_lastStep.store(NowMs());
+        --g_depth;
+    }
+
+    // The close box of a modal window, else of the window under test, until neither shows.
+    void Close()
+    {
+        Form* m = qobject_cast<Form*>(QApplication::activeModalWidget());
+        Form* w = Host().find(m_window);
+        Form* f = Shows(m) ? m : Shows(w) ? w : nullptr;
+        if (!f) {
+            m_finished = true;
+            return;
+        }
+        if (++m_closes > kCloseAttempts) {
+            // It answered "no" to closing every time: let it go without its events.
+            m_finished = true;
+            Host().resetForTests();
+            return;
+        }
+        SetWhere(m_window, m_seed, m_done + m_closes, m_events);
+        f->close();
+    }
+
+    static QPoint RandomPointIn(const QWidget& w, std::mt19937_64& rng)
+    {
+        return QPoint(int(rng() % uint64_t(std::max(1, w.width()))), int(rng() % uint64_t(std::max(1, w.height()))));
+    }
+
+    // The widget at a point of the window (the window itself where nothing lies).
+    static QWidget* At(QWidget& window, QPoint p)
+    {
+        QWidget* w = window.childAt(p);
+        return w ? w : &window;
+    }
+
+    QWidget* KeyTarget(Form& f)
+    {
+        QWidget* w = f.focusWidget();
+        return w && w->isVisible() && w->isEnabled() ? w : &f;
+    }
+
+    void Key(Form& f, Qt::Key key, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::keyClick(KeyTarget(f), key, mods);
+    }
+
+    void Letter(Form& f)
+    {
+        static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                                      " áéíóúüñçàèìòùâêîôûäößÁÉÍÓÚÑÜ¿¡'-.,?!«»");
+        const QChar c = letters[Draw(int(letters.size()))];
+        const QChar up = c.toUpper();
+        Qt::Key key = Qt::Key_unknown;
+        if (c == u' ') key = Qt::Key_Space;
+        else if (up.unicode() < 0x100) key = Qt::Key(up.unicode());
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(f), key, QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    void Drag(Form& f)
+    {
+        const QPoint from = RandomPointIn(f, m_rng), to = RandomPointIn(f, m_rng);
+        QPointer<QWidget> pressed = At(f, from);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFrom(&f, from));
+        constexpr int steps = 4;
+        for (int s = 1; s <= steps && pressed && pressed->isVisible(); ++s)
+            QTest::mouseMove(pressed, pressed->mapFrom(&f, from + (to - from) * s / steps));
+        if (pressed) QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->mapFrom(&f, to));
+    }
+
+    void Tick(Form& f)
+    {
+        std::vector<VbTimer*> ticking;
+        for (VbTimer* t : f.timers())
+            if (t->Enabled() && t->Interval() > 0) ticking.push_back(t);
+        if (!ticking.empty()) ticking[size_t(Draw(int(ticking.size())))]->fireNow();
+    }
+
+    void Event(Form& f)
+    {
+        const int roll = Draw(1000);
+        if (roll < 350) {
+            const QPoint p = RandomPointIn(f, m_rng);
+            QWidget* w = At(f, p);
+            if (Draw(10) == 0)
+                QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(&f, p));
+            else
+                QTest::mouseClick(w, Draw(15) == 0 ? Qt::RightButton : Qt::LeftButton, {}, w->mapFrom(&f, p));
+        } else if (roll < 450) {
+            Drag(f);
+        } else if (roll < 650) {
+            Letter(f);
+        } else if (roll < 700) {
+            Key(f, Qt::Key_Return);
+        } else if (roll < 730) {
+            Key(f, Qt::Key_Escape);
+        } else if (roll < 770) {
+            Key(f, Qt::Key_Tab, Draw(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (roll < 830) {
+            static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            Key(f, arrows[Draw(4)]);
+        } else if (roll < 850) {
+            Key(f, Draw(2) ? Qt::Key_Backspace : Qt::Key_Delete);
+        } else if (roll < 950) {
+            Tick(f);
+        } else if (roll < 965) {
+            if (auto* a = dynamic_cast<activity::ActivityForm*>(&f); a && a->HelpPic.Visible() && a->HelpPic.widget()->isVisible())
+                QTest::mouseClick(a->HelpPic.widget(), Qt::LeftButton, {}, QPoint(2, 2));
+        } else if (roll < 980) {
+            if (auto* a = dynamic_cast<activity::ActivityForm*>(&f))
+                Guarded(a, [a] { a->Restart_Click(); });
+        } else {
+            if (auto* s = dynamic_cast<ScalableForm*>(&f))
+                Guarded(s, [s] { s->ResizePic_Click(); });
+        }
+    }
+
+    QString m_window;
+    uint64_t m_seed = 0;
+    int m_events = 0, m_done = 0, m_closes = 0;
+    bool m_finished = true;
+    bool m_seen = false;          // the window under test took an event
+    bool m_allClosed = false;     // no window left, or the program ended
+    bool m_discovering = false;   // routes are being sought
+    std::set<QString> m_modalsSeen;
+    QStringList m_findings;
+    std::mt19937_64 m_rng;
+};
+
+class EveryWindow : public RandomUse, public ::testing::WithParamInterface<QString> {};
+
+} // namespace
+
+// Every registered window, opened by its route and used at random from its own seed.
+TEST_P(EveryWindow, TakesRandomUse)
+{
+    Check(GetParam(), WindowSeed(GetParam()), EventsPerWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(RegisteredWindows()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// The seeds that once failed, run again as they were found.
+TEST_F(RandomUse, KeptSeedsReplay)
+{
+    QFile f(ReplayListPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(ReplayListPath());
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(parts.size(), 3) << "not a replay line: " << qPrintable(line);
+        bool seedOk = false, eventsOk = false;
+        const uint64_t seed = parts[1].toULongLong(&seedOk, 0);
+        const int events = parts[2].toInt(&eventsOk);
+        ASSERT_TRUE(seedOk && eventsOk) << "not a replay line: " << qPrintable(line);
+        SCOPED_TRACE(qPrintable(line));
+        if (!Host().hasFactory(parts[0])) continue;   // a window no longer in the program
+        Check(parts[0], seed, events);
+    }
+}
+
+// The way each registered window is reached (printed for the record).
+TEST_F(RandomUse, WaysIn)
+{
+    const auto& routes = Routes();
+    for (const auto& [window, route] : routes)
+        std::printf("[ RANDOM USE ] %s: %s\n", qPrintable(window), qPrintable(route.describe()));
+    for (const QString& window : RegisteredWindows())
+        if (!routes.count(window)) std::printf("[ RANDOM USE ] %s: no way in\n", qPrintable(window));
+}
+
+} // namespace random_use
