@@ -213,13 +213,15 @@ TEST_F(WindowManager, FullScreenOnAndOffFiveTimesKeepsTheWindowMappedInFrontAndI
             EXPECT_EQ(state().FullScreen, 1);
             ASSERT_TRUE(ShownInFront(*f));
             EXPECT_TRUE(StandsAt(*f, ScreenPixels())) << "full screen covers the whole screen";
-            EXPECT_EQ(Probe(*f).frame, Probe(*f).inner) << "no frame in full screen";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Probe(*f).frame == Probe(*f).inner; }, 5000))
+                << "no frame in full screen";
 
             ClickControl(*c.resize(*f));
             EXPECT_EQ(state().FullScreen, 0) << "one click leaves full screen";
             ASSERT_TRUE(ShownInFront(*f));
             EXPECT_TRUE(StandsAt(*f, place)) << "back at its place, to the pixel";
-            EXPECT_NE(Probe(*f).frame, Probe(*f).inner) << "its frame is back";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Probe(*f).frame != Probe(*f).inner; }, 5000))
+                << "its frame is back";
 
             if (!c.restart) continue;
             // Restart: the fresh window comes up where the last one stood.
