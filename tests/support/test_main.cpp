@@ -36,10 +36,22 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // A test that runs far longer than any test should is stopped with its name and the
 // stack of the thread it hangs in, rather than holding the run until ctest's time limit
 // (and hiding the next fault). QV_TEST_LIMIT sets the seconds a test may take.
+// The watch's state outlives the listener: the test framework deletes its listeners at
+// exit while the watching thread still runs, so the thread reads only this.
+struct WatchState {
+    std::atomic<long long> started{0};
+    int seconds = 0;
+    pthread_t main{};
+    char name[512] = {};
+};
+WatchState g_watch;
+
 class Watchdog : public ::testing::EmptyTestEventListener {
 public:
-    explicit Watchdog(int seconds) : m_seconds(seconds), m_main(pthread_self())
+    explicit Watchdog(int seconds)
     {
+        g_watch.seconds = seconds;
+        g_watch.main = pthread_self();
         std::signal(SIGUSR2, [](int) {
             void* frames[64];
             const int n = backtrace(frames, 64);
@@ -47,14 +59,14 @@ public:
             (void)!write(2, head, sizeof head - 1);
             backtrace_symbols_fd(frames, n, 2);
         });
-        std::thread([this] { run(); }).detach();
+        std::thread(run).detach();
     }
     void OnTestStart(const ::testing::TestInfo& info) override
     {
-        std::snprintf(m_name, sizeof m_name, "%s.%s", info.test_suite_name(), info.name());
-        m_started.store(Now());
+        std::snprintf(g_watch.name, sizeof g_watch.name, "%s.%s", info.test_suite_name(), info.name());
+        g_watch.started.store(Now());
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { m_started.store(0); }
+    void OnTestEnd(const ::testing::TestInfo&) override { g_watch.started.store(0); }
 
 private:
     static long long Now()
@@ -62,24 +74,21 @@ private:
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
-    void run()
+    static void run()
     {
         for (;;) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
-            const long long started = m_started.load();
-            if (started == 0 || Now() - started <= m_seconds)
+            const long long started = g_watch.started.load();
+            if (started == 0 || Now() - started <= g_watch.seconds)
                 continue;
-            std::fprintf(stderr, "\n[ WATCHDOG ] %s has run for more than %d s: stopped.\n", m_name, m_seconds);
+            std::fprintf(stderr, "\n[ WATCHDOG ] %s has run for more than %d s: stopped.\n", g_watch.name,
+                         g_watch.seconds);
             std::fflush(stderr);
-            pthread_kill(m_main, SIGUSR2);
+            pthread_kill(g_watch.main, SIGUSR2);
             std::this_thread::sleep_for(std::chrono::seconds(2));
             std::abort();
         }
     }
-    const int m_seconds;
-    const pthread_t m_main;
-    std::atomic<long long> m_started{0};
-    char m_name[512] = {};
 };
 
 } // namespace
