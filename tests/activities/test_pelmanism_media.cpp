@@ -268,7 +268,11 @@ TEST_F(MediaPelmanism, HoldingAMatchedSoundOrTextCardPlaysAndMarks)
     EXPECT_EQ(media->played.size(), 2u);
 }
 
-TEST_F(MediaPelmanism, ASoundThatCannotPlayNeverBlocksATurn)
+// Plays on the test run's sound server: one of the audio entry's suites, which never
+// share the server with another.
+class MediaPelmanismRealAudio : public MediaPelmanism {};
+
+TEST_F(MediaPelmanismRealAudio, ASoundThatCannotPlayNeverBlocksATurn)
 {
     SetSoundExercise(3, folder);
     state().SoundPaths(0) = QString();
@@ -282,7 +286,7 @@ TEST_F(MediaPelmanism, ASoundThatCannotPlayNeverBlocksATurn)
 }
 
 // The sound of a sound card on the test run's private sound server.
-TEST_F(MediaPelmanism, SoundCardsPlayForReal)
+TEST_F(MediaPelmanismRealAudio, SoundCardsPlayForReal)
 {
     if (!qvtest::TestAudioOn() && QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "no sound output (test.sh starts a private sound server)";

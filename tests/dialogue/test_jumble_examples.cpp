@@ -76,7 +76,11 @@ TEST_F(JumbleExamples, TheExampleTextAndSoundMatchAsJumbledWords)
 
 // On the test run's own sound server: a row number of the example Sound Match exercise
 // plays its pair's sound to its end through the real player.
-TEST_F(JumbleExamples, ARowNumberPlaysItsSoundOnTheRealPlayer)
+// Plays on the test run's sound server: one of the audio entry's suites, which never
+// share the server with another.
+class JumbleExamplesRealAudio : public JumbleExamples {};
+
+TEST_F(JumbleExamplesRealAudio, ARowNumberPlaysItsSoundOnTheRealPlayer)
 {
     if (!qvtest::TestAudioOn())
         GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";

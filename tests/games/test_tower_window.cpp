@@ -471,7 +471,11 @@ TEST_F(TowerWindow, PictureQuestionsShowThePicture)
     EXPECT_EQ(f->Image3.Picture(), f->game().current().prompt);
 }
 
-TEST_F(TowerWindow, SoundMatchPlaysOnTheSoundServer)
+// Plays on the test run's sound server: one of the audio entry's suites, which never
+// share the server with another.
+class TowerWindowRealAudio : public TowerWindow {};
+
+TEST_F(TowerWindowRealAudio, SoundMatchPlaysOnTheSoundServer)
 {
     if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
     auto real = std::make_unique<platform::QtMediaPlayer>();

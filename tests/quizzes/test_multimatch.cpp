@@ -264,7 +264,11 @@ TEST_F(MultiMatch, PicSoundOptionsAreFramedPicturesAndTheNextSoundPlaysByItself)
     EXPECT_TRUE(page->Visible());
 }
 
-TEST_F(MultiMatch, SoundMatchPlaysTheNextSoundOnTheSoundServer)
+// Plays on the test run's sound server: one of the audio entry's suites, which never
+// share the server with another.
+class MultiMatchRealAudio : public MultiMatch {};
+
+TEST_F(MultiMatchRealAudio, SoundMatchPlaysTheNextSoundOnTheSoundServer)
 {
     if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
     auto real = std::make_unique<platform::QtMediaPlayer>();

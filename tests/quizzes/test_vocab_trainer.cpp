@@ -494,7 +494,11 @@ TEST_F(Trainer, PictureAndSoundPrompts)
     EXPECT_TRUE(page->Visible());
 }
 
-TEST_F(Trainer, TheSoundPlaysOnTheSoundServer)
+// Plays on the test run's sound server: one of the audio entry's suites, which never
+// share the server with another.
+class TrainerRealAudio : public Trainer {};
+
+TEST_F(TrainerRealAudio, TheSoundPlaysOnTheSoundServer)
 {
     if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
     auto real = std::make_unique<platform::QtMediaPlayer>();
