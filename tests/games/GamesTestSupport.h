@@ -6,6 +6,8 @@
 #include "games/invaders/InvadersGame.h"
 #include "quizzes/kit/QuestionKit.h"
 #include <QColor>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -38,6 +40,17 @@ inline int WrongPosition(const qv::invaders::InvadersGame& g)
     for (int p = 0; p < g.size(); ++p)
         if (g.positionInPlay(p) && g.boardAnswer(p) != g.answer(g.target())) return p;
     return -1;
+}
+
+// A click where a control shows on the window: whatever lies there takes it.
+inline void ClickThrough(qv::Form& f, qv::VbControl& c)
+{
+    QWidget* w = c.widget();
+    ASSERT_NE(w, nullptr);
+    const QPoint at = w->mapTo(&f, w->rect().center());
+    QWidget* target = f.childAt(at);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&f, at));
 }
 
 } // namespace gamestest

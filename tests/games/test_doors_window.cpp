@@ -21,19 +21,9 @@ using namespace qv;
 using namespace qv::doors;
 using namespace quiztest;
 using gamestest::Bgr;
+using gamestest::ClickThrough;
 
 namespace {
-
-// A click where a control shows on the window: whatever lies there takes it.
-void ClickThrough(Form& f, VbControl& c)
-{
-    QWidget* w = c.widget();
-    ASSERT_NE(w, nullptr);
-    const QPoint at = w->mapTo(&f, w->rect().center());
-    QWidget* target = f.childAt(at);
-    ASSERT_NE(target, nullptr);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&f, at));
-}
 
 // Runs a timer's handler while the timer is on (bounded); the ticks it took.
 int RunWhileOn(VbTimer& timer, const std::function<void()>& tick, int most = 200)

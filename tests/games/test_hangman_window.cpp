@@ -18,19 +18,9 @@ using namespace qv;
 using namespace qv::hangman;
 using namespace quiztest;
 using gamestest::Bgr;
+using gamestest::ClickThrough;
 
 namespace {
-
-// A click where a control shows on the window: whatever lies there takes it.
-void ClickThrough(Form& f, VbControl& c)
-{
-    QWidget* w = c.widget();
-    ASSERT_NE(w, nullptr);
-    const QPoint at = w->mapTo(&f, w->rect().center());
-    QWidget* target = f.childAt(at);
-    ASSERT_NE(target, nullptr);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&f, at));
-}
 
 // The pad key that guesses a character, by its caption (small letters, digits, accents).
 KeyRef KeyFor(const HangmanForm& f, QChar c)
