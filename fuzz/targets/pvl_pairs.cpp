@@ -1,13 +1,15 @@
 // What the activities over match pairs read from a loaded Text Match file: the pairs by
 // kind, the question games' alternatives, the vocabulary trainer's items in a test of a
-// count taken from the input, the rows of Jumbled Words, and a Hangman game's words and
-// masks played through with every key.
+// count taken from the input, the rows of Jumbled Words, a Hangman game's words and
+// masks played through with every key, and a Maze II maze laid for each pair.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Random.h"
 #include "core/services/exercise/ExercisePairs.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/jumble/WordRows.h"
 #include "games/hangman/HangmanGame.h"
+#include "games/maze2/Maze2Game.h"
+#include "core/services/fonts/Fonts.h"
 #include "quizzes/kit/QuestionKit.h"
 #include "quizzes/vocab/VocabJudge.h"
 #include "quizzes/vocab/VocabLoad.h"
@@ -67,6 +69,33 @@ QV_FUZZ_TARGET(pvl_pairs)
             else if (game.lost()) game.finishLost();
             else qvfuzz::Finding(QStringLiteral("a word that no key of the pad finishes"));
             if (!game.next()) break;
+        }
+    }
+
+    // Maze II: a maze for each pair, its hidden letters zapped where they lie.
+    qv::maze2::Maze2Game maze;
+    if (maze.setUp(quiz, s.FontCharset)) {
+        maze.pauseOver();
+        for (int w = 0; w < quiz.count(); ++w) {
+            const QString& shown = maze.shown();
+            if (shown.size() != maze.answer().size() || int(maze.missing().size()) > qv::maze2::kMostMissing ||
+                shown.count(QChar(qv::kMaskCharacter)) != int(maze.missing().size()) || maze.nextHidden() < 0)
+                qvfuzz::Finding(QStringLiteral("a maze whose answer line does not match its hidden letters"));
+            const int words = maze.wordsSolved();
+            for (int zap = 0; zap < 20 && maze.wordsSolved() == words; ++zap) {
+                const QString needed(qv::BoardCapital(maze.answer().at(maze.nextHidden())));
+                int at = -1;
+                for (int c = 0; c < qv::maze2::kCells && at < 0; ++c)
+                    if (maze.cell(c) == needed && c != 0 && c != 14 && c != 150 && c != 164) at = c;
+                if (at < 0) {
+                    qvfuzz::Finding(QStringLiteral("a hidden letter with no copy in the maze"));
+                    return;
+                }
+                maze.placePlayer(at);
+                if (!maze.key(qv::maze2::kKeyZ).zapped) qvfuzz::Finding(QStringLiteral("a zap on the needed letter missed"));
+            }
+            if (maze.wordsSolved() != words + 1) qvfuzz::Finding(QStringLiteral("a word that its zaps never complete"));
+            for (int m = 0; m < qv::maze2::kMonsters; ++m) maze.placeMonster(m, qv::maze2::kMonsterStarts[size_t(m)]);
         }
     }
 }
