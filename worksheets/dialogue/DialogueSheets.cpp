@@ -106,6 +106,32 @@ int RefuseDialogueWithoutLines(SheetPrint& sp)
     return -1;
 }
 
+namespace {
+
+// The words of every turn for the sheet of type t, the random source seeded; or refused
+// (said, and the type switched off when a line is too long).
+struct ScannedTurns {
+    std::vector<QStringList> lines;
+    bool refused = false;
+};
+ScannedTurns ScanTurnsFor(SheetPrint& sp, int t)
+{
+    const std::vector<dialogue::Turn> turns = SheetTurns(state());
+    if (turns.empty()) {
+        RefuseDialogueWithoutLines(sp);
+        return {{}, true};
+    }
+    SheetWords words = ScanSheetWords(turns);
+    if (words.overlong >= 0) {
+        RefuseOverlongDialogueLine(sp, t);
+        return {{}, true};
+    }
+    Randomize();
+    return {std::move(words.lines), false};
+}
+
+} // namespace
+
 // ---- Line Jumble -----------------------------------------------------------------------
 
 int PrintLineJumbleSheet(SheetPrint& sp)
@@ -153,11 +179,8 @@ int PrintLineJumbleSheet(SheetPrint& sp)
 int PrintHalfLinesSheet(SheetPrint& sp)
 {
     ProgramState& st = state();
-    const std::vector<dialogue::Turn> turns = SheetTurns(st);
-    if (turns.empty()) return RefuseDialogueWithoutLines(sp);
-    const SheetWords words = ScanSheetWords(turns);
-    if (words.overlong >= 0) return RefuseOverlongDialogueLine(sp, kHalfLines);
-    Randomize();
+    const ScannedTurns words = ScanTurnsFor(sp, kHalfLines);
+    if (words.refused) return -1;
     const HalfLinesPlan plan = PlanHalfLines(words.lines);
     const int n = static_cast<int>(plan.lines.size());
     const int m = static_cast<int>(plan.ends.size());
@@ -202,11 +225,8 @@ int PrintHalfLinesSheet(SheetPrint& sp)
 int PrintWordJumbleSheet(SheetPrint& sp)
 {
     ProgramState& st = state();
-    const std::vector<dialogue::Turn> turns = SheetTurns(st);
-    if (turns.empty()) return RefuseDialogueWithoutLines(sp);
-    const SheetWords words = ScanSheetWords(turns);
-    if (words.overlong >= 0) return RefuseOverlongDialogueLine(sp, kWordJumble);
-    Randomize();
+    const ScannedTurns words = ScanTurnsFor(sp, kWordJumble);
+    if (words.refused) return -1;
     QStringList jumbled;
     for (const QStringList& line : words.lines) jumbled << JumbleLineWords(line);
 
