@@ -7,7 +7,7 @@
 #include "support/EnglishTexts.h"
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
-#include "PdfTools.h"
+#include "SheetTestSupport.h"
 #include "core/forms/FormHost.h"
 #include "core/services/loaders/Loaders.h"
 #include "core/windows/print/CustomPrintDialog.h"

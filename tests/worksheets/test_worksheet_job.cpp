@@ -7,7 +7,7 @@
 #include "support/EnglishTexts.h"
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
-#include "PdfTools.h"
+#include "SheetTestSupport.h"
 #include "core/test_packages_support.h"
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
@@ -158,31 +158,12 @@ protected:
             st.RightItems(i) = rights[i];
         }
     }
-    static void Click(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
 
     // The teacher in the print dialog: a printer clicked (when named), the copies typed,
     // then Print (or Cancel).
     void answerDialog(const QString& printerName, const QString& copies, bool print = true)
     {
-        Host().deferred([this, printerName, copies, print] {
-            auto* d = Host().find<CustomPrintDialog>();
-            if (!d || !d->Visible()) {
-                ADD_FAILURE() << "no print dialog";
-                return;
-            }
-            ++dialogs;
-            if (!printerName.isEmpty()) {
-                QListWidget& list = d->List1;
-                const auto found = list.findItems(printerName, Qt::MatchExactly);
-                if (found.isEmpty()) ADD_FAILURE() << "no printer " << printerName.toStdString();
-                else QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-            }
-            QLineEdit* box = static_cast<QLineEdit*>(d->Text1.editor());
-            box->selectAll();
-            QTest::keyClicks(box, copies);
-            Click(print ? d->Command1 : d->Command2);
-            if (d->Visible()) Host().hide(*d);
-        });
+        qvtest::AnswerPrintDialog(printerName, copies, print, &dialogs);
     }
     WorksheetEnd print(int type, const QString& header = QStringLiteral("Year 7 French - Unit 3"))
     {
