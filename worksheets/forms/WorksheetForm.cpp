@@ -105,18 +105,9 @@ void WorksheetForm::Form_Load()
             c->setVisible(false);
         for (int i : cmdbigchange.indices()) cmdbigchange(i).setVisible(false);
     }
-    Command1.setCaption(UI(405));
-    Command4.setCaption(UI(449));
     ResizePic.setToolTipText(UI(444));
-
     st.LayoutScale = 1;
-    headerlabel.setCaption(UI(839));
-    PlaceHeader(1);
-    if (!st.WorksheetHeader.isEmpty()) headertext.setText(st.WorksheetHeader);
-    if (st.CourseBuild) {
-        headertext.setText(st.AppTitle);
-        headertext.setEnabled(false);
-    }
+    LoadButtonsAndHeader();
 
     // Which tiles show: a built sheet, and for the Grid Match variant its own tile in the
     // place of the one it replaces.
@@ -194,15 +185,7 @@ void WorksheetForm::LoadOneSheet()
     SetFormFonts(*this);
     Label1(0).setCaption(UI(579));
     Label1(0).setFontSize(FitFontSize(Label1(0).Caption(), Label1(0).Width(), Label1(0).Height(), 14, 1));
-    Command1.setCaption(UI(405));
-    Command4.setCaption(UI(449));
-    headerlabel.setCaption(UI(839));
-    PlaceHeader(1);
-    if (!st.WorksheetHeader.isEmpty()) headertext.setText(st.WorksheetHeader);
-    if (st.CourseBuild) {
-        headertext.setText(st.AppTitle);
-        headertext.setEnabled(false);
-    }
+    LoadButtonsAndHeader();
     sheet.SheetType = -1;
     sheet.SheetCopies = 1;
     if (const sheets::SheetEntry* e = sheets::FindSheetPrinter(formName(), 0); e && e->sample)
@@ -212,6 +195,22 @@ void WorksheetForm::LoadOneSheet()
     DesignScaleWidth = ScaleWidth();
     DesignScaleHeight = ScaleHeight();
     TakeOwnFrame();
+}
+
+// Print, Return and the header box: the header of the last print or attempt, or in the
+// course edition the course's title, fixed.
+void WorksheetForm::LoadButtonsAndHeader()
+{
+    const ProgramState& st = state();
+    Command1.setCaption(UI(405));
+    Command4.setCaption(UI(449));
+    headerlabel.setCaption(UI(839));
+    PlaceHeader(1);
+    if (!st.WorksheetHeader.isEmpty()) headertext.setText(st.WorksheetHeader);
+    if (st.CourseBuild) {
+        headertext.setText(st.AppTitle);
+        headertext.setEnabled(false);
+    }
 }
 
 void WorksheetForm::PlaceHeader(double scale)

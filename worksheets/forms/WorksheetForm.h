@@ -89,6 +89,7 @@ private:
     void ChooseType(int index);
     void ShowCount();
     void ApplyCount(sheets::CountButton button);
+    void LoadButtonsAndHeader();
     void PlaceHeader(double scale);
     void PlaceCaptionLabel(int type);
     void FitCaptions();
