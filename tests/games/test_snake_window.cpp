@@ -8,6 +8,7 @@
 #include "../platform/TestAudio.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/exercise/ExercisePairs.h"
 #include "core/services/layout/FormLayout.h"
 #include "games/snake/frmMagSnake.h"
 #include "games/snake/frmSnake.h"
@@ -297,6 +298,19 @@ TEST_F(SnakeWindow, PictureAndSoundPromptsAndTheFullScreenKeepsTheWord)
     EXPECT_EQ(f->Label5.Caption(), QStringLiteral("390"));
     ClickThrough(*f, f->Command1);
     pump();
+    Host().resetForTests();
+
+    // Grid Match: the prompt is the pair's column and row heads.
+    SetRandomSeed(10);
+    f = start(copyExample(QStringLiteral("Verbs.PGR")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Snake - Quarvelin Play - Verbs.PGR"));
+    EXPECT_TRUE(f->Label3.Visible());
+    EXPECT_EQ(f->Label3.Caption(), f->game().question());
+    EXPECT_EQ(f->Label3.Caption(), ExercisePairs::Current().at(f->game().drawn()[static_cast<size_t>(f->game().current())]).left);
+    ClickThrough(*f, f->Command1);
+    pump();
+    EXPECT_EQ(Host().find(QStringLiteral("frmVGFront"))->isHidden(), false);
     Host().resetForTests();
 
     // Sound Match: the player shows and plays the word's sound.
