@@ -27,7 +27,7 @@ constexpr Look Rounded(long long fill) { return {.borderColor = fill, .shape = V
 constexpr Look ButtonCaption() { return {.font = 8.25, .fore = kTextBgr, .backStyle = Clear, .align = Centre, .autoSize = true, .caption = ""}; }
 constexpr Look Cover() { return {.backStyle = Clear, .caption = ""}; }
 constexpr Look PanelText() { return {.font = 15.75, .bold = true, .fore = kTextBgr, .backStyle = Clear, .align = Centre, .wrap = true, .caption = ""}; }
-constexpr Look Frame() { return {.borderColor = kFrameBorderBgr, .backStyle = Opaque, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBgr}; }
+constexpr Look Frame() { return {.backStyle = Opaque, .borderColor = kFrameBorderBgr, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kFrameBgr}; }
 constexpr Look Letter(const char* c) { return {.font = 15.75, .bold = true, .fore = kLetterBgr, .backStyle = Clear, .align = Left, .caption = c}; }
 constexpr Look Mark() { return {.back = kYellow, .backStyle = Opaque, .border = Single, .caption = "", .hidden = true}; }
 
@@ -62,14 +62,14 @@ const Row kPanel[] = {
     {{&F::Label3, 1},          5640,  7200,  4935,  375,   PanelText()},
     {{&F::Label3, 2},          360,   7680,  4935,  375,   PanelText()},
     {{&F::Label3, 3},          5640,  7680,  4935,  375,   PanelText()},
-    {{&F::Image2Shape},        120,   6720,  1335,  1335,  {.borderColor = kTextBgr, .borderWidth = 2, .backStyle = Clear, .shape = VbShape::Rectangle, .fillStyle = 1, .hidden = true}},
+    {{&F::Image2Shape},        120,   6720,  1335,  1335,  {.backStyle = Clear, .borderColor = kTextBgr, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = 1, .hidden = true}},
     {{&F::Image2},             150,   6750,  1275,  1275,  {.stretch = true, .hidden = true}},
     {{&F::Image3, 0},          1575,  6750,  1275,  1275,  {.stretch = true, .hidden = true}, {4, 2276, 0}},
     {{&F::Label5, 0},          120,   7200,  255,   375,   Letter("A")},
     {{&F::Label5, 1},          5400,  7200,  255,   375,   Letter("B")},
     {{&F::Label5, 2},          120,   7680,  255,   375,   Letter("C")},
     {{&F::Label5, 3},          5400,  7680,  255,   375,   Letter("D")},
-    {{&F::PlayButtonBot},      120,   6720,  1335,  1350,  {.borderColor = kSilverBgr, .borderWidth = 2, .backStyle = Opaque, .back = kWhite, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kWhite, .hidden = true}},
+    {{&F::PlayButtonBot},      120,   6720,  1335,  1350,  {.back = kWhite, .backStyle = Opaque, .borderColor = kSilverBgr, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kWhite, .hidden = true}},
     {{&F::PlayButtonLabel},    120,   6720,  1335,  375,   {.font = 14, .bold = true, .fore = kTextBgr, .backStyle = Clear, .align = Centre, .autoSize = true, .caption = "", .hidden = true}},
     {{&F::PlayButtonCover},    120,   6720,  1335,  1350,  {.backStyle = Clear, .caption = "Play", .hidden = true}},
     {{&F::Label30, 0},         120,   5640,  255,   255,   {.caption = "", .hidden = true}, {4, 0, 240}},
