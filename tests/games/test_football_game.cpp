@@ -25,12 +25,13 @@ std::vector<QString> Answers(int n)
     return a;
 }
 
-// A started first-to match whose question has been answered by blue: blue's player 5
-// has the ball at kick-off.
-FootballMatch BlueToMove(Mode mode = Mode::FirstTo)
+// A started match (first to `limit` goals, or `limit` minutes long) whose first question
+// blue has answered: blue's player 5 has the ball at kick-off.
+FootballMatch BlueToMove(Mode mode = Mode::FirstTo, int limit = 5)
 {
     FootballMatch m;
     m.choose(mode);
+    for (int i = 5; i > limit; --i) mode == Mode::FirstTo ? m.fewerGoals() : m.fewerMinutes();
     EXPECT_TRUE(m.start());
     m.openQuestion();
     if (m.possession() == Team::Red) m.passQuestion();
@@ -44,6 +45,19 @@ Arrival Fly(FootballMatch& m)
     Arrival a = Arrival::Flying;
     for (int n = 0; n < 20 && m.timers().flight; ++n) a = m.flightTick();
     return a;
+}
+
+// Blue passes to each target in turn, each pass arriving and its question answered
+// right; false when one is intercepted.
+bool BluePasses(FootballMatch& m, std::initializer_list<int> targets)
+{
+    for (int target : targets) {
+        if (m.pass(Team::Blue, target) != Move::Pass) return false;
+        Fly(m);
+        m.openQuestion();
+        m.rightAnswer();
+    }
+    return true;
 }
 
 // The first seed (from `from`) for which `play` returns true on a fresh random source.
@@ -244,15 +258,7 @@ TEST(FootballFlight, ARescaleMidFlightEndsOnTheScaledTarget)
 bool StrikerHasBall(FootballMatch& m)
 {
     m = BlueToMove();
-    if (m.pass(Team::Blue, 7) != Move::Pass) return false;
-    Fly(m);
-    m.openQuestion();
-    m.rightAnswer();
-    if (m.pass(Team::Blue, 10) != Move::Pass) return false;
-    Fly(m);
-    m.openQuestion();
-    m.rightAnswer();
-    return true;
+    return BluePasses(m, {7, 10});
 }
 
 TEST(FootballMatchPlay, AGoalItsCelebrationAndTheKickOffByTheConcedingTeam)
@@ -292,15 +298,7 @@ TEST(FootballMatchPlay, MissedShotsGoWideOrAreSaved)
     // The goalkeeper's shot succeeds with 2 %: a kick from blue's keeper after a pass back.
     const auto keeperHasBall = [&m] {
         m = BlueToMove();
-        if (m.pass(Team::Blue, 2) != Move::Pass) return false;
-        Fly(m);
-        m.openQuestion();
-        m.rightAnswer();
-        if (m.pass(Team::Blue, 0) != Move::Pass) return false;
-        Fly(m);
-        m.openQuestion();
-        m.rightAnswer();
-        return true;
+        return BluePasses(m, {2, 0});
     };
     SetRandomSeed(SeedWhere([&] { return keeperHasBall() && m.shoot(Team::Blue) == Move::Wide; }));
     ASSERT_TRUE(keeperHasBall());
@@ -331,19 +329,8 @@ TEST(FootballMatchPlay, AFirstToOneMatchEndsAtTheFirstGoalAndTheWinnersJumpOn)
 {
     FootballMatch m;
     const auto goal = [&m] {
-        m = FootballMatch();
-        for (int i = 0; i < 4; ++i) m.fewerGoals();
-        m.start();
-        m.openQuestion();
-        if (m.possession() == Team::Red) m.passQuestion();
-        m.rightAnswer();
-        for (int target : {7, 10}) {
-            if (m.pass(Team::Blue, target) != Move::Pass) return false;
-            Fly(m);
-            m.openQuestion();
-            m.rightAnswer();
-        }
-        return m.shoot(Team::Blue) == Move::Goal;
+        m = BlueToMove(Mode::FirstTo, 1);
+        return BluePasses(m, {7, 10}) && m.shoot(Team::Blue) == Move::Goal;
     };
     SetRandomSeed(SeedWhere(goal));
     ASSERT_TRUE(goal());
@@ -406,19 +393,8 @@ TEST(FootballMatchPlay, TimeRunningOutDuringAGoalCelebrationCountsTheGoalThenThe
 {
     FootballMatch m;
     const auto goal = [&m] {
-        m = FootballMatch();
-        for (int i = 0; i < 4; ++i) m.fewerMinutes();
-        m.start();
-        m.openQuestion();
-        if (m.possession() == Team::Red) m.passQuestion();
-        m.rightAnswer();
-        for (int target : {7, 10}) {
-            if (m.pass(Team::Blue, target) != Move::Pass) return false;
-            Fly(m);
-            m.openQuestion();
-            m.rightAnswer();
-        }
-        return m.shoot(Team::Blue) == Move::Goal;
+        m = BlueToMove(Mode::Timed, 1);
+        return BluePasses(m, {7, 10}) && m.shoot(Team::Blue) == Move::Goal;
     };
     SetRandomSeed(SeedWhere(goal));
     ASSERT_TRUE(goal());
