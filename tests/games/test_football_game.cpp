@@ -7,6 +7,7 @@
 #include "games/football/FootballMatch.h"
 #include "games/football/FootballQuestion.h"
 #include "core/runtime/Random.h"
+#include "GamesTestSupport.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -17,13 +18,6 @@ using namespace qv;
 using namespace qv::football;
 using Move = FootballMatch::Move;
 using Arrival = FootballMatch::Arrival;
-
-std::vector<QString> Answers(int n)
-{
-    std::vector<QString> a;
-    for (int i = 0; i < n; ++i) a.push_back(QStringLiteral("answer %1").arg(i));
-    return a;
-}
 
 // A started match (first to `limit` goals, or `limit` minutes long) whose first question
 // blue has answered: blue's player 5 has the ball at kick-off.
@@ -432,7 +426,7 @@ TEST(FootballQuestionAsk, AnswersFromDifferentPairsTheRightOneAmongThem)
     SetRandomSeed(11);
     for (const auto& [pairs, shown] : std::vector<std::pair<int, int>>{{1, 1}, {5, 5}, {12, 12}, {20, 12}}) {
         FootballQuestion q;
-        q.setUp(Answers(pairs));
+        q.setUp(gamestest::Numbered(pairs));
         for (int k = 0; k < 8; ++k) {
             q.ask(3, FootballQuestion::Sound::None);
             ASSERT_TRUE(q.open());
@@ -454,7 +448,7 @@ TEST(FootballQuestionAsk, EveryPairOnceBeforeAnyAgain)
 {
     SetRandomSeed(12);
     FootballQuestion q;
-    q.setUp(Answers(7));
+    q.setUp(gamestest::Numbered(7));
     for (int cycle = 0; cycle < 3; ++cycle) {
         std::set<int> asked;
         for (int k = 0; k < 7; ++k) {
@@ -470,14 +464,14 @@ TEST(FootballQuestionClock, ATurnIsThirteenTicksAtTheDifficultysPace)
     const int intervals[] = {1000, 800, 600, 400, 200};
     for (int d = 1; d <= 5; ++d) {
         FootballQuestion q;
-        q.setUp(Answers(6));
+        q.setUp(gamestest::Numbered(6));
         q.ask(d, FootballQuestion::Sound::None);
         EXPECT_EQ(q.interval(), intervals[d - 1]);
         EXPECT_TRUE(q.clockRunning());
     }
     SetRandomSeed(13);
     FootballQuestion q;
-    q.setUp(Answers(6));
+    q.setUp(gamestest::Numbered(6));
     q.ask(3, FootballQuestion::Sound::None);
     EXPECT_EQ(q.tick(), FootballQuestion::Tick::Enabled);
     EXPECT_EQ(q.hand(), games::HandOffset{});
@@ -510,7 +504,7 @@ TEST(FootballQuestionClock, WrongAnswersAndTimeOutsByKind)
     SetRandomSeed(14);
     for (const Case& c : cases) {
         FootballQuestion q;
-        q.setUp(Answers(5));
+        q.setUp(gamestest::Numbered(5));
         q.ask(2, c.sound);
         EXPECT_EQ(q.waitingForSound(), c.waitsAtOpen);
         EXPECT_EQ(q.tick(), c.waitsAtOpen ? FootballQuestion::Tick::None : FootballQuestion::Tick::Enabled);
