@@ -19,7 +19,7 @@ void Flashing::stop()
 Flashing::Tick Flashing::tick()
 {
     if (!m_running) return Tick::Done;
-    if (m_count < kFlashes) {
+    if (m_count < m_flashes) {
         ++m_count;
         m_colour = kColours[static_cast<std::size_t>(static_cast<int>(Rnd() * 5))];
         return Tick::Flash;

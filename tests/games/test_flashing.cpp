@@ -1,5 +1,6 @@
-// The warning flashing shared by the chase and shooting games: thirty flashes, each in
-// one of the five colours drawn by Int(Rnd x 5), then the tick that ends it.
+// The warning flashing shared by the chase and shooting games: thirty flashes (or the
+// game's own count), each in one of the five colours drawn by Int(Rnd x 5), then the
+// tick that ends it.
 #include "core/runtime/Random.h"
 #include "games/kit/Flashing.h"
 #include <gtest/gtest.h>
@@ -73,6 +74,26 @@ TEST(Flashing, StartAgainOrStopMidwayBeginsFromNoFlash)
     EXPECT_FALSE(f.running());
     EXPECT_EQ(f.count(), 0);
     EXPECT_EQ(f.tick(), Flashing::Tick::Done);
+}
+
+TEST(Flashing, TheCountIsTheGamesOwn)
+{
+    struct Case {
+        int asked;
+        int flashes;
+    };
+    const Case cases[] = {{60, 60}, {59, 59}, {1, 1}, {0, 1}, {-5, 1}};
+    for (const Case& c : cases) {
+        SetRandomSeed(9);
+        Flashing f{c.asked};
+        EXPECT_EQ(f.flashes(), c.flashes) << c.asked;
+        f.start();
+        int flashes = 0;
+        while (f.tick() == Flashing::Tick::Flash) ++flashes;
+        EXPECT_EQ(flashes, c.flashes) << c.asked;
+        EXPECT_FALSE(f.running());
+    }
+    EXPECT_EQ(Flashing{}.flashes(), Flashing::kFlashes);
 }
 
 } // namespace flashing
