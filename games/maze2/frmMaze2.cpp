@@ -359,7 +359,11 @@ void frmMaze2::Label11_Click() { MediaPlayer1.Play(); }
 void frmMaze2::MonsterTimer_Timer(int m)
 {
     if (TickWaits(*this)) return;
-    const Maze2Game::MonsterStep step = m_game.monsterTick(m, [this](int c) { return CellPlace(c); });
+    // Distances between the monster's picture and the player's cell, as they stand.
+    const int from = m_game.monsterCell(m);
+    const Maze2Game::MonsterStep step = m_game.monsterTick(m, [this, m, from](int c) {
+        return c == from && c != m_game.player() ? QPointF(Monster(m).Left(), Monster(m).Top()) : CellPlace(c);
+    });
     if (step.moved) {
         VbImage& picture = Monster(m);
         const QPointF at = CellPlace(m_game.monsterCell(m));

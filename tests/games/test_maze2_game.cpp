@@ -307,6 +307,19 @@ TEST(Maze2Keys, ZapFillsTheAnswerInOrderAndAWrongZapPauses)
     EXPECT_EQ(Taken(g), 4 * 30);
 }
 
+TEST(Maze2Keys, TheNeededLetterOnTheStartCellIsTakenWithoutMovingOnceTheSecondIsOver)
+{
+    Maze2Game g = Started({QStringLiteral("ox")}, 6);
+    g.setCell(kPlayerStart, QStringLiteral("O"));
+    EXPECT_FALSE(g.key(kKeyZ).taken) << "the first second";
+    EXPECT_EQ(g.cell(kPlayerStart), QStringLiteral("O"));
+    g.pauseOver();
+    const KeyResult r = g.key(kKeyZ);
+    EXPECT_TRUE(r.zapped);
+    EXPECT_EQ(g.shown(), QStringLiteral(u"o\x0C"));
+    EXPECT_EQ(g.player(), kPlayerStart);
+}
+
 TEST(Maze2Keys, EveryPairComesOnceInACycleAndMonstersJoin)
 {
     Maze2Game g = Open({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("six")});
