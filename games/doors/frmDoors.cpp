@@ -1232,4 +1232,6 @@ const activity::KeyPlace* DoorsKeys::key(const activity::KeyRef& ref) const
 
 } // namespace doors
 
+QV_REGISTER_FORM(frmDoors)
+
 } // namespace qv

@@ -840,6 +840,71 @@ TEST_F(DoorsWindow, CentralEuropeanKeysAndFullScreenDuringTheSpellingPanels)
 }
 
 
+struct PageCase {
+    const char* file;
+    const char* media;
+    const char* page;
+    int kind;
+};
+
+class DoorsPages : public DoorsWindow, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(DoorsPages, ThePagesTileOpensDoorsAndTheCloseBoxReturns)
+{
+    const PageCase c = GetParam();
+    SetRandomSeed(76);
+    page = open(copyExample(QString::fromLatin1(c.file), QString::fromLatin1(c.media)));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Host().find(QString::fromLatin1(c.page)), page);
+    const int tile = page->tileIndex(QStringLiteral("_dor_"));
+    ASSERT_GE(tile, 0);
+    ASSERT_TRUE(page->tileVisible(tile));
+    Click(page->Image1(tile));
+    pump();
+    frmDoors* f = Host().find<frmDoors>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(state().ExerciseKindCode, c.kind);
+    EXPECT_TRUE(f->Caption().startsWith(QStringLiteral("Doors - ")));
+    // The first door (level 1, 10 pairs or more) asks the ten answers; answered, it opens.
+    WalkIn(*f);
+    EXPECT_EQ(f->lastQuestion(), QuestionKind::Choice);
+    AnswerAndGoThrough(*f);
+    EXPECT_NE(f->game().room(), kStartRoom);
+    // The close box is Return: the page comes back.
+    f->close();
+    pump();
+    EXPECT_EQ(Host().find<frmDoors>(), nullptr);
+    EXPECT_TRUE(page->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMatchPage, DoorsPages,
+                         ::testing::Values(PageCase{"Food.PVL", "", "frmTextFront", 1001},
+                                           PageCase{"Nature.PVP", "Nature_pics", "frmPicFront", 1002},
+                                           PageCase{"Numbers.PVS", "Numbers_sounds", "frmSoundFront", 1003},
+                                           PageCase{"Colours.PSS", "Colours_files", "frmPSFront", 1004},
+                                           PageCase{"Verbs.PGR", "", "frmVGFront", 99}));
+
+TEST_F(DoorsWindow, ASingleGameFileOpensDoorsAndCloseClosesItsPageToo)
+{
+    const QString single = copyExample(QStringLiteral("_dor_Food._VL"));
+    SetProgramCommandLineForTests(QStringLiteral("\"%1\"").arg(single));
+    Host().loadByName(QStringLiteral("frmQVPlayStart"));
+    pump();
+    frmDoors* f = Host().find<frmDoors>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command2.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->qt2Command2.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->qt3Command2.Caption(), QStringLiteral("Close"));
+    ASSERT_NE(Host().find(QStringLiteral("frmTextFront")), nullptr);
+    ClickThrough(*f, f->Command2);
+    pump();
+    EXPECT_EQ(Host().find<frmDoors>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
+}
+
 // The sound question on the test run's real sound server.
 class DoorsAudio : public DoorsWindow {
 protected:
@@ -862,6 +927,38 @@ TEST_F(DoorsAudio, TheClockStartsAtTheEndOfTheRealSound)
     EXPECT_FALSE(f->pbqtTimer1.Enabled());
     ASSERT_TRUE(qvtest::WaitFor([&] { return !f->choice().listening(); }, 15000)) << "the sound never ended";
     EXPECT_TRUE(f->pbqtTimer1.Enabled());
+}
+
+TEST_F(DoorsAudio, NoLampLightsBeforeTheSpellingQuestionsSoundHasEnded)
+{
+    // Nine of the numbers: every door of level 1 asks the anagram, after its sound.
+    QByteArray b = "9\r\nNumbers\r\n";
+    const char* sounds[] = {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"};
+    for (const char* n : sounds) b += QByteArray(n) + ".wav\r\n";
+    for (const char* n : sounds) b += QByteArray(n) + "\r\n";
+    b += "\r\n1\r\n0\r\n0\r\n";
+    const QString file = write(QStringLiteral("Nine.PVS"), b);
+    QDir().mkpath(tempPath(QStringLiteral("Nine_sounds")));
+    for (const char* n : sounds)
+        ASSERT_TRUE(QFile::copy(Example(QStringLiteral("Numbers_sounds/%1.wav").arg(QLatin1String(n))),
+                                tempPath(QStringLiteral("Nine_sounds/%1.wav").arg(QLatin1String(n)))));
+    SetRandomSeed(77);
+    frmDoors* f = start(file, 1003);
+    ASSERT_NE(f, nullptr);
+    WalkIn(*f);
+    ASSERT_TRUE(f->pbqt3.Visible());
+    EXPECT_TRUE(f->pbqt3MediaPlayer1.Visible());
+    EXPECT_FALSE(f->pbqt3Label1.Visible());
+    EXPECT_TRUE(f->spellingListening());
+    EXPECT_FALSE(f->pbqt3Timer1.Enabled());
+    ASSERT_TRUE(qvtest::WaitFor([&] {
+        if (f->spellingListening()) EXPECT_EQ(f->pbqt3Shape3(0).FillColor(), Bgr(games::Lamps::kOff));
+        return !f->spellingListening();
+    }, 15000)) << "the sound never ended";
+    EXPECT_TRUE(f->pbqt3Timer1.Enabled());
+    EXPECT_EQ(f->anagram().lamps().lit(), -1);
+    SolveAnagram(*f);
+    EXPECT_TRUE(f->Timer1.Enabled());
 }
 
 } // namespace
