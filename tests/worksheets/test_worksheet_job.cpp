@@ -7,6 +7,7 @@
 #include "support/EnglishTexts.h"
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
+#include "SheetTestSupport.h"
 #include "core/test_packages_support.h"
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
@@ -105,21 +106,6 @@ const bool registered = [] {
     return true;
 }();
 
-// Runs a tool with a bounded wait; its standard output.
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess tool;
-    tool.start(program, args);
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished(2000);
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return QString();
-    }
-    EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
 class WorksheetJob : public qvtest::QvTest {
 protected:
     void SetUp() override
@@ -172,31 +158,12 @@ protected:
             st.RightItems(i) = rights[i];
         }
     }
-    static void Click(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
 
     // The teacher in the print dialog: a printer clicked (when named), the copies typed,
     // then Print (or Cancel).
     void answerDialog(const QString& printerName, const QString& copies, bool print = true)
     {
-        Host().deferred([this, printerName, copies, print] {
-            auto* d = Host().find<CustomPrintDialog>();
-            if (!d || !d->Visible()) {
-                ADD_FAILURE() << "no print dialog";
-                return;
-            }
-            ++dialogs;
-            if (!printerName.isEmpty()) {
-                QListWidget& list = d->List1;
-                const auto found = list.findItems(printerName, Qt::MatchExactly);
-                if (found.isEmpty()) ADD_FAILURE() << "no printer " << printerName.toStdString();
-                else QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-            }
-            QLineEdit* box = static_cast<QLineEdit*>(d->Text1.editor());
-            box->selectAll();
-            QTest::keyClicks(box, copies);
-            Click(print ? d->Command1 : d->Command2);
-            if (d->Visible()) Host().hide(*d);
-        });
+        qvtest::AnswerPrintDialog(printerName, copies, print, &dialogs);
     }
     WorksheetEnd print(int type, const QString& header = QStringLiteral("Year 7 French - Unit 3"))
     {
@@ -279,9 +246,9 @@ TEST_F(WorksheetJob, TheSameSheetInARealPdf)
     EXPECT_TRUE(messages->shown.empty()) << prompts().join(u'|').toStdString();
     ASSERT_TRUE(QFile::exists(path));
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = qvtest::RunTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
-    const QString text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString text = qvtest::RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     for (const QString& t : {QStringLiteral("Quarvelin3"), QStringLiteral("Year 7 French - Unit 3"),
                              QStringLiteral("Quarvelin Play - animals.pvl"), kInstruction, QStringLiteral("Page 1 / 2"),
                              QStringLiteral("Page 2 / 2"), QStringLiteral("1. żaba"), QStringLiteral("3. ďateľ"),
@@ -290,7 +257,7 @@ TEST_F(WorksheetJob, TheSameSheetInARealPdf)
 
     // Page 1 as an image: white paper, ink in the frame and the picture, nothing off the page.
     const QString stem = tempPath(QStringLiteral("page"));
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+    qvtest::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                      QStringLiteral("-singlefile"), path, stem});
     const QImage page(stem + QStringLiteral(".png"));
@@ -585,7 +552,7 @@ TEST_F(WorksheetJob, WithoutAPrinterTheSheetGoesIntoAPdfFile)
     EXPECT_EQ(print(0), WorksheetEnd::Printed);
     EXPECT_TRUE(messages->shown.empty()) << prompts().join(u'|').toStdString();
     EXPECT_TRUE(printer->jobs.empty());
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = qvtest::RunTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
 }
 

@@ -1,0 +1,139 @@
+#include "DialogueSheetText.h"
+#include "activities/frame/Draw.h"
+#include "core/runtime/Conversions.h"
+#include "core/runtime/Random.h"
+#include "dialogue/gapdialogue/GapDialogue.h"
+#include "dialogue/jumble/WordRows.h"
+#include <cmath>
+#include <cstdlib>
+
+namespace qv::sheets {
+
+std::vector<dialogue::Turn> SheetTurns(const ProgramState& s) { return dialogue::DialogueTurns(s); }
+
+QString Label(const SpeakerLabels& labels, int turn)
+{
+    return QString::fromLatin1(turn % 2 == 0 ? labels.a : labels.b);
+}
+
+std::optional<QStringList> SheetLineWords(const QString& line)
+{
+    static_assert(dialogue::kMaxRowWords == kMaxSheetLineWords);
+    std::optional<QStringList> words = dialogue::CutRowWords(line);
+    if (!words) return std::nullopt;
+    // The rows keep two spaces after a word; the sheets keep them in front.
+    for (QString& w : *words) w = QStringLiteral("  ") + w.chopped(2);
+    return words;
+}
+
+SheetWords ScanSheetWords(const std::vector<dialogue::Turn>& turns)
+{
+    SheetWords out;
+    for (int k = 0; k < static_cast<int>(turns.size()); ++k) {
+        std::optional<QStringList> words = SheetLineWords(turns[static_cast<size_t>(k)].text);
+        if (!words) {
+            out.lines.clear();
+            out.overlong = k;
+            return out;
+        }
+        out.lines.push_back(*words);
+    }
+    return out;
+}
+
+QStringList LineJumbleSlots(const QStringList& linesA, const QStringList& linesB)
+{
+    const QStringList lines = linesA + linesB;
+    const std::vector<int> slotOf = activity::ShuffleOrder(static_cast<int>(lines.size()));
+    QStringList boxes;
+    for (int i = 0; i < lines.size(); ++i) boxes << QString();
+    for (int i = 0; i < lines.size(); ++i) boxes[slotOf[static_cast<size_t>(i)]] = lines[i];
+    return boxes;
+}
+
+int HalfLineCut(int w)
+{
+    if (w < 2) return 0;
+    if (w == 2) return 1;
+    int f = 0;
+    do f = static_cast<int>(std::floor(Rnd() * (w - 1))) + 1;
+    while (std::abs(f - (w - f)) >= 4);
+    return f;
+}
+
+HalfLinesPlan PlanHalfLines(const std::vector<QStringList>& words)
+{
+    HalfLinesPlan plan;
+    for (const QStringList& line : words) {
+        HalfLine half;
+        const int w = static_cast<int>(line.size());
+        const int f = HalfLineCut(w);
+        half.given = w < 2;
+        if (half.given) {
+            half.beginning = line.value(0);
+        } else {
+            half.beginning = line.mid(0, f).join(QString());
+            half.end = line.mid(f).join(QString());
+        }
+        plan.lines.push_back(half);
+    }
+    // The ends shuffled: slot r takes the end of the line drawn r-th.
+    for (int x : activity::ShuffleOrder(static_cast<int>(plan.lines.size()))) {
+        const QString& end = plan.lines[static_cast<size_t>(x)].end;
+        if (!end.isEmpty()) plan.ends << end;
+    }
+    return plan;
+}
+
+QString JumbleLineWords(const QStringList& words)
+{
+    // Word j goes to the place drawn j-th.
+    const std::vector<int> placeOf = activity::ShuffleOrder(static_cast<int>(words.size()));
+    QStringList places = words;
+    for (int j = 0; j < words.size(); ++j) places[placeOf[static_cast<size_t>(j)]] = words[j];
+    QString text;
+    for (const QString& w : places) text += u' ' + w;
+    return TrimBlanks(text);
+}
+
+QString SheetPunctuation(const QString& mark)
+{
+    QString p = mark;
+    p.remove(u'\r');
+    qsizetype n = p.size();
+    while (n > 0 && p[n - 1] == u' ') --n;
+    return p.left(n);
+}
+
+GapSheet PlanGapDialogue(const std::vector<dialogue::Turn>& turns, int level, const QString& letters)
+{
+    GapSheet sheet;
+    for (int k = 0; k < static_cast<int>(turns.size()); ++k) {
+        const QString text = turns[static_cast<size_t>(k)].text.normalized(QString::NormalizationForm_C);
+        // Each turn split alone, so that every line starts as after a space.
+        const dialogue::SplitDialogue split =
+            dialogue::CountRowWords(text) > kMaxSheetLineWords
+                ? dialogue::SplitDialogue{{}, 0}
+                : dialogue::SplitDialogueLines(QStringList{text}, letters);
+        if (split.refusedLine >= 0 || split.lines.size() != 1) {
+            sheet.lines.clear();
+            sheet.overlong = k;
+            return sheet;
+        }
+        const dialogue::SplitLine& line = split.lines.front();
+        GapSheetLine out;
+        out.lead = SheetPunctuation(line.marks.value(0));
+        for (int w = 1; w <= line.words.size(); ++w) {
+            const QString& word = line.words[w - 1];
+            const QString punctuation = SheetPunctuation(line.marks.value(w));
+            if (dialogue::IsGap(level, w, static_cast<int>(word.size())))
+                out.pieces << word.left(1) + QString(word.size(), u'_') + punctuation + u' ';
+            else
+                out.pieces << u' ' + word + punctuation + u' ';
+        }
+        sheet.lines.push_back(out);
+    }
+    return sheet;
+}
+
+} // namespace qv::sheets

@@ -1,0 +1,335 @@
+#include "DialogueSheets.h"
+#include "DialogueSheetText.h"
+#include "core/forms/Form.h"
+#include "core/runtime/Conversions.h"
+#include "core/runtime/Random.h"
+#include "core/services/boxes/MsgBox.h"
+#include "core/state/ProgramState.h"
+#include "core/windows/print/PrintSetup.h"
+#include "platform/PagePrinter.h"
+#include "worksheets/frame/PageFrame.h"
+#include "worksheets/frame/SheetLetters.h"
+#include <algorithm>
+
+namespace qv::sheets {
+
+using platform::PagePrinter;
+
+namespace {
+
+// The types whose sheets are here.
+constexpr int kLineJumble = 0, kHalfLines = 1, kWordJumble = 2, kGapDialogue0 = 3;
+
+// The four sides of a rectangle, as thin solid lines.
+void Rectangle(PagePrinter& p, double left, double top, double right, double bottom)
+{
+    p.Line(left, top, right, top);
+    p.Line(left, bottom, right, bottom);
+    p.Line(left, top, left, bottom);
+    p.Line(right, top, right, bottom);
+}
+
+double TH(const PagePrinter& p) { return p.TextHeight(QStringLiteral("X")); }
+
+void PrintAt(PagePrinter& p, double x, double y, const QString& text)
+{
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.Print(text, PagePrinter::Stay);
+}
+
+// One step smaller, never below the smallest print size; false when already there.
+bool OnePointSmaller(PagePrinter& p)
+{
+    if (p.FontSize() <= kSmallestPrintSize) return false;
+    p.setFontSize(std::max(kSmallestPrintSize, p.FontSize() - 1));
+    return true;
+}
+
+// Switches the refused type off and chooses Line Jumble.
+void SwitchOffForLineJumble(SheetPrint& sp, int t)
+{
+    (void)t;
+    sp.sheet.SheetType = kLineJumble;
+}
+
+// ---- Half Lines' rows ----------------------------------------------------------------
+
+struct HalfColumn {
+    int rows;
+    double boxW, textX;
+};
+
+// Prints row r of a column: its label centred in a slot 300 s wide, its text trimmed
+// and fitted; gives the row's printed width (of the untrimmed text) and its line's top.
+double PrintHalfRow(PagePrinter& p, const HalfColumn& c, int r, const QString& label, const QString& text)
+{
+    const ProgramState& st = state();
+    const double s = st.PrintScale;
+    const double rowH = static_cast<double>(st.PrintAreaHeight) / c.rows;
+    const double textH = 0.85 * rowH;
+    p.setFontSize(FitPrinterText(p, text, CInt(c.boxW), CInt(textH), CInt(12 * s), 0));
+    const double th = TH(p);
+    const double labelX = c.textX - 100 * s + (300 * s - p.TextWidth(label)) / 2;
+    const double rowTop = st.PrintAreaTop + r * rowH;
+    if (st.PrintLineCount == 0) {
+        const double y = rowTop + (rowH - th) / 2;
+        PrintAt(p, labelX, y, label);
+        PrintAt(p, c.textX + 300 * s, y, TrimBlanks(text));
+        return p.TextWidth(text);
+    }
+    const double top = rowTop + (rowH - st.PrintLineCount * th) / 2;
+    PrintAt(p, labelX, top, label);
+    double width = 0;
+    for (int j = 1; j <= st.PrintLineCount; ++j) {
+        const QString line = st.PrintLines(j);
+        PrintAt(p, c.textX + 300 * s, top + (j - 1) * th, TrimBlanks(line));
+        width = std::max(width, p.TextWidth(line));
+    }
+    return width;
+}
+
+} // namespace
+
+// ---- The refusals ------------------------------------------------------------------------
+
+int RefuseOverlongDialogueLine(SheetPrint& sp, int t)
+{
+    MsgBox2(&sp.form, UI(555), UI(603), QStringLiteral("Okay"));
+    SwitchOffForLineJumble(sp, t);
+    return -1;
+}
+
+int RefuseDialogueWithoutLines(SheetPrint& sp)
+{
+    MsgBox2(&sp.form, UI(950), kProductTitleWord, QStringLiteral("Okay"));
+    return -1;
+}
+
+namespace {
+
+// The words of every turn for the sheet of type t, the random source seeded; or refused
+// (said, and the type switched off when a line is too long).
+struct ScannedTurns {
+    std::vector<QStringList> lines;
+    bool refused = false;
+};
+ScannedTurns ScanTurnsFor(SheetPrint& sp, int t)
+{
+    const std::vector<dialogue::Turn> turns = SheetTurns(state());
+    if (turns.empty()) {
+        RefuseDialogueWithoutLines(sp);
+        return {{}, true};
+    }
+    SheetWords words = ScanSheetWords(turns);
+    if (words.overlong >= 0) {
+        RefuseOverlongDialogueLine(sp, t);
+        return {{}, true};
+    }
+    Randomize();
+    return {std::move(words.lines), false};
+}
+
+} // namespace
+
+// ---- Line Jumble -----------------------------------------------------------------------
+
+int PrintLineJumbleSheet(SheetPrint& sp)
+{
+    ProgramState& st = state();
+    QStringList a, b;
+    for (int i = 0; i < std::clamp(st.DialogueCountA, 0, dialogue::kMaxLinesEach); ++i) a << st.DialogueLinesA[i];
+    for (int i = 0; i < std::clamp(st.DialogueCountB, 0, dialogue::kMaxLinesEach); ++i) b << st.DialogueLinesB[i];
+    const int n = static_cast<int>(a.size() + b.size());
+    if (n == 0) return RefuseDialogueWithoutLines(sp);
+    Randomize();
+    const QStringList boxes = LineJumbleSlots(a, b);
+
+    PagePrinter& p = sp.p;
+    ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
+    PrintPageFrame(p, 0, QStringLiteral("dom"));
+    const double s = st.PrintScale;
+    const double rowH = static_cast<double>(st.PrintAreaHeight) / n;
+    const double boxH = rowH - 200 * s;
+    const double textH = 0.85 * boxH;
+    for (int i = 0; i < n; ++i) {
+        const double rowTop = st.PrintAreaTop + i * rowH;
+        const double y1 = rowTop + 100 * s;
+        Rectangle(p, st.PrintLeft, y1, st.PrintRight, y1 + boxH);
+        // The square to number the line in, centred on the row.
+        const double squareTop = rowTop + (rowH - 500 * s) / 2;
+        Rectangle(p, st.PrintLeft + 100 * s, squareTop, st.PrintLeft + 600 * s, squareTop + 500 * s);
+
+        const QString& text = boxes[i];
+        p.setFontSize(FitPrinterText(p, text, CInt(st.PrintAreaWidth - 1000 * s), CInt(textH), CInt(14 * s), 0));
+        const double th = TH(p);
+        if (st.PrintLineCount == 0) {
+            PrintAt(p, 1200 * s, rowTop + (rowH - th) / 2, text);
+        } else {
+            const double top = rowTop + (rowH - st.PrintLineCount * th) / 2;
+            for (int j = 1; j <= st.PrintLineCount; ++j) PrintAt(p, 1200 * s, top + (j - 1) * th, st.PrintLines(j));
+        }
+    }
+    p.EndDoc();
+    return 0;
+}
+
+// ---- Half Lines --------------------------------------------------------------------------
+
+int PrintHalfLinesSheet(SheetPrint& sp)
+{
+    ProgramState& st = state();
+    const ScannedTurns words = ScanTurnsFor(sp, kHalfLines);
+    if (words.refused) return -1;
+    const HalfLinesPlan plan = PlanHalfLines(words.lines);
+    const int n = static_cast<int>(plan.lines.size());
+    const int m = static_cast<int>(plan.ends.size());
+    // Nothing to cut, nothing to match.
+    if (m == 0) {
+        MsgBox2(&sp.form, UI(951), kProductTitleWord, QStringLiteral("Okay"));
+        return -1;
+    }
+
+    PagePrinter& p = sp.p;
+    ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
+    PrintPageFrame(p, 1, QString());
+    const double s = st.PrintScale;
+
+    // The columns share the width by their widest texts, at the frame's font.
+    double maxFirst = 0, maxSecond = 0;
+    for (const HalfLine& h : plan.lines) maxFirst = std::max(maxFirst, p.TextWidth(h.beginning));
+    for (const QString& e : plan.ends) maxSecond = std::max(maxSecond, p.TextWidth(e));
+    const double W = st.PrintAreaWidth - 1200 * s;
+    const double firstW = std::clamp(W * maxFirst / (maxFirst + maxSecond), 0.4 * W, 0.6 * W);
+    const double secondW = W - firstW;
+
+    const HalfColumn left{n, firstW - 300 * s, 700 * s};
+    const double rowH = static_cast<double>(st.PrintAreaHeight) / n;
+    for (int r = 0; r < n; ++r) {
+        const HalfLine& h = plan.lines[static_cast<size_t>(r)];
+        const double width = PrintHalfRow(p, left, r, Label(kHalfLinesLabels, r), h.beginning);
+        if (h.given) continue;
+        // The answer square after the beginning as printed.
+        const double x = st.PrintLeft + 500 * s + width + 100 * s;
+        const double y = st.PrintAreaTop + r * rowH + (rowH - 400 * s) / 2;
+        Rectangle(p, x, y, x + 400 * s, y + 400 * s);
+    }
+    const HalfColumn right{m, secondW - 300 * s, st.PrintLeft + 1000 * s + firstW};
+    for (int r = 0; r < m; ++r) PrintHalfRow(p, right, r, QString::number(r + 1) + u'.', plan.ends[r]);
+    p.EndDoc();
+    return 0;
+}
+
+// ---- Word Jumble -------------------------------------------------------------------------
+
+int PrintWordJumbleSheet(SheetPrint& sp)
+{
+    ProgramState& st = state();
+    const ScannedTurns words = ScanTurnsFor(sp, kWordJumble);
+    if (words.refused) return -1;
+    QStringList jumbled;
+    for (const QStringList& line : words.lines) jumbled << JumbleLineWords(line);
+
+    PagePrinter& p = sp.p;
+    ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
+    PrintPageFrame(p, 1, QString());
+    const double s = st.PrintScale;
+    const int n = static_cast<int>(jumbled.size());
+    const double rowH = IntPart(static_cast<double>(st.PrintAreaHeight) / n);
+    const double band = IntPart(0.85 * rowH);
+    for (int r = 0; r < n; ++r) {
+        if (r < n - 1) p.Line(st.PrintLeft, st.PrintAreaTop + (r + 1) * rowH, st.PrintRight, st.PrintAreaTop + (r + 1) * rowH);
+        // Each text line centred in the upper half of its writing band.
+        const auto lineTop = [&] { return st.PrintAreaTop + r * rowH + (rowH - band) / 2 + (band / 2 - TH(p)) / 2; };
+        const QString label = Label(kWordJumbleLabels, r);
+        p.setFontSize(12 * s);
+        PrintAt(p, 600 * s, lineTop(), label);
+        const double labelW = p.TextWidth(label);
+        while (p.TextWidth(jumbled[r]) > st.PrintAreaWidth - 1000 * s && OnePointSmaller(p)) {
+        }
+        PrintAt(p, 600 * s + labelW, lineTop(), jumbled[r]);
+    }
+    p.EndDoc();
+    return 0;
+}
+
+// ---- Gap Dialogue ------------------------------------------------------------------------
+
+int PrintGapDialogueSheet(SheetPrint& sp)
+{
+    ProgramState& st = state();
+    const int type = sp.sheet.SheetType;
+    const int level = type - kGapDialogue0;
+    // Kept for the on-screen Gap Dialogue, also when the lines are refused.
+    st.DialogueGapLevel = level;
+    const std::vector<dialogue::Turn> turns = SheetTurns(st);
+    if (turns.empty()) return RefuseDialogueWithoutLines(sp);
+    const GapSheet sheet = PlanGapDialogue(turns, level, SheetLetterTable(st.FontCharset));
+    if (sheet.overlong >= 0) return RefuseOverlongDialogueLine(sp, type);
+
+    PagePrinter& p = sp.p;
+    ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
+    PrintPageFrame(p, 1, QString());
+    const double s = st.PrintScale;
+    const double room = st.PrintAreaWidth - 800 * s;
+    const auto fits = [&](const QString& running, const QString& piece) { return p.TextWidth(running + piece) < room; };
+
+    // The largest size from 16 s at which the printed lines fit the height.
+    p.setFontSize(16 * s);
+    int count = 0;
+    while (true) {
+        count = 0;
+        for (const GapSheetLine& line : sheet.lines) {
+            ++count;
+            QString running;
+            for (const QString& piece : line.pieces) {
+                if (fits(running, piece)) {
+                    running += piece;
+                } else {
+                    ++count;
+                    running = piece;
+                }
+            }
+        }
+        if (!(count * TH(p) > st.PrintAreaHeight - 400 * s) || !OnePointSmaller(p)) break;
+    }
+    const double th = TH(p);
+    const double pitch = std::min((st.PrintAreaHeight - 400 * s) / count, 6 * th);
+    const auto lineTop = [&](int L) { return st.PrintAreaTop + 200 * s + pitch * (L - 1) + (pitch - th) / 2; };
+
+    int L = 0;
+    for (int k = 0; k < static_cast<int>(sheet.lines.size()); ++k) {
+        const GapSheetLine& line = sheet.lines[static_cast<size_t>(k)];
+        ++L;
+        QString running;
+        PrintAt(p, 600 * s, lineTop(L), Label(kGapLabels, k));
+        p.setCurrentX(1200 * s);
+        if (!line.pieces.isEmpty() && !line.lead.isEmpty()) p.Print(line.lead, PagePrinter::Stay);
+        for (const QString& piece : line.pieces) {
+            if (fits(running, piece)) {
+                running += piece;
+                p.Print(piece, PagePrinter::Stay);
+            } else {
+                // A continuation line, without a label.
+                ++L;
+                running = piece;
+                PrintAt(p, 1200 * s, lineTop(L), piece);
+            }
+        }
+    }
+    p.EndDoc();
+    st.DialogueGapLevel = 1;
+    return 0;
+}
+
+QV_SHEET_PRINTERS({
+    {"frmDialWS", kLineJumble, PrintLineJumbleSheet},
+    {"frmDialWS", kHalfLines, PrintHalfLinesSheet},
+    {"frmDialWS", kWordJumble, PrintWordJumbleSheet},
+    {"frmDialWS", kGapDialogue0, PrintGapDialogueSheet},
+    {"frmDialWS", kGapDialogue0 + 1, PrintGapDialogueSheet},
+    {"frmDialWS", kGapDialogue0 + 2, PrintGapDialogueSheet},
+    {"frmDialWS", kGapDialogue0 + 3, PrintGapDialogueSheet},
+})
+
+} // namespace qv::sheets

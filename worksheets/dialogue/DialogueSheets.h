@@ -1,0 +1,30 @@
+#pragma once
+// The Dialogue worksheets of frmDialWS: Line Jumble (type 0), Half Lines (1), Word
+// Jumble (2) and Gap Dialogue at levels 0 to 3 (types 3 to 6), registered with the
+// worksheet print job. Each sheet prints one page: it prepares its text (DialogueSheetText.h),
+// applies the standard printer settings, prints the page frame and its rows, and ends
+// the document; or it refuses before anything is printed.
+//
+// The refusals, for every Dialogue sheet (each returns -1: the job ends without a
+// print and the form stays open):
+//
+//   if (turns.empty()) return RefuseDialogueWithoutLines(sp);
+//   if (words.overlong >= 0) return RefuseOverlongDialogueLine(sp, 2);
+#include "worksheets/frame/SheetRegistry.h"
+
+namespace qv::sheets {
+
+// "The maximum number of words permitted per line is 20" titled "Too many words.";
+// type t is switched off on the form (only t: one Gap Dialogue level, not the others)
+// and Line Jumble is chosen.
+int RefuseOverlongDialogueLine(SheetPrint& sp, int t);
+// A dialogue without a line to print: a message, nothing switched off.
+int RefuseDialogueWithoutLines(SheetPrint& sp);
+
+int PrintLineJumbleSheet(SheetPrint& sp);
+int PrintHalfLinesSheet(SheetPrint& sp);
+int PrintWordJumbleSheet(SheetPrint& sp);
+// Types 3 to 6: the level is SheetType - 3, kept in DialogueGapLevel (1 after a print).
+int PrintGapDialogueSheet(SheetPrint& sp);
+
+} // namespace qv::sheets
