@@ -12,6 +12,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "core/services/fonts/Fonts.h"
+#include "fronts/frmVGFront.h"
 #include "games/doors/frmDoors.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
@@ -853,6 +854,8 @@ TEST_P(DoorsPages, ThePagesTileOpensDoorsAndTheCloseBoxReturns)
 {
     const PageCase c = GetParam();
     SetRandomSeed(76);
+    // The grid game's tests stand a stub in for the Grid Match page: the real page here.
+    Host().registerFactory(QStringLiteral("frmVGFront"), [] { return new frmVGFront(); });
     page = open(copyExample(QString::fromLatin1(c.file), QString::fromLatin1(c.media)));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Host().find(QString::fromLatin1(c.page)), page);
