@@ -12,6 +12,7 @@
 #include "core/runtime/Random.h"
 #include "core/services/loaders/Loaders.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/gapfill/frmGapOutput.h"
 #include "platform/PagePrinter.h"
 #include "platform/QtPrinters.h"
 #include "worksheets/forms/frmMagWS.h"
@@ -657,6 +658,17 @@ TEST_F(PassageSheetsFromTheExample, TheFormOffersItsSheetsAndPrintsThemIntoPdfFi
             EXPECT_TRUE(flat.contains(QStringLiteral("Fill the gaps in the text.")) || flat.contains(QStringLiteral("Drag")));
         }
     }
+
+    // After the prints the on-screen Gap Fill plays the records as they were loaded.
+    EXPECT_EQ(state().GapCount, 6);
+    EXPECT_EQ(state().GapTexts[2], QString::fromUtf8("café"));
+    auto* page = Host().find<frmExampPupStart>();
+    ASSERT_TRUE(page->tileVisible(4));
+    wstest::Click(page->Image1(4));
+    pump();
+    auto* game = Host().find<frmGapOutput>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->game().gapCount(), 6);
 }
 
 } // namespace test_passage_sheets

@@ -260,11 +260,11 @@ int PrintGapFillSheet(SheetPrint& sp)
 }
 
 QV_SHEET_PRINTERS({
-    {"frmMagWS", kTile3x3Sheet, PrintTileSheet},
-    {"frmMagWS", kTile4x4Sheet, PrintTileSheet},
-    {"frmMagWS", kTile5x5Sheet, PrintTileSheet},
-    {"frmMagWS", kGapFillSheet, PrintGapFillSheet},
-    {"frmMagWS", kOneInThreeSheet, PrintOneInThreeSheet},
+    {"frmMagWS", kTile3x3Sheet, PrintTileSheet, {}, ":/worksheets/passage/samples/tile3x3.png"},
+    {"frmMagWS", kTile4x4Sheet, PrintTileSheet, {}, ":/worksheets/passage/samples/tile4x4.png"},
+    {"frmMagWS", kTile5x5Sheet, PrintTileSheet, {}, ":/worksheets/passage/samples/tile5x5.png"},
+    {"frmMagWS", kGapFillSheet, PrintGapFillSheet, {}, ":/worksheets/passage/samples/gapfill.png"},
+    {"frmMagWS", kOneInThreeSheet, PrintOneInThreeSheet, {}, ":/worksheets/passage/samples/oneinthree.png"},
 })
 
 } // namespace qv::sheets
