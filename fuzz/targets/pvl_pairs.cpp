@@ -1,16 +1,19 @@
 // What the activities over match pairs read from a loaded Text Match file: the pairs by
 // kind, the question games' alternatives, the vocabulary trainer's items in a test of a
-// count taken from the input, the rows of Jumbled Words, and a Hangman game's words and
-// masks played through with every key.
+// count taken from the input, the rows of Jumbled Words, a Hangman game's words and
+// masks played through with every key, and a Word Snake board laid for every pair.
 #include "fuzz/FuzzTarget.h"
+#include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/exercise/ExercisePairs.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/jumble/WordRows.h"
 #include "games/hangman/HangmanGame.h"
+#include "games/snake/SnakeGame.h"
 #include "quizzes/kit/QuestionKit.h"
 #include "quizzes/vocab/VocabJudge.h"
 #include "quizzes/vocab/VocabLoad.h"
+#include <cstdlib>
 
 QV_FUZZ_TARGET(pvl_pairs)
 {
@@ -67,6 +70,22 @@ QV_FUZZ_TARGET(pvl_pairs)
             else if (game.lost()) game.finishLost();
             else qvfuzz::Finding(QStringLiteral("a word that no key of the pad finishes"));
             if (!game.next()) break;
+        }
+    }
+
+    // Word Snake: a board for each pair whose answer can be played; the snake spells
+    // the hidden letters through neighbouring cells and the line masks exactly them.
+    const QString snakeLetters = qv::games::GameLetters(qv::games::LetterSet::Common, s.FontCharset);
+    for (const QString& answer : answers) {
+        const QString a = qv::TrimBlanks(answer);
+        if (!qv::games::HasGameLetter(a, snakeLetters)) continue;
+        const qv::snake::SnakeBoard b = qv::snake::LayBoard(a, snakeLetters, qv::snake::PairsVariant(), s.FontCharset);
+        if (b.path.empty() || b.path.size() > 30 || b.path.size() != b.hiddenPlaces.size())
+            qvfuzz::Finding(QStringLiteral("a snake without its letters"));
+        if (b.masked.size() != a.size()) qvfuzz::Finding(QStringLiteral("a snake line of another length than its answer"));
+        for (size_t i = 1; i < b.path.size(); ++i) {
+            const int d = std::abs(b.path[i] - b.path[i - 1]);
+            if (d != 1 && d != 10) qvfuzz::Finding(QStringLiteral("a snake through cells that do not touch"));
         }
     }
 }
