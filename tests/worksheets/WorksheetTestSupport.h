@@ -112,15 +112,17 @@ private:
 };
 
 // The teacher in the print dialog once it shows: a printer clicked (when named), the
-// copies typed, then Print (or Cancel).
-inline void AnswerPrintDialog(const QString& printerName, const QString& copies, bool print = true)
+// copies typed, then Print (or Cancel). Counts the dialogs answered when asked.
+inline void AnswerPrintDialog(const QString& printerName, const QString& copies, bool print = true,
+                              int* dialogs = nullptr)
 {
-    qv::Host().deferred([printerName, copies, print] {
+    qv::Host().deferred([printerName, copies, print, dialogs] {
         auto* d = qv::Host().find<qv::CustomPrintDialog>();
         if (!d || !d->Visible()) {
             ADD_FAILURE() << "no print dialog";
             return;
         }
+        if (dialogs) ++*dialogs;
         if (!printerName.isEmpty()) {
             QListWidget& list = d->List1;
             const auto found = list.findItems(printerName, Qt::MatchExactly);

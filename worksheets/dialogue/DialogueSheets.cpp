@@ -10,6 +10,7 @@
 #include "worksheets/frame/BoxGrid.h"
 #include "worksheets/frame/PageFrame.h"
 #include "worksheets/frame/SheetLetters.h"
+#include "worksheets/frame/SheetTypeSwitch.h"
 #include <algorithm>
 
 namespace qv::sheets {
@@ -51,7 +52,7 @@ bool OnePointSmaller(PagePrinter& p)
 // Switches the refused type off and chooses Line Jumble.
 void SwitchOffForLineJumble(SheetPrint& sp, int t)
 {
-    (void)t;
+    SwitchSheetTypeOff(sp.form, t, kLineJumble);
     sp.sheet.SheetType = kLineJumble;
 }
 
