@@ -64,7 +64,7 @@ struct HalfColumn {
 };
 
 // Prints row r of a column: its label centred in a slot 300 s wide, its text trimmed
-// and fitted; gives the row's printed width (of the untrimmed text) and its line's top.
+// and fitted; gives the row's printed width (of the untrimmed text).
 double PrintHalfRow(PagePrinter& p, const HalfColumn& c, int r, const QString& label, const QString& text)
 {
     const ProgramState& st = state();
