@@ -1,7 +1,8 @@
 // What the activities over match pairs read from a loaded Text Match file: the pairs by
 // kind, the question games' alternatives, the vocabulary trainer's items in a test of a
 // count taken from the input, the rows of Jumbled Words, a Hangman game's words and
-// masks played through with every key, and a Word Snake board laid for every pair.
+// masks played through with every key, a Word Snake board laid for every pair, and a
+// Maze II maze laid for each pair.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -9,6 +10,8 @@
 #include "core/state/ProgramState.h"
 #include "dialogue/jumble/WordRows.h"
 #include "games/hangman/HangmanGame.h"
+#include "games/maze2/Maze2Game.h"
+#include "core/services/fonts/Fonts.h"
 #include "games/snake/SnakeGame.h"
 #include "quizzes/kit/QuestionKit.h"
 #include "quizzes/vocab/VocabJudge.h"
@@ -86,6 +89,33 @@ QV_FUZZ_TARGET(pvl_pairs)
         for (size_t i = 1; i < b.path.size(); ++i) {
             const int d = std::abs(b.path[i] - b.path[i - 1]);
             if (d != 1 && d != 10) qvfuzz::Finding(QStringLiteral("a snake through cells that do not touch"));
+        }
+    }
+
+    // Maze II: a maze for each pair, its hidden letters zapped where they lie.
+    qv::maze2::Maze2Game maze;
+    if (maze.setUp(quiz, s.FontCharset)) {
+        maze.pauseOver();
+        for (int w = 0; w < quiz.count(); ++w) {
+            const QString& shown = maze.shown();
+            if (shown.size() != maze.answer().size() || int(maze.missing().size()) > qv::maze2::kMostMissing ||
+                shown.count(QChar(qv::kMaskCharacter)) != int(maze.missing().size()) || maze.nextHidden() < 0)
+                qvfuzz::Finding(QStringLiteral("a maze whose answer line does not match its hidden letters"));
+            const int words = maze.wordsSolved();
+            for (int zap = 0; zap < 20 && maze.wordsSolved() == words; ++zap) {
+                const QString needed(qv::BoardCapital(maze.answer().at(maze.nextHidden())));
+                int at = -1;
+                for (int c = 0; c < qv::maze2::kCells && at < 0; ++c)
+                    if (maze.cell(c) == needed && c != 0 && c != 14 && c != 150 && c != 164) at = c;
+                if (at < 0) {
+                    qvfuzz::Finding(QStringLiteral("a hidden letter with no copy in the maze"));
+                    return;
+                }
+                maze.placePlayer(at);
+                if (!maze.key(qv::maze2::kKeyZ).zapped) qvfuzz::Finding(QStringLiteral("a zap on the needed letter missed"));
+            }
+            if (maze.wordsSolved() != words + 1) qvfuzz::Finding(QStringLiteral("a word that its zaps never complete"));
+            for (int m = 0; m < qv::maze2::kMonsters; ++m) maze.placeMonster(m, qv::maze2::kMonsterStarts[size_t(m)]);
         }
     }
 }

@@ -6,7 +6,6 @@
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
 #include "SheetTestSupport.h"
-#include "WorksheetTestSupport.h"
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
 #include "core/runtime/Conversions.h"
@@ -327,7 +326,7 @@ protected:
     {
         if (!formOpen()) openForm();
         sheet.SheetType = type;
-        wstest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
         const WorksheetEnd end = RunWorksheetPrint(*form, sheet, QStringLiteral("Year 8 - At the market"));
         pump();
         return end;

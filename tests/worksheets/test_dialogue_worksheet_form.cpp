@@ -79,7 +79,7 @@ TEST_F(DialogueWorksheetForm, GapDialogueChosenAndPrinted)
     EXPECT_TRUE(f->Label4(5).Visible());
     f->headertext.setText(QStringLiteral("Year 8 - At the market"));
     state().DialogueGapLevel = 3;
-    wstest::AnswerPrintDialog(QString(), QStringLiteral("2"));
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("2"));
     wstest::ClickThrough(*f, f->Command1);
     pump();
     EXPECT_TRUE(messages->shown.empty());
@@ -106,7 +106,7 @@ TEST_F(DialogueWorksheetForm, ALineOfTwentyOneWordsGreysOnlyTheLevelTried)
     ASSERT_NE(f, nullptr);
     wstest::ClickThrough(*f, f->Option1Label(5));
     state().DialogueGapLevel = 1;
-    wstest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
     wstest::ClickThrough(*f, f->Command1);
     pump();
     ASSERT_EQ(messages->shown.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(DialogueWorksheetForm, ALineOfTwentyOneWordsGreysOnlyTheLevelTried)
 
     // Line Jumble prints the long line whole.
     messages->shown.clear();
-    wstest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
     wstest::ClickThrough(*f, f->Command1);
     pump();
     EXPECT_TRUE(messages->shown.empty());

@@ -8,7 +8,6 @@
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
 #include "SheetTestSupport.h"
-#include "WorksheetTestSupport.h"
 #include "core/test_packages_support.h"
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
@@ -164,7 +163,7 @@ protected:
     // then Print (or Cancel).
     void answerDialog(const QString& printerName, const QString& copies, bool print = true)
     {
-        wstest::AnswerPrintDialog(printerName, copies, print, &dialogs);
+        qvtest::AnswerPrintDialog(printerName, copies, print, &dialogs);
     }
     WorksheetEnd print(int type, const QString& header = QStringLiteral("Year 7 French - Unit 3"))
     {
