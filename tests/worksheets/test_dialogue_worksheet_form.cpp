@@ -60,6 +60,7 @@ TEST_F(DialogueWorksheetForm, TheExamplesPageOpensItsWorksheetsAndComesBack)
         for (int t = 0; t < 10; ++t) {
             EXPECT_EQ(f->typeOffered(t), t <= 6) << t;
             EXPECT_EQ(f->Option1(t).Visible(), t <= 6) << t;
+            if (t <= 6) EXPECT_TRUE(f->Image1(t).hasPicture()) << "the sample of type " << t;
         }
         if (closeBox) f->close();
         else wstest::ClickThrough(*f, f->Command4);

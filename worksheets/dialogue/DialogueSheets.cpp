@@ -330,13 +330,13 @@ int PrintGapDialogueSheet(SheetPrint& sp)
 }
 
 QV_SHEET_PRINTERS({
-    {"frmDialWS", kLineJumble, PrintLineJumbleSheet},
-    {"frmDialWS", kHalfLines, PrintHalfLinesSheet},
-    {"frmDialWS", kWordJumble, PrintWordJumbleSheet},
-    {"frmDialWS", kGapDialogue0, PrintGapDialogueSheet},
-    {"frmDialWS", kGapDialogue0 + 1, PrintGapDialogueSheet},
-    {"frmDialWS", kGapDialogue0 + 2, PrintGapDialogueSheet},
-    {"frmDialWS", kGapDialogue0 + 3, PrintGapDialogueSheet},
+    {"frmDialWS", kLineJumble, PrintLineJumbleSheet, {}, ":/worksheets/dialogue/samples/linejumble.png"},
+    {"frmDialWS", kHalfLines, PrintHalfLinesSheet, {}, ":/worksheets/dialogue/samples/halflines.png"},
+    {"frmDialWS", kWordJumble, PrintWordJumbleSheet, {}, ":/worksheets/dialogue/samples/wordjumble.png"},
+    {"frmDialWS", kGapDialogue0, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue0.png"},
+    {"frmDialWS", kGapDialogue0 + 1, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue1.png"},
+    {"frmDialWS", kGapDialogue0 + 2, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue2.png"},
+    {"frmDialWS", kGapDialogue0 + 3, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue3.png"},
 })
 
 } // namespace qv::sheets
