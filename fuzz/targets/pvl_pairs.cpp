@@ -1,16 +1,22 @@
 // What the activities over match pairs read from a loaded Text Match file: the pairs by
 // kind, the question games' alternatives, the vocabulary trainer's items in a test of a
-// count taken from the input, the rows of Jumbled Words, and a Hangman game's words and
-// masks played through with every key.
+// count taken from the input, the rows of Jumbled Words, a Hangman game's words and
+// masks played through with every key, a Word Snake board laid for every pair, and a
+// Maze II maze laid for each pair.
 #include "fuzz/FuzzTarget.h"
+#include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/exercise/ExercisePairs.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/jumble/WordRows.h"
 #include "games/hangman/HangmanGame.h"
+#include "games/maze2/Maze2Game.h"
+#include "core/services/fonts/Fonts.h"
+#include "games/snake/SnakeGame.h"
 #include "quizzes/kit/QuestionKit.h"
 #include "quizzes/vocab/VocabJudge.h"
 #include "quizzes/vocab/VocabLoad.h"
+#include <cstdlib>
 
 QV_FUZZ_TARGET(pvl_pairs)
 {
@@ -67,6 +73,49 @@ QV_FUZZ_TARGET(pvl_pairs)
             else if (game.lost()) game.finishLost();
             else qvfuzz::Finding(QStringLiteral("a word that no key of the pad finishes"));
             if (!game.next()) break;
+        }
+    }
+
+    // Word Snake: a board for each pair whose answer can be played; the snake spells
+    // the hidden letters through neighbouring cells and the line masks exactly them.
+    const QString snakeLetters = qv::games::GameLetters(qv::games::LetterSet::Common, s.FontCharset);
+    for (const QString& answer : answers) {
+        const QString a = qv::TrimBlanks(answer);
+        if (!qv::games::HasGameLetter(a, snakeLetters)) continue;
+        const qv::snake::SnakeBoard b = qv::snake::LayBoard(a, snakeLetters, qv::snake::PairsVariant(), s.FontCharset);
+        if (b.path.empty() || b.path.size() > 30 || b.path.size() != b.hiddenPlaces.size())
+            qvfuzz::Finding(QStringLiteral("a snake without its letters"));
+        if (b.masked.size() != a.size()) qvfuzz::Finding(QStringLiteral("a snake line of another length than its answer"));
+        for (size_t i = 1; i < b.path.size(); ++i) {
+            const int d = std::abs(b.path[i] - b.path[i - 1]);
+            if (d != 1 && d != 10) qvfuzz::Finding(QStringLiteral("a snake through cells that do not touch"));
+        }
+    }
+
+    // Maze II: a maze for each pair, its hidden letters zapped where they lie.
+    qv::maze2::Maze2Game maze;
+    if (maze.setUp(quiz, s.FontCharset)) {
+        maze.pauseOver();
+        for (int w = 0; w < quiz.count(); ++w) {
+            const QString& shown = maze.shown();
+            if (shown.size() != maze.answer().size() || int(maze.missing().size()) > qv::maze2::kMostMissing ||
+                shown.count(QChar(qv::kMaskCharacter)) != int(maze.missing().size()) || maze.nextHidden() < 0)
+                qvfuzz::Finding(QStringLiteral("a maze whose answer line does not match its hidden letters"));
+            const int words = maze.wordsSolved();
+            for (int zap = 0; zap < 20 && maze.wordsSolved() == words; ++zap) {
+                const QString needed(qv::BoardCapital(maze.answer().at(maze.nextHidden())));
+                int at = -1;
+                for (int c = 0; c < qv::maze2::kCells && at < 0; ++c)
+                    if (maze.cell(c) == needed && c != 0 && c != 14 && c != 150 && c != 164) at = c;
+                if (at < 0) {
+                    qvfuzz::Finding(QStringLiteral("a hidden letter with no copy in the maze"));
+                    return;
+                }
+                maze.placePlayer(at);
+                if (!maze.key(qv::maze2::kKeyZ).zapped) qvfuzz::Finding(QStringLiteral("a zap on the needed letter missed"));
+            }
+            if (maze.wordsSolved() != words + 1) qvfuzz::Finding(QStringLiteral("a word that its zaps never complete"));
+            for (int m = 0; m < qv::maze2::kMonsters; ++m) maze.placeMonster(m, qv::maze2::kMonsterStarts[size_t(m)]);
         }
     }
 }

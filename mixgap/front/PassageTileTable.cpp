@@ -32,7 +32,7 @@ const PassageTileTable& PassageTiles()
         {.code = "_ana_", .caption = 326, .form = "frmOneWordAnag"},
         {.code = "_clf_", .caption = 319, .form = "frmOneWord"},
         {.code = "_tet_", .caption = 310, .form = "frmMagTetris", .offered = AtLeast(30)},
-        {.code = "_sna_", .caption = 311, .form = "frmMagSnake", .offered = AtLeast(30)},
+        {.code = "_sna_", .caption = 311, .form = "frmMagSnake", .offered = AtLeast(30), .shows = S::Self},
         {.code = "_fin_", .caption = 332, .form = "frmFindOutput", .offered = [](D d) { return d.findPairs >= 1; }, .refusal = 346},
         {.code = "_mgp_", .caption = 362, .form = "frmMultiGapOutput", .offered = [](D d) { return d.multiGaps >= 1; }, .refusal = 345},
         {.code = "_wgp_", .caption = 363, .form = "frmAltGapOutput", .offered = [](D d) { return d.writeGaps >= 1; }, .refusal = 345},

@@ -3,10 +3,12 @@
 // pairs made up from a list of answers, and a board position of the invaders that does
 // not hold the falling prompt's answer.
 #include "activities/frame/ActivityForm.h"
+#include "fronts/MatchFrontPage.h"
 #include "games/invaders/InvadersGame.h"
 #include "quizzes/kit/QuestionKit.h"
 #include <QColor>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <QString>
 #include <utility>
@@ -51,6 +53,30 @@ inline void ClickThrough(qv::Form& f, qv::VbControl& c)
     QWidget* target = f.childAt(at);
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&f, at));
+}
+
+// A Text Match lesson of eight Polish pairs in windows-1250, the file's bytes: the
+// answers "łódź" and "żółw" in turn (no "+" and "-").
+inline QByteArray PolishLesson()
+{
+    QByteArray b = "8\r\nZwierz\xEAta\r\n";
+    for (int i = 0; i < 8; ++i) b += "word\r\n";
+    for (int i = 0; i < 8; ++i) b += i % 2 ? QByteArray("\xBF\xF3\xB3w\r\n") : QByteArray("\xB3\xF3" "d\x9F\r\n");
+    b += "\r\n0\r\n\r\n0\r\n";
+    return b;
+}
+
+// A click on a game's tile of a page whose exercise the game refuses: the page stays,
+// the tile hides and gives the reason of missing answers. `pump` runs the queued events.
+inline void ExpectRefusedTile(qv::MatchFrontPage& page, const QString& code, const std::function<void()>& pump)
+{
+    const int tile = page.tileIndex(code);
+    ASSERT_TRUE(page.tileVisible(tile));
+    QTest::mouseClick(&page.Image1(tile), Qt::LeftButton, {}, page.Image1(tile).rect().center());
+    pump();
+    EXPECT_TRUE(page.Visible());
+    EXPECT_FALSE(page.tileVisible(tile));
+    EXPECT_EQ(page.Label100(tile).Caption(), QStringLiteral("Not Available. There is missing right match data."));
 }
 
 } // namespace gamestest

@@ -396,11 +396,7 @@ TEST_F(HangmanWindow, CentralEuropeanKeysAndAPolishWord)
 {
     state().FontCharset = 238;
     // Windows-1250: "łódź" and "żółw", eight pairs (no "+" and "-").
-    QByteArray b = "8\r\nZwierz\xEAta\r\n";
-    for (int i = 0; i < 8; ++i) b += "word\r\n";
-    for (int i = 0; i < 8; ++i) b += i % 2 ? QByteArray("\xBF\xF3\xB3w\r\n") : QByteArray("\xB3\xF3" "d\x9F\r\n");
-    b += "\r\n0\r\n\r\n0\r\n";
-    HangmanForm* f = start(write(QStringLiteral("Polski.PVL"), b), "flow");
+    HangmanForm* f = start(write(QStringLiteral("Polski.PVL"), gamestest::PolishLesson()), "flow");
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->cmdless.Visible());
     EXPECT_FALSE(f->cmdmore.Visible());
@@ -434,14 +430,8 @@ TEST_F(HangmanWindow, AnUnplayableDrawnAnswerRefusesTheGame)
     page = open(textMatchFile(QStringLiteral("Marks.PVL"), lefts, rights));
     ASSERT_NE(page, nullptr);
     state().HangmanStyle = QStringLiteral("hang");
-    const int tile = page->tileIndex(QStringLiteral("_hng_"));
-    ASSERT_TRUE(page->tileVisible(tile));
-    Click(page->Image1(tile));
-    pump();
+    gamestest::ExpectRefusedTile(*page, QStringLiteral("_hng_"), [] { pump(); });
     EXPECT_EQ(window(), nullptr);
-    EXPECT_TRUE(page->Visible());
-    EXPECT_FALSE(page->tileVisible(tile));
-    EXPECT_EQ(page->Label100(tile).Caption(), QStringLiteral("Not Available. There is missing right match data."));
 }
 
 } // namespace hangmanwindow

@@ -37,4 +37,16 @@ std::vector<int> SheetTypesOf(const QString& form)
     return types;
 }
 
+std::optional<SheetEntry> SwapSheetPrinter(const QString& form, int type, std::optional<SheetEntry> entry)
+{
+    std::optional<SheetEntry> was;
+    auto it = entries().find({form, type});
+    if (it != entries().end()) {
+        was = std::move(it->second);
+        entries().erase(it);
+    }
+    if (entry) entries().emplace(std::make_pair(form, type), std::move(*entry));
+    return was;
+}
+
 } // namespace qv::sheets

@@ -3,12 +3,17 @@
 // printer from its own folder; a type without a printer is never offered.
 //
 //   QV_SHEET_PRINTERS({
-//       {"frmTextWS", 0, PrintMatchingSheet},
+//       {"frmTextWS", 0, PrintMatchingSheet, {}, ":/worksheets/matching/samples/text.png"},
 //       {"frmTextWS", 2, PrintPelmanismSheet, AskCardLayout},   // asks before the print
 //   })
+//
+// A worksheet form offers a type only once its printer is registered here: the type's
+// tile shows with the sample picture given (a picture of the printed sheet, about
+// 1 : 1.4; none shows an empty frame), and the others stay hidden.
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -52,6 +57,7 @@ struct SheetEntry {
     int type;
     SheetPrinter print;
     SheetQuestion ask = {};
+    const char* sample = nullptr;   // resource path of the sample picture on the form
 };
 
 // Adds printers (a form and type registered twice raises 457). True, for static use.
@@ -60,6 +66,9 @@ bool RegisterSheetPrinters(std::vector<SheetEntry> entries);
 const SheetEntry* FindSheetPrinter(const QString& form, int type);
 // The types of a form that have a printer, in order.
 std::vector<int> SheetTypesOf(const QString& form);
+// Tests: puts an entry (or none) in the place of a form's type and returns what stood
+// there, so that a test can stand a sheet in for another and put the real one back.
+std::optional<SheetEntry> SwapSheetPrinter(const QString& form, int type, std::optional<SheetEntry> entry);
 
 #define QV_SHEET_PRINTERS(...)                                                              \
     namespace {                                                                             \

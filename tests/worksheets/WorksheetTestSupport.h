@@ -1,0 +1,138 @@
+#pragma once
+// What the worksheet tests share: the exercise's pairs written into the shared data, the
+// worksheet forms opened through the host by their factories, stand-in sheets for the
+// types whose sheet a test needs (the real ones put back afterwards), a click where a
+// control shows (whatever lies there takes it), and the teacher in the print dialog.
+#include "support/EnglishTexts.h"
+#include "support/QvTest.h"
+#include "core/forms/Controls.h"
+#include "core/forms/Form.h"
+#include "core/forms/FormHost.h"
+#include "core/windows/print/CustomPrintDialog.h"
+#include "worksheets/frame/SheetRegistry.h"
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <map>
+#include <optional>
+
+namespace wstest {
+
+inline void Pairs(const QStringList& lefts, const QStringList& rights)
+{
+    qv::ProgramState& st = qv::state();
+    st.ItemCount = static_cast<int>(lefts.size());
+    st.LeftItems.redim(0, std::max(0, static_cast<int>(lefts.size()) - 1));
+    st.RightItems.redim(0, std::max(0, static_cast<int>(rights.size()) - 1));
+    st.PicturePaths.redim(0, std::max(0, static_cast<int>(lefts.size()) - 1));
+    for (int i = 0; i < lefts.size(); ++i) {
+        st.LeftItems(i) = lefts[i];
+        st.RightItems(i) = rights.value(i);
+    }
+}
+
+// n pairs "left 1" / "right 1" ...
+inline void NumberedPairs(int n)
+{
+    QStringList l, r;
+    for (int i = 1; i <= n; ++i) {
+        l << QStringLiteral("left %1").arg(i);
+        r << QStringLiteral("right %1").arg(i);
+    }
+    Pairs(l, r);
+}
+
+// A window that stands in for a front page by name.
+class NamedWindow : public qv::Form {
+public:
+    explicit NamedWindow(QString name) : m_name(std::move(name)) {}
+    QString formName() const override { return m_name; }
+
+private:
+    QString m_name;
+};
+
+inline NamedWindow& LoadNamedWindow(const QString& name)
+{
+    return static_cast<NamedWindow&>(qv::Host().loadNew(name, [name] { return new NamedWindow(name); }));
+}
+
+// Opens a worksheet form through the host by its factory and shows it.
+template <class T>
+T& OpenForm()
+{
+    auto& f = static_cast<T&>(qv::Host().loadNew(QString::fromLatin1(T::FormName), [] { return new T(); }));
+    qv::Host().show(f);
+    return f;
+}
+
+// A click where the control shows on its window: whatever lies there takes it.
+inline void ClickThrough(qv::Form& f, qv::VbControl& c)
+{
+    QWidget* w = c.widget();
+    const QPoint at = w->mapTo(&f, w->rect().center());
+    QWidget* target = f.childAt(at);
+    if (!target) target = &f;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&f, at));
+}
+
+inline void Click(qv::VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
+
+// Stand-in sheets for types of a form while the object lives; what stood there before
+// comes back afterwards.
+class StandInSheets {
+public:
+    StandInSheets() = default;
+    StandInSheets(const StandInSheets&) = delete;
+    StandInSheets& operator=(const StandInSheets&) = delete;
+    ~StandInSheets()
+    {
+        for (auto& [key, entry] : m_saved) qv::sheets::SwapSheetPrinter(key.first, key.second, entry);
+    }
+    void stand(const char* form, int type, qv::sheets::SheetPrinter print = nullptr)
+    {
+        if (!print) print = [](qv::sheets::SheetPrint&) { return -1; };
+        const auto key = std::make_pair(QString::fromLatin1(form), type);
+        auto was = qv::sheets::SwapSheetPrinter(key.first, type, qv::sheets::SheetEntry{form, type, print});
+        if (!m_saved.count(key)) m_saved.emplace(key, std::move(was));
+    }
+    void standAll(const char* form, int types)
+    {
+        for (int t = 0; t < types; ++t) stand(form, t);
+    }
+    void remove(const char* form, int type)
+    {
+        const auto key = std::make_pair(QString::fromLatin1(form), type);
+        auto was = qv::sheets::SwapSheetPrinter(key.first, type, std::nullopt);
+        if (!m_saved.count(key)) m_saved.emplace(key, std::move(was));
+    }
+
+private:
+    std::map<std::pair<QString, int>, std::optional<qv::sheets::SheetEntry>> m_saved;
+};
+
+// The teacher in the print dialog once it shows: a printer clicked (when named), the
+// copies typed, then Print (or Cancel).
+inline void AnswerPrintDialog(const QString& printerName, const QString& copies, bool print = true)
+{
+    qv::Host().deferred([printerName, copies, print] {
+        auto* d = qv::Host().find<qv::CustomPrintDialog>();
+        if (!d || !d->Visible()) {
+            ADD_FAILURE() << "no print dialog";
+            return;
+        }
+        if (!printerName.isEmpty()) {
+            QListWidget& list = d->List1;
+            const auto found = list.findItems(printerName, Qt::MatchExactly);
+            if (found.isEmpty()) ADD_FAILURE() << "no printer " << printerName.toStdString();
+            else QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+        }
+        auto* box = static_cast<QLineEdit*>(d->Text1.editor());
+        box->selectAll();
+        QTest::keyClicks(box, copies);
+        Click(print ? d->Command1 : d->Command2);
+        if (d->Visible()) qv::Host().hide(*d);
+    });
+}
+
+} // namespace wstest
