@@ -1,9 +1,12 @@
 // What the Mix and Gap page and its windows read from a loaded passage: the page's
 // counts, activity list, offered tiles and preview; the parts of 1 in 3 and a game
-// played through them; the sixteen parts of Ravid Odida and its font.
+// played through them; the sixteen parts of Ravid Odida and its font; the phrase and
+// context lines of Word Snake and its board.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Random.h"
 #include "core/state/ProgramState.h"
+#include "games/kit/PhrasePicker.h"
+#include "games/snake/SnakeGame.h"
 #include "games/tower/TowerPassage.h"
 #include "mixgap/front/PassageFrontRules.h"
 #include "mixgap/oneinthree/OneInThree.h"
@@ -48,4 +51,19 @@ QV_FUZZ_TARGET(ptx_passage)
     if (int(tower.texts.size()) != qv::tower::kParts) qvfuzz::Finding(QStringLiteral("the tower's parts are not sixteen"));
     tower.textLength();
     qv::tower::PassageFontBase(n);
+
+    // Word Snake over the passage: a phrase within 50 characters, its context lines
+    // shortened to a narrow window, and its board.
+    const std::vector<QString> passage = qv::games::PassageGameWords(s.MagWords, n);
+    const QString letters = qv::games::GameLetters(qv::games::LetterSet::Wide, s.FontCharset);
+    const qv::games::PassagePhrase phrase = qv::games::DrawPhrase(passage, letters);
+    if (phrase.text.size() > 50) qvfuzz::Finding(QStringLiteral("a phrase over 50 characters"));
+    const auto width = [](const QString& t) { return 150.0 * double(t.size()); };
+    const QString before = qv::games::FitContextBefore(phrase.before, width, 3000, 600);
+    const QString after = qv::games::FitContextAfter(phrase.after, width, 0, 2400);
+    if (width(before) > 2400 + 450 || width(after) > 2400 + 450) qvfuzz::Finding(QStringLiteral("a context line too wide"));
+    if (qv::games::PhraseHasLetter(phrase, letters)) {
+        const qv::snake::SnakeBoard b = qv::snake::LayBoard(phrase.text, letters, qv::snake::PassageVariant(), s.FontCharset);
+        if (b.path.empty() || b.path.size() > 15) qvfuzz::Finding(QStringLiteral("a phrase's snake of a wrong length"));
+    }
 }

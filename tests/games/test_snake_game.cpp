@@ -426,6 +426,9 @@ TEST(SnakeCrawl, TheLegsHandOverWithinATickAndTheSnakeDrainsAtCell90)
             // The head moves at most one cell a tick, along the edge legs.
             const int now = g.path()[0];
             if (now != head) EXPECT_TRUE(Neighbours(now, head)) << head << " " << now;
+            // A leg that ends hands over within the tick: the head moves on every tick
+            // until it has reached cell 90.
+            if (!headVisitedCorner) EXPECT_NE(now, head) << "an idle tick at " << head;
             EXPECT_GE(g.crawlState(), prevState >= 3 && g.crawlState() == 3 ? 3 : 1);
             prevState = g.crawlState();
             if (now == 90) headVisitedCorner = true;

@@ -8,6 +8,7 @@
 #include "../platform/TestAudio.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/exercise/ExercisePairs.h"
 #include "core/services/layout/FormLayout.h"
 #include "games/snake/frmMagSnake.h"
 #include "games/snake/frmSnake.h"
@@ -299,6 +300,19 @@ TEST_F(SnakeWindow, PictureAndSoundPromptsAndTheFullScreenKeepsTheWord)
     pump();
     Host().resetForTests();
 
+    // Grid Match: the prompt is the pair's column and row heads.
+    SetRandomSeed(10);
+    f = start(copyExample(QStringLiteral("Verbs.PGR")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Snake - Quarvelin Play - Verbs.PGR"));
+    EXPECT_TRUE(f->Label3.Visible());
+    EXPECT_EQ(f->Label3.Caption(), f->game().question());
+    EXPECT_EQ(f->Label3.Caption(), ExercisePairs::Current().at(f->game().drawn()[static_cast<size_t>(f->game().current())]).left);
+    ClickThrough(*f, f->Command1);
+    pump();
+    EXPECT_EQ(Host().find(QStringLiteral("frmVGFront"))->isHidden(), false);
+    Host().resetForTests();
+
     // Sound Match: the player shows and plays the word's sound.
     SetRandomSeed(8);
     f = start(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds")));
@@ -379,6 +393,57 @@ TEST_F(SnakeWindow, SmallLessonsSingleGamesAndRefusals)
     ASSERT_NE(page, nullptr);
     gamestest::ExpectRefusedTile(*page, QStringLiteral("_sna_"), [] { pump(); });
     EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(SnakeWindow, TheHitTestTakesTheEdgesAndAMinimisedWindowWaits)
+{
+    SetRandomSeed(6);
+    frmSnake* f = start(lesson());
+    ASSERT_NE(f, nullptr);
+    const VbLabel& c = f->Label1(11);
+    EXPECT_EQ(f->CellAt(c.Left(), c.Top()), 11);
+    EXPECT_EQ(f->CellAt(c.Left() + c.Width(), c.Top() + c.Height()), 11);
+    EXPECT_EQ(f->CellAt(c.Left() + c.Width() + 15, c.Top()), -1);   // the gap between cells
+    EXPECT_EQ(f->CellAt(f->GridLeft() - 1, f->GridTop()), -1);
+    // Minimised, the points, the solution and the crawl wait; restored, they go on.
+    f->setWindowState(vbMinimized);
+    f->Timer2_Timer();
+    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("400"));
+    f->setWindowState(vbNormal);
+    f->Timer2_Timer();
+    EXPECT_EQ(f->Label4.Caption(), QStringLiteral("390"));
+    Trace(*f, f->game().path());
+    ASSERT_TRUE(f->Timer4.Enabled());
+    const double left = f->Shape2(1).Left(), top = f->Shape2(1).Top();
+    f->setWindowState(vbMinimized);
+    for (int t = 0; t < 5; ++t) f->Timer4_Timer();
+    EXPECT_DOUBLE_EQ(f->Shape2(1).Left(), left);
+    EXPECT_DOUBLE_EQ(f->Shape2(1).Top(), top);
+    EXPECT_EQ(f->Timer4.Interval(), 500);
+    f->setWindowState(vbNormal);
+    EXPECT_GT(RunCrawl(*f), 0);
+    f->setWindowState(vbMinimized);
+    f->Timer1_Timer();
+    EXPECT_EQ(f->Label8.Caption(), QStringLiteral("1/20"));
+    f->setWindowState(vbNormal);
+    f->Timer1_Timer();
+    EXPECT_EQ(f->Label8.Caption(), QStringLiteral("2/20"));
+}
+
+TEST_F(SnakeWindow, ASoundThatCannotBePlayedIsSilence)
+{
+    // The Sound Match example without its sound folder.
+    SetRandomSeed(9);
+    frmSnake* f = start(copyExample(QStringLiteral("Numbers.PVS")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->MediaPlayer1.Visible());
+    EXPECT_FALSE(QFile::exists(f->game().question()));
+    const size_t boxes = messages->shown.size();
+    Trace(*f, f->game().path());
+    RunCrawl(*f);
+    f->Timer1_Timer();
+    EXPECT_EQ(messages->shown.size(), boxes);
+    EXPECT_EQ(f->Label8.Caption(), QStringLiteral("2/%1").arg(f->game().wordsPerGame()));
 }
 
 TEST_F(SnakeWindow, CentralEuropeanCapitalsOnTheBoard)
@@ -538,6 +603,34 @@ TEST_F(PassageSnake, HelpStartsANewGameWithAFullClock)
     EXPECT_EQ(fresh->Label6.Caption(), QStringLiteral("3:00"));
     EXPECT_EQ(fresh->Label5.Caption(), QStringLiteral("0"));
     ExpectPhraseInContext(*fresh);
+}
+
+TEST_F(PassageSnake, ASingleGameFileAndNoTileBelowThirtyWords)
+{
+    const QString path = tempPath(QStringLiteral("_sna_Breakfast._TX"));
+    ASSERT_TRUE(QFile::copy(Example(QStringLiteral("Breakfast.PTX")), path));
+    open(path);
+    frmMagSnake* f = Host().find<frmMagSnake>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command1.Caption(), QStringLiteral("Close"));
+    ClickThrough(*f, f->Command1);
+    pump();
+    EXPECT_EQ(Host().find<frmMagSnake>(), nullptr);
+    EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
+    Host().resetForTests();
+    // 29 words: the tile hides without a reason.
+    QFile example(Example(QStringLiteral("Breakfast.PTX")));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    lines[0] = "29\r";
+    lines.erase(lines.begin() + 30, lines.begin() + 46);
+    open(write(QStringLiteral("Short.PTX"), lines.join('\n')));
+    passagePage = Host().find<frmExampPupStart>();
+    ASSERT_NE(passagePage, nullptr);
+    const int tile = qv::mixgap::PassageTileIndex(QStringLiteral("_sna_"));
+    EXPECT_FALSE(passagePage->tileVisible(tile));
+    EXPECT_EQ(passagePage->Label100(tile).Caption(), QString());
 }
 
 TEST_F(PassageSnake, APassageWithoutALetterEndsTheGame)
