@@ -246,6 +246,9 @@ TEST_F(DoorsWindow, LoadsTheRoomTheMapAndTheItems)
     EXPECT_EQ(f->Caption(), QStringLiteral("Doors - Quarvelin Play - Food.PVL"));
     EXPECT_EQ(f->Label2.Caption(), QStringLiteral("Level 1"));
     EXPECT_EQ(f->Label1.Caption(), QStringLiteral("0"));
+    // The focus button lies behind Restart, whose caption shows.
+    const QPoint restart = f->Command1.widget()->mapTo(f, f->Command1.widget()->rect().center());
+    EXPECT_EQ(f->childAt(restart), f->Command1.widget());
     EXPECT_EQ(f->Command1.Caption(), QStringLiteral("Restart"));
     EXPECT_EQ(f->qtCommand2.Caption(), f->Command2.Caption());
     EXPECT_EQ(f->game().room(), kStartRoom);
@@ -771,9 +774,23 @@ TEST_F(DoorsWindow, FromLevelThreeTheTypingDoorAndTheTokensFreePassage)
         EXPECT_EQ(f->keys.KeyFace(wrongKey).FillColor(), Bgr(0xFFFFFF));
         EXPECT_EQ(f->pbqt1Label5.ForeColor(), Bgr(0));
     }
+    // Full screen during the question: the panel, its keys and its line refitted.
+    f->ResizePic_Click();
+    ASSERT_EQ(state().FullScreen, 1);
+    EXPECT_TRUE(f->pbqt2.Visible());
+    EXPECT_EQ(f->pbqt2.Width(), f->Width());
+    EXPECT_TRUE(f->pbqt1Timer4.Enabled());
+    const VbShape& face = f->keys.KeyFace({activity::KeyGroup::Letter, 0});
+    const VbLabel& a = f->pbqt1Label2(0);
+    EXPECT_NEAR(a.Left(), face.Left(), 2);
+    EXPECT_NEAR(a.Top() + a.Height() / 2, face.Top() + face.Height() / 2, 16);
+    const VbLabel& box = f->pbqt1Label44;
+    EXPECT_NEAR(f->pbqt1Label5.Top() + f->pbqt1Label5.Height() / 2, box.Top() + box.Height() / 2, 16);
     SolveTyping(*f);
     EXPECT_FALSE(f->pbqt2.Visible());
     EXPECT_FALSE(f->KeyPreview());
+    f->ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 0);
     EXPECT_TRUE(f->Timer1.Enabled());
     OpenAndGoThrough(*f);
 
