@@ -145,6 +145,8 @@ protected:
             RunWhileOn(f.pbqt3Timer4, [&] { f.pbqt3Timer4_Timer(); });
         }
         ASSERT_TRUE(f.pbqt3Timer3.Enabled());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.pbqt3Shape3(i).FillColor(), Bgr(games::Lamps::kSolved));
+        EXPECT_FALSE(f.pbqt3Timer1.Enabled());
         f.pbqt3Timer3_Timer();
     }
     // The on-screen key that types a character (a letter key for both cases).
@@ -162,6 +164,9 @@ protected:
         for (int guard = 0; f.typing().nextGap() >= 0 && guard < 20; ++guard)
             ClickThrough(f, KeyLabel(f, KeyFor(f, f.typing().answer()[f.typing().nextGap()])));
         ASSERT_TRUE(f.pbqt1Timer3.Enabled());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.pbqt1Shape3(i).FillColor(), Bgr(games::Lamps::kSolved));
+        EXPECT_FALSE(f.pbqt1Timer4.Enabled());
+        EXPECT_EQ(f.pbqt1Label5.Caption(), f.typing().answer());
         f.pbqt1Timer3_Timer();
     }
     // Whatever door is asked, answered right; the door opens and the player goes through.
