@@ -160,7 +160,10 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     if (answer.isEmpty()) return cancelled();
     sheet.SheetCopies = CopiesFromAnswer(answer);
 
-    const PrintEnd end = RunPrint(&form, {st.AppTitle, st.ExerciseFileName, row.errorBox}, sheet.SheetCopies,
+    QString pdfPrinted;
+    PrintRequest request{st.AppTitle, st.ExerciseFileName, row.errorBox, QString(), &pdfPrinted};
+    SheetPrinter second;
+    PrintEnd end = RunPrint(&form, request, sheet.SheetCopies,
                                   [&](platform::PagePrinter& p) {
                                       SetPrintScale(p);
                                       st.PrintFooter(0) = st.ExerciseFileName.isEmpty()
@@ -170,8 +173,20 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
                                       // A type without a sheet prints nothing.
                                       if (!entry) return -1;
                                       SheetPrint print{form, sheet, p};
-                                      return entry->print(print);
+                                      const int result = entry->print(print);
+                                      second = print.second;
+                                      return result;
                                   });
+    // The sheet's second document (a solution sheet): one copy, on the same printer or
+    // into a PDF file of its own beside the first.
+    if (end == PrintEnd::Printed && second) {
+        sheet.SheetCopies = 1;
+        if (!pdfPrinted.isEmpty()) request.pdfFile = PdfFileBeside(pdfPrinted, UI(957));
+        end = RunPrint(&form, request, sheet.SheetCopies, [&](platform::PagePrinter& p) {
+            SheetPrint print{form, sheet, p};
+            return second(print);
+        });
+    }
     switch (end) {
     case PrintEnd::Printed:
         Host().unload(form);
