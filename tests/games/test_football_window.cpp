@@ -320,6 +320,18 @@ TEST_F(FootballWindow, PictureMatchAsksUnderThePictureAndRestartGivesNewOptions)
     EXPECT_TRUE(fresh->Option1.Visible());
 }
 
+TEST_F(FootballWindow, APictureThatCannotBeReadShowsThePlaceholder)
+{
+    SetRandomSeed(628);
+    frmSoccer* f = start(copyExample(QStringLiteral("Nature.PVP")));   // without its pictures
+    ASSERT_NE(f, nullptr);
+    StartFirstTo(*f, 5);
+    f->Timer7_Timer();
+    ASSERT_TRUE(f->pbtext.Visible());
+    EXPECT_TRUE(f->pbtextLeftPicImage.hasPicture());
+    EXPECT_NE(f->pbtextLeftPicImage.Picture(), state().PicturePaths[f->question().item()].toString());
+}
+
 TEST_F(FootballWindow, PicSoundPicturesAfterTheSoundAndAWrongOneReplaysIt)
 {
     SetRandomSeed(623);
@@ -483,23 +495,32 @@ TEST_F(FootballWindow, FullScreenRescalesAFlightAndRefitsAnOpenQuestion)
     EXPECT_LE(f->pbtextLabel2(0).Top(), cover.Top() + cover.Height());
     EXPECT_GE(f->pbtextLabel2(0).Top(), cover.Top());
     AnswerRight(*f);
-    // A pass in flight: back to the window, and the flight ends on the scaled target.
+    ClickThrough(*f, f->ResizePic);
+    EXPECT_EQ(state().FullScreen, 0);
+    EXPECT_DOUBLE_EQ(f->match().scale(), 1);
+    // A pass in flight when the full screen comes: it ends on the scaled target, and
+    // only the timers that ran go on.
     ASSERT_TRUE(Step(*f));
     ASSERT_TRUE(f->Timer1.Enabled());
+    const Team team = f->match().possession();
+    const int holder = f->match().ballHolder();
+    const Place designTarget = f->match().beside(team, holder);
     f->Timer1_Timer();
     f->Timer1_Timer();
     ClickThrough(*f, f->ResizePic);
-    EXPECT_EQ(state().FullScreen, 0);
+    EXPECT_EQ(state().FullScreen, 1);
     EXPECT_TRUE(f->Timer1.Enabled());
+    EXPECT_TRUE(f->Timer4.Enabled());
+    EXPECT_FALSE(f->Timer7.Enabled());
+    EXPECT_FALSE(f->Timer2.Enabled());
     const double s2 = CurrentLayoutScale();
     EXPECT_DOUBLE_EQ(f->match().scale(), s2);
     int ticks = 0;
     while (f->Timer1.Enabled() && ticks < 20) { f->Timer1_Timer(); ++ticks; }
     EXPECT_EQ(ticks, 8);
-    const Place target = f->match().beside(f->match().possession(), f->match().ballHolder());
-    EXPECT_NEAR(f->Image3.Left(), target.left, 1);
-    EXPECT_NEAR(f->Image3.Top(), target.top, 1);
-    EXPECT_DOUBLE_EQ(s2, 1);
+    EXPECT_NEAR(f->Image3.Left(), CurrentLayoutOffsetX() + designTarget.left * s2, 1);
+    EXPECT_NEAR(f->Image3.Top(), designTarget.top * s2, 1);
+    EXPECT_TRUE(f->Timer7.Enabled()) << "the receiving team's question follows";
 }
 
 TEST_F(FootballWindow, ReturnShowsTheLaunchingPageAndLeavesNoKind)
@@ -527,10 +548,14 @@ TEST_F(FootballWindow, ASingleGameOpensFootballAndCloseClosesTheExercise)
     StartFirstTo(*f, 5);
     f->Timer7_Timer();
     EXPECT_EQ(f->pbtextCommand7.Caption(), QStringLiteral("Close"));
+    Host().loadByName(QStringLiteral("frmSoundMatchOut"));
+    ASSERT_NE(Host().find(QStringLiteral("frmSoundMatchOut")), nullptr);
     ClickThrough(*f, f->pbtextCommand7);
     pump();
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr) << "the single game's page closes too";
+    EXPECT_EQ(Host().find(QStringLiteral("frmSoundMatchOut")), nullptr) << "and the kind's matching page";
+    EXPECT_EQ(state().ExerciseKindCode, 10);
 }
 
 // The sound questions on the test run's real sound server.

@@ -126,6 +126,22 @@ void DrawSheetPairs(SheetState& sheet, PairDraw draw)
     sheet.SheetShuffledRights = shuffled;
 }
 
+int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int type, SheetPrinter* second)
+{
+    ProgramState& st = state();
+    SetPrintScale(p);
+    st.PrintFooter(0) =
+        st.ExerciseFileName.isEmpty() ? st.AppTitle : st.AppTitle + QStringLiteral(" - ") + st.ExerciseFileName;
+    st.WorksheetInstructions = WorksheetInstructionFor(form.formName(), type);
+    // A type without a sheet prints nothing.
+    const SheetEntry* entry = FindSheetPrinter(form.formName(), type);
+    if (!entry) return -1;
+    SheetPrint print{form, sheet, p};
+    const int result = entry->print(print);
+    if (second) *second = print.second;
+    return result;
+}
+
 WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& headerText)
 {
     const QString name = form.formName();
@@ -164,19 +180,7 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     PrintRequest request{st.AppTitle, st.ExerciseFileName, row.errorBox, QString(), &pdfPrinted};
     SheetPrinter second;
     PrintEnd end = RunPrint(&form, request, sheet.SheetCopies,
-                                  [&](platform::PagePrinter& p) {
-                                      SetPrintScale(p);
-                                      st.PrintFooter(0) = st.ExerciseFileName.isEmpty()
-                                                              ? st.AppTitle
-                                                              : st.AppTitle + QStringLiteral(" - ") + st.ExerciseFileName;
-                                      st.WorksheetInstructions = WorksheetInstructionFor(name, type);
-                                      // A type without a sheet prints nothing.
-                                      if (!entry) return -1;
-                                      SheetPrint print{form, sheet, p};
-                                      const int result = entry->print(print);
-                                      second = print.second;
-                                      return result;
-                                  });
+                            [&](platform::PagePrinter& p) { return PrintSheetType(p, form, sheet, type, &second); });
     // The sheet's second document (a solution sheet): one copy, on the same printer or
     // into a PDF file of its own beside the first.
     if (end == PrintEnd::Printed && second) {

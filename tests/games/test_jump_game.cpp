@@ -1,0 +1,640 @@
+// Jump! without its window: the five maps against the facts of the game, the boxes the
+// figure can reach on each, the colour probes, the figure's moves, the question cycle
+// with its scoring and its level ends, the moving platforms, the hazards and the air.
+#include "JumpTestSearch.h"
+#include "core/runtime/Random.h"
+#include "core/state/ProgramState.h"
+#include "activities/frame/KeptValues.h"
+#include "games/jump/JumpEngine.h"
+#include "../support/QvTest.h"
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace jumpgame {
+
+using namespace qv;
+using namespace qv::jump;
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+// A Text Match exercise of the given answers ("question i" asks answer i).
+void SetPairs(const std::vector<QString>& answers, int kind = 1001)
+{
+    ProgramState& st = state();
+    const int n = static_cast<int>(answers.size());
+    st.ItemCount = n;
+    st.LeftItems.redim(0, std::max(n - 1, 0));
+    st.RightItems.redim(0, std::max(n - 1, 0));
+    for (int i = 0; i < n; ++i) {
+        st.LeftItems(i) = QStringLiteral("question %1").arg(i);
+        st.RightItems(i) = answers[static_cast<size_t>(i)];
+    }
+    st.ExerciseKindCode = kind;
+}
+
+std::vector<QString> Numbered(int n)
+{
+    std::vector<QString> v;
+    for (int i = 0; i < n; ++i) v.push_back(QStringLiteral("answer %1").arg(i));
+    return v;
+}
+
+class JumpGame : public qvtest::QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        activity::ResetKeptValues();
+        SetRandomSeed(57);
+    }
+    // A game on open ground: no pictures read (the probes see blocks only).
+    static JumpEngine Bare(int level) { return JumpEngine(level, PictureReader{}); }
+    // The first visible box with (or without) the right letter.
+    static int BoxOf(const JumpEngine& g, bool right)
+    {
+        for (int b = 0; b < kBoxes; ++b) {
+            const LetterBox& box = g.boxes[static_cast<size_t>(b)];
+            if (box.visible && (g.candidate(box.slot) == state().JumpAnswers(g.pair())) == right) return b;
+        }
+        return -1;
+    }
+    // The figure put on box b and the touch test run.
+    static Touch TouchBox(JumpEngine& g, int b)
+    {
+        g.figure.left = g.boxes[static_cast<size_t>(b)].r.left;
+        g.figure.top = g.boxes[static_cast<size_t>(b)].r.top;
+        const Touch t = g.answerTick();
+        g.figure.left = 11000;   // well away from every box
+        return t;
+    }
+};
+
+// ----- the maps ------------------------------------------------------------------------
+
+struct MapFacts {
+    int level;
+    Point figure, monster1, monster2;
+    int solids, crumbles, upSpikes;
+    Rect floor;
+    Rect lift;
+    long liftColour;
+    Rect movingFloor;
+    long floorColour;
+    std::set<int> hiddenSolids, hiddenCrumbles, hiddenUpSpikes;
+    int liftTop, liftBottom, floorRange, floorStep, monster1Right, monster2Left, waterTop;
+};
+
+const MapFacts kFacts[] = {
+    {1, {1800, 5880}, {2400, 1320}, {7320, 6000}, 28, 28, 7, {720, 6360, 9735, 255}, {720, 5760, 735, 135}, kRed,
+     {3720, 3000, 1455, 135}, kRed, {}, {}, {}, 3480, 5760, 2000, 30, 6150, 2320, 0},
+    {2, {1800, 5160}, {2520, 360}, {5760, 2880}, 31, 37, 7, {720, 6360, 9735, 255}, {6240, 6240, 1095, 135}, kRed,
+     {720, 1800, 1455, 135}, kRed, {}, {}, {}, 1560, 6240, 3960, 30, 6270, 760, 0},
+    {3, {4080, 5880}, {840, 3720}, {9840, 360}, 44, 37, 7, {720, 6360, 3975, 255}, {4680, 6360, 1095, 135}, kBlue,
+     {4560, 1320, 1695, 135}, kRed, {23, 35}, {4, 13, 19, 24, 31, 33, 34}, {1, 4}, 720, 6360, 3960, 30, 7560, 840, 0},
+    {4, {2280, 1440}, {1560, 3840}, {8760, 960}, 44, 37, 7, {720, 6360, 3975, 255}, {9360, 6360, 855, 135}, kBlue,
+     {1440, 3360, 1695, 135}, kBlue, {},
+     {0, 2, 3, 4, 7, 9, 10, 12, 13, 15, 16, 17, 18, 22, 23, 24, 25, 26, 27, 28, 32, 33, 35, 36}, {1, 4}, 720, 6360, 3960,
+     30, 8760, 760, 5000},
+    {5, {2280, 1440}, {1560, 2280}, {8640, 840}, 44, 37, 11, {720, 6360, 3975, 255}, {9360, 6360, 855, 135}, kBlue,
+     {1440, 3360, 1695, 135}, kBlue, {7, 11, 15, 19, 26, 29, 31, 36, 41}, {}, {}, 720, 6360, 6120, 60, 8760, 760, 4800},
+};
+
+TEST(JumpMaps, EveryMapHoldsTheFactsOfItsLevel)
+{
+    for (const MapFacts& f : kFacts) {
+        SCOPED_TRACE(f.level);
+        const LevelMap& m = Level(f.level);
+        EXPECT_EQ(m.figure.left, f.figure.left);
+        EXPECT_EQ(m.figure.top, f.figure.top);
+        EXPECT_EQ(m.monster1.left, f.monster1.left);
+        EXPECT_EQ(m.monster1.top, f.monster1.top);
+        EXPECT_EQ(m.monster2.left, f.monster2.left);
+        EXPECT_EQ(m.monster2.top, f.monster2.top);
+        ASSERT_EQ(static_cast<int>(m.solids.size()), f.solids);
+        ASSERT_EQ(static_cast<int>(m.crumbles.size()), f.crumbles);
+        EXPECT_EQ(m.spikes.size(), 4u);
+        ASSERT_EQ(static_cast<int>(m.upSpikes.size()), f.upSpikes);
+        // The walls, the ceiling and the small red block of every level.
+        EXPECT_EQ(m.solids[0].r, (Rect{480, 0, 255, 6615}));
+        EXPECT_EQ(m.solids[1].r, (Rect{10200, 0, 255, 6375}));
+        EXPECT_EQ(m.solids[22].r, (Rect{720, 0, 9735, 255}));
+        EXPECT_EQ(m.solids[20].r, (Rect{7920, 6360, 135, 135}));
+        for (int i : {0, 1, 20, 22, 3}) EXPECT_EQ(m.solids[static_cast<size_t>(i)].colour, kRed) << i;
+        EXPECT_EQ(m.solids[3].r, f.floor);
+        EXPECT_EQ(m.solids[kLiftBlock].r, f.lift);
+        EXPECT_EQ(m.solids[kLiftBlock].colour, f.liftColour);
+        EXPECT_EQ(m.solids[kFloorBlock].r, f.movingFloor);
+        EXPECT_EQ(m.solids[kFloorBlock].colour, f.floorColour);
+        EXPECT_EQ(m.liftTop, f.liftTop);
+        EXPECT_EQ(m.liftBottom, f.liftBottom);
+        EXPECT_EQ(m.floorRange, f.floorRange);
+        EXPECT_EQ(m.floorStep, f.floorStep);
+        EXPECT_EQ(m.monster1Right, f.monster1Right);
+        EXPECT_EQ(m.monster2Left, f.monster2Left);
+        EXPECT_EQ(m.waterTopLimit, f.waterTop);
+        // Solid blocks are red or blue, crumbling ones black (white spares), and exactly
+        // the listed ones start hidden, right of the right wall.
+        for (size_t i = 0; i < m.solids.size(); ++i) {
+            const Block& b = m.solids[i];
+            EXPECT_TRUE(b.colour == kRed || b.colour == kBlue) << "solid " << i;
+            EXPECT_EQ(b.hidden, f.hiddenSolids.count(static_cast<int>(i)) == 1) << "solid " << i;
+            EXPECT_GT(b.r.width, 0) << "solid " << i;
+        }
+        for (size_t i = 0; i < m.crumbles.size(); ++i) {
+            const Block& b = m.crumbles[i];
+            EXPECT_EQ(b.hidden, f.hiddenCrumbles.count(static_cast<int>(i)) == 1) << "crumbling " << i;
+            EXPECT_EQ(b.colour, b.hidden ? kWhite : kBlack) << "crumbling " << i;
+            EXPECT_GT(b.r.width, 0) << "crumbling " << i;
+        }
+        for (size_t i = 0; i < m.upSpikes.size(); ++i)
+            EXPECT_EQ(m.upSpikes[i].hidden, f.hiddenUpSpikes.count(static_cast<int>(i)) == 1) << "standing spike " << i;
+        const auto outside = [](const Block& b) { return b.r.left >= 10560 && b.r.right() <= 11640 + 615; };
+        for (const std::vector<Block>* list : {&m.solids, &m.crumbles, &m.upSpikes})
+            for (const Block& b : *list)
+                if (b.hidden) EXPECT_TRUE(outside(b)) << b.r.left << "," << b.r.top;
+        if (f.level == 5) {
+            for (const Block& s : m.upSpikes) {
+                EXPECT_GE(s.r.top, 6060);
+                EXPECT_LE(s.r.bottom(), 6405);
+            }
+        }
+    }
+}
+
+TEST(JumpMaps, LevelOneIsTheGivenMap)
+{
+    const LevelMap& m = Level(1);
+    EXPECT_EQ(m.solids[14].r, (Rect{8880, 1680, 135, 2895}));
+    EXPECT_EQ(m.solids[27].colour, kBlue);
+    EXPECT_EQ(m.crumbles[16].r, (Rect{2640, 3480, 735, 135}));
+    EXPECT_EQ(m.spikes[3].r, (Rect{9840, 240, 375, 255}));
+    EXPECT_EQ(m.upSpikes[1].r, (Rect{9000, 6240, 495, 255}));
+    EXPECT_EQ(m.boxes[0].left, 8520);
+    EXPECT_EQ(m.boxes[0].top, 2520);
+    EXPECT_EQ(m.boxes[47].left, 2400);
+    EXPECT_EQ(m.boxes[47].top, 5280);
+}
+
+// Every box of the designed levels lies in the play area, apart from the others and
+// clear of every block and spike; no two blocks of a list stand on the same place.
+TEST(JumpMaps, DesignedBoxesLieInThePlayAreaClearOfBlocksAndSpikes)
+{
+    for (int level = 2; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        const LevelMap& m = Level(level);
+        std::set<std::pair<int, int>> places;
+        for (int b = 0; b < kBoxes; ++b) {
+            const Rect box{m.boxes[static_cast<size_t>(b)].left, m.boxes[static_cast<size_t>(b)].top, kBoxSide, kBoxSide};
+            EXPECT_TRUE(places.insert({box.left, box.top}).second) << "box " << b << " twice";
+            EXPECT_GE(box.left, 735) << "box " << b;
+            EXPECT_LE(box.right(), 10200) << "box " << b;
+            EXPECT_GE(box.top, 255) << "box " << b;
+            EXPECT_LE(box.bottom(), 6360) << "box " << b;
+            for (const std::vector<Block>* list : {&m.solids, &m.crumbles, &m.spikes, &m.upSpikes})
+                for (size_t i = 0; i < list->size(); ++i)
+                    if (!(*list)[i].hidden)
+                        EXPECT_FALSE(Overlap(box, (*list)[i].r)) << "box " << b << " meets " << (*list)[i].r.left << ","
+                                                                 << (*list)[i].r.top;
+        }
+        for (const std::vector<Block>* list : {&m.solids, &m.crumbles}) {
+            std::set<std::pair<int, int>> at;
+            for (const Block& b : *list) EXPECT_TRUE(at.insert({b.r.left, b.r.top}).second) << b.r.left << "," << b.r.top;
+        }
+    }
+}
+
+// The search reports the boxes the figure reaches from its start on foot and by jumps,
+// the lift and the moving floor standing at their design places.
+TEST(JumpMaps, BoxesReachedFromTheStart)
+{
+    for (int level = 1; level <= 5; ++level) {
+        JumpEngine g(level);
+        const jumpsearch::Reach r = jumpsearch::Search(g).run();
+        QString missing;
+        for (int b = 0; b < kBoxes; ++b)
+            if (!r.boxes[static_cast<size_t>(b)]) missing += QStringLiteral(" %1").arg(b);
+        std::printf("level %d: %d of 48 boxes reached on foot (%d places); not:%s\n", level, r.count(), r.places,
+                    qPrintable(missing));
+        EXPECT_GE(r.count(), 8) << "level " << level;
+    }
+}
+
+
+// ----- the colour probes ------------------------------------------------------------------
+
+TEST_F(JumpGame, ColourAtReadsTheTopmostThingDrawnAtAPoint)
+{
+    JumpEngine g(1);
+    struct Case {
+        const char* what;
+        double x, y;
+        long colour;
+    } cases[] = {
+        {"open air", 3000, 5000, kWhite},
+        {"the red floor", 3000, 6400, kRed},
+        {"a blue platform", 5000, 4950, kBlue},
+        {"a crumbling block", 9700, 5200, kBlack},
+        {"left of the window", -10, 6400, kWhite},
+        {"below the window", 3000, 9000, kWhite},
+        {"inside the second monster", 7320 + 187, 6000 + 200, 0xFF00FF},
+    };
+    for (const Case& c : cases) EXPECT_EQ(g.ColourAt(c.x, c.y), c.colour) << c.what;
+    // The ghost's black outline reads black along its top.
+    bool outline = false;
+    for (int x = 2400; x < 2400 + 375 && !outline; x += 15)
+        for (int y = 1320; y < 1320 + 120 && !outline; y += 15) outline = g.ColourAt(x, y) == kBlack;
+    EXPECT_TRUE(outline);
+    // A hidden block reads as what lies under it; a letter box reads yellow.
+    g.crumbles[0].hidden = true;
+    EXPECT_EQ(g.ColourAt(9700, 5200), kWhite);
+    g.boxes[0].visible = true;
+    EXPECT_EQ(g.ColourAt(8520 + 100, 2520 + 100), kYellow);
+    // During a hit's flash the background reads black, blocks keep their colours.
+    g.flash = true;
+    EXPECT_EQ(g.ColourAt(3000, 5000), kBlack);
+    EXPECT_EQ(g.ColourAt(3000, 6400), kRed);
+}
+
+TEST_F(JumpGame, PicturesReadByTheirOwnPixelsAndTheirEdgesAsWhatLiesBelow)
+{
+    JumpEngine g(1);
+    // A standing spike over the floor: its clear parts show the floor.
+    const Rect spike = g.upSpikes[5].r;   // (720, 6360) on the floor
+    EXPECT_EQ(g.ColourAt(spike.left + 2, spike.top + 2), kRed) << "between the spikes' points";
+    // A monster's corner is clear: the background shows.
+    EXPECT_EQ(g.ColourAt(g.monsters[0].left + 1, g.monsters[0].top + 1), kWhite);
+}
+
+// ----- the figure's moves -------------------------------------------------------------
+
+TEST_F(JumpGame, ArrowsWalkSixtyAStepAndRedStopsThem)
+{
+    JumpEngine g = Bare(1);
+    state().JumpLives = 3;
+    g.keyDown(kKeyRight);
+    EXPECT_EQ(g.figure.left, 1860);
+    EXPECT_TRUE(g.walkingRight);
+    EXPECT_EQ(g.heldKey, kKeyRight);
+    g.timer1Tick();
+    EXPECT_EQ(g.figure.left, 1920) << "the held arrow repeats every 20 ms";
+    g.keyUp(kKeyRight);
+    EXPECT_FALSE(g.walkingRight);
+    EXPECT_EQ(g.face, Face::Standing);
+    EXPECT_EQ(g.heldKey, kNoKey);
+    g.timer1Tick();
+    EXPECT_EQ(g.figure.left, 1920);
+    // Left to the red wall: the step is refused as soon as a point 60 beyond the edge is red.
+    // Left: red block 5 (720, 5760, 735 x 135) stands at the height of the figure's head,
+    // so the step that would read it 60 beyond the figure's edge is refused.
+    for (int i = 0; i < 40; ++i) g.keyDown(kKeyLeft);
+    EXPECT_EQ(g.figure.left, 1500);
+    EXPECT_TRUE(g.walkingLeft);
+    // Both flags set: the right-facing frames show.
+    g.keyDown(kKeyRight);
+    EXPECT_TRUE(g.walkingLeft && g.walkingRight);
+    g.walkTimerTick();
+    EXPECT_TRUE(g.face == Face::RightTick || g.face == Face::RightTock);
+}
+
+TEST_F(JumpGame, TheWalkingFramesTakeTurnsEveryFiftyMilliseconds)
+{
+    JumpEngine g = Bare(1);
+    state().JumpLives = 3;
+    g.walkTimerTick();
+    EXPECT_EQ(g.face, Face::Standing) << "no arrow held: the picture stays";
+    g.keyDown(kKeyLeft);
+    g.walkTimerTick();
+    const Face first = g.face;
+    g.walkTimerTick();
+    EXPECT_NE(g.face, first);
+    EXPECT_TRUE((first == Face::LeftTick && g.face == Face::LeftTock) || (first == Face::LeftTock && g.face == Face::LeftTick));
+}
+
+TEST_F(JumpGame, AJumpRisesEighteenTicksThenFalls)
+{
+    JumpEngine g = Bare(1);
+    state().JumpLives = 3;
+    g.keyDown(kKeyUp);
+    EXPECT_TRUE(g.running(Timer::Jump));
+    const int start = g.figure.top;
+    g.keyDown(kKeyUp);   // a second Up during the jump changes nothing
+    for (int t = 0; t < 17; ++t) g.jumpTick();
+    EXPECT_TRUE(g.running(Timer::Jump));
+    EXPECT_FALSE(g.running(Timer::Drop));
+    EXPECT_FALSE(g.onGround);
+    g.keyDown(kKeyUp);
+    EXPECT_EQ(g.jumpTicks, 17) << "no jump from the air";
+    g.jumpTick();
+    EXPECT_EQ(g.figure.top, start - 1080);
+    EXPECT_FALSE(g.running(Timer::Jump));
+    EXPECT_TRUE(g.running(Timer::Drop));
+    EXPECT_EQ(g.jumpTicks, 0);
+    int drops = 0;
+    while (!g.onGround && drops < 100) {
+        g.dropTick();
+        ++drops;
+    }
+    EXPECT_EQ(g.figure.top, start) << "back on the floor";
+}
+
+TEST_F(JumpGame, ARedCeilingHoldsTheJumpBlueAndBlackLetItThrough)
+{
+    struct Case {
+        const char* what;
+        Rect above;
+        long colour;
+        int rise;
+    } cases[] = {
+        {"red 200 above the head", {1500, 0, 1200, 0}, kRed, 180},
+        {"blue 200 above the head", {1500, 0, 1200, 0}, kBlue, 1080},
+        {"black 200 above the head", {1500, 0, 1200, 0}, kBlack, 1080},
+    };
+    for (const Case& c : cases) {
+        JumpEngine g = Bare(1);
+        state().JumpLives = 3;
+        Rect r = c.above;
+        r.top = g.figure.top - 200 - 135;
+        r.height = 135;
+        g.solids[2] = {r, c.colour, false};
+        const int start = g.figure.top;
+        g.keyDown(kKeyUp);
+        for (int t = 0; t < 18; ++t) g.jumpTick();
+        EXPECT_EQ(start - g.figure.top, c.rise) << c.what;
+        EXPECT_TRUE(g.running(Timer::Drop)) << c.what;
+    }
+}
+
+TEST_F(JumpGame, TheFallStopsOnEveryClassAndAtTheBottomOfThePlayArea)
+{
+    for (long colour : {kRed, kBlue, kBlack}) {
+        JumpEngine g = Bare(1);
+        g.figure = {6000, 2200, kFigureWidth, kFigureHeight};
+        g.solids[2] = {{5900, 3800, 600, 135}, colour, false};
+        for (int t = 0; t < 30; ++t) g.dropTick();
+        EXPECT_TRUE(g.onGround);
+        EXPECT_GE(g.figure.top + 515, 3800) << colour;
+        EXPECT_LT(g.figure.top + 515, 3860) << colour;
+    }
+    JumpEngine g = Bare(1);
+    for (Block& b : g.solids) b.hidden = true;   // nothing below
+    for (Block& b : g.crumbles) b.hidden = true;
+    g.figure = {3000, 3000, kFigureWidth, kFigureHeight};
+    for (int t = 0; t < 100; ++t) g.dropTick();
+    EXPECT_GT(g.figure.bottom(), 6400);
+    EXPECT_LE(g.figure.bottom(), 6460);
+}
+
+TEST_F(JumpGame, NoKeyMovesTheFigureOnceNoLifeIsLeft)
+{
+    JumpEngine g = Bare(1);
+    state().JumpLives = 0;
+    g.keyDown(kKeyRight);
+    g.keyDown(kKeyUp);
+    EXPECT_EQ(g.figure.left, 1800);
+    EXPECT_FALSE(g.walkingRight);
+    EXPECT_FALSE(g.running(Timer::Jump));
+    g.startTimers();
+    g.stopTimers();
+    g.startTimers();
+    EXPECT_FALSE(g.running(Timer::Drop)) << "StartJumpTimers does nothing at 0 lives";
+}
+
+// ----- the question cycle -------------------------------------------------------------
+
+TEST_F(JumpGame, FewerThanFourDifferentAnswersRefuseAndAnEmptyAnswerCountsAsABlank)
+{
+    struct Case {
+        std::vector<QString> answers;
+        bool plays;
+    } cases[] = {
+        {{"a", "b", "c"}, false},
+        {{"a", "b", "c", "a", "b", "c"}, false},
+        {{"a", "b", "c", ""}, true},
+        {{"a", "A", "b", "B"}, true},
+        {{"a", "b", "c", "d"}, true},
+    };
+    for (const Case& c : cases) {
+        SetPairs(c.answers);
+        JumpEngine g = Bare(1);
+        EXPECT_EQ(g.newGame(), c.plays) << c.answers.size();
+        if (c.plays) EXPECT_EQ(state().JumpAnswers(3), c.answers[3].isEmpty() ? QStringLiteral(" ") : c.answers[3]);
+    }
+}
+
+TEST_F(JumpGame, ANewGameDealsFourCandidatesEightLettersThreeLivesAndNoScore)
+{
+    SetPairs({"w", "x", "y", "z"});
+    state().JumpScore = 500;
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    EXPECT_EQ(state().JumpLives, 3);
+    EXPECT_EQ(state().JumpScore, 0);
+    EXPECT_EQ(state().JumpAnswered, 0);
+    for (int p = 0; p < 4; ++p) {
+        // Exactly four different answers: every question offers those four.
+        std::set<QString> offered;
+        for (int j = 0; j < 4; ++j) offered.insert(g.candidate(j));
+        (void)p;
+        EXPECT_EQ(offered, (std::set<QString>{"w", "x", "y", "z"}));
+    }
+    int shown = 0;
+    std::map<QString, int> letters;
+    for (const LetterBox& b : g.boxes)
+        if (b.visible) {
+            ++shown;
+            ++letters[b.caption];
+            EXPECT_EQ(b.caption, QString(QChar('A' + b.slot)));
+        }
+    EXPECT_EQ(shown, 8);
+    EXPECT_EQ(letters, (std::map<QString, int>{{"A", 2}, {"B", 2}, {"C", 2}, {"D", 2}}));
+    EXPECT_EQ(g.air, kFullAir);
+}
+
+TEST_F(JumpGame, PairsSharingAnAnswerNeverOfferItTwice)
+{
+    SetPairs({"same", "same", "b", "c", "d"});
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    state().JumpLives = 3;
+    for (int q = 0; q < 10; ++q) {
+        int right = 0;
+        for (int j = 0; j < 4; ++j) right += g.candidate(j) == state().JumpAnswers(g.pair());
+        EXPECT_EQ(right, 1);
+        g.nextQuestion();
+    }
+}
+
+TEST_F(JumpGame, ARightTouchScoresByTheAirLeftAndBringsTheNextQuestion)
+{
+    SetPairs(Numbered(20));
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    const int serial = g.questionSerial();
+    const int right = BoxOf(g, true);
+    ASSERT_GE(right, 0);
+    g.air = 9495;
+    EXPECT_EQ(TouchBox(g, right), Touch::Scored);
+    EXPECT_EQ(state().JumpScore, 949);
+    EXPECT_TRUE(g.marks[0]);
+    EXPECT_EQ(state().JumpAnswered, 1);
+    EXPECT_NE(g.questionSerial(), serial);
+    // A bar of 60 scores 6.
+    g.air = 60;
+    EXPECT_EQ(TouchBox(g, BoxOf(g, true)), Touch::Scored);
+    EXPECT_EQ(state().JumpScore, 955);
+    EXPECT_TRUE(g.marks[1]);
+    EXPECT_EQ(g.air, kFullAir) << "a new question fills the bar";
+}
+
+TEST_F(JumpGame, AWrongTouchHidesItsBoxAndCutsTheBar)
+{
+    SetPairs(Numbered(8));
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    struct Case {
+        double before, after;
+    } cases[] = {{9495, 6495}, {3121, 121}, {3120, 60}, {200, 60}, {30, 60}};
+    for (const Case& c : cases) {
+        const int wrong = BoxOf(g, false);
+        ASSERT_GE(wrong, 0);
+        g.air = c.before;
+        EXPECT_EQ(TouchBox(g, wrong), Touch::None);
+        EXPECT_EQ(g.air, c.after) << c.before;
+        EXPECT_FALSE(g.boxes[static_cast<size_t>(wrong)].visible);
+        // The box is back for the next try at the same question.
+        g.boxes[static_cast<size_t>(wrong)].visible = true;
+    }
+    EXPECT_EQ(state().JumpScore, 0);
+    // All six wrong boxes touched: the two of the right letter remain.
+    for (int b = 0; b < kBoxes; ++b)
+        if (g.boxes[static_cast<size_t>(b)].visible && BoxOf(g, false) == b) TouchBox(g, b);
+    int wrongLeft = 0, rightLeft = 0;
+    for (int b = 0; b < kBoxes; ++b)
+        if (g.boxes[static_cast<size_t>(b)].visible)
+            (g.candidate(g.boxes[static_cast<size_t>(b)].slot) == state().JumpAnswers(g.pair()) ? rightLeft : wrongLeft)++;
+    EXPECT_EQ(wrongLeft, 0);
+    EXPECT_EQ(rightLeft, 2);
+}
+
+TEST_F(JumpGame, ANewQuestionsBoxesNeverLandWhereALetterStillShows)
+{
+    SetPairs(Numbered(30));
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    state().JumpLives = 3;
+    for (int q = 0; q < 14; ++q) {
+        std::set<int> before;
+        for (int b = 0; b < kBoxes; ++b)
+            if (g.boxes[static_cast<size_t>(b)].visible) before.insert(b);
+        g.nextQuestion();
+        for (int b = 0; b < kBoxes; ++b)
+            if (g.boxes[static_cast<size_t>(b)].visible) EXPECT_EQ(before.count(b), 0u) << "box " << b;
+    }
+}
+
+TEST_F(JumpGame, TheOrderRunsThroughEveryPairAndIsDrawnAgainAtItsEnd)
+{
+    SetPairs(Numbered(5));
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    state().JumpLives = 3;
+    std::multiset<int> asked{g.pair()};
+    for (int q = 0; q < 4; ++q) {
+        g.nextQuestion();
+        asked.insert(g.pair());
+    }
+    EXPECT_EQ(asked, (std::multiset<int>{0, 1, 2, 3, 4})) << "one pass asks every pair once";
+    g.nextQuestion();
+    EXPECT_EQ(state().JumpAnswered, 5);
+    asked = {g.pair()};
+    for (int q = 0; q < 4; ++q) {
+        g.nextQuestion();
+        asked.insert(g.pair());
+    }
+    EXPECT_EQ(asked, (std::multiset<int>{0, 1, 2, 3, 4})) << "and so does the next";
+}
+
+// The 16th right answer of levels 1 to 4 ends the level: the hand-over is written, the
+// game timers stop, the level's message is shown and the touch test reports the end.
+TEST_F(JumpGame, SixteenRightAnswersEndALevelAndHandTheGameOver)
+{
+    SetPairs(Numbered(12));
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    std::vector<int> messages;
+    g.levelMessage = [&](int n) { messages.push_back(n); };
+    for (int a = 0; a < 15; ++a) ASSERT_EQ(TouchBox(g, BoxOf(g, true)), Touch::Scored) << a;
+    EXPECT_EQ(state().JumpAnswered, 15);
+    EXPECT_FALSE(g.levelComplete());
+    const int pos = g.pair();
+    EXPECT_EQ(TouchBox(g, BoxOf(g, true)), Touch::LevelEnd);
+    EXPECT_TRUE(g.levelComplete());
+    EXPECT_EQ(messages, std::vector<int>{1});
+    EXPECT_EQ(state().JumpAnswered, 15) << "the level's last answer is counted by the next level";
+    for (bool m : g.marks) EXPECT_TRUE(m);
+    for (int t = 0; t < kTimerCount; ++t) EXPECT_FALSE(g.running(static_cast<Timer>(t))) << t;
+    EXPECT_EQ(state().JumpOrder(state().JumpOrderPos), pos);
+    // Level 2 takes the game over with the next pair.
+    ClearLevelComplete(1);
+    JumpEngine two = Bare(2);
+    two.takeOver();
+    EXPECT_EQ(state().JumpAnswered, 16);
+    EXPECT_EQ(two.levelShown(), 2);
+    int shown = 0;
+    for (const LetterBox& b : two.boxes) shown += b.visible;
+    EXPECT_EQ(shown, 8);
+    ASSERT_EQ(TouchBox(two, BoxOf(two, true)), Touch::Scored);
+    EXPECT_TRUE(two.marks[0]) << "level 2 lights its first mark for its first answer";
+}
+
+TEST_F(JumpGame, TheEndlessLevelGivesItsBonusAndCountsOn)
+{
+    SetPairs(Numbered(9));
+    // Level 5 with 63 answers behind it, over pairs whose four candidates are all the
+    // right answer (every box is right).
+    for (int i = 0; i < 9; ++i) {
+        state().JumpAnswers(i) = QStringLiteral("answer %1").arg(i);
+        for (int j = 0; j < 4; ++j) state().JumpCandidates(j, i) = state().JumpAnswers(i);
+        state().JumpOrder(i) = i;
+    }
+    state().JumpOrderPos = 0;
+    state().JumpAnswered = 63;
+    state().JumpLives = 2;
+    state().JumpScore = 100;
+    JumpEngine five = Bare(5);
+    std::vector<int> messages;
+    bool timersStopped = false;
+    five.levelMessage = [&](int n) {
+        messages.push_back(n);
+        timersStopped = !five.running(Timer::Air) && !five.running(Timer::Flood);
+    };
+    five.takeOver();
+    for (int a = 0; a < 15; ++a) ASSERT_EQ(TouchBox(five, BoxOf(five, true)), Touch::Scored);
+    EXPECT_EQ(state().JumpAnswered, 79);
+    const int score = state().JumpScore;
+    five.air = 60;
+    EXPECT_EQ(TouchBox(five, BoxOf(five, true)), Touch::Scored);
+    EXPECT_EQ(messages, std::vector<int>{5});
+    EXPECT_TRUE(timersStopped);
+    EXPECT_TRUE(five.running(Timer::Air)) << "started again after the box";
+    EXPECT_EQ(state().JumpScore, score + 6 + 2000);
+    EXPECT_EQ(five.levelShown(), 6);
+    EXPECT_EQ(state().JumpAnswered, 64);
+    int lit = 0;
+    for (bool m : five.marks) lit += m;
+    EXPECT_EQ(lit, 0) << "the marks start again";
+    EXPECT_FALSE(five.levelComplete());
+    for (int a = 0; a < 16; ++a) ASSERT_EQ(TouchBox(five, BoxOf(five, true)), Touch::Scored);
+    EXPECT_EQ(messages, (std::vector<int>{5, 6}));
+    EXPECT_EQ(five.levelShown(), 7);
+}
+
+} // namespace
+
+} // namespace jumpgame

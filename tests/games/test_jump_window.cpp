@@ -1,0 +1,421 @@
+// The Jump! level windows played as a learner plays them: started from the page's tile,
+// arrow keys sent to the window, the timers' handlers called by the test; the figure is
+// put on a letter box where a test needs a touch.
+#include "quizzes/QuizTestSupport.h"
+#include "GamesTestSupport.h"
+#include "activities/frame/KeptValues.h"
+#include "core/runtime/Random.h"
+#include "core/services/layout/FormLayout.h"
+#include "games/jump/frmJumping.h"
+#include "../platform/TestAudio.h"
+#include "platform/QtMediaPlayer.h"
+#include <QDir>
+
+namespace jumpwindow {
+
+using namespace qv;
+using namespace qv::jump;
+using namespace quiztest;
+using gamestest::ClickThrough;
+
+namespace {
+
+template <class T>
+void Register(std::vector<QString>& added)
+{
+    const QString name = QString::fromLatin1(T::FormName);
+    if (Host().hasFactory(name)) return;
+    Host().registerFactory(name, [] { return new T(); });
+    added.push_back(name);
+}
+
+class JumpWindow : public QuizTest {
+protected:
+    void SetUp() override
+    {
+        QuizTest::SetUp();
+        activity::ResetKeptValues();
+        state().AppTitle = QStringLiteral("Quarvelin Play");
+        // The level windows are known to the host by name, as the pages and the level
+        // hand-over reach them.
+        Register<frmJumping>(added);
+        Register<frmLevel2Jumping>(added);
+        Register<frmLevel3Jumping>(added);
+        Register<frmLevel4Jumping>(added);
+        Register<frmLevel5Jumping>(added);
+    }
+    void TearDown() override
+    {
+        QuizTest::TearDown();
+        for (const QString& name : added) Host().unregisterFactory(name);
+    }
+    std::vector<QString> added;
+
+    JumpForm* startOn(const QString& path)
+    {
+        page = open(path);
+        if (!page) return nullptr;
+        const int tile = page->tileIndex(QStringLiteral("_jmp_"));
+        EXPECT_GE(tile, 0);
+        if (tile < 0 || !page->tileVisible(tile)) return nullptr;
+        Click(page->Image1(tile));
+        pump();
+        return Level(1);
+    }
+    JumpForm* startFood() { return startOn(copyExample(QStringLiteral("Food.PVL"))); }
+    static JumpForm* Level(int n) { return dynamic_cast<JumpForm*>(Host().find(LevelFormName(n))); }
+
+    // The figure put on box b (the learner has steered it there) and the touch test run.
+    static void Touch(JumpForm& f, int b)
+    {
+        f.game().figure.left = f.game().boxes[static_cast<size_t>(b)].r.left;
+        f.game().figure.top = f.game().boxes[static_cast<size_t>(b)].r.top - 120;
+        f.Draw();
+        f.AnswerTimer_Timer();
+    }
+    static int BoxOf(const JumpForm& f, bool right)
+    {
+        for (int b = 0; b < kBoxes; ++b)
+            if (f.AnswerLabel(b).Visible()) {
+                const int slot = OwnTag(f.AnswerLabel(b)).toInt();
+                if ((f.Label3(slot).Caption() == state().JumpAnswers(f.game().pair())) == right) return b;
+            }
+        return -1;
+    }
+    static int VisibleBoxes(const JumpForm& f)
+    {
+        int n = 0;
+        for (int b = 0; b < kBoxes; ++b) n += f.AnswerLabel(b).Visible();
+        return n;
+    }
+    // Right answers until the level's window goes (or `count` are given).
+    static void AnswerRight(JumpForm& f, int count)
+    {
+        for (int a = 0; a < count && !f.isUnloaded(); ++a) {
+            const int b = BoxOf(f, true);
+            ASSERT_GE(b, 0);
+            Touch(f, b);
+        }
+    }
+    static double DesignLeft(const VbControl& c) { return (c.Left() - CurrentLayoutOffsetX()) / CurrentLayoutScale(); }
+    static double DesignTop(const VbControl& c) { return c.Top() / CurrentLayoutScale(); }
+};
+
+TEST_F(JumpWindow, FoodOpensLevelOneWithItsQuestionLettersLivesAndAir)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(f->Caption(), QStringLiteral("Jump! - Quarvelin Play - Food.PVL"));
+    EXPECT_EQ(f->levellabel.Caption(), QStringLiteral("Level 1"));
+    EXPECT_EQ(f->Label4.Caption(), state().JumpQuestions(f->game().pair()));
+    EXPECT_TRUE(f->Label4.Visible());
+    int right = 0;
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(f->Label5(j).Caption(), QString(QChar('A' + j)));
+        EXPECT_TRUE(f->Label3(j).Visible());
+        EXPECT_FALSE(f->Label3(j).Caption().isEmpty());
+        right += f->Label3(j).Caption() == state().JumpAnswers(f->game().pair());
+    }
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(VisibleBoxes(*f), 8);
+    for (int b = 0; b < kBoxes; ++b)
+        if (f->AnswerLabel(b).Visible()) EXPECT_EQ(f->AnswerLabel(b).BackColor(), QColor(255, 255, 0));
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(f->Image1(k).Visible());
+    EXPECT_EQ(f->AirLabel.Width(), 9495);
+    EXPECT_TRUE(f->AirLabel.Visible());
+    EXPECT_EQ(f->ScoreLabel.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f->Command1Label.Caption(), QStringLiteral("Return"));
+    EXPECT_EQ(f->Command2Label.Caption(), QStringLiteral("Restart"));
+    EXPECT_TRUE(f->HelpPic.Visible());
+    EXPECT_FALSE(f->PlayButtonCover.Visible());
+    EXPECT_FALSE(f->Image2.Visible());
+    for (int k = 0; k < 16; ++k) EXPECT_FALSE(f->Label7(k).Visible());
+    // The game's timers run; the jump's and the flash's wait.
+    EXPECT_TRUE(f->DropTimer.Enabled());
+    EXPECT_TRUE(f->AnswerTimer.Enabled());
+    EXPECT_TRUE(f->Timer1.Enabled());
+    EXPECT_FALSE(f->JumpTimer.Enabled());
+    EXPECT_FALSE(f->FlashTimer.Enabled());
+    EXPECT_EQ(f->Label1.Count(), 28);
+    EXPECT_EQ(f->Label2.Count(), 28);
+    EXPECT_EQ(f->Label1(3).BackColor(), QColor(255, 0, 0));
+    EXPECT_EQ(f->Label1(2).BackColor(), QColor(0, 0, 255));
+    EXPECT_EQ(f->Label2(0).BackColor(), QColor(0, 0, 0));
+}
+
+TEST_F(JumpWindow, ArrowKeysWalkJumpAndFallAndARepeatsReleaseIsIgnored)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    const double left = f->FaceImage.Left();
+    QTest::keyPress(f, Qt::Key_Right);
+    EXPECT_EQ(f->FaceImage.Left(), left + 60);
+    // The keyboard's own repeat: a release and a press marked as repeats; the figure
+    // walks on and keeps its walking picture.
+    QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(f, &repeatUp);
+    EXPECT_TRUE(f->game().walkingRight) << "a repeat's release does not stop the figure";
+    QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(f, &repeatDown);
+    EXPECT_EQ(f->FaceImage.Left(), left + 120);
+    f->Timer1_Timer();
+    EXPECT_EQ(f->FaceImage.Left(), left + 180) << "the held arrow steps every 20 ms";
+    f->WalkTimer_Timer();
+    EXPECT_TRUE(f->FaceImage.Picture().contains(QStringLiteral("right")));
+    EXPECT_EQ(DesignLeft(f->FaceImage), f->game().figure.left);
+    QTest::keyRelease(f, Qt::Key_Right);
+    EXPECT_FALSE(f->game().walkingRight);
+    EXPECT_TRUE(f->FaceImage.Picture().endsWith(QStringLiteral("standing.svg")));
+    f->Timer1_Timer();
+    EXPECT_EQ(f->FaceImage.Left(), left + 180);
+    // Up jumps: 18 ticks of 60, the fall timer waits, then the figure falls back.
+    const double top = f->FaceImage.Top();
+    QTest::keyClick(f, Qt::Key_Up);
+    EXPECT_TRUE(f->JumpTimer.Enabled());
+    for (int t = 0; t < 18; ++t) f->JumpTimer_Timer();
+    EXPECT_EQ(f->FaceImage.Top(), top - 1080);
+    EXPECT_FALSE(f->JumpTimer.Enabled());
+    EXPECT_TRUE(f->DropTimer.Enabled());
+    for (int t = 0; t < 40; ++t) f->DropTimer_Timer();
+    EXPECT_EQ(f->FaceImage.Top(), top);
+    EXPECT_TRUE(f->game().onGround);
+    // Under level 1's blue block 27 (6120, 5640): the figure jumps up through it and
+    // lands on it; under the red block 4 (4560, 5640) the jump is held.
+    struct Case {
+        int left;
+        int landsOn;   // the top the figure's feet stand on afterwards
+    } cases[] = {{6240, 5640}, {4800, 6360}};
+    for (const Case& c : cases) {
+        f->game().figure.left = c.left;
+        f->game().figure.top = 5880;
+        f->Draw();
+        QTest::keyClick(f, Qt::Key_Up);
+        for (int t = 0; t < 18; ++t) f->JumpTimer_Timer();
+        for (int t = 0; t < 40; ++t) f->DropTimer_Timer();
+        const int feet = f->game().figure.top + 515;
+        EXPECT_GE(feet, c.landsOn) << c.left;
+        EXPECT_LT(feet, c.landsOn + 60) << c.left;
+    }
+}
+
+TEST_F(JumpWindow, RightAndWrongTouchesScoreLightAndCutTheAir)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    const int wrong = BoxOf(*f, false);
+    ASSERT_GE(wrong, 0);
+    const QString question = f->Label4.Caption();
+    Touch(*f, wrong);
+    EXPECT_FALSE(f->AnswerLabel(wrong).Visible());
+    EXPECT_EQ(f->AirLabel.Width(), 6495);
+    EXPECT_EQ(f->Label4.Caption(), question);
+    EXPECT_EQ(f->ScoreLabel.Caption(), QStringLiteral("0"));
+    const int right = BoxOf(*f, true);
+    ASSERT_GE(right, 0);
+    Touch(*f, right);
+    EXPECT_EQ(f->ScoreLabel.Caption(), QStringLiteral("649"));
+    EXPECT_TRUE(f->Label7(0).Visible());
+    EXPECT_EQ(f->AirLabel.Width(), 9495);
+    EXPECT_EQ(VisibleBoxes(*f), 8);
+    EXPECT_EQ(f->Label4.Caption(), state().JumpQuestions(f->game().pair()));
+    // The air bar's width lives in its tag: a relayout keeps it.
+    Touch(*f, BoxOf(*f, false));
+    f->ResizePic_Click();
+    EXPECT_NEAR(f->AirLabel.Width(), 6495 * CurrentLayoutScale(), 15);
+    f->ResizePic_Click();
+    EXPECT_EQ(f->AirLabel.Width(), 6495);
+}
+
+// Sixteen right answers end each level: the box says so, the lives bonus is added and the
+// next level's window takes the game over with the next pair; level 5 goes on as Level 6.
+TEST_F(JumpWindow, ALevelWonHandsTheGameOnToTheNextLevelAndLevelFiveNeverEnds)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    int expectedScore = 0;
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(f, Level(level));
+        EXPECT_EQ(f->levellabel.Caption(), QStringLiteral("Level %1").arg(level));
+        for (int a = 0; a < 15; ++a) {
+            f->game().air = 9495;
+            AnswerRight(*f, 1);
+            expectedScore += 949;
+        }
+        EXPECT_EQ(f->ScoreLabel.Caption(), QString::number(expectedScore));
+        const size_t boxes = messages->shown.size();
+        f->game().air = 9495;
+        QPointer<JumpForm> old(f);
+        AnswerRight(*f, 1);
+        expectedScore += 949 + 3000;
+        ASSERT_EQ(messages->shown.size(), boxes + 1);
+        EXPECT_EQ(messages->last().prompt, QStringLiteral("Level %1 completed!").arg(level));
+        EXPECT_EQ(Level(level), nullptr) << "the won level's window is gone";
+        JumpForm* next = Level(level + 1);
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->Visible());
+        EXPECT_EQ(next->levellabel.Caption(), QStringLiteral("Level %1").arg(level + 1));
+        EXPECT_EQ(next->ScoreLabel.Caption(), QString::number(expectedScore));
+        EXPECT_EQ(state().JumpAnswered, 16 * level);
+        EXPECT_EQ(VisibleBoxes(*next), 8);
+        EXPECT_EQ(next->Label4.Caption(), state().JumpQuestions(next->game().pair()));
+        EXPECT_TRUE(next->AnswerTimer.Enabled());
+        EXPECT_FALSE(next->HelpPic.Visible());
+        pump();
+        EXPECT_TRUE(old.isNull()) << "deleted once its handler has returned";
+        f = next;
+    }
+    // Level 5: the water stands full; its 16th answer gives the bonus and Level 6.
+    EXPECT_EQ(f->waterlabel.Count(), 53);
+    for (int a = 0; a < 16; ++a) {
+        f->game().air = 9495;
+        AnswerRight(*f, 1);
+    }
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Level 5 completed!"));
+    EXPECT_EQ(f->levellabel.Caption(), QStringLiteral("Level 6"));
+    EXPECT_EQ(Level(5), f);
+    EXPECT_TRUE(f->AnswerTimer.Enabled());
+    for (int k = 0; k < 16; ++k) EXPECT_FALSE(f->Label7(k).Visible());
+    EXPECT_EQ(state().JumpAnswered, 64);
+}
+
+// The panel of a Picture, Sound or Pic-Sound exercise, and the sound played again by X
+// and by Play.
+void CheckPanel(JumpForm* f, MatchKind kind, qvtest::FakeMediaPlayer* media)
+{
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Label4.Visible());
+    EXPECT_FALSE(f->Label4Shape.Visible());
+    const bool sound = kind != MatchKind::Picture;
+    EXPECT_EQ(f->PlayButtonCover.Visible(), sound);
+    EXPECT_EQ(f->Image2.Visible(), kind == MatchKind::Picture);
+    if (kind == MatchKind::Picture) EXPECT_EQ(f->Image2.Picture(), f->game().question());
+    if (kind == MatchKind::PicSound) {
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_TRUE(f->Image3(j).Visible());
+            EXPECT_FALSE(f->Label3(j).Visible());
+            EXPECT_EQ(f->Image3(j).Picture(), f->game().candidate(j));
+            EXPECT_EQ(f->Label3Shape(j).Width(), 2156);
+        }
+    } else {
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(f->Label3Shape(j).Height(), 607.5);
+            EXPECT_EQ(f->Label3(j).Caption(), f->game().candidate(j));
+        }
+    }
+    if (!sound) return;
+    EXPECT_EQ(f->PlayButtonLabel.Caption(), QStringLiteral("Play (X)"));
+    ASSERT_FALSE(media->played.empty());
+    EXPECT_EQ(media->played.back(), f->game().question());
+    const size_t played = media->played.size();
+    QTest::keyClick(f, Qt::Key_X);
+    EXPECT_EQ(media->played.size(), played + 1) << "X plays the question again";
+    ClickThrough(*f, f->PlayButtonLabel);
+    EXPECT_EQ(media->played.size(), played + 2) << "and so does Play";
+}
+
+TEST_F(JumpWindow, APictureExerciseShowsItsQuestionPicture)
+{
+    SetRandomSeed(57);
+    CheckPanel(startOn(copyExample(QStringLiteral("Nature.PVP"), QStringLiteral("Nature_pics"))), MatchKind::Picture, media);
+}
+
+TEST_F(JumpWindow, ASoundExercisePlaysItsQuestion)
+{
+    SetRandomSeed(57);
+    CheckPanel(startOn(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds"))), MatchKind::Sound, media);
+}
+
+TEST_F(JumpWindow, APicSoundExerciseShowsFourPicturesAndPlaysItsQuestion)
+{
+    SetRandomSeed(57);
+    CheckPanel(startOn(copyExample(QStringLiteral("Colours.PSS"), QStringLiteral("Colours_files"))), MatchKind::PicSound, media);
+}
+
+TEST_F(JumpWindow, RestartOnAnyLevelBeginsANewGameAtLevelOne)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    AnswerRight(*f, 16);
+    pump();
+    JumpForm* two = Level(2);
+    ASSERT_NE(two, nullptr);
+    ClickThrough(*two, two->RestartLabel);
+    pump();
+    EXPECT_EQ(Level(2), nullptr);
+    JumpForm* one = Level(1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_TRUE(one->Visible());
+    EXPECT_EQ(one->ScoreLabel.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(state().JumpLives, 3);
+    EXPECT_EQ(state().JumpAnswered, 0);
+    EXPECT_EQ(one->levellabel.Caption(), QStringLiteral("Level 1"));
+}
+
+TEST_F(JumpWindow, HelpShowsTheInstructionsThenRestartsTheTimedGame)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    Touch(*f, BoxOf(*f, true));
+    ClickThrough(*f, f->HelpPic);
+    pump();
+    ASSERT_GE(messages->shown.size(), 2u);
+    EXPECT_TRUE(messages->shown[messages->shown.size() - 2].prompt.contains(QStringLiteral("you lose some of your oxygen")));
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Since you are playing a timed game, your game will now restart from the beginning."));
+    JumpForm* again = Level(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ScoreLabel.Caption(), QStringLiteral("0"));
+}
+
+TEST_F(JumpWindow, FewerThanFourDifferentMatchesKeepTheTileAsItsReason)
+{
+    page = open(textMatchFile(QStringLiteral("three.PVL"), {"a", "b", "c", "d"}, {"x", "y", "z", "x"}));
+    ASSERT_NE(page, nullptr);
+    const int tile = page->tileIndex(QStringLiteral("_jmp_"));
+    ASSERT_GE(tile, 0);
+    Click(page->Image1(tile));
+    pump();
+    EXPECT_EQ(Level(1), nullptr);
+    EXPECT_TRUE(page->Visible());
+}
+
+// Grabs of the five levels at 1024 x 768 for a look (run by hand with
+// --gtest_also_run_disabled_tests; QV_JUMP_GRABS names the folder).
+TEST_F(JumpWindow, DISABLED_GrabsOfTheFiveLevels)
+{
+    const QString folder = qEnvironmentVariable("QV_JUMP_GRABS", QDir::tempPath());
+    SetRandomSeed(57);
+    state().FullScreen = 1;
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    for (int level = 1; level <= 5; ++level) {
+        f = Level(level);
+        ASSERT_NE(f, nullptr);
+        for (int t = 0; t < 12; ++t) {
+            f->MonsterImage1.setVisible(true);
+            f->Monster1Timer_Timer();
+            f->Monster2Timer_Timer();
+            f->LiftTimer_Timer();
+            f->FloorMoveTimer_Timer();
+            f->floodtimer_Timer();
+        }
+        Touch(*f, BoxOf(*f, false));
+        f->game().figure = {f->game().map().figure.left, f->game().map().figure.top, kFigureWidth, kFigureHeight};
+        f->Draw();
+        f->grab().save(folder + QStringLiteral("/jump-level%1.png").arg(level));
+        if (level < 5) AnswerRight(*f, 16);
+        pump();
+    }
+}
+
+} // namespace
+
+} // namespace jumpwindow
