@@ -292,7 +292,7 @@ protected:
             return r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")) ? solution
                                                                                             : r.captions.value(0);
         };
-        wstest::AnswerPrintDialog(QString(), copies);
+        qvtest::AnswerPrintDialog(QString(), copies);
         const WorksheetEnd end = RunWorksheetPrint(f, f.sheet, QStringLiteral("Class 4B"));
         return end;
     }
@@ -431,7 +431,7 @@ TEST_F(LetterSheets, AnAnswerWithoutALetterRefusesAndSwitchesSnakeOff)
     frmTextWS& f = wstest::OpenForm<frmTextWS>();
     f.Option1_Click(kTextSnakeType);
     messages->responder = [](const MessageRequest& r) { return r.captions.value(0); };
-    wstest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
     EXPECT_EQ(RunWorksheetPrint(f, f.sheet, QString()), WorksheetEnd::NothingToPrint);
     ASSERT_EQ(messages->shown.size(), 2u);
     EXPECT_EQ(messages->shown[1].prompt, QStringLiteral("One or more of your matches has no valid text or numerical data in "
