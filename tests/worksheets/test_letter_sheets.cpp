@@ -247,31 +247,18 @@ TEST_F(SnakeModel, CentralEuropeanAnswersKeepTheirMappedCapitals)
 
 // ---- The sheets through the print job ----------------------------------------------------
 
-class LetterSheets : public qvtest::QvTest {
+class LetterSheets : public qvtest::SheetPrintTest {
 protected:
     void SetUp() override
     {
-        QvTest::SetUp();
-        qvtest::LoadEnglishUITexts();
-        ProgramState& st = state();
-        st.ProductName = QStringLiteral("Quarvelin");
-        st.AppTitle = QStringLiteral("Quarvelin Play");
-        st.DocumentsPath = folders->documents;
-        st.ExerciseKindCode = 1001;
-        st.TextGamesEnabled = 1;
-        QDir(folders->documents).mkpath(QStringLiteral("My Quarvelin Files"));
-        platform::ForgetChosenPrinter();
-        auto p = std::make_unique<qvtest::RecordingPrinter>();
-        printer = p.get();
-        platform::setPrinter(std::move(p));
-        SetFrontPageOpener([](const QString&) {});
+        SheetPrintTest::SetUp();
+        state().ExerciseKindCode = 1001;
+        state().TextGamesEnabled = 1;
     }
     void TearDown() override
     {
-        SetFrontPageOpener({});
-        platform::ForgetChosenPrinter();
         Host().resetForTests();
-        QvTest::TearDown();
+        SheetPrintTest::TearDown();
     }
     void open(int (*opener)(const QString&), const char* file)
     {
@@ -315,7 +302,6 @@ protected:
     }
     static int Lines(const PrintedPage& page) { return static_cast<int>(page.lines.size()); }
 
-    qvtest::RecordingPrinter* printer = nullptr;
     WorksheetForm* form = nullptr;
 };
 
@@ -414,14 +400,12 @@ TEST_F(LetterSheets, SnakeAndSolutionIntoRealPdfFilesWithoutAPrinter)
 
         // Both look finished: dark letters, and the solution darker with its traces.
         const QString stem = tempPath(pictures ? QStringLiteral("nature-snake") : QStringLiteral("food-snake"));
-        for (const auto& [pdf, name] : {std::pair{path, stem}, std::pair{second, stem + QStringLiteral("-solution")}}) {
-            qvtest::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                          QStringLiteral("-singlefile"), pdf, name});
-            const QImage image(name + QStringLiteral(".png"));
-            ASSERT_FALSE(image.isNull());
-            const QString shots = qEnvironmentVariable("QV_SHOT_DIR");
-            if (!shots.isEmpty()) image.save(QDir(shots).filePath(QFileInfo(name).fileName() + QStringLiteral(".png")));
-        }
+        const QImage plain = qvtest::PdfPageImage(path, 1, stem);
+        const QImage traced = qvtest::PdfPageImage(second, 1, stem + QStringLiteral("-solution"));
+        ASSERT_FALSE(plain.isNull());
+        ASSERT_FALSE(traced.isNull());
+        EXPECT_GT(qvtest::DarkPixels(plain), 5000);
+        EXPECT_GT(qvtest::DarkPixels(traced), qvtest::DarkPixels(plain) + 1000);
     }
 }
 
@@ -591,13 +575,9 @@ TEST_F(LetterSheets, TypeFromFoodAndNatureIntoRealPdfs)
                                            : QStringLiteral("Write in the missing information below.")));
         for (int k = 1; k <= state().ItemCount.toInt(); ++k) EXPECT_TRUE(text.contains(QStringLiteral("%1.").arg(k))) << k;
         if (!pictures) EXPECT_TRUE(text.contains(QStringLiteral("chicken")));
-        const QString stem = QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName();
-        qvtest::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                      QStringLiteral("-singlefile"), path, stem});
-        const QImage image(stem + QStringLiteral(".png"));
+        const QImage image = qvtest::PdfPageImage(path, 1, tempPath(QFileInfo(path).completeBaseName()));
         ASSERT_FALSE(image.isNull());
-        const QString shots = qEnvironmentVariable("QV_SHOT_DIR");
-        if (!shots.isEmpty()) image.save(QDir(shots).filePath(QFileInfo(stem).fileName() + QStringLiteral(".png")));
+        EXPECT_GT(qvtest::DarkPixels(image), 1000);
     }
 }
 

@@ -39,12 +39,12 @@ struct ListColumn {
     QStringList lines;
 };
 
-void PrintTextList(PagePrinter& p, const SnakeGrid& grid, const GridPlace& g)
+// The list below the grid: W wide from 1000 s, from listTop down to 100 s above the
+// frame's bottom.
+void PrintTextList(PagePrinter& p, const SnakeGrid& grid, double W, double listTop)
 {
     const ProgramState& st = state();
     const double s = st.PrintScale;
-    const double W = st.PrintAreaWidth - 1000 * s;
-    const double listTop = st.PrintAreaTop + grid.shape.rows * g.cell + 500 * s;
     const int P = static_cast<int>(grid.placed.size());
     const double band = (st.PrintBottom - 100 * s - listTop) / P;
     for (int k = 0; k < P; ++k) {
@@ -83,51 +83,23 @@ void PrintTextList(PagePrinter& p, const SnakeGrid& grid, const GridPlace& g)
     }
 }
 
-void PrintPictureList(PagePrinter& p, const SnakeGrid& grid, const GridPlace& g)
+void PrintPictureList(PagePrinter& p, const SnakeGrid& grid, double W, double listTop)
 {
     const ProgramState& st = state();
     const double s = st.PrintScale;
-    const double W = st.PrintAreaWidth - 1000 * s;
-    const double listTop = st.PrintAreaTop + grid.shape.rows * g.cell + 500 * s;
-    const double H = st.PrintBottom - 100 * s - listTop;
     const int P = static_cast<int>(grid.placed.size());
-    const bool two = P > 8;
-    const int rows = two ? static_cast<int>(IntPart((P + 1) / 2.0)) : P;
-    double a = two ? W / 6 : W / 4;
-    double t = two ? W / 2 - W / 6 : W - W / 4;
-    const double R = IntPart(H / rows), h = IntPart(0.9 * R);
-    double side = 0;
-    if (a - 200 * s > h) {
-        side = h;
-        a = h + 200 * s;
-        if (!two) t = W - a;
-    } else {
-        side = a - 200 * s;
-    }
-    p.setFontSize(12 * s);
-    double M = 0;
-    for (const SnakeAnswer& x : grid.placed) M = std::max(M, p.TextWidth(x.pattern));
-    const double offset = M > t - 400 * s ? 0 : (t - 400 * s - M) / 2;
+    const letters::PictureRows rows = letters::PlacePictureRows(P, 8, W, st.PrintBottom - 100 * s - listTop, 0.9, 200 * s);
+    QStringList patterns;
+    for (const SnakeAnswer& x : grid.placed) patterns << x.pattern;
+    const double offset = letters::PatternOffset(p, patterns, rows.t);
 
     for (int i = 0; i < P; ++i) {
-        const SnakeAnswer& x = grid.placed[static_cast<size_t>(i)];
-        const int c = i / rows, r = i % rows;
-        const double colX = 1000 * s + c * (t + a);
-        const double rowTop = listTop + r * R;
-        PrintPicture(p, x.prompt, colX, rowTop + (R - side) / 2, side, side);
-        p.setFontSize(12 * s);
-        QStringList lines{x.pattern};
-        bool fitted = false;
-        if (p.TextWidth(x.pattern) > t - 400 * s) {
-            p.setFontSize(FitPrinterText(p, x.pattern, CInt(t - 400 * s), CInt(h), CInt(12 * s), 0));
-            lines = FittedLines();
-            fitted = st.PrintLineCount > 0;
-        }
-        const double th = TH(p);
-        const double textX = colX + a + 200 * s + offset;
-        const double block = fitted ? lines.size() * th : th;
-        for (int m = 0; m < lines.size(); ++m)
-            PrintAt(p, textX, rowTop + (R - h) / 2 + (h - block) / 2 + m * th, BlankPatternDisplay(lines[m]));
+        const int c = i / rows.rows, r = i % rows.rows;
+        const double colX = 1000 * s + c * (rows.t + rows.a);
+        const double rowTop = listTop + r * rows.R;
+        PrintPicture(p, grid.placed[static_cast<size_t>(i)].prompt, colX, rowTop + (rows.R - rows.side) / 2, rows.side,
+                     rows.side);
+        letters::PrintPatternInRow(p, patterns[i], colX + rows.a + 200 * s + offset, rowTop, rows);
     }
 }
 
@@ -218,8 +190,10 @@ void PrintSnakeDocument(PagePrinter& p, int& copies, const SnakeGrid& grid, bool
 
     p.setFontBold(false);
     p.setFontItalic(false);
-    if (pictures) PrintPictureList(p, grid, g);
-    else PrintTextList(p, grid, g);
+    const double W = st.PrintAreaWidth - 1000 * s;
+    const double listTop = st.PrintAreaTop + grid.shape.rows * g.cell + 500 * s;
+    if (pictures) PrintPictureList(p, grid, W, listTop);
+    else PrintTextList(p, grid, W, listTop);
     if (solution)
         for (const SnakeAnswer& a : grid.placed) TraceSnake(p, a, g);
     p.EndDoc();

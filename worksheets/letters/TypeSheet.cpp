@@ -95,49 +95,30 @@ void PrintTextRows(PagePrinter& p, const TypeRows& rows)
     }
 }
 
-void PrintPictureRows(PagePrinter& p, const TypeRows& rows)
+void PrintPictureRows(PagePrinter& p, const TypeRows& items)
 {
     const ProgramState& st = state();
     const double s = st.PrintScale;
     const double W = st.PrintAreaWidth;
-    const int n = rows.page.count;
-    const bool two = n > 9;
-    const int rowCount = two ? static_cast<int>(IntPart((n + 1) / 2.0)) : n;
-    double a = two ? W / 6 : W / 4;
-    double t = two ? W / 2 - a : W - a;
-    if (two) p.Line(st.PrintLeft + W / 2, st.PrintAreaTop, st.PrintLeft + W / 2, st.PrintBottom);
-    const double R = IntPart(static_cast<double>(st.PrintAreaHeight) / rowCount), h = IntPart(0.85 * R);
-    double side = 0;
-    if (a - 600 * s > h) {
-        side = h;
-        a = h + 600 * s;
-        if (!two) t = W - a;
-    } else {
-        side = a - 600 * s;
-    }
-    for (int r = 1; r < rowCount; ++r) p.Line(st.PrintLeft, st.PrintAreaTop + r * R, st.PrintRight, st.PrintAreaTop + r * R);
-
-    p.setFontSize(12 * s);
-    double M = 0;
-    for (int k = 0; k < n; ++k) M = std::max(M, p.TextWidth(rows.pattern(k)));
-    const double offset = M > t - 400 * s ? 0 : (t - 400 * s - M) / 2;
+    const int n = items.page.count;
+    const letters::PictureRows rows = letters::PlacePictureRows(n, 9, W, st.PrintAreaHeight, 0.85, 600 * s);
+    if (rows.two) p.Line(st.PrintLeft + W / 2, st.PrintAreaTop, st.PrintLeft + W / 2, st.PrintBottom);
+    for (int r = 1; r < rows.rows; ++r)
+        p.Line(st.PrintLeft, st.PrintAreaTop + r * rows.R, st.PrintRight, st.PrintAreaTop + r * rows.R);
+    const QStringList patterns = items.patterns.mid(items.page.start, n);
+    const double offset = letters::PatternOffset(p, patterns, rows.t);
 
     for (int k = 0; k < n; ++k) {
-        const int c = k / rowCount, r = k % rowCount;
-        const double colX = st.PrintLeft + c * (t + a);
-        const double rowTop = st.PrintAreaTop + r * R;
-        const double pictureTop = rowTop + (R - side) / 2;
-        PrintPicture(p, rows.sheet.SheetPicturePaths[rows.page.start + k], colX + 500 * s, pictureTop, side, side);
+        const int c = k / rows.rows, r = k % rows.rows;
+        const double colX = st.PrintLeft + c * (rows.t + rows.a);
+        const double rowTop = st.PrintAreaTop + r * rows.R;
+        const double pictureTop = rowTop + (rows.R - rows.side) / 2;
+        PrintPicture(p, items.sheet.SheetPicturePaths[items.page.start + k], colX + 500 * s, pictureTop, rows.side,
+                     rows.side);
         p.setFontSize(12 * s);
-        const QString label = rows.label(k);
+        const QString label = items.label(k);
         PrintAt(p, colX + (500 * s - p.TextWidth(label)) / 2, pictureTop, label);
-
-        const Fitted blanks = FitIfWider(p, rows.pattern(k), t - 400 * s, h);
-        const double th = p.TextHeight(QStringLiteral("X"));
-        const double block = blanks.several ? blanks.lines.size() * th : th;
-        for (int m = 0; m < blanks.lines.size(); ++m)
-            PrintAt(p, colX + a + 200 * s + offset, rowTop + (R - h) / 2 + (h - block) / 2 + m * th,
-                    BlankPatternDisplay(blanks.lines[m]));
+        letters::PrintPatternInRow(p, patterns[k], colX + rows.a + 200 * s + offset, rowTop, rows);
     }
 }
 
