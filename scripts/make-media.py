@@ -425,8 +425,9 @@ def make_examples():
     food_lines = (["12", "Food and drink – English to Spanish"]
                   + [e for e, _ in food] + [s for _, s in food] + ["", "1", "", "0"])
     write_lines(os.path.join(ex, "Food.PVL"), food_lines)
-    # The same exercise as a single game: Against the Clock.
+    # The same exercise as single games: Against the Clock, and Doors.
     write_lines(os.path.join(ex, "_clo_Food._VL"), food_lines)
+    write_lines(os.path.join(ex, "_dor_Food._VL"), food_lines)
 
     # Picture Match: nature words with drawn pictures.
     pics = os.path.join(ex, "Nature_pics")

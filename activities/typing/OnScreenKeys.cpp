@@ -9,9 +9,10 @@ namespace {
 constexpr double kBaseSize = 465, kFaceSize = 405;
 } // namespace
 
-OnScreenKeys::OnScreenKeys(Form* form)
-    : L3ButtonBot(form), L3ButtonTop(form), L2ButtonBot(form), L2ButtonTop(form), L4ButtonBot(form),
-      L4ButtonTop(form), Label3(form), Label2(form), Label4(form)
+OnScreenKeys::OnScreenKeys(Form* form, QWidget* container)
+    : L3ButtonBot(form, container), L3ButtonTop(form, container), L2ButtonBot(form, container),
+      L2ButtonTop(form, container), L4ButtonBot(form, container), L4ButtonTop(form, container),
+      Label3(form, container), Label2(form, container), Label4(form, container)
 {
 }
 

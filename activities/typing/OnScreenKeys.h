@@ -13,7 +13,8 @@ namespace qv::activity {
 
 class OnScreenKeys {
 public:
-    explicit OnScreenKeys(Form* form);
+    // The keys stand on the window, or inside `container` (a panel) when given.
+    explicit OnScreenKeys(Form* form, QWidget* container = nullptr);
 
     ControlArray<VbShape> L3ButtonBot, L3ButtonTop;
     ControlArray<VbShape> L2ButtonBot, L2ButtonTop;

@@ -123,11 +123,15 @@ int VbMediaPlayer::PlayState() const { return !own() ? 0 : isPaused() ? 1 : 2; }
 void VbMediaPlayer::copyFrom(const VbControl& other)
 {
     VbControl::copyFrom(other);
-    if (auto* o = dynamic_cast<const VbMediaPlayer*>(&other)) m_autoStart = o->m_autoStart;
+    if (auto* o = dynamic_cast<const VbMediaPlayer*>(&other)) {
+        m_autoStart = o->m_autoStart;
+        m_nameShown = o->m_nameShown;
+    }
 }
 
 bool VbMediaPlayer::twoRows() const
 {
+    if (!m_nameShown) return false;
     const double h = height();
     const double oneRow = width() - (4.5 + 2 * h * 0.6 + 6 + 2) - 4.5;
     const QFontMetricsF fm(font());
@@ -152,6 +156,7 @@ QRectF VbMediaPlayer::nameArea() const
 
 QString VbMediaPlayer::shownName() const
 {
+    if (!m_nameShown) return QString();
     return QFontMetrics(font()).elidedText(QFileInfo(m_file).fileName(), Qt::ElideMiddle,
                                            static_cast<int>(std::floor(nameArea().width())));
 }

@@ -60,6 +60,14 @@ public:
     // buttons and the name on one row but high enough for two writes the name below them.
     QRectF nameArea() const;
     QString shownName() const;
+    // Whether the bar writes the file's name at all (a question's sound hides it: the
+    // name may give the answer away).
+    bool NameShown() const { return m_nameShown; }
+    void setNameShown(bool shown)
+    {
+        m_nameShown = shown;
+        update();
+    }
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -72,6 +80,7 @@ private:
     QString m_file;
     quint64 m_sound = 0;   // the player's id of the sound this control started
     bool m_autoStart = true;
+    bool m_nameShown = true;
 };
 
 // Timer: fires its handler every Interval ms while enabled.

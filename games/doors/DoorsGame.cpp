@@ -3,6 +3,7 @@
 #include "core/runtime/Random.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace qv::doors {
 
@@ -159,6 +160,32 @@ int SkullIntervalAfterPickUp(int level, int currentInterval)
     return level >= 1 && level <= 4 ? static_cast<int>(std::floor(currentInterval * 0.95)) : currentInterval;
 }
 
+int SkullStep(int skull, int player, int level)
+{
+    if (skull < 1 || skull > kRooms || player < 1 || player > kRooms) return skull;
+    // One axis: the way to go (+1 east or south, -1 west or north, 0 none) and how far.
+    struct Leg {
+        int way = 0, distance = 0;
+    };
+    auto leg = [level](int from, int to) {
+        Leg l;
+        if (to == from) return l;
+        l.distance = std::abs(to - from);
+        l.way = to > from ? 1 : -1;
+        if (level >= 3 && l.distance >= 4) {
+            l.way = -l.way;
+            l.distance = 7 - l.distance;
+        }
+        return l;
+    };
+    const Leg across = leg((skull - 1) % 7, (player - 1) % 7);
+    const Leg down = leg((skull - 1) / 7, (player - 1) / 7);
+    const bool vertical = down.way != 0 && (across.way == 0 || down.distance > across.distance);
+    if (vertical) return Neighbour(skull, down.way > 0 ? 2 : 0);
+    if (across.way != 0) return Neighbour(skull, across.way > 0 ? 1 : 3);
+    return skull;
+}
+
 void DoorsGame::start(const QuestionRules& rules)
 {
     *this = DoorsGame();
@@ -210,6 +237,20 @@ int DoorsGame::drawFreeRoom() const
         r = static_cast<int>(std::floor(Rnd() * kRooms)) + 1;
     } while (r == m_tokenRoom || among(m_keyRooms, r) || r == m_skullRoom || r == m_room || among(m_swagRooms, r));
     return r;
+}
+
+void DoorsGame::moveToken() { m_tokenRoom = drawFreeRoom(); }
+
+void DoorsGame::endFreePassage()
+{
+    m_tokenActive = false;
+    moveToken();
+}
+
+bool DoorsGame::stepSkull()
+{
+    m_skullRoom = SkullStep(m_skullRoom, m_room, m_level);
+    return m_skullRoom == m_room;
 }
 
 Arrival DoorsGame::arrive()

@@ -99,6 +99,11 @@ int SkullIntervalForLevel(int newLevel, int currentInterval, MatchKind kind, boo
 // A pick-up on levels 1 to 4 speeds the skull up: Int(interval x 0.95); later levels keep it.
 int SkullIntervalAfterPickUp(int level, int currentInterval);
 
+// The room the skull steps into from `skull` towards `player`, walls ignored: along the
+// longer of the two distances (columns on a tie), one room; from level 3 a distance of
+// 4 or more goes round the edge the other way. In the player's room it stays.
+int SkullStep(int skull, int player, int level);
+
 // What the view of the room shows.
 struct RoomView {
     bool front = false;     // the door ahead (and the forward arrow)
@@ -145,6 +150,16 @@ public:
     int tokenRoom() const { return m_tokenRoom; }
     bool tokenActive() const { return m_tokenActive; }
     void setTokenActive(bool on) { m_tokenActive = on; }
+    // The token's wait: a move to a room free of keys, bags, the skull, the player and
+    // itself.
+    void moveToken();
+    // The end of the free passage: the token leaves the player for a free room.
+    void endFreePassage();
+    // The skull's step towards the player; true when it has caught the player.
+    bool stepSkull();
+    // A catch costs a life; the lives left.
+    int loseLife() { return --m_lives; }
+
     int keysCollected() const { return m_keysCollected; }
     int swagsCollected() const { return m_swagsCollected; }
     int skullInterval() const { return m_skullInterval; }

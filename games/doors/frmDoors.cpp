@@ -1,6 +1,12 @@
 #include "frmDoors.h"
 #include "activities/frame/AnimationTimers.h"
+#include "core/forms/KeyShapes.h"
+#include "core/runtime/Random.h"
 #include "core/services/boxes/MsgBox.h"
+#include "core/services/fonts/Fonts.h"
+#include "core/services/media/Placeholders.h"
+#include "games/kit/TileTray.h"
+#include "wordgames/kit/PadKeys.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include <QPainter>
@@ -24,6 +30,10 @@ constexpr long long kClockFace = 0x6B3A1F;
 constexpr Look Wall() { return {.borderColor = kWhite, .borderWidth = 4}; }
 constexpr Look Knob() { return {.border = 1, .borderColor = kWhite, .shape = VbShape::Oval, .fillStyle = 0, .fill = kWhite}; }
 constexpr Look Cell() { return {.border = 1, .borderColor = kWhite, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = 0}; }
+constexpr Look Lamp()
+{
+    return {.border = 1, .borderColor = kWhite, .shape = VbShape::Circle, .fillStyle = 0, .fill = games::Lamps::kOff};
+}
 constexpr Look Item(const char* picture, bool hidden = false, bool front = false)
 {
     return {.stretch = true, .picture = picture, .hidden = hidden, .front = front};
@@ -130,6 +140,34 @@ const Row kDesign[] = {
     {{&F::pbqtLine1},           10980, 180,   10980, 780,    {.borderColor = kWhite, .borderWidth = 3}},
     {{&F::qtCommand1},          10440, 6720,  1095,  375},
     {{&F::qtCommand2},          10440, 7200,  1095,  375},
+    // The anagram question.
+    {{&F::pbqt3},               0,     0,     12000, 8715,   {.border = 0, .hidden = true}},
+    {{&F::pbqt3Label1},         240,   2160,  11535, 735,    {.font = 28, .bold = true, .backStyle = 0, .align = 2, .caption = ""}},
+    {{&F::pbqt3Label3},         4890,  1520,  2115,  2115,   {.back = kWhite, .backStyle = 1, .caption = "", .hidden = true}},
+    {{&F::pbqt3Image1},         4913,  1560,  2055,  2055,   {.stretch = true, .hidden = true}},
+    {{&F::pbqt3MediaPlayer1},   4800,  2160,  2295,  690,    {.hidden = true}},
+    {{&F::pbqt3Label4},         240,   3960,  11535, 735,    {.back = kWhite, .backStyle = 1, .caption = ""}},
+    {{&F::pbqt3Label2},         5865,  3960,  375,   735,    {.font = 28, .bold = true, .fore = kBlack, .backStyle = 0, .autoSize = true, .caption = ""}},
+    {{&F::pbqt3Label7},         0,     5880,  11895, 765,    {.backStyle = 0, .caption = ""}},
+    {{&F::pbqt3Label6, 0},      0,     5880,  495,   735,    {.font = 27.75, .bold = true, .fore = kBlack, .back = kWhite, .backStyle = 1, .align = 2, .autoSize = true, .caption = "", .hidden = true}},
+    {{&F::pbqt3Shape3, 0},      2520,  240,   615,   615,    Lamp()},
+    {{&F::pbqt3Shape3, 1},      4080,  240,   615,   615,    Lamp()},
+    {{&F::pbqt3Shape3, 2},      5633,  240,   615,   615,    Lamp()},
+    {{&F::pbqt3Shape3, 3},      7200,  240,   615,   615,    Lamp()},
+    {{&F::pbqt3Shape3, 4},      8760,  240,   615,   615,    Lamp()},
+    {{&F::qt3Command1},         10440, 6720,  1095,  375},
+    {{&F::qt3Command2},         10440, 7200,  1095,  375},
+    // The typing question (its keys are the typing keyboard's, built with the window).
+    {{&F::pbqt2},               0,     0,     12000, 8715,   {.border = 0, .hidden = true}},
+    {{&F::pbqt1Label1},         240,   2160,  11535, 735,    {.font = 28, .bold = true, .backStyle = 0, .align = 2, .caption = ""}},
+    {{&F::pbqt1Label7},         4890,  1650,  2115,  2115,   {.back = kWhite, .backStyle = 1, .caption = "", .hidden = true}},
+    {{&F::pbqt1Image1},         4913,  1680,  2055,  2055,   {.stretch = true, .hidden = true}},
+    {{&F::pbqt1MediaPlayer1},   4800,  2160,  2295,  690,    {.hidden = true}},
+    {{&F::pbqt1Label44},        240,   4200,  11535, 735,    {.back = kWhite, .backStyle = 1, .caption = ""}},
+    {{&F::pbqt1Label5},         225,   4320,  11535, 615,    {.font = 28, .bold = true, .fore = kBlack, .backStyle = 0, .align = 2, .caption = ""}},
+    {{&F::pbqt1Shape3, 0},      2520,  480,   615,   615,    Lamp(), {5, 1560, 0}},
+    {{&F::qt2Command1},         9480,  7560,  1095,  375},
+    {{&F::qt2Command2},         10680, 7560,  1095,  375},
 };
 
 // The turn pictures: the corner of two walls, the door in each wall and the lamp, in
@@ -254,6 +292,50 @@ frmDoors::frmDoors() : ActivityForm(FormName)
                    .hand = &pbqtLine1,
                    .clock = &pbqtTimer1});
     m_choice.closed = [this](bool right) { QuestionClosed(right); };
+
+    // The spelling panels: tiles, keys, lamps, their timers and sounds.
+    keys.design();
+    for (VbMediaPlayer* p : {&pbqtMediaPlayer1, &pbqt3MediaPlayer1, &pbqt1MediaPlayer1}) p->setNameShown(false);
+    qt3Command1.Click = qt2Command1.Click = [this] { Restart_Click(); };
+    qt3Command2.Click = qt2Command2.Click = [this] { Return_Click(); };
+    pbqt3Timer1.setInterval(5000);
+    pbqt3Timer2.setInterval(3000);
+    pbqt3Timer3.setInterval(500);
+    pbqt3Timer4.setInterval(10);
+    pbqt1Timer4.setInterval(5000);
+    pbqt1Timer2.setInterval(3000);
+    pbqt1Timer3.setInterval(500);
+    Timer3.setInterval(30000);
+    Timer4.setInterval(15000);
+    Timer5.setInterval(games::Flashing::kIntervalMs);
+    for (VbTimer* t : {&pbqt3Timer1, &pbqt3Timer2, &pbqt3Timer3, &pbqt3Timer4, &pbqt1Timer4, &pbqt1Timer2,
+                       &pbqt1Timer3, &Timer3, &Timer4, &Timer5})
+        t->setEnabled(false);
+    animationTimers.add({&Timer2, &Timer3, &Timer4, &Timer5, &pbqt3Timer1, &pbqt3Timer2, &pbqt3Timer3, &pbqt3Timer4,
+                         &pbqt1Timer4, &pbqt1Timer2, &pbqt1Timer3});
+    Timer2.Timer = [this] { Timer2_Timer(); };
+    Timer3.Timer = [this] { Timer3_Timer(); };
+    Timer4.Timer = [this] { Timer4_Timer(); };
+    Timer5.Timer = [this] { Timer5_Timer(); };
+    pbqt3Timer1.Timer = [this] { pbqt3Timer1_Timer(); };
+    pbqt3Timer2.Timer = [this] { pbqt3Timer2_Timer(); };
+    pbqt3Timer3.Timer = [this] { pbqt3Timer3_Timer(); };
+    pbqt3Timer4.Timer = [this] { pbqt3Timer4_Timer(); };
+    pbqt1Timer4.Timer = [this] { pbqt1Timer4_Timer(); };
+    pbqt1Timer2.Timer = [this] { pbqt1Timer2_Timer(); };
+    pbqt1Timer3.Timer = [this] { pbqt1Timer3_Timer(); };
+    pbqt3Label6.MouseDown = [this](int i, int, int, double, double) { pbqt3Label6_MouseDown(i); };
+    pbqt1Label2.Click = [this](int i) { pbqt1Label2_Click(i); };
+    pbqt1Label3.Click = [this](int i) { pbqt1Label3_Click(i); };
+    pbqt1Label4.Click = [this](int i) { pbqt1Label4_Click(i); };
+    m_anagramListening.bind(pbqt3MediaPlayer1);
+    m_anagramListening.heard = [this] {
+        if (pbqt3.Visible() && !m_anagram.over()) pbqt3Timer1.setEnabled(true);
+    };
+    m_typingListening.bind(pbqt1MediaPlayer1);
+    m_typingListening.heard = [this] {
+        if (pbqt2.Visible() && !m_typing.over()) pbqt1Timer4.setEnabled(true);
+    };
 }
 
 void frmDoors::Form_Load()
@@ -284,24 +366,38 @@ void frmDoors::Form_Load()
     ShowCompass();
     Label2.setCaption(AT(306) + QString::number(m_game.level()));
     ShowScore();
-    qtCommand1.setCaption(Command1.Caption());
-    qtCommand2.setCaption(Command2.Caption());
+    for (VbCommandButton* b : {&qtCommand1, &qt2Command1, &qt3Command1}) b->setCaption(Command1.Caption());
+    for (VbCommandButton* b : {&qtCommand2, &qt2Command2, &qt3Command2}) b->setCaption(Command2.Caption());
+    for (int i = 1; i <= AnagramDoor::kSlots; ++i) {
+        pbqt3Label6.Load(i);
+        pbqt3Label6(i).ZOrder(0);
+    }
+    keys.build(s.FontCharset);
     s.LayoutScale = 1;
     s.LayoutOffsetX = 0;
     FrameTail();
     Timer2.setEnabled(true);
+    Timer4.setEnabled(m_game.tokenRoom() > 0);
     if (isVisible()) blankbutton.setFocus();
 }
 
 // Every panel covers the window; the question's rows are fitted again at the new scale.
 void frmDoors::RelayoutHook()
 {
-    for (VbPictureBox* p : {&pbpreturn, &pbturn, &pbpostturn, &pbthrough, &pbqt}) {
+    for (VbPictureBox* p : {&pbpreturn, &pbturn, &pbpostturn, &pbthrough, &pbqt, &pbqt2, &pbqt3}) {
         p->Move(0, 0, Width(), Height());
         p->update();
     }
     pbthroughShape8.Move(0, 0, Width(), Height());
     if (m_choice.question().open()) m_choice.refit();
+    // The spelling panels: the question lines, the answer lines, the tiles and the keys.
+    const bool textQuestion = m_pairs.promptMedium() == quiz::Medium::Text;
+    if (textQuestion && !pbqt3Label1.Caption().isEmpty()) FitQuestionLine(pbqt3Label1);
+    if (textQuestion && !pbqt1Label1.Caption().isEmpty()) FitQuestionLine(pbqt1Label1);
+    if (!pbqt3Label2.Caption().isEmpty()) FitAnagramLine();
+    if (pbqt3.Visible()) LayAnagramTiles();
+    if (!pbqt1Label5.Caption().isEmpty()) FitTypingLine();
+    keys.recentre();
 }
 
 // ---- The room and the map ----
@@ -513,10 +609,12 @@ void frmDoors::Timer6_Timer()
         Timer1.setEnabled(true);
         return;
     }
-    // The anagram and the typing question are not built yet: every door asks the ten
-    // answers for now (with fewer rows where there are fewer pairs).
-    m_game.chooseQuestion();
-    ShowChoiceQuestion();
+    m_lastQuestion = m_game.chooseQuestion();
+    switch (m_lastQuestion) {
+    case QuestionKind::Choice: ShowChoiceQuestion(); break;
+    case QuestionKind::Anagram: ShowAnagramQuestion(); break;
+    case QuestionKind::Typing: ShowTypingQuestion(); break;
+    }
 }
 
 void frmDoors::ShowChoiceQuestion()
@@ -621,6 +719,10 @@ void frmDoors::pbthroughTimer2_Timer()
     ShowRoomView();
     MarkFacingOnMap();
     PlaceOnMap(Image15, a.room, 0, 0);
+    if (a.tokenTaken) {
+        Timer4.setEnabled(false);
+        Timer3.setEnabled(true);
+    }
     if (m_game.tokenActive()) PlaceOnMap(Image7, a.room, 0, 10);
     for (size_t k = 0; k < a.keysTaken.size(); ++k) {
         const int slot = a.keysTaken[k];
@@ -645,17 +747,7 @@ void frmDoors::pbthroughTimer2_Timer()
         return;
     }
     if (a.caught) {
-        // The skull waits here: every picture over the room goes and nothing can be done.
-        for (VbPictureBox* p : {&pbpreturn, &pbturn, &pbpostturn, &pbqt, &pbthrough}) {
-            p->setVisible(false);
-            p->setEnabled(false);
-        }
-        for (int s = 1; s <= 5; ++s) {
-            Image1(s).setEnabled(false);
-            Image2(s).setEnabled(false);
-            Image3(s).setEnabled(false);
-        }
-        Timer2.setEnabled(false);
+        Caught();
         return;
     }
     pbthrough.setVisible(false);
@@ -678,6 +770,7 @@ void frmDoors::LevelCompleted()
     ShowRoomView();
     MarkFacingOnMap();
     PlaceItems();
+    Timer4.setEnabled(m_game.tokenRoom() > 0);
     for (int i = 0; i < 3; ++i) {
         Image13(i).setVisible(false);
         Image14(i).setVisible(false);
@@ -693,12 +786,452 @@ void frmDoors::LevelCompleted()
     pbthrough.setVisible(false);
 }
 
-// Help restarts the game: the question's sound and the animations end first.
+// Help restarts the game: every game timer stops and the questions' sounds end first.
 void frmDoors::BeforeHelpBox()
 {
     for (VbTimer* t : animationTimers.timers()) t->setEnabled(false);
     m_choice.cancel();
+    m_anagramListening.cancel();
+    m_typingListening.cancel();
 }
 
+// ---- The skull, the token and the catch ----
+
+void frmDoors::Timer2_Timer()
+{
+    const bool caught = m_game.stepSkull();
+    PlaceOnMap(Image8, m_game.skullRoom(), 10, 10);
+    if (caught) Caught();
+}
+
+void frmDoors::Timer4_Timer()
+{
+    m_game.moveToken();
+    PlaceOnMap(Image7, m_game.tokenRoom(), 0, 10);
+}
+
+// The free passage ends; the view is left as it is until the next turn or arrival.
+void frmDoors::Timer3_Timer()
+{
+    m_game.endFreePassage();
+    PlaceOnMap(Image7, m_game.tokenRoom(), 0, 10);
+    Timer3.setEnabled(false);
+    Timer4.setEnabled(true);
+}
+
+void frmDoors::HideQuestionPanels()
+{
+    for (VbPictureBox* p : {&pbpreturn, &pbturn, &pbpostturn, &pbqt, &pbqt2, &pbqt3}) {
+        p->setVisible(false);
+        p->setEnabled(false);
+    }
+}
+
+// Every timer of the game, the panels' too: nothing may step once the skull has caught.
+void frmDoors::StopGameTimers()
+{
+    for (VbTimer* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer6, &pbqtTimer1, &pbqt3Timer1, &pbqt3Timer2,
+                       &pbqt3Timer3, &pbqt3Timer4, &pbqt1Timer4, &pbqt1Timer2, &pbqt1Timer3, &pbpreturnTimer1,
+                       &pbturnTimer1, &postturnTimer1, &pbthroughTimer1, &pbthroughTimer2})
+        t->setEnabled(false);
+}
+
+void frmDoors::Caught()
+{
+    HideQuestionPanels();
+    pbthrough.setVisible(false);
+    pbthrough.setEnabled(false);
+    m_choice.cancel();
+    m_anagramListening.cancel();
+    m_typingListening.cancel();
+    setKeyPreview(false);
+    for (int s = 1; s <= 5; ++s) {
+        Image1(s).setEnabled(false);
+        Image2(s).setEnabled(false);
+        Image3(s).setEnabled(false);
+    }
+    StopGameTimers();
+    m_death.start();
+    Timer5.setEnabled(true);
+}
+
+void frmDoors::Timer5_Timer()
+{
+    if (TickWaits(*this)) return;
+    for (int s = 1; s <= 5; ++s) {
+        Image1(s).setVisible(false);
+        Image2(s).setVisible(false);
+        Image3(s).setVisible(false);
+    }
+    Image15.setVisible(false);
+    StopGameTimers();
+    if (m_death.count() == 0) HideQuestionPanels();
+    if (m_death.tick() == games::Flashing::Tick::Flash) {
+        setBackColor(QColor::fromRgb(m_death.colour()));
+        return;
+    }
+    setBackColor(VbColor(kRed));
+    Timer5.setEnabled(false);
+    const int lives = m_game.loseLife();
+    if (lives >= 0 && lives < 3) Image16(lives).setVisible(false);
+    if (lives < 1) MsgBox2(this, AT(157), QStringLiteral("Quarvelin"), QStringLiteral("Okay"));
+}
+
+// ---- The spelling panels' shared steps ----
+
+// A question line: bold, from 28 points down while wider than 10000 twips, then as wide
+// as the panel's line at its place.
+void frmDoors::FitQuestionLine(VbLabel& line)
+{
+    const double s = CurrentLayoutScale();
+    const double left = line.Left(), top = line.Top();
+    line.setFontBold(true);
+    games::ShrinkLineToWidth(line, 28 * s, 10000 * s);
+    line.setAutoSize(false);
+    line.Move(left, top, 11535 * s, 735 * s);
+    TagCurrentPlace(line);
+}
+
+void frmDoors::ShowSpellingPrompt(int pair, VbLabel& text, VbLabel& frame, VbImage& picture, VbMediaPlayer& player,
+                                  VbLabel& box, double below, games::ListeningCycle& listening)
+{
+    const quiz::Medium prompt = m_pairs.promptMedium();
+    text.setVisible(prompt == quiz::Medium::Text);
+    frame.setVisible(prompt == quiz::Medium::Picture);
+    picture.setVisible(prompt == quiz::Medium::Picture);
+    player.setVisible(prompt == quiz::Medium::Sound);
+    double above = text.Top() + text.Height();
+    if (prompt == quiz::Medium::Text) {
+        text.setCaption(m_pairs.prompt(pair));
+        FitQuestionLine(text);
+        above = text.Top() + text.Height();
+    } else if (prompt == quiz::Medium::Picture) {
+        ShowPictureOrPlaceholder(picture, m_pairs.prompt(pair));
+        above = frame.Top() + frame.Height();
+    } else {
+        above = player.Top() + player.Height();
+    }
+    box.setTop(above + (below - above) / 2 - box.Height() / 2);
+    TagCurrentPlace(box);
+    if (prompt == quiz::Medium::Sound) listening.listen(m_pairs.prompt(pair));
+}
+
+// ---- The anagram question ----
+
+void frmDoors::ShowAnagramQuestion()
+{
+    Randomize();
+    const int pair = m_asked.draw();
+    ProgramState& s = state();
+    pbqt3Timer1.setEnabled(true);
+    for (VbTimer* t : {&pbqt3Timer2, &pbqt3Timer3, &pbqt3Timer4}) t->setEnabled(false);
+    pbqt3Label2.setForeColor(VbColor(kBlack));
+    pbqt3Label2.setCaption(QString());
+    m_anagram.ask(m_pairs.answer(pair), m_game.level(), TypingAlphabet(s.FontCharset), s.FontCharset);
+    PaintAnagramLamps();
+    pbqt3.Move(0, 0, Width(), Height());
+    ShowSpellingPrompt(pair, pbqt3Label1, pbqt3Label3, pbqt3Image1, pbqt3MediaPlayer1, pbqt3Label4, pbqt3Label7.Top(),
+                       m_anagramListening);
+    if (m_anagramListening.listening()) pbqt3Timer1.setEnabled(false);
+    for (int i = 0; i <= AnagramDoor::kSlots; ++i) {
+        pbqt3Label6(i).setCaption(m_anagram.tileText(i));
+        pbqt3Label6(i).setVisible(false);
+    }
+    pbqt3Label2.setCaption(m_anagram.line());
+    FitAnagramLine();
+    LayAnagramTiles();
+    pbqt3.setBackColor(VbColor(RoomColourOf(m_game.room())));
+    pbqt3.setEnabled(true);
+    pbqt3.setVisible(true);
+    pbqt3.ZOrder(0);
+}
+
+// The answer line: from 28 points down while wider than 10000 twips, centred on its box.
+void frmDoors::FitAnagramLine()
+{
+    const double s = CurrentLayoutScale();
+    games::ShrinkLineToWidth(pbqt3Label2, 28 * s, 10000 * s);
+    const VbLabel& box = pbqt3Label4;
+    pbqt3Label2.Move(box.Left() + (box.Width() - pbqt3Label2.Width()) / 2,
+                     box.Top() + (box.Height() - pbqt3Label2.Height()) / 2);
+    TagCurrentPlace(pbqt3Label2);
+}
+
+// The tiles still to be pressed, in a row on the tray, their fonts shrunk to fit.
+void frmDoors::LayAnagramTiles()
+{
+    std::vector<VbLabel*> tiles;
+    for (int i = 1; i <= m_anagram.tileCount(); ++i)
+        if (m_anagram.tileShown(i) && i != m_anagram.flyingTile()) tiles.push_back(&pbqt3Label6(i));
+    if (!tiles.empty()) games::LayTileTray(tiles, pbqt3Label7, {.gap = 60, .limit = 10500, .span = 12000});
+}
+
+void frmDoors::PaintAnagramLamps()
+{
+    games::PaintLamps(m_anagram.lamps(), {&pbqt3Shape3(0), &pbqt3Shape3(1), &pbqt3Shape3(2), &pbqt3Shape3(3),
+                                          &pbqt3Shape3(4)});
+}
+
+void frmDoors::pbqt3Label6_MouseDown(int index)
+{
+    const AnagramDoor::Press press = m_anagram.press(index);
+    if (press == AnagramDoor::Press::Ignored) return;
+    pbqt3Timer1.setEnabled(false);
+    switch (press) {
+    case AnagramDoor::Press::Right:
+        pbqt3Label2.setForeColor(VbColor(kBlack));
+        pbqt3Timer4.setEnabled(true);
+        break;
+    case AnagramDoor::Press::Wrong:
+        PaintAnagramLamps();
+        pbqt3Label2.setForeColor(VbColor(kRed));
+        break;
+    case AnagramDoor::Press::Failed: AnagramFailed(); break;
+    case AnagramDoor::Press::Ignored: break;
+    }
+    // The next lamp a full interval after the press (once the sound has been heard).
+    if (!m_anagram.over() && !m_anagramListening.listening()) pbqt3Timer1.setEnabled(true);
+}
+
+void frmDoors::AnagramFailed()
+{
+    PaintAnagramLamps();
+    for (int i = 0; i <= AnagramDoor::kSlots; ++i) pbqt3Label6(i).setVisible(false);
+    pbqt3Timer4.setEnabled(false);
+    pbqt3Timer1.setEnabled(false);
+    pbqt3Label2.setForeColor(VbColor(kRed));
+    pbqt3Label2.setCaption(m_anagram.answer());
+    FitAnagramLine();
+    pbqt3Timer2.setEnabled(true);
+}
+
+void frmDoors::pbqt3Timer1_Timer()
+{
+    if (m_anagram.lampTick()) {
+        AnagramFailed();
+        return;
+    }
+    PaintAnagramLamps();
+}
+
+void frmDoors::pbqt3Timer4_Timer()
+{
+    if (TickWaits(*this)) return;
+    const int slot = m_anagram.flyingTile();
+    if (slot < 1) {
+        pbqt3Timer4.setEnabled(false);
+        return;
+    }
+    VbLabel& tile = pbqt3Label6(slot);
+    const VbLabel& line = pbqt3Label2;
+    const games::FlightStep step = games::StepFlight(tile.Left(), tile.Top(), line.Left() + line.Width() / 2,
+                                                     line.Top(), 360 * CurrentLayoutScale());
+    if (!step.arrived) {
+        tile.Move(step.left, step.top);
+        TagCurrentPlace(tile);
+        return;
+    }
+    tile.setVisible(false);
+    TagCurrentPlace(tile);
+    pbqt3Timer4.setEnabled(false);
+    const AnagramDoor::Landing landing = m_anagram.land();
+    pbqt3Label2.setCaption(m_anagram.line());
+    FitAnagramLine();
+    if (landing == AnagramDoor::Landing::Solved) {
+        pbqt3Timer1.setEnabled(false);
+        PaintAnagramLamps();
+        pbqt3Timer3.setEnabled(true);
+    }
+}
+
+void frmDoors::pbqt3Timer2_Timer()
+{
+    CloseAnagramQuestion();
+    QuestionClosed(false);
+}
+
+void frmDoors::pbqt3Timer3_Timer()
+{
+    CloseAnagramQuestion();
+    QuestionClosed(true);
+}
+
+void frmDoors::CloseAnagramQuestion()
+{
+    pbqt3.setVisible(false);
+    for (VbTimer* t : {&pbqt3Timer1, &pbqt3Timer2, &pbqt3Timer3, &pbqt3Timer4}) t->setEnabled(false);
+    m_anagramListening.cancel();
+    for (int i = 0; i <= AnagramDoor::kSlots; ++i) pbqt3Label6(i).setVisible(false);
+}
+
+// ---- The typing question ----
+
+void frmDoors::ShowTypingQuestion()
+{
+    setKeyPreview(true);
+    Randomize();
+    const int pair = m_asked.draw();
+    ProgramState& s = state();
+    for (VbTimer* t : {&pbqt1Timer4, &pbqt1Timer2, &pbqt1Timer3}) t->setEnabled(false);
+    m_typing.ask(m_pairs.answer(pair), m_game.level(), TypingAlphabet(s.FontCharset));
+    pbqt2.Move(0, 0, Width(), Height());
+    keys.place();
+    keys.paint(m_typing.marks());
+    PaintTypingLamps();
+    pbqt1Label5.setForeColor(VbColor(kBlack));
+    ShowSpellingPrompt(pair, pbqt1Label1, pbqt1Label7, pbqt1Image1, pbqt1MediaPlayer1, pbqt1Label44,
+                       keys.Label3(1).Top(), m_typingListening);
+    pbqt1Label5.setCaption(m_typing.display());
+    FitTypingLine();
+    pbqt2.setBackColor(VbColor(RoomColourOf(m_game.room())));
+    pbqt2.setEnabled(true);
+    pbqt2.setVisible(true);
+    pbqt2.ZOrder(0);
+    pbqt1Timer4.setEnabled(!m_typingListening.listening());
+}
+
+// The answer line fitted as the question's, centred down its box.
+void frmDoors::FitTypingLine()
+{
+    const double s = CurrentLayoutScale();
+    VbLabel& line = pbqt1Label5;
+    line.setAlignment(2);
+    FitQuestionLine(line);
+    line.setAutoSize(true);
+    const double height = line.Height();
+    line.setAutoSize(false);
+    line.Move(line.Left(), pbqt1Label44.Top() + (pbqt1Label44.Height() - height) / 2, 11535 * s, height);
+    TagCurrentPlace(line);
+}
+
+void frmDoors::PaintTypingLamps()
+{
+    games::PaintLamps(m_typing.lamps(), {&pbqt1Shape3(0), &pbqt1Shape3(1), &pbqt1Shape3(2), &pbqt1Shape3(3),
+                                         &pbqt1Shape3(4)});
+}
+
+void frmDoors::KeyClicked(const activity::KeyRef& ref)
+{
+    const activity::KeyPlace* key = keys.key(ref);
+    if (key && key->shown && pbqt2.Visible()) PressKey(*key);
+}
+
+void frmDoors::Form_KeyDown(int& keyCode, int)
+{
+    if (!pbqt2.Visible() || m_typing.over()) return;
+    const std::optional<activity::KeyRef> ref = activity::MapPhysicalKey(keyCode);
+    if (!ref) return;
+    keyCode = 0;
+    if (const activity::KeyPlace* key = keys.key(*ref)) PressKey(*key);
+}
+
+void frmDoors::PressKey(const activity::KeyPlace& key)
+{
+    const TypingDoor::Key result = m_typing.press(key);
+    if (result == TypingDoor::Key::Ignored) return;
+    pbqt1Timer4.setEnabled(false);
+    keys.paint(m_typing.marks());
+    PaintTypingLamps();
+    const bool right = result == TypingDoor::Key::Right || result == TypingDoor::Key::Solved;
+    pbqt1Label5.setForeColor(VbColor(right ? kBlack : kRed));
+    pbqt1Label5.setCaption(m_typing.display());
+    FitTypingLine();
+    if (result == TypingDoor::Key::Solved) pbqt1Timer3.setEnabled(true);
+    if (result == TypingDoor::Key::Failed) pbqt1Timer2.setEnabled(true);
+    // The next lamp a full interval after the key (once the sound has been heard).
+    if (!m_typing.over() && !m_typingListening.listening()) pbqt1Timer4.setEnabled(true);
+}
+
+void frmDoors::pbqt1Timer4_Timer()
+{
+    const bool failed = m_typing.lampTick();
+    PaintTypingLamps();
+    if (!failed) return;
+    pbqt1Timer4.setEnabled(false);
+    pbqt1Label5.setForeColor(VbColor(kRed));
+    pbqt1Label5.setCaption(m_typing.display());
+    FitTypingLine();
+    pbqt1Timer2.setEnabled(true);
+}
+
+void frmDoors::pbqt1Timer2_Timer()
+{
+    CloseTypingQuestion();
+    QuestionClosed(false);
+}
+
+void frmDoors::pbqt1Timer3_Timer()
+{
+    CloseTypingQuestion();
+    QuestionClosed(true);
+}
+
+void frmDoors::CloseTypingQuestion()
+{
+    pbqt2.setVisible(false);
+    setKeyPreview(false);
+    keys.place();
+    keys.paint({});
+    for (VbTimer* t : {&pbqt1Timer4, &pbqt1Timer2, &pbqt1Timer3}) t->setEnabled(false);
+    m_typingListening.cancel();
+}
+
+// ---- The typing door's keyboard ----
+
+namespace doors {
+
+namespace {
+constexpr QPointF kFirstKey{270, activity::OnScreenKeys::kGridTop};
+}
+
+void DoorsKeys::design()
+{
+    DesignKeys(kFirstKey.x(), [](activity::KeyGroup g) { return activity::NormalKeyColours(g); });
+}
+
+void DoorsKeys::build(int fontCharset)
+{
+    m_layout = activity::KeyboardLayout(fontCharset);
+    m_central = fontCharset == activity::kCentralEuropeanCharset;
+    StandKeys(m_layout, m_central, wordgames::PadCentralPlace);
+    paint({});
+}
+
+void DoorsKeys::place()
+{
+    const double s = CurrentLayoutScale();
+    const int offset = CurrentLayoutOffsetX();
+    for (const activity::KeyPlace& k : m_layout) {
+        const QPointF at = k.key.group == activity::KeyGroup::Special && m_central
+                               ? wordgames::PadCentralPlace(k, kFirstKey)
+                               : GridPlace(k, kFirstKey);
+        VbLabel& caption = KeyCaption(k.key);
+        caption.setAutoSize(false);
+        caption.Move(offset + at.x() * s, at.y() * s, kCell * s, kCell * s);
+        caption.setVisible(k.shown);
+        if (k.shown) StandKeyOnShapes(caption, KeyBase(k.key), KeyFace(k.key));
+        for (VbControl* c : {static_cast<VbControl*>(&caption), static_cast<VbControl*>(&KeyBase(k.key)),
+                             static_cast<VbControl*>(&KeyFace(k.key))})
+            TagCurrentPlace(*c);
+    }
+}
+
+void DoorsKeys::paint(const activity::KeyMarks& marks)
+{
+    for (const activity::KeyPlace& k : m_layout)
+        if (k.shown)
+            PaintKey(k.key, marks.IsKeyWrong(k.key) ? activity::kWrongKeyColours : activity::NormalKeyColours(k.key.group));
+}
+
+const activity::KeyPlace* DoorsKeys::key(const activity::KeyRef& ref) const
+{
+    for (const activity::KeyPlace& k : m_layout)
+        if (k.key == ref) return &k;
+    return nullptr;
+}
+
+} // namespace doors
+
+QV_REGISTER_FORM(frmDoors)
 
 } // namespace qv

@@ -1,7 +1,8 @@
 // The Doors maze without its window: neighbours round the edges, the fixed maze and its
 // one-sided doors, the random doors of a level, styles and colours, the question a door
 // asks, the typing check at load, the placing of the items, the arrival with its
-// pick-ups, and the end of a level with the skull's intervals.
+// pick-ups, the end of a level with the skull's intervals, and the skull's step and the
+// token's moves.
 #include "games/doors/DoorsGame.h"
 #include "core/runtime/Random.h"
 #include <gtest/gtest.h>
@@ -370,6 +371,77 @@ TEST_F(DoorsPlay, LevelEndScoresAndStartsTheNextLevel)
     EXPECT_EQ(rooms.size(), 8u);
     EXPECT_FALSE(rooms.count(kStartRoom));
     EXPECT_FALSE(rooms.count(-1));
+}
+
+struct SkullCase {
+    int skull, player, level, next;
+};
+
+class SkullSteps : public ::testing::TestWithParam<SkullCase> {};
+
+TEST_P(SkullSteps, TowardsThePlayerAlongTheLongerWayRoundTheEdgeFromLevelThree)
+{
+    const SkullCase c = GetParam();
+    EXPECT_EQ(SkullStep(c.skull, c.player, c.level), c.next) << c.skull << " -> " << c.player << " level " << c.level;
+}
+
+INSTANTIATE_TEST_SUITE_P(DoorsSkull, SkullSteps,
+                         ::testing::Values(
+                             // Level 1, room 1 to room 7: east all the way; level 3 west round the edge.
+                             SkullCase{1, 7, 1, 2}, SkullCase{5, 7, 1, 6}, SkullCase{1, 7, 3, 7},
+                             // Level 3 from room 7 to room 1: east round the edge at once.
+                             SkullCase{7, 1, 3, 1}, SkullCase{7, 1, 2, 6},
+                             // Rows: 4 rows apart go round the top and bottom edges from level 3.
+                             SkullCase{1, 29, 3, 43}, SkullCase{43, 1, 3, 1}, SkullCase{1, 29, 2, 8},
+                             // 3 apart stays the short way on every level.
+                             SkullCase{1, 22, 5, 8}, SkullCase{1, 4, 5, 2},
+                             // 2 columns and 2 rows: across; 2 columns and 3 rows: down.
+                             SkullCase{17, 1, 1, 16}, SkullCase{24, 1, 1, 17},
+                             // Only one way to go.
+                             SkullCase{25, 46, 1, 32}, SkullCase{25, 22, 1, 24},
+                             // In the player's room it stays.
+                             SkullCase{25, 25, 3, 25}));
+
+TEST_F(DoorsPlay, TheSkullStepsIntoThePlayersRoomAndCatches)
+{
+    game.setSkullRoom(Neighbour(Neighbour(kStartRoom, 1), 1));
+    EXPECT_FALSE(game.stepSkull());
+    EXPECT_EQ(game.skullRoom(), Neighbour(kStartRoom, 1));
+    EXPECT_TRUE(game.stepSkull());
+    EXPECT_EQ(game.skullRoom(), kStartRoom);
+    EXPECT_EQ(game.loseLife(), 0);
+}
+
+TEST_F(DoorsPlay, TheTokenMovesOnlyToFreeRoomsAndTheFreePassageEnds)
+{
+    SetRandomSeed(77);
+    for (int i = 0; i < 200; ++i) {
+        const int before = game.tokenRoom();
+        game.moveToken();
+        const int r = game.tokenRoom();
+        ASSERT_GE(r, 1);
+        ASSERT_LE(r, kRooms);
+        EXPECT_NE(r, before);
+        EXPECT_NE(r, game.room());
+        EXPECT_NE(r, game.skullRoom());
+        for (int k : game.keyRooms()) EXPECT_NE(r, k);
+        for (int k : game.swagRooms()) EXPECT_NE(r, k);
+    }
+    // Taken on arrival: it travels with the player until the passage ends.
+    const int north = Neighbour(kStartRoom, 0);
+    for (int i = 0; i < 3; ++i) {
+        if (game.keyRooms()[static_cast<size_t>(i)] == north) game.setKeyRoom(i, 1);
+        if (game.swagRooms()[static_cast<size_t>(i)] == north) game.setSwagRoom(i, 2);
+    }
+    if (game.skullRoom() == north) game.setSkullRoom(3);
+    while (game.tokenRoom() != north) game.moveToken();
+    EXPECT_TRUE(Walk(0).tokenTaken);
+    EXPECT_TRUE(game.tokenActive());
+    Walk(1);
+    EXPECT_EQ(game.tokenRoom(), game.room());
+    game.endFreePassage();
+    EXPECT_FALSE(game.tokenActive());
+    EXPECT_NE(game.tokenRoom(), game.room());
 }
 
 } // namespace doorsgame

@@ -2,17 +2,22 @@
 // the timers' handlers called by the test: the room and the map at load, turning with
 // its three pictures, walking to a door, the ten-answer question with its clock, wrong
 // answers, the reveal and the failure, the door opening, the arrival, the pick-ups and
-// the end of a level; Pic-Sound pictures, a sound question's clock, a refused exercise.
+// the end of a level; Pic-Sound pictures, a sound question's clock, a refused exercise;
+// the anagram and typing doors with their tiles, keys and lamps, the skull's hunt and
+// catch, the token's free passage, the Central European keys and full screen.
 #include "quizzes/QuizTestSupport.h"
 #include "../platform/TestAudio.h"
 #include "core/runtime/Random.h"
 #include "core/runtime/VbError.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
+#include "core/services/fonts/Fonts.h"
+#include "fronts/frmVGFront.h"
 #include "games/doors/frmDoors.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
 #include <deque>
+#include <set>
 #include <map>
 
 namespace doorswindow {
@@ -107,7 +112,7 @@ protected:
     }
     // The first step of a shortest way (round the edges, every door open on level 1)
     // from the player's room to `to`, not through `avoid`.
-    static int FirstStep(int from, int to, int avoid)
+    static int FirstStep(int from, int to, int avoid, const DoorFlags* doors = nullptr)
     {
         std::map<int, int> first{{from, -1}};
         std::deque<int> queue{from};
@@ -117,13 +122,114 @@ protected:
             if (room == to) return first[room];
             for (int d = 0; d < 4; ++d) {
                 const int n = Neighbour(room, d);
-                if (n == avoid || first.count(n)) continue;
+                if (n == avoid || first.count(n) || (doors && !doors->has(d, room))) continue;
                 first[n] = room == from ? d : first[room];
                 queue.push_back(n);
             }
         }
         return -1;
     }
+    // The anagram door solved as a learner would: the tile of the next letter pressed
+    // and its flight run out, letter by letter; then the solved pause.
+    static void SolveAnagram(frmDoors& f)
+    {
+        for (int guard = 0; f.anagram().nextGap() >= 0 && guard < 20; ++guard) {
+            const QString expected = LowerCaseText(f.anagram().answer().mid(f.anagram().nextGap(), 1));
+            int slot = -1;
+            for (int s = 1; s <= AnagramDoor::kSlots && slot < 0; ++s)
+                if (f.anagram().tileShown(s) && f.anagram().tileText(s).mid(1, 1) == expected) slot = s;
+            ASSERT_GT(slot, 0);
+            SCOPED_TRACE("anagram tile");
+            ClickThrough(f, f.pbqt3Label6(slot));
+            ASSERT_EQ(f.anagram().flyingTile(), slot);
+            RunWhileOn(f.pbqt3Timer4, [&] { f.pbqt3Timer4_Timer(); });
+        }
+        ASSERT_TRUE(f.pbqt3Timer3.Enabled());
+        f.pbqt3Timer3_Timer();
+    }
+    // The on-screen key that types a character (a letter key for both cases).
+    static activity::KeyRef KeyFor(const frmDoors& f, QChar c)
+    {
+        for (const activity::KeyPlace& k : f.keys.layout())
+            if (k.shown && activity::KeyCharacters(k).contains(c)) return k.key;
+        ADD_FAILURE() << "no key for " << QString(c).toStdString();
+        return {};
+    }
+    static VbLabel& KeyLabel(frmDoors& f, const activity::KeyRef& k) { return f.keys.KeyCaption(k); }
+    static void SolveTyping(frmDoors& f)
+    {
+        SCOPED_TRACE("typing key");
+        for (int guard = 0; f.typing().nextGap() >= 0 && guard < 20; ++guard)
+            ClickThrough(f, KeyLabel(f, KeyFor(f, f.typing().answer()[f.typing().nextGap()])));
+        ASSERT_TRUE(f.pbqt1Timer3.Enabled());
+        f.pbqt1Timer3_Timer();
+    }
+    // Whatever door is asked, answered right; the door opens and the player goes through.
+    static void AnswerAndGoThrough(frmDoors& f)
+    {
+        if (f.pbqt.Visible()) ClickThrough(f, f.pbqtLabel2(RightRow(f)));
+        else if (f.pbqt3.Visible()) SolveAnagram(f);
+        else if (f.pbqt2.Visible()) SolveTyping(f);
+        OpenAndGoThrough(f);
+    }
+    static void Go(frmDoors& f, int direction)
+    {
+        Face(f, direction);
+        WalkIn(f);
+        AnswerAndGoThrough(f);
+    }
+    // Plays on, collecting keys and bags, until the level is reached.
+    static void PlayToLevel(frmDoors& f, int level)
+    {
+        for (int guard = 0; f.game().level() < level && guard < 300; ++guard) {
+            const auto& keys = f.game().keyRooms();
+            const int target = keys[0] != -1 ? keys[0] : f.game().swagRooms()[0];
+            const int d = FirstStep(f.game().room(), target, f.game().skullRoom(), &f.game().doors());
+            ASSERT_GE(d, 0);
+            SCOPED_TRACE(QStringLiteral("level %1 room %2 facing %3 to %4 visible %5 %6%7%8")
+                             .arg(f.game().level()).arg(f.game().room()).arg(f.game().facing()).arg(d)
+                             .arg(f.isVisible()).arg(f.pbqt.Visible()).arg(f.pbqt2.Visible()).arg(f.pbqt3.Visible())
+                             .toStdString());
+            Go(f, d);
+            ASSERT_FALSE(f.Timer5.Enabled());
+            if (::testing::Test::HasFailure()) return;
+        }
+        ASSERT_EQ(f.game().level(), level);
+    }
+    // Walks at a door until the wanted question shows (answering the others).
+    static void WalkUntil(frmDoors& f, VbPictureBox& panel)
+    {
+        for (int guard = 0; guard < 60; ++guard) {
+            int d = f.game().facing();
+            if (!f.game().doorAhead() || Neighbour(f.game().room(), d) == f.game().skullRoom())
+                for (d = 0; d < 4; ++d)
+                    if (Neighbour(f.game().room(), d) != f.game().skullRoom()) break;
+            Face(f, d);
+            if (!f.game().doorAhead()) continue;
+            WalkIn(f);
+            if (panel.Visible()) return;
+            AnswerAndGoThrough(f);
+        }
+        ADD_FAILURE() << "the question never came";
+    }
+    static bool AnyGameTimer(const frmDoors& f)
+    {
+        for (const VbTimer* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6, &f.pbqtTimer1,
+                                 &f.pbqt3Timer1, &f.pbqt3Timer2, &f.pbqt3Timer3, &f.pbqt3Timer4, &f.pbqt1Timer2,
+                                 &f.pbqt1Timer3, &f.pbqt1Timer4})
+            if (t->Enabled()) return true;
+        return false;
+    }
+    // A lesson of nine typable pairs: every door of level 1 asks the anagram.
+    frmDoors* startNine()
+    {
+        const QString file = textMatchFile(QStringLiteral("Nine.PVL"),
+                                           {"bread", "water", "milk", "coffee", "cheese", "apple", "orange", "rice", "egg"},
+                                           {"el pan", "el agua", "la leche", "el cafe", "el queso", "la manzana",
+                                            "la naranja", "el arroz", "el huevo"});
+        return start(file, 1001);
+    }
+
     static bool ItemAt(const VbImage& item, const VbShape& cell, int dx, int dy)
     {
         const double s = CurrentLayoutScale();
@@ -482,6 +588,326 @@ TEST_F(DoorsWindow, AnExerciseWithAnUntypableAnswerUnderTenPairsIsRefused)
     EXPECT_TRUE(page->Visible());
 }
 
+TEST_F(DoorsWindow, TheAnagramDoorFliesItsTilesIntoTheLineAndOpens)
+{
+    SetRandomSeed(71);
+    frmDoors* f = startNine();
+    ASSERT_NE(f, nullptr);
+    WalkIn(*f);
+    EXPECT_EQ(f->lastQuestion(), QuestionKind::Anagram);
+    ASSERT_TRUE(f->pbqt3.Visible());
+    EXPECT_FALSE(f->pbqt.Visible());
+    const AnagramDoor& a = f->anagram();
+    const QStringList lefts{"bread", "water", "milk", "coffee", "cheese", "apple", "orange", "rice", "egg"};
+    EXPECT_TRUE(lefts.contains(f->pbqt3Label1.Caption()));
+    EXPECT_TRUE(f->pbqt3Label1.Visible());
+    EXPECT_EQ(a.tileLimit(), 4);
+    EXPECT_EQ(f->pbqt3Label2.Caption(), a.line());
+    EXPECT_EQ(f->pbqt3Label2.ForeColor(), Bgr(0));
+    // The tiles stand in a row on the tray, centred, 60 twips apart; lower case.
+    const VbLabel& tray = f->pbqt3Label7;
+    double right = tray.Left() + 60;
+    for (int s = 1; s <= a.tileCount(); ++s) {
+        const VbLabel& t = f->pbqt3Label6(s);
+        EXPECT_TRUE(t.Visible()) << s;
+        EXPECT_EQ(t.Caption(), t.Caption().toLower());
+        EXPECT_GE(t.Left(), right - 1);
+        right = t.Left() + t.Width() + 60;
+        EXPECT_NEAR(t.Top() + t.Height() / 2, tray.Top() + tray.Height() / 2, 16);
+    }
+    EXPECT_NEAR(tray.Left() + tray.Width() / 2, CurrentLayoutOffsetX() + 6000 * CurrentLayoutScale(), 16);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f->pbqt3Shape3(i).FillColor(), Bgr(games::Lamps::kOff));
+    EXPECT_TRUE(f->pbqt3Timer1.Enabled());
+    // The answer line is centred on its box.
+    const VbLabel& box = f->pbqt3Label4;
+    EXPECT_NEAR(f->pbqt3Label2.Left() + f->pbqt3Label2.Width() / 2, box.Left() + box.Width() / 2, 16);
+    // A tile on its way rises and closes in; its place is in its tag.
+    const QString expected = LowerCaseText(a.answer().mid(a.nextGap(), 1));
+    int slot = 1;
+    while (a.tileText(slot).mid(1, 1) != expected) ++slot;
+    const double top = f->pbqt3Label6(slot).Top();
+    ClickThrough(*f, f->pbqt3Label6(slot));
+    EXPECT_TRUE(f->pbqt3Timer4.Enabled());
+    f->pbqt3Timer4_Timer();
+    EXPECT_NEAR(f->pbqt3Label6(slot).Top(), top - 360 * CurrentLayoutScale(), 2);
+    EXPECT_TRUE(f->pbqt3Label6(slot).Tag().contains(
+        QStringLiteral("top") + QString::number(std::lround(f->pbqt3Label6(slot).Top()))))
+        << f->pbqt3Label6(slot).Tag().toStdString();
+    RunWhileOn(f->pbqt3Timer4, [&] { f->pbqt3Timer4_Timer(); });
+    EXPECT_FALSE(f->pbqt3Label6(slot).Visible());
+    EXPECT_EQ(f->pbqt3Label2.Caption(), a.line());
+    SolveAnagram(*f);
+    EXPECT_FALSE(f->pbqt3.Visible());
+    EXPECT_TRUE(f->Timer1.Enabled());
+    EXPECT_TRUE(f->Image1(Style(*f)).Enabled());
+    EXPECT_EQ(f->asked().closed(), 1);
+    OpenAndGoThrough(*f);
+    EXPECT_NE(f->game().room(), kStartRoom);
+}
+
+TEST_F(DoorsWindow, TheAnagramDoorStaysShutAfterTheFifthLamp)
+{
+    SetRandomSeed(72);
+    frmDoors* f = startNine();
+    ASSERT_NE(f, nullptr);
+    WalkIn(*f);
+    ASSERT_TRUE(f->pbqt3.Visible());
+    const AnagramDoor& a = f->anagram();
+    auto wrongSlot = [&] {
+        const QString expected = LowerCaseText(a.answer().mid(a.nextGap(), 1));
+        for (int s = 1; s <= a.tileCount(); ++s)
+            if (a.tileShown(s) && a.tileText(s).mid(1, 1) != expected) return s;
+        return -1;
+    };
+    // Time lights two lamps; a wrong press one at once, and the text turns red.
+    f->pbqt3Timer1_Timer();
+    f->pbqt3Timer1_Timer();
+    EXPECT_EQ(f->pbqt3Shape3(1).FillColor(), Bgr(games::Lamps::kLit));
+    const int wrong = wrongSlot();
+    ASSERT_GT(wrong, 0);
+    ClickThrough(*f, f->pbqt3Label6(wrong));
+    EXPECT_EQ(f->pbqt3Shape3(2).FillColor(), Bgr(games::Lamps::kLit));
+    EXPECT_EQ(f->pbqt3Shape3(3).FillColor(), Bgr(games::Lamps::kOff));
+    EXPECT_EQ(f->pbqt3Label2.ForeColor(), Bgr(255));
+    EXPECT_TRUE(f->pbqt3Timer1.Enabled());
+    f->pbqt3Timer1_Timer();
+    f->pbqt3Timer1_Timer();
+    // Failed: the whole answer in red, no tile, the door shut after 3 s.
+    EXPECT_EQ(f->pbqt3Label2.Caption(), a.answer());
+    EXPECT_EQ(f->pbqt3Label2.ForeColor(), Bgr(255));
+    for (int s = 0; s <= AnagramDoor::kSlots; ++s) EXPECT_FALSE(f->pbqt3Label6(s).Visible());
+    EXPECT_FALSE(f->pbqt3Timer1.Enabled());
+    EXPECT_TRUE(f->pbqt3Timer2.Enabled());
+    f->pbqt3Timer2_Timer();
+    EXPECT_FALSE(f->pbqt3.Visible());
+    EXPECT_FALSE(f->Timer1.Enabled());
+    EXPECT_TRUE(f->Image1(Style(*f)).Enabled());
+    EXPECT_EQ(f->asked().closed(), 1);
+    EXPECT_EQ(f->game().room(), kStartRoom);
+}
+
+TEST_F(DoorsWindow, TheSkullHuntsCatchesFlashesAndEndsTheGame)
+{
+    SetRandomSeed(73);
+    frmDoors* f = startNine();
+    ASSERT_NE(f, nullptr);
+    WalkIn(*f);
+    ASSERT_TRUE(f->pbqt3.Visible());
+    // The skull runs on while the question is open; its step into the room ends it.
+    int steps = 0;
+    while (!f->Timer5.Enabled() && steps < 10) {
+        const int before = f->game().skullRoom();
+        f->Timer2_Timer();
+        ++steps;
+        EXPECT_NE(f->game().skullRoom(), before);
+        EXPECT_TRUE(ItemAt(f->Image8, f->Shape1(f->game().skullRoom()), 10, 10));
+    }
+    ASSERT_TRUE(f->Timer5.Enabled());
+    EXPECT_EQ(f->game().skullRoom(), kStartRoom);
+    EXPECT_FALSE(f->pbqt3.Visible());
+    EXPECT_FALSE(f->Timer2.Enabled());
+    EXPECT_FALSE(f->pbqt3Timer1.Enabled());
+    // Sixty flashes, then red and "Game Over!".
+    std::set<QRgb> colours;
+    for (int i = 0; i < 60; ++i) {
+        f->Timer5_Timer();
+        colours.insert(f->BackColor().rgb());
+        EXPECT_FALSE(f->Image1(Style(*f)).Visible());
+        ASSERT_TRUE(messages->shown.empty());
+    }
+    EXPECT_EQ(f->deathFlashing().count(), 60);
+    EXPECT_GE(colours.size(), 3u);
+    f->Timer5_Timer();
+    EXPECT_EQ(f->BackColor(), Bgr(255));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].prompt, QStringLiteral("Game Over!"));
+    EXPECT_FALSE(f->Image16(0).Visible());
+    EXPECT_FALSE(f->Image16(1).Visible());
+    EXPECT_FALSE(f->Image15.Visible());
+    EXPECT_FALSE(AnyGameTimer(*f));
+    EXPECT_TRUE(f->Command1.Visible());
+    EXPECT_TRUE(f->Command2.Visible());
+}
+
+TEST_F(DoorsWindow, FromLevelThreeTheTypingDoorAndTheTokensFreePassage)
+{
+    SetRandomSeed(74);
+    frmDoors* f = startFood();
+    ASSERT_NE(f, nullptr);
+    PlayToLevel(*f, 3);
+    // The token waits on the map and moves every 15 s to a free room.
+    EXPECT_TRUE(f->Timer4.Enabled());
+    EXPECT_TRUE(f->Image7.Visible());
+    f->Timer4_Timer();
+    const int token = f->game().tokenRoom();
+    EXPECT_TRUE(ItemAt(f->Image7, f->Shape1(token), 0, 10));
+    EXPECT_NE(token, f->game().skullRoom());
+
+    WalkUntil(*f, f->pbqt2);
+    ASSERT_TRUE(f->pbqt2.Visible());
+    EXPECT_EQ(f->lastQuestion(), QuestionKind::Typing);
+    EXPECT_TRUE(f->KeyPreview());
+    const TypingDoor& t = f->typing();
+    EXPECT_EQ(f->pbqt1Label5.Caption(), t.display());
+    EXPECT_LE(t.display().count(QChar(kMaskCharacter)), 8);
+    // A wrong key from the keyboard: red, locked, one lamp.
+    const QChar expected = t.answer()[t.nextGap()];
+    const char wrongLetter = expected.toLower() == QLatin1Char('q') ? 'Z' : 'Q';
+    QTest::keyClick(f, static_cast<Qt::Key>(wrongLetter));
+    const activity::KeyRef wrongKey{activity::KeyGroup::Letter, wrongLetter - 'A'};
+    EXPECT_EQ(f->keys.KeyFace(wrongKey).FillColor(), Bgr(255));
+    EXPECT_EQ(f->pbqt1Shape3(0).FillColor(), Bgr(games::Lamps::kLit));
+    EXPECT_EQ(f->pbqt1Label5.ForeColor(), Bgr(255));
+    ClickThrough(*f, KeyLabel(*f, wrongKey));
+    EXPECT_EQ(f->pbqt1Shape3(1).FillColor(), Bgr(games::Lamps::kOff));
+    // A keypad digit is a digit: wrong here unless the answer wants it.
+    if (!expected.isDigit()) {
+        QTest::keyClick(f, Qt::Key_5, Qt::KeypadModifier);
+        EXPECT_EQ(f->keys.KeyFace({activity::KeyGroup::Digit, 5}).FillColor(), Bgr(255));
+    }
+    // The right key from the keyboard (a letter key types either case): every key normal.
+    if (expected.isLetter() && expected.unicode() < 128) {
+        QTest::keyClick(f, static_cast<Qt::Key>(expected.toUpper().unicode()));
+        EXPECT_EQ(f->keys.KeyFace(wrongKey).FillColor(), Bgr(0xFFFFFF));
+        EXPECT_EQ(f->pbqt1Label5.ForeColor(), Bgr(0));
+    }
+    SolveTyping(*f);
+    EXPECT_FALSE(f->pbqt2.Visible());
+    EXPECT_FALSE(f->KeyPreview());
+    EXPECT_TRUE(f->Timer1.Enabled());
+    OpenAndGoThrough(*f);
+
+    // The token taken: every door opens without a question for 10 points each.
+    for (int guard = 0; !f->game().tokenActive() && guard < 40; ++guard) {
+        const int d = FirstStep(f->game().room(), f->game().tokenRoom(), f->game().skullRoom(), &f->game().doors());
+        ASSERT_GE(d, 0);
+        Go(*f, d);
+    }
+    ASSERT_TRUE(f->game().tokenActive());
+    EXPECT_TRUE(f->Timer3.Enabled());
+    EXPECT_FALSE(f->Timer4.Enabled());
+    EXPECT_TRUE(ItemAt(f->Image7, f->Shape1(f->game().room()), 0, 10));
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(f->Line3(s).Visible() && f->Line4(s).Visible() && f->Line2(s).Visible());
+    const long long score = f->game().score();
+    int d = 0;
+    while (Neighbour(f->game().room(), d) == f->game().skullRoom()) ++d;
+    Face(*f, d);
+    WalkIn(*f);
+    EXPECT_FALSE(f->pbqt.Visible() || f->pbqt2.Visible() || f->pbqt3.Visible());
+    EXPECT_TRUE(f->Timer1.Enabled());
+    OpenAndGoThrough(*f);
+    EXPECT_GE(f->game().score() - score, 10);
+    // Thirty seconds on, the passage ends and the token waits elsewhere.
+    f->Timer3_Timer();
+    EXPECT_FALSE(f->game().tokenActive());
+    EXPECT_FALSE(f->Timer3.Enabled());
+    EXPECT_TRUE(f->Timer4.Enabled());
+    EXPECT_NE(f->game().tokenRoom(), f->game().room());
+}
+
+TEST_F(DoorsWindow, CentralEuropeanKeysAndFullScreenDuringTheSpellingPanels)
+{
+    SetRandomSeed(75);
+    state().FontCharset = 238;
+    frmDoors* f = startNine();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->pbqt1Label3(1).Caption(), QStringLiteral(u"ą"));
+    EXPECT_EQ(f->pbqt1Label3(23).Caption(), QStringLiteral(u"ß"));
+    for (int i : {0, 31, 32, 33}) EXPECT_FALSE(f->pbqt1Label3(i).Visible()) << i;
+    // Three rows of ten.
+    EXPECT_NEAR(f->pbqt1Label3(11).Left(), f->pbqt1Label3(1).Left(), 2);
+    EXPECT_GT(f->pbqt1Label3(11).Top(), f->pbqt1Label3(1).Top());
+    EXPECT_NEAR(f->pbqt1Label3(10).Top(), f->pbqt1Label3(1).Top(), 2);
+
+    WalkIn(*f);
+    ASSERT_TRUE(f->pbqt3.Visible());
+    f->ResizePic_Click();
+    ASSERT_EQ(state().FullScreen, 1);
+    EXPECT_TRUE(f->pbqt3.Visible());
+    EXPECT_EQ(f->pbqt3.Width(), f->Width());
+    EXPECT_TRUE(f->pbqt3Timer1.Enabled());
+    const VbLabel& tray = f->pbqt3Label7;
+    for (int s = 1; s <= f->anagram().tileCount(); ++s) {
+        EXPECT_TRUE(f->pbqt3Label6(s).Visible());
+        EXPECT_GE(f->pbqt3Label6(s).Left(), tray.Left());
+        EXPECT_LE(f->pbqt3Label6(s).Left() + f->pbqt3Label6(s).Width(), tray.Left() + tray.Width() + 1);
+    }
+    const VbLabel& box = f->pbqt3Label4;
+    EXPECT_NEAR(f->pbqt3Label2.Left() + f->pbqt3Label2.Width() / 2, box.Left() + box.Width() / 2, 16);
+    SolveAnagram(*f);
+    OpenAndGoThrough(*f);
+    f->ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 0);
+}
+
+
+struct PageCase {
+    const char* file;
+    const char* media;
+    const char* page;
+    int kind;
+};
+
+class DoorsPages : public DoorsWindow, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(DoorsPages, ThePagesTileOpensDoorsAndTheCloseBoxReturns)
+{
+    const PageCase c = GetParam();
+    SetRandomSeed(76);
+    // The grid game's tests stand a stub in for the Grid Match page: the real page here.
+    Host().registerFactory(QStringLiteral("frmVGFront"), [] { return new frmVGFront(); });
+    page = open(copyExample(QString::fromLatin1(c.file), QString::fromLatin1(c.media)));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Host().find(QString::fromLatin1(c.page)), page);
+    const int tile = page->tileIndex(QStringLiteral("_dor_"));
+    ASSERT_GE(tile, 0);
+    ASSERT_TRUE(page->tileVisible(tile));
+    Click(page->Image1(tile));
+    pump();
+    frmDoors* f = Host().find<frmDoors>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(state().ExerciseKindCode, c.kind);
+    EXPECT_TRUE(f->Caption().startsWith(QStringLiteral("Doors - ")));
+    // The first door (level 1, 10 pairs or more) asks the ten answers; answered, it opens.
+    WalkIn(*f);
+    EXPECT_EQ(f->lastQuestion(), QuestionKind::Choice);
+    AnswerAndGoThrough(*f);
+    EXPECT_NE(f->game().room(), kStartRoom);
+    // The close box is Return: the page comes back.
+    f->close();
+    pump();
+    EXPECT_EQ(Host().find<frmDoors>(), nullptr);
+    EXPECT_TRUE(page->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMatchPage, DoorsPages,
+                         ::testing::Values(PageCase{"Food.PVL", "", "frmTextFront", 1001},
+                                           PageCase{"Nature.PVP", "Nature_pics", "frmPicFront", 1002},
+                                           PageCase{"Numbers.PVS", "Numbers_sounds", "frmSoundFront", 1003},
+                                           PageCase{"Colours.PSS", "Colours_files", "frmPSFront", 1004},
+                                           PageCase{"Verbs.PGR", "", "frmVGFront", 99}));
+
+TEST_F(DoorsWindow, ASingleGameFileOpensDoorsAndCloseClosesItsPageToo)
+{
+    const QString single = copyExample(QStringLiteral("_dor_Food._VL"));
+    SetProgramCommandLineForTests(QStringLiteral("\"%1\"").arg(single));
+    Host().loadByName(QStringLiteral("frmQVPlayStart"));
+    pump();
+    frmDoors* f = Host().find<frmDoors>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command2.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->qt2Command2.Caption(), QStringLiteral("Close"));
+    EXPECT_EQ(f->qt3Command2.Caption(), QStringLiteral("Close"));
+    ASSERT_NE(Host().find(QStringLiteral("frmTextFront")), nullptr);
+    ClickThrough(*f, f->Command2);
+    pump();
+    EXPECT_EQ(Host().find<frmDoors>(), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
+}
+
 // The sound question on the test run's real sound server.
 class DoorsAudio : public DoorsWindow {
 protected:
@@ -504,6 +930,38 @@ TEST_F(DoorsAudio, TheClockStartsAtTheEndOfTheRealSound)
     EXPECT_FALSE(f->pbqtTimer1.Enabled());
     ASSERT_TRUE(qvtest::WaitFor([&] { return !f->choice().listening(); }, 15000)) << "the sound never ended";
     EXPECT_TRUE(f->pbqtTimer1.Enabled());
+}
+
+TEST_F(DoorsAudio, NoLampLightsBeforeTheSpellingQuestionsSoundHasEnded)
+{
+    // Nine of the numbers: every door of level 1 asks the anagram, after its sound.
+    QByteArray b = "9\r\nNumbers\r\n";
+    const char* sounds[] = {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"};
+    for (const char* n : sounds) b += QByteArray(n) + ".wav\r\n";
+    for (const char* n : sounds) b += QByteArray(n) + "\r\n";
+    b += "\r\n1\r\n0\r\n0\r\n";
+    const QString file = write(QStringLiteral("Nine.PVS"), b);
+    QDir().mkpath(tempPath(QStringLiteral("Nine_sounds")));
+    for (const char* n : sounds)
+        ASSERT_TRUE(QFile::copy(Example(QStringLiteral("Numbers_sounds/%1.wav").arg(QLatin1String(n))),
+                                tempPath(QStringLiteral("Nine_sounds/%1.wav").arg(QLatin1String(n)))));
+    SetRandomSeed(77);
+    frmDoors* f = start(file, 1003);
+    ASSERT_NE(f, nullptr);
+    WalkIn(*f);
+    ASSERT_TRUE(f->pbqt3.Visible());
+    EXPECT_TRUE(f->pbqt3MediaPlayer1.Visible());
+    EXPECT_FALSE(f->pbqt3Label1.Visible());
+    EXPECT_TRUE(f->spellingListening());
+    EXPECT_FALSE(f->pbqt3Timer1.Enabled());
+    ASSERT_TRUE(qvtest::WaitFor([&] {
+        if (f->spellingListening()) EXPECT_EQ(f->pbqt3Shape3(0).FillColor(), Bgr(games::Lamps::kOff));
+        return !f->spellingListening();
+    }, 15000)) << "the sound never ended";
+    EXPECT_TRUE(f->pbqt3Timer1.Enabled());
+    EXPECT_EQ(f->anagram().lamps().lit(), -1);
+    SolveAnagram(*f);
+    EXPECT_TRUE(f->Timer1.Enabled());
 }
 
 } // namespace

@@ -2,16 +2,19 @@
 // What the worksheet tests share: the exercise's pairs written into the shared data, the
 // worksheet forms opened through the host by their factories, stand-in sheets for the
 // types whose sheet a test needs (the real ones put back afterwards), a click where a
-// control shows (whatever lies there takes it), and the teacher in the print dialog.
+// control shows (whatever lies there takes it). The print dialog and the PDF tools:
+// SheetTestSupport.h.
+#include "SheetTestSupport.h"
 #include "support/EnglishTexts.h"
+#include "support/RecordingPrinter.h"
 #include "support/QvTest.h"
 #include "core/forms/Controls.h"
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
-#include "core/windows/print/CustomPrintDialog.h"
+#include "core/services/loaders/Loaders.h"
+#include "platform/PagePrinter.h"
 #include "worksheets/frame/SheetRegistry.h"
-#include <QLineEdit>
-#include <QListWidget>
+#include <QDir>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -24,7 +27,6 @@ inline void Pairs(const QStringList& lefts, const QStringList& rights)
     st.ItemCount = static_cast<int>(lefts.size());
     st.LeftItems.redim(0, std::max(0, static_cast<int>(lefts.size()) - 1));
     st.RightItems.redim(0, std::max(0, static_cast<int>(rights.size()) - 1));
-    st.PicturePaths.redim(0, std::max(0, static_cast<int>(lefts.size()) - 1));
     for (int i = 0; i < lefts.size(); ++i) {
         st.LeftItems(i) = lefts[i];
         st.RightItems(i) = rights.value(i);
@@ -111,28 +113,40 @@ private:
     std::map<std::pair<QString, int>, std::optional<qv::sheets::SheetEntry>> m_saved;
 };
 
-// The teacher in the print dialog once it shows: a printer clicked (when named), the
-// copies typed, then Print (or Cancel).
-inline void AnswerPrintDialog(const QString& printerName, const QString& copies, bool print = true)
-{
-    qv::Host().deferred([printerName, copies, print] {
-        auto* d = qv::Host().find<qv::CustomPrintDialog>();
-        if (!d || !d->Visible()) {
-            ADD_FAILURE() << "no print dialog";
-            return;
-        }
-        if (!printerName.isEmpty()) {
-            QListWidget& list = d->List1;
-            const auto found = list.findItems(printerName, Qt::MatchExactly);
-            if (found.isEmpty()) ADD_FAILURE() << "no printer " << printerName.toStdString();
-            else QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-        }
-        auto* box = static_cast<QLineEdit*>(d->Text1.editor());
-        box->selectAll();
-        QTest::keyClicks(box, copies);
-        Click(print ? d->Command1 : d->Command2);
-        if (d->Visible()) qv::Host().hide(*d);
-    });
-}
+// The fixture of the worksheet window tests: the English texts, a Text Match exercise of
+// twelve pairs, a recording printer (and a documents folder for PDF files), loaders that
+// open no front page; every window gone afterwards.
+class WorksheetTest : public qvtest::QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        qvtest::LoadEnglishUITexts();
+        qv::ProgramState& st = qv::state();
+        st.ProductName = QStringLiteral("Quarvelin");
+        st.AppTitle = QStringLiteral("Quarvelin Play");
+        st.ExerciseFileName = QStringLiteral("Lesson.PVL");
+        st.ExerciseKindCode = 1001;
+        st.TextGamesEnabled = 1;
+        st.CourseBuild = false;
+        st.DocumentsPath = folders->documents;
+        QDir(folders->documents).mkpath(QStringLiteral("My Quarvelin Files"));
+        NumberedPairs(12);
+        qv::platform::ForgetChosenPrinter();
+        auto p = std::make_unique<qvtest::RecordingPrinter>();
+        printer = p.get();
+        qv::platform::setPrinter(std::move(p));
+        qv::SetFrontPageOpener([](const QString&) {});
+    }
+    void TearDown() override
+    {
+        qv::SetFrontPageOpener({});
+        qv::platform::ForgetChosenPrinter();
+        qv::Host().resetForTests();
+        QvTest::TearDown();
+    }
+
+    qvtest::RecordingPrinter* printer = nullptr;
+};
 
 } // namespace wstest

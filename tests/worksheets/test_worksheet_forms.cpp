@@ -9,6 +9,7 @@
 #include "platform/PagePrinter.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/services/layout/FormLayout.h"
+#include "core/services/packages/MediaCache.h"
 #include "worksheets/forms/frmDialWS.h"
 #include "worksheets/forms/frmMChWS.h"
 #include "worksheets/forms/frmMagWS.h"
@@ -22,27 +23,12 @@ using namespace qv;
 using namespace qv::sheets;
 using namespace wstest;
 
-class WorksheetForms : public qvtest::QvTest {
+class WorksheetForms : public WorksheetTest {
 protected:
     void SetUp() override
     {
-        QvTest::SetUp();
-        qvtest::LoadEnglishUITexts();
-        ProgramState& st = state();
-        st.ProductName = QStringLiteral("Quarvelin");
-        st.AppTitle = QStringLiteral("Quarvelin Play");
-        st.ExerciseKindCode = 1001;
-        st.TextGamesEnabled = 1;
-        st.CourseBuild = false;
-        NumberedPairs(12);
-        platform::ForgetChosenPrinter();
-        platform::setPrinter(std::make_unique<qvtest::RecordingPrinter>());
+        WorksheetTest::SetUp();
         for (const auto* r : WorksheetFormRecords()) sheets.standAll(r->form, std::max<int>(1, static_cast<int>(r->types.size())));
-    }
-    void TearDown() override
-    {
-        Host().resetForTests();
-        QvTest::TearDown();
     }
     // The types whose options are disabled.
     static std::vector<int> Greyed(WorksheetForm& f)
@@ -370,6 +356,25 @@ TEST_F(WorksheetForms, TheHeaderBoxShowsTheLastHeaderOrTheCoursesTitle)
     EXPECT_FALSE(f.headertext.Enabled());
 }
 
+// A worksheet form on view is a player window: the shared media folders are not emptied
+// under its pictures.
+TEST_F(WorksheetForms, AnOpenWorksheetFormCountsAsAPlayerWindow)
+{
+    EXPECT_FALSE(FindOtherPlayerWindow());
+    for (auto open : {+[] { return static_cast<WorksheetForm*>(&OpenForm<frmTextWS>()); },
+                      +[] { return static_cast<WorksheetForm*>(&OpenForm<frmPicWS>()); },
+                      +[] { return static_cast<WorksheetForm*>(&OpenForm<frmMChWS>()); }}) {
+        WorksheetForm* f = open();
+        SCOPED_TRACE(f->Caption().toStdString());
+        EXPECT_TRUE(FindOtherPlayerWindow());
+        Host().unload(*f);
+        pump();
+    }
+    state().ExerciseKindCode = 99;
+    OpenForm<frmTextWS>();
+    EXPECT_TRUE(FindOtherPlayerWindow()) << "Grid Match Worksheets";
+}
+
 // ---- Rows, samples, scale ---------------------------------------------------------------------
 
 TEST_F(WorksheetForms, RowFormsCentreTheirButtonsInTheirRows)
@@ -527,7 +532,7 @@ TEST_F(WorksheetForms, ASheetThatRefusesSwitchesItsTypeOffAndChoosesAnother)
     });
     auto& f = OpenForm<frmPicWS>();
     ClickThrough(f, f.Option1Label(1));
-    AnswerPrintDialog(QString(), QStringLiteral("1"));
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
     Click(f.Command1);
     pump();
     EXPECT_TRUE(f.typeSwitchedOff(1));
@@ -539,7 +544,7 @@ TEST_F(WorksheetForms, ASheetThatRefusesSwitchesItsTypeOffAndChoosesAnother)
 
     ClickThrough(f, f.Label1(4));
     EXPECT_EQ(f.Label3.Caption(), QStringLiteral("12"));
-    AnswerPrintDialog(QString(), QStringLiteral("1"));
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
     Click(f.Command1);
     pump();
     EXPECT_TRUE(f.typeSwitchedOff(4));

@@ -53,4 +53,6 @@ frmPicWS::frmPicWS() : WorksheetForm(sheets::PictureWorksheetRecord())
     BuildDesign(*this, kDesign);
 }
 
+QV_REGISTER_FORM(frmPicWS)
+
 } // namespace qv

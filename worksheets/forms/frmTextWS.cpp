@@ -50,4 +50,6 @@ frmTextWS::frmTextWS() : WorksheetForm(sheets::TextWorksheetRecord())
     BuildDesign(*this, kDesign);
 }
 
+QV_REGISTER_FORM(frmTextWS)
+
 } // namespace qv

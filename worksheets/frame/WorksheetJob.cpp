@@ -126,6 +126,20 @@ void DrawSheetPairs(SheetState& sheet, PairDraw draw)
     sheet.SheetShuffledRights = shuffled;
 }
 
+int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int type)
+{
+    ProgramState& st = state();
+    SetPrintScale(p);
+    st.PrintFooter(0) =
+        st.ExerciseFileName.isEmpty() ? st.AppTitle : st.AppTitle + QStringLiteral(" - ") + st.ExerciseFileName;
+    st.WorksheetInstructions = WorksheetInstructionFor(form.formName(), type);
+    // A type without a sheet prints nothing.
+    const SheetEntry* entry = FindSheetPrinter(form.formName(), type);
+    if (!entry) return -1;
+    SheetPrint print{form, sheet, p};
+    return entry->print(print);
+}
+
 WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& headerText)
 {
     const QString name = form.formName();
@@ -161,17 +175,7 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     sheet.SheetCopies = CopiesFromAnswer(answer);
 
     const PrintEnd end = RunPrint(&form, {st.AppTitle, st.ExerciseFileName, row.errorBox}, sheet.SheetCopies,
-                                  [&](platform::PagePrinter& p) {
-                                      SetPrintScale(p);
-                                      st.PrintFooter(0) = st.ExerciseFileName.isEmpty()
-                                                              ? st.AppTitle
-                                                              : st.AppTitle + QStringLiteral(" - ") + st.ExerciseFileName;
-                                      st.WorksheetInstructions = WorksheetInstructionFor(name, type);
-                                      // A type without a sheet prints nothing.
-                                      if (!entry) return -1;
-                                      SheetPrint print{form, sheet, p};
-                                      return entry->print(print);
-                                  });
+                                  [&](platform::PagePrinter& p) { return PrintSheetType(p, form, sheet, type); });
     switch (end) {
     case PrintEnd::Printed:
         Host().unload(form);

@@ -57,6 +57,11 @@ enum class WorksheetEnd { NoType, Cancelled, Printed, NothingToPrint, Aborted };
 // right texts once more in a second, independent order.
 void DrawSheetPairs(SheetState& sheet, PairDraw draw);
 
+// The steps on the document once copies and printer are known: the print scale, the
+// footer, the instruction line, then the type's sheet printer (-1 for a type without
+// one). The sample pictures of the forms are printed this way too (tools/).
+int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int type);
+
 // Runs the print job of a worksheet form with the text of its header box.
 WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& headerText);
 
