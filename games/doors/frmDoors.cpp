@@ -378,6 +378,7 @@ void frmDoors::Form_Load()
     FrameTail();
     Timer2.setEnabled(true);
     Timer4.setEnabled(m_game.tokenRoom() > 0);
+    blankbutton.ZOrder(1);
     if (isVisible()) blankbutton.setFocus();
 }
 

@@ -145,6 +145,8 @@ protected:
             RunWhileOn(f.pbqt3Timer4, [&] { f.pbqt3Timer4_Timer(); });
         }
         ASSERT_TRUE(f.pbqt3Timer3.Enabled());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.pbqt3Shape3(i).FillColor(), Bgr(games::Lamps::kSolved));
+        EXPECT_FALSE(f.pbqt3Timer1.Enabled());
         f.pbqt3Timer3_Timer();
     }
     // The on-screen key that types a character (a letter key for both cases).
@@ -162,6 +164,9 @@ protected:
         for (int guard = 0; f.typing().nextGap() >= 0 && guard < 20; ++guard)
             ClickThrough(f, KeyLabel(f, KeyFor(f, f.typing().answer()[f.typing().nextGap()])));
         ASSERT_TRUE(f.pbqt1Timer3.Enabled());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.pbqt1Shape3(i).FillColor(), Bgr(games::Lamps::kSolved));
+        EXPECT_FALSE(f.pbqt1Timer4.Enabled());
+        EXPECT_EQ(f.pbqt1Label5.Caption(), f.typing().answer());
         f.pbqt1Timer3_Timer();
     }
     // Whatever door is asked, answered right; the door opens and the player goes through.
@@ -246,6 +251,9 @@ TEST_F(DoorsWindow, LoadsTheRoomTheMapAndTheItems)
     EXPECT_EQ(f->Caption(), QStringLiteral("Doors - Quarvelin Play - Food.PVL"));
     EXPECT_EQ(f->Label2.Caption(), QStringLiteral("Level 1"));
     EXPECT_EQ(f->Label1.Caption(), QStringLiteral("0"));
+    // The focus button lies behind Restart, whose caption shows.
+    const QPoint restart = f->Command1.widget()->mapTo(f, f->Command1.widget()->rect().center());
+    EXPECT_EQ(f->childAt(restart), f->Command1.widget());
     EXPECT_EQ(f->Command1.Caption(), QStringLiteral("Restart"));
     EXPECT_EQ(f->qtCommand2.Caption(), f->Command2.Caption());
     EXPECT_EQ(f->game().room(), kStartRoom);
@@ -771,9 +779,23 @@ TEST_F(DoorsWindow, FromLevelThreeTheTypingDoorAndTheTokensFreePassage)
         EXPECT_EQ(f->keys.KeyFace(wrongKey).FillColor(), Bgr(0xFFFFFF));
         EXPECT_EQ(f->pbqt1Label5.ForeColor(), Bgr(0));
     }
+    // Full screen during the question: the panel, its keys and its line refitted.
+    f->ResizePic_Click();
+    ASSERT_EQ(state().FullScreen, 1);
+    EXPECT_TRUE(f->pbqt2.Visible());
+    EXPECT_EQ(f->pbqt2.Width(), f->Width());
+    EXPECT_TRUE(f->pbqt1Timer4.Enabled());
+    const VbShape& face = f->keys.KeyFace({activity::KeyGroup::Letter, 0});
+    const VbLabel& a = f->pbqt1Label2(0);
+    EXPECT_NEAR(a.Left(), face.Left(), 2);
+    EXPECT_NEAR(a.Top() + a.Height() / 2, face.Top() + face.Height() / 2, 16);
+    const VbLabel& box = f->pbqt1Label44;
+    EXPECT_NEAR(f->pbqt1Label5.Top() + f->pbqt1Label5.Height() / 2, box.Top() + box.Height() / 2, 16);
     SolveTyping(*f);
     EXPECT_FALSE(f->pbqt2.Visible());
     EXPECT_FALSE(f->KeyPreview());
+    f->ResizePic_Click();
+    EXPECT_EQ(state().FullScreen, 0);
     EXPECT_TRUE(f->Timer1.Enabled());
     OpenAndGoThrough(*f);
 

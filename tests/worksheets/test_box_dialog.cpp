@@ -158,6 +158,29 @@ TEST(BoxLayoutTable, StepsThroughTheValuesOffered)
     EXPECT_EQ(PreviousBoxesPerPage(BoxKind::Dominoes, 4), 4);
 }
 
+TEST_F(BoxDialog, TheProposalOnTheDialog)
+{
+    struct Case {
+        int pairs;
+        const char *cards, *dominoes;
+    };
+    const Case cases[] = {{2, "8", "4"},   {3, "8", "4"},   {7, "14", "8"},  {8, "16", "8"},  {9, "18", "10"},
+                          {11, "24", "12"}, {15, "32", "16"}, {16, "32", "16"}, {40, "32", "16"}};
+    for (const Case& c : cases) {
+        QString cards, dominoes;
+        withDialog(QStringLiteral("pel"), c.pairs, [&](frmPrintBoxes& d) {
+            cards = d.Label3.Caption();
+            Click(d.Command4);
+        });
+        withDialog(QStringLiteral("dom"), c.pairs, [&](frmPrintBoxes& d) {
+            dominoes = d.Label3.Caption();
+            Click(d.Command4);
+        });
+        EXPECT_EQ(cards, QString::fromLatin1(c.cards)) << c.pairs << " pairs";
+        EXPECT_EQ(dominoes, QString::fromLatin1(c.dominoes)) << c.pairs << " pairs";
+    }
+}
+
 TEST_F(BoxDialog, CardsForTwelvePairs)
 {
     QString question, value, pages, print, cancel, caption;

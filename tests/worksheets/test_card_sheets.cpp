@@ -8,6 +8,7 @@
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
 #include "SheetTestSupport.h"
+#include "WorksheetTestSupport.h"
 #include "core/forms/FormHost.h"
 #include "core/services/loaders/Loaders.h"
 #include "core/windows/print/CustomPrintDialog.h"
@@ -16,6 +17,8 @@
 #include "platform/QtPrinters.h"
 #include "worksheets/cards/CardSheets.h"
 #include "worksheets/cards/frmPrintBoxes.h"
+#include "worksheets/forms/frmPicWS.h"
+#include "worksheets/forms/frmTextWS.h"
 #include "worksheets/frame/WorksheetJob.h"
 #include <QDir>
 #include <QFile>
@@ -575,6 +578,100 @@ TEST_F(CardSheets, BlankGridHeadingsWrapAndTheHeadingLinesAreTriple)
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 3; ++c)
                 EXPECT_NE(t.text, state().GridCells(r, c)) << "a cell's text";
+}
+
+// ---- On the worksheet forms ---------------------------------------------------------------
+
+TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
+{
+    open(OpenTextMatchFile, "Food.PVL");
+    state().ExerciseKindCode = 1001;
+    auto& text = wstest::OpenForm<frmTextWS>();
+    for (int t : {2, 6}) {
+        EXPECT_TRUE(text.typeOffered(t)) << t;
+        EXPECT_TRUE(text.Image1(t).Visible()) << t;
+        EXPECT_FALSE(text.typeSwitchedOff(t)) << t;
+    }
+    EXPECT_FALSE(text.typeOffered(7)) << "Blank Grid only for a grid";
+    Host().unload(text);
+
+    open(OpenPictureMatchFile, "Nature.PVP");
+    state().ExerciseKindCode = 1002;
+    auto& pictures = wstest::OpenForm<frmPicWS>();
+    for (int t : {2, 5}) {
+        EXPECT_TRUE(pictures.typeOffered(t)) << t;
+        EXPECT_TRUE(pictures.Image1(t).Visible()) << t;
+    }
+    Host().unload(pictures);
+
+    // Grid Match: Blank Grid in the place of Jumbled Words; its count is all the pairs,
+    // and the count buttons do nothing while it is chosen.
+    open(OpenGridMatchFile, "Verbs.PGR");
+    FillEmptyGridFields();
+    MakeGridPairs();
+    state().ExerciseKindCode = 99;
+    auto& grid = wstest::OpenForm<frmTextWS>();
+    EXPECT_TRUE(grid.typeOffered(7));
+    EXPECT_FALSE(grid.typeOffered(3));
+    EXPECT_EQ(grid.Image1(7).Left(), grid.Image1(3).Left());
+    EXPECT_EQ(grid.Image1(7).Top(), grid.Image1(3).Top());
+    wstest::Click(grid.Command2);
+    EXPECT_EQ(grid.Label3.Caption(), QStringLiteral("17"));
+    wstest::ClickThrough(grid, grid.Option1Label(7));
+    EXPECT_EQ(grid.sheet.SheetType, 7);
+    EXPECT_EQ(grid.Label3.Caption(), QStringLiteral("18"));
+    wstest::Click(grid.Command3);
+    wstest::Click(grid.cmdbigchange(0));
+    EXPECT_EQ(grid.Label3.Caption(), QStringLiteral("18"));
+}
+
+TEST_F(CardSheets, PelmanismAndBlankGridPrintedFromTheirForms)
+{
+    open(OpenTextMatchFile, "Food.PVL");
+    state().ExerciseKindCode = 1001;
+    wstest::NamedWindow& front = wstest::LoadNamedWindow(QStringLiteral("frmTextFront"));
+    auto& f = wstest::OpenForm<frmTextWS>();
+    wstest::ClickThrough(f, f.Option1Label(2));
+    ASSERT_EQ(f.sheet.SheetType, 2);
+    QString pagesLine;
+    QRectF dialog;
+    WhenShown<frmPrintBoxes>([&](frmPrintBoxes& d) {
+        d.Timer1_Timer();
+        pagesLine = d.Label2.Caption();
+        dialog = QRectF(d.Left(), d.Top(), d.Width(), d.Height());
+        Click(d.Command1);
+        answerPrintDialog();
+    });
+    Click(f.Command1);
+    pump();
+    EXPECT_EQ(pagesLine, QStringLiteral("12 matching items will print on 1 page(s)."));
+    EXPECT_EQ(state().DialogAnchorX, static_cast<int>(f.Left() + f.Command1.Left()));
+    EXPECT_EQ(state().DialogAnchorY, static_cast<int>(f.Top() + f.Command1.Top()));
+    EXPECT_TRUE(QRectF(0, 0, 1024 * 15, 768 * 15).contains(dialog)) << "beside the button, or in the middle";
+    EXPECT_EQ(printDialogs, 1);
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(AreaTexts(printer->page(0)).size(), 24u);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextWS")), nullptr) << "printed: the form closes";
+    EXPECT_TRUE(front.Visible());
+
+    // The blank grid from the Grid Match form.
+    printer->jobs.clear();
+    open(OpenGridMatchFile, "Verbs.PGR");
+    FillEmptyGridFields();
+    MakeGridPairs();
+    state().ExerciseKindCode = 99;
+    wstest::LoadNamedWindow(QStringLiteral("frmVGFront"));
+    auto& g = wstest::OpenForm<frmTextWS>();
+    wstest::ClickThrough(g, g.Option1Label(7));
+    answerPrintDialog();
+    Click(g.Command1);
+    pump();
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    const QStringList texts = printer->texts(0);
+    for (const char* h : {"hablar", "comer", "vivir", "yo", "nosotros", "ellos / ellas"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(h))) << h;
+    EXPECT_FALSE(texts.contains(QStringLiteral("hablo"))) << "the cells stay empty";
+    EXPECT_TRUE(texts.contains(QStringLiteral("A blank grid to be used for battleships, 3 in a row, a written exercise, etc.")));
 }
 
 } // namespace

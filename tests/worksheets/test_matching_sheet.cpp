@@ -234,6 +234,50 @@ TEST_F(MatchingSheet, ALeftTextTooWideIsWrappedAndItsNumberTakesItsSize)
     EXPECT_GE(lefts[0].y, st.PrintAreaTop);
 }
 
+// The type, the count and the header stay on the form when the print is cancelled in the
+// dialog or aborted by the printer; a printer that fails shows why.
+TEST_F(MatchingSheet, TypeCountAndHeaderSurviveACancelledOrAbortedPrint)
+{
+    NumberedPairs(20);
+    auto& f = OpenForm<frmTextWS>();
+    ClickThrough(f, f.Option1Label(0));
+    Click(f.Command2);
+    Click(f.Command2);
+    ASSERT_EQ(f.Label3.Caption(), QStringLiteral("18"));
+    QTest::keyClicks(f.headertext.widget()->focusProxy() ? f.headertext.widget()->focusProxy() : f.headertext.widget(),
+                     QStringLiteral("Unit 5"));
+    ASSERT_EQ(f.headertext.Text(), QStringLiteral("Unit 5"));
+
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"), false);
+    Click(f.Command1);
+    pump();
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Printing Cancelled."));
+    printer->fails = true;
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    Click(f.Command1);
+    pump();
+    EXPECT_TRUE(messages->anyPromptContains(QStringLiteral("Exercise could not be printed.")));
+    EXPECT_TRUE(printer->jobs.empty());
+    ASSERT_EQ(Host().find(QStringLiteral("frmTextWS")), &f);
+    EXPECT_EQ(f.sheet.SheetType, 0);
+    EXPECT_TRUE(f.Option1(0).Value());
+    EXPECT_TRUE(f.Label4(0).Visible());
+    EXPECT_EQ(f.Label3.Caption(), QStringLiteral("18"));
+    EXPECT_EQ(f.headertext.Text(), QStringLiteral("Unit 5"));
+    EXPECT_EQ(state().WorksheetHeader, QStringLiteral("Unit 5"));
+
+    // The printer mended: the same choices print.
+    printer->fails = false;
+    messages->shown.clear();
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    Click(f.Command1);
+    pump();
+    EXPECT_TRUE(messages->shown.empty());
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs.back().pages.size(), 2u);
+    EXPECT_TRUE(printer->allTexts().contains(QStringLiteral("Unit 5")));
+}
+
 // ---- Picture member ---------------------------------------------------------------------------
 
 class PictureMatchingSheet : public MatchingSheet {
@@ -409,10 +453,8 @@ TEST_F(MatchingSheet, FromTheExamplesFrontPagesIntoARealPdf)
         pump();
         EXPECT_TRUE(front->Visible());
         EXPECT_EQ(Host().find(name), nullptr);
-        if (c.kind == ExerciseKind::GridMatch) {
-            EXPECT_EQ(state().ExerciseKindCode.toInt(), 0);
-            continue;
-        }
+        const bool grid = c.kind == ExerciseKind::GridMatch;
+        if (grid) EXPECT_EQ(state().ExerciseKindCode.toInt(), 0);
         ClickThrough(*page, page->Command4);
         pump();
         form = dynamic_cast<WorksheetForm*>(Host().find(QString::fromLatin1(c.kind == ExerciseKind::PictureMatch ? "frmPicWS" : "frmTextWS")));
@@ -422,14 +464,19 @@ TEST_F(MatchingSheet, FromTheExamplesFrontPagesIntoARealPdf)
         EXPECT_TRUE(front->Visible()) << "the page comes back after the print";
         ASSERT_TRUE(QFile::exists(pdf));
         const QString text = qvtest::PdfText(pdf);
-        for (const QString& t : {QStringLiteral("Quarvelin3"), QStringLiteral("Year 8 - ") + QString::fromLatin1(c.file),
-                                 QStringLiteral("Quarvelin Play - ") + QString::fromLatin1(c.file),
-                                 QString::fromLatin1(c.instruction), QStringLiteral("1."), QStringLiteral("12."),
-                                 QString::fromUtf8(c.sample)})
-            EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("Page 1"))) << "one page, no page number";
+        QStringList expected = {QStringLiteral("Quarvelin3"), QStringLiteral("Year 8 - ") + QString::fromLatin1(c.file),
+                                QStringLiteral("Quarvelin Play - ") + QString::fromLatin1(c.file),
+                                QString::fromLatin1(c.instruction), QStringLiteral("1."), QStringLiteral("12.")};
+        if (c.sample) expected << QString::fromUtf8(c.sample);
+        // The grid's 18 cells: two pages of 9, each cell's headings in brackets.
+        if (grid) expected << QStringLiteral("Page 1 / 2") << QStringLiteral("Page 2 / 2") << QStringLiteral("18.")
+                           << QStringLiteral("] [");
+        for (const QString& t : expected) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+        if (!grid) EXPECT_FALSE(text.contains(QStringLiteral("Page 1"))) << "one page, no page number";
         const QString info = qvtest::RunTool(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(grid ? QStringLiteral("Pages:\\s+2\\b") : QStringLiteral("Pages:\\s+1\\b"))))
+            << info.toStdString();
+        if (grid) EXPECT_EQ(state().ExerciseKindCode.toInt(), 0) << "the printed grid sheet goes back to the grid";
     }
 }
 

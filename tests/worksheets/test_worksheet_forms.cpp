@@ -185,6 +185,20 @@ TEST_F(WorksheetForms, CountButtonsFollowTheirTable)
 
 TEST_F(WorksheetForms, SnakeCapsTheCountAndTheOthersRestoreIt)
 {
+    // The Picture form's Snake (type 4) the same way.
+    {
+        NumberedPairs(25);
+        auto& f = OpenForm<frmPicWS>();
+        ClickThrough(f, f.Label1(4));
+        EXPECT_EQ(f.Label3.Caption(), QStringLiteral("16"));
+        Click(f.cmdbigchange(1));
+        EXPECT_EQ(messages->last().prompt, QStringLiteral("This worksheet is limited to 16 items."));
+        ClickThrough(f, f.Image1(3));
+        EXPECT_EQ(f.Label3.Caption(), QStringLiteral("25"));
+        Host().unload(f);
+        pump();
+        messages->shown.clear();
+    }
     NumberedPairs(30);
     auto& f = OpenForm<frmTextWS>();
     EXPECT_EQ(f.Caption(), QStringLiteral("Text Match Worksheets"));
@@ -227,33 +241,52 @@ TEST_F(WorksheetForms, SnakeCapsTheCountAndTheOthersRestoreIt)
 
 // ---- Greyed types --------------------------------------------------------------------------
 
+// On every form with types: the greyed types are deaf to their option, caption,
+// description and sample (the Doz & Oro sample held down too), through relayouts.
 TEST_F(WorksheetForms, AGreyedTypeIsDeafToItsFourControlsThroughEveryRelayout)
 {
+    struct Case {
+        std::function<WorksheetForm&()> open;
+        std::vector<int> greyed;
+        int offered;   // a type that still answers
+    };
     NumberedPairs(2);
     state().TextGamesEnabled = 0;
-    auto& f = OpenForm<frmTextWS>();
-    EXPECT_EQ(Greyed(f), (std::vector<int>{1, 3}));
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        for (int type : {1, 3}) {
-            EXPECT_FALSE(f.Option1Label(type).Enabled());
-            EXPECT_FALSE(f.Label1(type).Enabled());
-            EXPECT_FALSE(f.Image1(type).Enabled());
-            EXPECT_TRUE(f.Image1(type).Visible()) << "greyed, not hidden";
-            for (VbControl* c : {static_cast<VbControl*>(&f.Option1(type)), static_cast<VbControl*>(&f.Option1Label(type)),
-                                 static_cast<VbControl*>(&f.Label1(type)), static_cast<VbControl*>(&f.Image1(type))}) {
-                ClickThrough(f, *c);
-                EXPECT_EQ(f.sheet.SheetType, -1) << qvtest::ControlName(*c).toStdString();
-                EXPECT_FALSE(f.Label4(type).Visible());
-                EXPECT_FALSE(f.Option1(type).Value());
+    state().MagWordCount = 12;   // Tile 3 x 3 and 1 in 3 only, no gaps, no Find It!
+    const Case cases[] = {
+        {[]() -> WorksheetForm& { return OpenForm<frmTextWS>(); }, {1, 3}, 2},
+        {[]() -> WorksheetForm& { return OpenForm<frmPicWS>(); }, {1}, 3},
+        {[]() -> WorksheetForm& { return OpenForm<frmDialWS>(); }, {9}, 8},
+        {[]() -> WorksheetForm& { return OpenForm<frmMagWS>(); }, {1, 2, 3, 7, 8, 9, 10, 11, 12}, 4},
+    };
+    for (const Case& c : cases) {
+        WorksheetForm& f = c.open();
+        SCOPED_TRACE(f.formName().toStdString());
+        EXPECT_EQ(Greyed(f), c.greyed);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            for (int type : c.greyed) {
+                EXPECT_FALSE(f.Option1Label(type).Enabled());
+                EXPECT_FALSE(f.Label1(type).Enabled());
+                EXPECT_FALSE(f.Image1(type).Enabled());
+                EXPECT_TRUE(f.Image1(type).Visible()) << "greyed, not hidden";
+                for (VbControl* ctl : {static_cast<VbControl*>(&f.Option1(type)), static_cast<VbControl*>(&f.Option1Label(type)),
+                                       static_cast<VbControl*>(&f.Label1(type)), static_cast<VbControl*>(&f.Image1(type))}) {
+                    ClickThrough(f, *ctl);
+                    f.Timer2.fireNow();
+                    EXPECT_EQ(f.sheet.SheetType, -1) << qvtest::ControlName(*ctl).toStdString();
+                    EXPECT_FALSE(f.Label4(type).Visible());
+                    EXPECT_FALSE(f.Option1(type).Value());
+                }
             }
+            EXPECT_TRUE(messages->shown.empty()) << "no reason is given";
+            Click(f.ResizePic);   // full screen and back
         }
-        EXPECT_TRUE(messages->shown.empty()) << "no reason is given";
-        Click(f.ResizePic);   // full screen and back
+        ClickThrough(f, f.Option1Label(c.offered));
+        EXPECT_EQ(f.sheet.SheetType, c.offered);
+        Host().unload(f);
+        pump();
     }
-    // An offered type still answers.
-    ClickThrough(f, f.Option1Label(2));
-    EXPECT_EQ(f.sheet.SheetType, 2);
 }
 
 TEST_F(WorksheetForms, OnlyTypesWithABuiltSheetAreOffered)

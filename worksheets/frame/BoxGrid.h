@@ -12,6 +12,9 @@
 //
 //   PrintBoxPages(p, grid, cards, 3, "", true);      // or three framed, numbered pages
 //
+//   grid.outline = BoxGrid::Boxes;                   // separate boxes 200 apart:
+//   grid.boxMarginX = grid.boxMarginY = 100 * s;     // each 100 inside its cell
+//
 // Cells. The area is cut into rows x columns cells of equal size (cut to whole twips
 // with wholeTwips; the last row and column then end short of the area's edge by the
 // few twips left over). columnGap leaves room between two columns. Each cell holds a

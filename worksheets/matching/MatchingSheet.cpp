@@ -190,6 +190,7 @@ int PrintTextMatchingSheet(SheetPrint& sp)
     const int n = sheet.SheetItemCount;
     const std::vector<SheetPage> plan = PlanPages(sheet);
     const int pages = static_cast<int>(plan.size());
+    if (pages == 0) return -1;   // no pairs: nothing to print
     for (int pg = 0; pg < pages; ++pg) {
         const SheetPage& page = plan[static_cast<size_t>(pg)];
         if (pg > 0) p.NewPage();
@@ -229,6 +230,7 @@ int PrintPictureMatchingSheet(SheetPrint& sp)
     const double s = state().PrintScale;
     const std::vector<SheetPage> plan = PlanPages(sheet);
     const int pages = static_cast<int>(plan.size());
+    if (pages == 0) return -1;
     for (int pg = 0; pg < pages; ++pg) {
         const SheetPage& page = plan[static_cast<size_t>(pg)];
         if (pg > 0) p.NewPage();
