@@ -32,6 +32,14 @@ void PrintAt(PagePrinter& p, double x, double y, const QString& text)
 
 int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
+// The standard printer settings and the first page's frame; the print scale.
+double StartSheet(SheetPrint& sp, int extraGap, const QString& kind)
+{
+    ApplyStandardPrinterSettings(sp.p, sp.sheet.SheetCopies);
+    PrintPageFrame(sp.p, extraGap, kind);
+    return state().PrintScale;
+}
+
 // The printer's width of a text at a size.
 SizedWidth WidthOn(PagePrinter& p)
 {
@@ -54,9 +62,7 @@ int PrintTileSheet(SheetPrint& sp)
     std::vector<BoxItem> items;
     for (const QString& t : mixgap::DealPieces(segments)) items.push_back(BoxItem::Text(t));
 
-    ApplyStandardPrinterSettings(sp.p, sp.sheet.SheetCopies);
-    const double s = st.PrintScale;
-    PrintPageFrame(sp.p, 0, QStringLiteral("dom"));
+    const double s = StartSheet(sp, 0, QStringLiteral("dom"));
     // The boxes reach 100 s beyond the usual area on either side.
     st.PrintLeft = CLng(st.PrintLeft - 100 * s);
     st.PrintAreaWidth = CLng(st.PrintAreaWidth + 200 * s);
@@ -92,9 +98,7 @@ int PrintOneInThreeSheet(SheetPrint& sp)
 {
     ProgramState& st = state();
     PagePrinter& p = sp.p;
-    ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
-    const double s = st.PrintScale;
-    PrintPageFrame(p, 1, QString());
+    const double s = StartSheet(sp, 1, QString());
 
     const OneInThreeCut cut = CutForOneInThree(
         PassageWords(), {12 * s, kSmallestPrintSize, st.PrintAreaWidth - 1500 * s, 5000 * s, 1000 * s, 200 * s}, WidthOn(p));
@@ -191,9 +195,7 @@ int PrintGapFillSheet(SheetPrint& sp)
 {
     ProgramState& st = state();
     PagePrinter& p = sp.p;
-    ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
-    const double s = st.PrintScale;
-    PrintPageFrame(p, 1, QString());
+    const double s = StartSheet(sp, 1, QString());
 
     // A copy of the records: the exercise keeps them as loaded.
     const GapFillPassage gaps = PrepareGapSheet(PassageWords(), SharedGapRecords(), st.FontCharset);
