@@ -68,4 +68,6 @@ void frmMChWS::TakeOwnFrame()
     m_ownScale = r;
 }
 
+QV_REGISTER_FORM(frmMChWS)
+
 } // namespace qv
