@@ -716,8 +716,12 @@ TEST_F(DialogueSheets, EachSheetInARealPdf)
         {2, Utf8({"A:", "B:", "A:", "B:"})},
         {3, Utf8({"A: Buenos días. ¿ Qué desea?", "B: Buenos días. Quiero un kilo de tomates, por favor.",
                   "A: Aquí tiene. ¿ Algo más?", "B: Sí, medio kilo de fresas."})},
+        {4, Utf8({"A: B______ días. ¿ Qué d_____?", "B: B______ días. Quiero u__ kilo de t_______, por favor.",
+                  "A: A____ tiene. ¿ Algo m___?", "B: S__, medio kilo d__ fresas."})},
         {5, Utf8({"A: B______ d____. ¿ Qué d_____?", "B: B______ d____. Quiero u__ k____ de t_______, p___ favor.",
                   "A: A____ t_____. ¿ Algo m___?", "B: S__, m_____ kilo d__ f______."})},
+        {6, Utf8({"A: B______ d____. ¿ Q___ d_____?", "B: B______ d____. Q______ u__ k____ d__ t_______, p___ f_____.",
+                  "A: A____ t_____. ¿ A____ m___?", "B: S__, m_____ k____ d__ f______."})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
