@@ -495,7 +495,13 @@ void JumpForm::RestartLabel_Click()
     if (isUnloaded()) return;
     Host().unload(*this);
     Host().deferred([] {
-        if (!Host().find(LevelFormName(1))) Host().loadByName(LevelFormName(1));
+        if (Host().find(LevelFormName(1))) return;
+        try {
+            Host().loadByName(LevelFormName(1));
+        } catch (const VbError& e) {
+            // A new game the exercise cannot give: the refusal has shown the page.
+            if (e.number() != 364) throw;
+        }
     });
 }
 
