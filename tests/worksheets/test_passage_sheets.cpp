@@ -628,8 +628,8 @@ TEST_F(PassageSheetsFromTheExample, TheFormOffersItsSheetsAndPrintsThemIntoPdfFi
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(f->Caption(), QStringLiteral("Doz & Oro Worksheets"));
-    for (int t = 0; t < 13; ++t) EXPECT_EQ(f->typeOffered(t), t <= 4) << t;
-    for (int t = 0; t <= 4; ++t) EXPECT_FALSE(f->typeSwitchedOff(t)) << t;
+    for (int t = 0; t <= 7; ++t) EXPECT_TRUE(f->typeOffered(t)) << t;
+    for (int t = 0; t <= 7; ++t) EXPECT_FALSE(f->typeSwitchedOff(t)) << t;
     EXPECT_EQ(f->Option1Label(3).Caption(), QStringLiteral("Gap Fill"));
 
     // A held sample enlarges after half a second and goes back when released.
