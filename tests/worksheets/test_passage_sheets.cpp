@@ -45,13 +45,7 @@ QStringList Words(int n, const QString& stem = QStringLiteral("w"))
     return w;
 }
 
-void SetPassage(const QStringList& words)
-{
-    ProgramState& s = state();
-    s.MagWordCount = static_cast<int>(words.size());
-    s.MagWords.redim(0, std::max<int>(1, static_cast<int>(words.size())));
-    for (int i = 0; i < words.size(); ++i) s.MagWords[i + 1] = words[i];
-}
+void SetPassage(const QStringList& words) { qvtest::SetPassageWords(words); }
 
 void SetGaps(const std::vector<GapRecord>& records, int bank)
 {

@@ -31,6 +31,11 @@ constexpr double kSmallestPrintSize = 4;
 // the instruction's size, italic off.
 void PrintPageFrame(platform::PagePrinter& p, const int& ExtraGap, const QString& SheetKind);
 
+// Prints a text with its top left at (x, y), the current position left after it.
+void PrintTextAt(platform::PagePrinter& p, double x, double y, const QString& text);
+// The printer's TH: the height of "X" at its current font.
+double HeightOfX(const platform::PagePrinter& p);
+
 // Paints a picture file stretched into the rectangle (twips); a file that cannot be
 // read as a picture paints the program's placeholder picture.
 void PrintPicture(platform::PagePrinter& p, const QString& path, double x, double y, double width, double height);

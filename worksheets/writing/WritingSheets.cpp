@@ -31,15 +31,6 @@ const WritingMember& DialogueWritingMember()
 
 namespace {
 
-double TH(const PagePrinter& p) { return p.TextHeight(QStringLiteral("X")); }
-
-void PrintAt(PagePrinter& p, double x, double y, const QString& text)
-{
-    p.setCurrentX(x);
-    p.setCurrentY(y);
-    p.Print(text, PagePrinter::Stay);
-}
-
 void DashedRule(PagePrinter& p, double x1, double x2, double y)
 {
     p.Line(x1, y, x2, y, PagePrinter::Dashed);
@@ -123,10 +114,10 @@ int PrintTurnLines(SheetPrint& sp, const std::vector<TurnPieces>& turns)
     while (true) {
         p.setFontSize(size);
         count = CountTurnLines(p, turns, room);
-        if (count * TH(p) <= height / 2.5 || size <= kSmallestPrintSize) break;
+        if (count * HeightOfX(p) <= height / 2.5 || size <= kSmallestPrintSize) break;
         size = std::max(kSmallestPrintSize, size - 1);
     }
-    const double th = TH(p);
+    const double th = HeightOfX(p);
     const double pitch = std::min(height / std::max(1, count), 6 * th);
     const auto lineTop = [&](int L) { return st.PrintAreaTop + 200 * s + pitch * (L - 1); };
     const auto rule = [&](int L) { DashedRule(p, 1200 * s, st.PrintRight - 100 * s, lineTop(L) + 0.8 * pitch); };
@@ -134,7 +125,7 @@ int PrintTurnLines(SheetPrint& sp, const std::vector<TurnPieces>& turns)
     int L = 0;
     for (int k = 0; k < static_cast<int>(turns.size()); ++k) {
         ++L;
-        PrintAt(p, 600 * s, lineTop(L), Label(m.labels, k));
+        PrintTextAt(p, 600 * s, lineTop(L), Label(m.labels, k));
         p.setCurrentX(1200 * s);
         QString running;
         for (const QString& piece : turns[static_cast<size_t>(k)].printed) {
@@ -145,7 +136,7 @@ int PrintTurnLines(SheetPrint& sp, const std::vector<TurnPieces>& turns)
                 rule(L);
                 ++L;
                 running = piece;
-                PrintAt(p, 1200 * s, lineTop(L), piece);
+                PrintTextAt(p, 1200 * s, lineTop(L), piece);
             }
         }
         rule(L);
@@ -266,7 +257,7 @@ int PrintFindItSheet(SheetPrint& sp, const WritingMember& m)
     };
     search.textHeight = [&](double size) {
         p.setFontSize(size);
-        return TH(p);
+        return HeightOfX(p);
     };
     const FindItLayout layout = SearchFindItLayout(search);
 
@@ -287,15 +278,15 @@ int PrintFindItSheet(SheetPrint& sp, const WritingMember& m)
         int L = 1;
         if (i == 0) {
             for (const TextSlot& t : text) {
-                if (!t.label.isEmpty()) PrintAt(p, 700 * s, slotTop(L), t.label);
-                if (!t.text.isEmpty()) PrintAt(p, (m.dialogue ? 1200 : 700) * s, slotTop(L), t.text);
+                if (!t.label.isEmpty()) PrintTextAt(p, 700 * s, slotTop(L), t.label);
+                if (!t.text.isEmpty()) PrintTextAt(p, (m.dialogue ? 1200 : 700) * s, slotTop(L), t.text);
                 ++L;
             }
         }
         for (int q = page.first; q < page.first + page.count; ++q) {
-            PrintAt(p, 600 * s, slotTop(L), QString::number(q + 1) + u'.');
+            PrintTextAt(p, 600 * s, slotTop(L), QString::number(q + 1) + u'.');
             for (const QString& line : lines[static_cast<size_t>(q)].lines) {
-                PrintAt(p, 1200 * s, slotTop(L), line);
+                PrintTextAt(p, 1200 * s, slotTop(L), line);
                 ++L;
                 DashedRule(p, 1200 * s, st.PrintRight - 200 * s, slotTop(L) + 0.8 * f);
                 ++L;
