@@ -84,6 +84,7 @@ bool FallingLettersGame::deal(const std::vector<QString>& answers, int fontChars
 {
     m_charset = fontCharset;
     m_letters = games::GameLetters(m_variant->letterSet, fontCharset);
+    if (answers.empty()) return false;
     for (const QString& a : answers)
         if (!games::HasGameLetter(a, m_letters)) return false;
     m_answers.clear();

@@ -82,8 +82,8 @@ class FallingLettersGame {
 public:
     explicit FallingLettersGame(const FallVariant& variant = PairsVariant()) : m_variant(&variant) {}
 
-    // Over match pairs: false (nothing dealt) when any answer, trimmed, is empty or has no
-    // letter; else the first pair is drawn (its answer is answer()) and laid.
+    // Over match pairs: false (nothing dealt) when there is no pair, or any answer, trimmed,
+    // is empty or has no letter; else the first pair is drawn (its answer is answer()) and laid.
     bool deal(const std::vector<QString>& answers, int fontCharset);
     // Over a passage: the letter set; the words come one phrase at a time (layWord).
     void startPassage(int fontCharset);

@@ -50,7 +50,7 @@ void frmTetris::Form_Load()
         answers.push_back(p.right);
     }
     Randomize();
-    if (answers.empty() || !m_game.deal(answers, s.FontCharset)) {
+    if (!m_game.deal(answers, s.FontCharset)) {
         Refuse();
         return;
     }

@@ -385,6 +385,7 @@ TEST(FallingLettersCycle, AnAnswerWithoutALetterRefusesTheGame)
     FallingLettersGame g;
     EXPECT_FALSE(g.deal({QStringLiteral("apple"), QStringLiteral(" ?! ")}, 0));
     EXPECT_FALSE(g.deal({QStringLiteral("apple"), QStringLiteral("   ")}, 0));
+    EXPECT_FALSE(g.deal({}, 0));
     EXPECT_TRUE(g.deal({QStringLiteral("apple"), QStringLiteral(" 42 ")}, 0));
 }
 
