@@ -21,22 +21,9 @@ FrameConfig PairsFallFrame()
     return c;
 }
 
-FrameConfig PassageFallFrame()
-{
-    FrameConfig c;
-    c.caption = {kFallCaption};
-    c.help = Timed(FixedHelp(kFallHelp));
-    c.restart = RestartRule::UnloadLoad;
-    c.returning = PassageReturn();
-    c.refusal = {Step::hide(), Step::showFront(FrontPage::named(kPassageFront)), Step::unloadSelf()};
-    c.showsItselfAtLoad = true;
-    c.designScaleAtLoad = true;
-    return c;
-}
-
 } // namespace
 
 QV_FRAME_RECORDS({
     {"frmTetris", PairsFallFrame()},
-    {"frmMagTetris", PassageFallFrame()},
+    {"frmMagTetris", PassageArcadeFrame({kFallCaption}, Timed(FixedHelp(kFallHelp)))},
 })

@@ -1,4 +1,5 @@
 #include "frmMagTetris.h"
+#include "games/kit/PhraseLines.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
@@ -13,7 +14,7 @@ namespace {
 using F = frmMagTetris;
 using Row = ControlRow<F>;
 
-constexpr double kBeforeRight = 11745, kBeforeLeftLimit = 600, kAfterLeft = 120, kAfterRightLimit = 11295;
+constexpr double kAfterLeft = 120;
 constexpr double kAfterGap = 60;
 constexpr unsigned kContext = 12632256;
 
@@ -49,31 +50,8 @@ void frmMagTetris::Form_Load()
 void frmMagTetris::NewPhrase()
 {
     m_phrase = games::DrawPhrase(m_words, m_game.letters());
-    PlaceContext();
+    games::PlacePhraseLines(Label9(0), Label9(1), m_phrase);
     m_game.layWord(m_phrase.text);
-}
-
-// The words before the phrase end at a fixed right edge, the words after it start at a
-// fixed left; both are shortened to stay within the window's margins.
-void frmMagTetris::PlaceContext()
-{
-    const double ls = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
-    VbLabel& before = Label9(0);
-    VbLabel& after = Label9(1);
-    const double rightEdge = offset + kBeforeRight * ls;
-    const auto widthOf = [](VbLabel& l) {
-        return [&l](const QString& t) {
-            l.setCaption(t);
-            return l.Width();
-        };
-    };
-    before.setAutoSize(true);
-    after.setAutoSize(true);
-    before.setCaption(games::FitContextBefore(m_phrase.before, widthOf(before), rightEdge, offset + kBeforeLeftLimit * ls));
-    before.setLeft(rightEdge - before.Width());
-    TagCurrentPlace(before);
-    after.setCaption(games::FitContextAfter(m_phrase.after, widthOf(after), after.Left(), offset + kAfterRightLimit * ls));
-    TagCurrentPlace(after);
 }
 
 void frmMagTetris::PlaceAfterLine()
@@ -91,11 +69,7 @@ void frmMagTetris::NextWord()
 
 void frmMagTetris::RelayoutLines()
 {
-    const double ls = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
-    VbLabel& before = Label9(0);
-    before.setAutoSize(true);
-    before.setLeft(offset + kBeforeRight * ls - before.Width());
-    TagCurrentPlace(before);
+    games::AlignLineBefore(Label9(0));
     Label9(1).setAutoSize(true);
 }
 

@@ -26,7 +26,6 @@ protected:
 private:
     // A new phrase laid in the game, its context lines fitted to the window.
     void NewPhrase();
-    void PlaceContext();
     void PlaceAfterLine();
     std::vector<QString> m_words;
     games::PassagePhrase m_phrase;

@@ -6,6 +6,7 @@
 #include "games/fallingletters/FallingLettersGame.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
+#include "FallingLettersTestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -13,6 +14,9 @@ namespace fallinglettersgame {
 
 using namespace qv;
 using namespace qv::fallingletters;
+
+using fallingletterstest::RightSlot;
+using fallingletterstest::WrongSlot;
 
 namespace {
 
@@ -35,24 +39,6 @@ FallingLettersGame Passage(const QString& phrase)
     g.setScale(1);
     g.layWord(phrase);
     return g;
-}
-
-// The tile showing the letter wanted next, or 0.
-int RightSlot(const FallingLettersGame& g)
-{
-    const QChar wanted = TileLetter(g.answer()[g.nextGap()], g.variant());
-    for (int s = 1; s <= kColumns; ++s)
-        if (g.tileShown(s) && g.tileText(s).at(1) == wanted) return s;
-    return 0;
-}
-
-// A tile whose letter is not the one wanted, or 0.
-int WrongSlot(const FallingLettersGame& g)
-{
-    const QChar wanted = TileLetter(g.answer()[g.nextGap()], g.variant());
-    for (int s = 1; s <= kColumns; ++s)
-        if (g.tileShown(s) && g.tileText(s).at(1) != wanted) return s;
-    return 0;
 }
 
 // Shoots the next letter: a right click and the tile's arrival.

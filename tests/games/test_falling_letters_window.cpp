@@ -16,6 +16,7 @@
 #include "mixgap/front/PassageFrontRules.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/QtMediaPlayer.h"
+#include "FallingLettersTestSupport.h"
 #include "GamesTestSupport.h"
 
 namespace fallingletterswindow {
@@ -26,26 +27,12 @@ using namespace quiztest;
 using gamestest::Bgr;
 using gamestest::ClickThrough;
 
+using fallingletterstest::RightSlot;
+using fallingletterstest::WrongSlot;
+
 namespace {
 
 constexpr unsigned kRed = 255, kGreen = 65280, kWhite = 0xFFFFFF;
-
-// The tile showing the letter wanted next, or 0.
-int RightSlot(const FallingLettersGame& g)
-{
-    const QChar wanted = TileLetter(g.answer()[g.nextGap()], g.variant());
-    for (int s = 1; s <= kColumns; ++s)
-        if (g.tileShown(s) && g.tileText(s).at(1) == wanted) return s;
-    return 0;
-}
-
-int WrongSlot(const FallingLettersGame& g)
-{
-    const QChar wanted = TileLetter(g.answer()[g.nextGap()], g.variant());
-    for (int s = 1; s <= kColumns; ++s)
-        if (g.tileShown(s) && g.tileText(s).at(1) != wanted) return s;
-    return 0;
-}
 
 // What the learner sees of the word in play matches the game.
 void ExpectWord(FallingLettersForm& f)
@@ -500,12 +487,7 @@ TEST_F(PassageFallingLetters, ASingleGameFileAndNoTileBelowThirtyWords)
     EXPECT_EQ(Host().find<frmMagTetris>(), nullptr);
     EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
     Host().resetForTests();
-    QFile example(Example(QStringLiteral("Breakfast.PTX")));
-    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = example.readAll().split('\n');
-    lines[0] = "29\r";
-    lines.erase(lines.begin() + 30, lines.begin() + 46);
-    open(write(QStringLiteral("Short.PTX"), lines.join('\n')));
+    open(write(QStringLiteral("Short.PTX"), gamestest::TwentyNineWordPassage()));
     passagePage = Host().find<frmExampPupStart>();
     ASSERT_NE(passagePage, nullptr);
     const int tile = qv::mixgap::PassageTileIndex(QStringLiteral("_tet_"));
