@@ -97,6 +97,7 @@ void frmTetris::ShowQuestion()
         Image1.setVisible(true);
         ShowPictureOrPlaceholder(Image1, q);
     } else if (m_kind == 1003) {
+        MediaPlayer1.setVisible(true);
         m_listening.listen(q);
     } else {
         Label1.setCaption(q);

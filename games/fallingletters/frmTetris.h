@@ -17,11 +17,9 @@ public:
     VbLabel Label1{this};               // the prompt text
     VbLabel Label8{this};               // the picture's frame
     VbImage Image1{this};               // the picture
-    VbMediaPlayer MediaPlayer1{this};   // the sound
+    VbMediaPlayer MediaPlayer1{this};   // the sound; its end shows the tiles and lets the row fall
 
     void Form_Load() override;
-    // The sound player's end: the tiles show and the row may fall.
-    void MediaPlayer1_Done() { m_listening.soundEnded(); }
     const games::ListeningCycle& listening() const { return m_listening; }
 
 protected:

@@ -260,6 +260,7 @@ TEST_F(FallingLettersWindow, NumbersWaitsForTheSoundBeforeTheRowFallsAndTheTiles
     frmTetris* f = start(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds")));
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->Label1.Visible());
+    EXPECT_TRUE(f->MediaPlayer1.Visible());
     ASSERT_FALSE(media->played.empty());
     EXPECT_EQ(media->played.back(), ExercisePairs::Current().at(f->game().current()).sound);
     EXPECT_TRUE(f->listening().listening());
