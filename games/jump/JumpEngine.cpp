@@ -408,15 +408,16 @@ bool JumpEngine::levelComplete() const { return KeptOf().levelComplete[static_ca
 
 int JumpEngine::pair() const
 {
-    return m_order.empty() ? 0 : m_order[static_cast<size_t>(m_pos)];
+    return m_pos >= 0 && m_pos < static_cast<int>(m_order.size()) ? m_order[static_cast<size_t>(m_pos)] : 0;
 }
 
 QString JumpEngine::question() const { return state().JumpQuestions(pair()); }
 
 QString JumpEngine::candidate(int slot) const
 {
-    if (m_candidates.empty() || slot < 0 || slot > 3) return QString();
-    return m_candidates[static_cast<size_t>(pair())][static_cast<size_t>(slot)];
+    const size_t p = static_cast<size_t>(pair());
+    if (p >= m_candidates.size() || slot < 0 || slot > 3) return QString();
+    return m_candidates[p][static_cast<size_t>(slot)];
 }
 
 void JumpEngine::drawCandidates()
@@ -550,7 +551,7 @@ void JumpEngine::nextQuestion()
     }
     ++m_pos;
     ++st.JumpAnswered;
-    if (m_pos == n) {
+    if (m_pos >= n) {
         m_pos = 0;
         Randomize();
         drawCandidates();

@@ -9,6 +9,7 @@
 #include "JumpEngine.h"
 #include "activities/frame/ActivityForm.h"
 #include "core/forms/Design.h"
+#include "core/services/exercise/ExercisePairs.h"
 #include <map>
 
 namespace qv::jump {

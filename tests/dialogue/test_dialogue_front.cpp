@@ -82,7 +82,7 @@ TEST_F(DialogueFrontTest, ShowsTheDialogueItsTitleAndItsPreview)
     EXPECT_EQ(state().DialogueLinesA[1], QStringLiteral("   ")) << "every activity sees three spaces";
     EXPECT_EQ(page->Command1.Caption(), QStringLiteral("<<<  Return"));
     EXPECT_EQ(page->Command2.Caption(), QStringLiteral("+"));
-    EXPECT_FALSE(page->Command4.Visible()) << "no worksheets in this program yet";
+    EXPECT_TRUE(page->Command4.Visible()) << "the Dialogue worksheets are offered";
     EXPECT_FALSE(page->MediaPlayer1.Visible());
     EXPECT_EQ(page->ResizePic.ToolTipText(), QStringLiteral("Resize"));
     EXPECT_EQ(page->Recorder.recbuttonimage(0).ToolTipText(), state().UIText[333]);

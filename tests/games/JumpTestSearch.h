@@ -3,15 +3,15 @@
 // over the figure's moves under the game's own rules: every 20 ms the held arrow steps
 // it (or none is held), Up starts a jump where it stands, and every 10 ms the jump
 // rises or the fall drops it, the probes reading the level's colours (ColourAt of the
-// game, the lift and the moving floor where the level puts them). Crumbling blocks hold
-// as long as the search goes; a place where a spike touches the figure leads nowhere.
+// game as it stands). Crumbling blocks hold as long as the search goes; a place where a
+// spike touches the figure leads nowhere. Each box's least air on the way is kept, the
+// water taken at its highest.
 #include "games/jump/JumpEngine.h"
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <queue>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace jumpsearch {
 
@@ -19,6 +19,7 @@ using namespace qv::jump;
 
 struct Reach {
     std::array<bool, kBoxes> boxes{};
+    std::array<int, kBoxes> air{};   // the least air used on the way to each box
     int count() const
     {
         int n = 0;
@@ -32,17 +33,31 @@ class Search {
 public:
     explicit Search(JumpEngine& game) : g(game) {}
 
+    // The air a 20 ms step uses: 6 twips on land, the level's drain under the water
+    // (standing at its highest).
+    int stepAir(int top) const
+    {
+        if (!g.water.empty() && top > g.water.back().r.top) return 6 * g.map().drainUnderWater;
+        return 6;
+    }
+
     Reach run()
     {
         Reach reach;
+        reach.air.fill(-1);
         const Rect start = g.figure;
-        push(start.left, start.top, -1);
+        push(start.left, start.top, -1, 0);
         while (!m_queue.empty()) {
-            const State s = m_queue.front();
-            m_queue.pop_front();
+            const auto [air, s] = m_queue.top();
+            m_queue.pop();
+            if (m_best[key(s.left, s.top, s.jump)] < air) continue;
             ++reach.places;
             for (int b = 0; b < kBoxes; ++b)
-                if (FigureTouches(at(s.left, s.top), g.boxes[static_cast<size_t>(b)].r)) reach.boxes[static_cast<size_t>(b)] = true;
+                if (FigureTouches(at(s.left, s.top), g.boxes[static_cast<size_t>(b)].r)) {
+                    reach.boxes[static_cast<size_t>(b)] = true;
+                    int& best = reach.air[static_cast<size_t>(b)];
+                    if (best < 0 || air < best) best = air;
+                }
             for (int input = 0; input < 3; ++input) {
                 for (bool up : {false, true}) {
                     State n = s;
@@ -54,7 +69,7 @@ public:
                     if (input == 2 && !blocked(n.left + kFigureWidth + 60, n.top)) n.left += 60;
                     for (int tick = 0; tick < 2; ++tick) physics(n);
                     if (hurt(n)) continue;
-                    push(n.left, n.top, n.jump);
+                    push(n.left, n.top, n.jump, air + stepAir(n.top));
                 }
             }
         }
@@ -67,12 +82,18 @@ private:
     };
     static Rect at(int left, int top) { return {left, top, kFigureWidth, kFigureHeight}; }
 
-    void push(int left, int top, int jump)
+    static uint64_t key(int left, int top, int jump)
     {
-        const uint64_t key = (static_cast<uint64_t>(left + 20000) << 32) | (static_cast<uint64_t>(top + 20000) << 8) |
-                             static_cast<uint64_t>(jump + 1);
-        if (!m_seen.insert(key).second) return;
-        m_queue.push_back({left, top, jump});
+        return (static_cast<uint64_t>(left + 20000) << 32) | (static_cast<uint64_t>(top + 20000) << 8) |
+               static_cast<uint64_t>(jump + 1);
+    }
+    void push(int left, int top, int jump, int air)
+    {
+        const uint64_t k = key(left, top, jump);
+        auto it = m_best.find(k);
+        if (it != m_best.end() && it->second <= air) return;
+        m_best[k] = air;
+        m_queue.push({air, State{left, top, jump}});
     }
 
     // Cached line reads of the game's probes.
@@ -124,9 +145,12 @@ private:
         return false;
     }
 
+    struct Later {
+        bool operator()(const std::pair<int, State>& a, const std::pair<int, State>& b) const { return a.first > b.first; }
+    };
     JumpEngine& g;
-    std::deque<State> m_queue;
-    std::unordered_set<uint64_t> m_seen;
+    std::priority_queue<std::pair<int, State>, std::vector<std::pair<int, State>>, Later> m_queue;
+    std::unordered_map<uint64_t, int> m_best;
     std::unordered_map<uint64_t, bool> m_side, m_head, m_foot;
 };
 

@@ -209,22 +209,32 @@ TEST(JumpMaps, DesignedBoxesLieInThePlayAreaClearOfBlocksAndSpikes)
     }
 }
 
-// The search reports the boxes the figure reaches from its start on foot and by jumps,
-// the lift and the moving floor standing at their design places.
-TEST(JumpMaps, BoxesReachedFromTheStart)
+// Every box of a level can be touched from the start place within the air of one
+// question (the water at its highest), spikes avoided. Levels 2 to 5 are designed so; level
+// 1's map is given, and the boxes it leaves out are reported. The lift and the moving floor
+// stand where the level starts them, or are away (the learner waits for neither).
+TEST(JumpMaps, EveryBoxCanBeReachedWithinOneQuestionsAir)
 {
-    for (int level = 1; level <= 5; ++level) {
-        JumpEngine g(level);
-        const jumpsearch::Reach r = jumpsearch::Search(g).run();
-        QString missing;
-        for (int b = 0; b < kBoxes; ++b)
-            if (!r.boxes[static_cast<size_t>(b)]) missing += QStringLiteral(" %1").arg(b);
-        std::printf("level %d: %d of 48 boxes reached on foot (%d places); not:%s\n", level, r.count(), r.places,
-                    qPrintable(missing));
-        EXPECT_GE(r.count(), 8) << "level " << level;
+    for (bool away : {false, true}) {
+        for (int level = 1; level <= 5; ++level) {
+            JumpEngine g(level);
+            if (away) g.solids[kLiftBlock].hidden = g.solids[kFloorBlock].hidden = true;
+            const jumpsearch::Reach r = jumpsearch::Search(g).run();
+            QString missing;
+            int most = 0;
+            for (int b = 0; b < kBoxes; ++b) {
+                if (!r.boxes[static_cast<size_t>(b)]) missing += QStringLiteral(" %1").arg(b);
+                else most = std::max(most, r.air[static_cast<size_t>(b)]);
+            }
+            std::printf("level %d, lift and floor %s: %d of 48 boxes, most air on the way %d of %d;%s%s\n", level,
+                        away ? "away" : "at their start", r.count(), most, kFullAir,
+                        missing.isEmpty() ? "" : " not reached:", qPrintable(missing));
+            if (level == 1) continue;
+            EXPECT_EQ(r.count(), kBoxes) << "level " << level << (away ? ", lift and floor away" : "") << ": not" << qPrintable(missing);
+            EXPECT_LT(most, kFullAir) << "level " << level;
+        }
     }
 }
-
 
 // ----- the colour probes ------------------------------------------------------------------
 
@@ -633,6 +643,324 @@ TEST_F(JumpGame, TheEndlessLevelGivesItsBonusAndCountsOn)
     for (int a = 0; a < 16; ++a) ASSERT_EQ(TouchBox(five, BoxOf(five, true)), Touch::Scored);
     EXPECT_EQ(messages, (std::vector<int>{5, 6}));
     EXPECT_EQ(five.levelShown(), 7);
+}
+
+// ----- moving platforms ---------------------------------------------------------------
+
+// The lift carries the figure by its level's rule: wholly on it, with only its toes on
+// it, or with the strip 175 to 200 twips from its left over it.
+TEST_F(JumpGame, TheLiftCarriesTheFigureByItsLevelsRule)
+{
+    enum Place { WhollyOn, Toes, Middle };
+    struct Case {
+        int level;
+        bool up;
+        Place place;
+        bool carried;
+    } cases[] = {
+        {1, true, WhollyOn, true},  {1, true, Toes, true},   {1, false, Toes, true},   {1, false, Middle, true},
+        {2, false, WhollyOn, true}, {2, false, Toes, false}, {2, false, Middle, false}, {2, true, Middle, true},
+        {2, true, Toes, false},     {3, true, Middle, true}, {3, false, Middle, false}, {3, true, WhollyOn, true},
+        {4, true, Middle, false},   {4, true, WhollyOn, true}, {4, false, WhollyOn, true}, {5, true, Toes, false},
+        {5, false, WhollyOn, true},
+    };
+    for (const Case& c : cases) {
+        JumpEngine g = Bare(c.level);
+        Rect& lift = g.solids[kLiftBlock].r;
+        lift.top = 4020;
+        g.liftUp = c.up;
+        g.onGround = false;
+        const int offset = c.place == WhollyOn ? 60 : c.place == Toes ? -300 : -190;
+        g.figure.left = lift.left + offset;
+        g.figure.top = lift.top - 480;
+        const int before = g.figure.top;
+        g.liftTick();
+        EXPECT_EQ(lift.top, c.up ? 3990 : 4050);
+        EXPECT_EQ(g.figure.top != before, c.carried) << "level " << c.level << (c.up ? " up " : " down ") << c.place;
+        if (c.carried) EXPECT_EQ(g.figure.top, before + (c.up ? -30 : 30));
+    }
+}
+
+TEST_F(JumpGame, TheLiftTurnsAtItsLimitsWithATicksPause)
+{
+    JumpEngine g = Bare(1);
+    Rect& lift = g.solids[kLiftBlock].r;
+    int ticks = 0;
+    while (lift.top > 3480 && ticks < 200) {
+        g.liftTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, (5760 - 3480) / 30);
+    g.liftTick();
+    EXPECT_EQ(lift.top, 3480) << "the turning tick moves nothing";
+    EXPECT_FALSE(g.liftUp);
+    g.liftTick();
+    EXPECT_EQ(lift.top, 3510);
+}
+
+TEST_F(JumpGame, AFigureOffTheGridSettlesTenAtATickOverOpenAir)
+{
+    JumpEngine g = Bare(1);
+    g.figure = {6500, 2010, kFigureWidth, kFigureHeight};   // 30 off the 60 grid, open air below
+    g.onGround = true;
+    g.liftTick();
+    EXPECT_EQ(g.figure.top, 2020);
+    g.onGround = false;
+    g.liftTick();
+    EXPECT_EQ(g.figure.top, 2020) << "only a figure on the ground settles";
+    g.onGround = true;
+    g.figure.top = 2040;
+    g.liftTick();
+    EXPECT_EQ(g.figure.top, 2040) << "on the grid it stays";
+    g.figure.top = 2010;
+    g.solids[2] = {{6400, 2500, 600, 135}, kBlue, false};   // something 500 below its top
+    g.liftTick();
+    EXPECT_EQ(g.figure.top, 2010);
+}
+
+TEST_F(JumpGame, TheMovingFloorOvershootsByLessThanAStepAndComesBackExactly)
+{
+    struct Case {
+        int level, turnsAt;
+    } cases[] = {{1, 3720 + 2010}, {2, 720 + 3960}, {5, 1440 + 6120}};
+    for (const Case& c : cases) {
+        JumpEngine g = Bare(c.level);
+        Rect& floor = g.solids[kFloorBlock].r;
+        const int start = floor.left;
+        int last = start;
+        for (int t = 0; t < 400 && g.floorRight; ++t) {
+            last = floor.left;
+            g.floorTick();
+        }
+        EXPECT_EQ(last, c.turnsAt) << c.level;
+        for (int t = 0; t < 400 && !g.floorRight; ++t) g.floorTick();
+        EXPECT_EQ(floor.left, start) << c.level;
+    }
+    // The floor carries nobody: a figure on it stays where it is.
+    JumpEngine g = Bare(1);
+    const Rect before = g.figure;
+    g.floorTick();
+    EXPECT_EQ(g.figure, before);
+}
+
+TEST_F(JumpGame, ACrumblingBlockSinksTenATickAndGoesOnTheEighth)
+{
+    JumpEngine g = Bare(1);
+    g.figure = {9600, 5160 - 495, kFigureWidth, kFigureHeight};   // on crumbling block 0
+    int ticks = 0;
+    while (!g.crumbles[0].hidden && ticks < 20) {
+        g.collapseTick();
+        for (int d = 0; d < 20; ++d) g.dropTick();
+        ++ticks;
+        if (!g.crumbles[0].hidden) EXPECT_EQ(g.crumbles[0].r.height, 135 - 10 * ticks);
+    }
+    EXPECT_EQ(ticks, 8);
+    EXPECT_EQ(g.crumbles[0].r.top, 5160 + 80);
+    EXPECT_GT(g.figure.top, 5160) << "the figure falls through once it has gone";
+    // A hidden spare never shrinks.
+    JumpEngine three = Bare(3);
+    const Block spare = three.crumbles[4];
+    ASSERT_TRUE(spare.hidden);
+    three.figure = {spare.r.left, spare.r.top - 495, kFigureWidth, kFigureHeight};
+    three.collapseTick();
+    EXPECT_EQ(three.crumbles[4].r, spare.r);
+}
+
+// ----- hazards, air and lives ---------------------------------------------------------
+
+TEST_F(JumpGame, AMonsterPatrolsBetweenItsLimitsAndTouchesOnlyWhenItMoves)
+{
+    JumpEngine g = Bare(1);
+    state().JumpLives = 3;
+    g.figure.left = 11000;
+    Rect& m = g.monsters[0];
+    int last = m.left;
+    for (int t = 0; t < 200 && g.monsterRight[0]; ++t) {
+        last = m.left;
+        g.monsterTick(0);
+    }
+    EXPECT_EQ(last, 2400 + 3780) << "63 steps of 60";
+    EXPECT_EQ(m.left, last) << "the turning tick moves nothing";
+    for (int t = 0; t < 200 && !g.monsterRight[0]; ++t) g.monsterTick(0);
+    EXPECT_EQ(m.left, 2400);
+    EXPECT_FALSE(g.flash);
+    // The figure in its way: the next move touches it.
+    g.figure = {m.left + 400, m.top - 100, kFigureWidth, kFigureHeight};
+    g.monsterTick(0);
+    EXPECT_TRUE(g.flash);
+    EXPECT_TRUE(g.running(Timer::Flash));
+    // No touch on a turning tick.
+    JumpEngine h = Bare(1);
+    h.monsters[1].left = h.map().monster2Left;
+    h.monsterRight[1] = false;
+    h.figure = {h.monsters[1].left, h.monsters[1].top, kFigureWidth, kFigureHeight};
+    h.monsterTick(1);
+    EXPECT_TRUE(h.monsterRight[1]);
+    EXPECT_FALSE(h.flash);
+}
+
+TEST_F(JumpGame, SpikesHurtByTheirWholeRectanglesShownOrNot)
+{
+    // One hanging spike at (5000, 3000) and one standing spike at (5000, 6105), 375 x 255.
+    struct Case {
+        const char* what;
+        Rect figure;
+        bool hurt;
+    } cases[] = {
+        {"head inside the hanging spike", {5000, 3100, kFigureWidth, kFigureHeight}, true},
+        {"head at its bottom edge", {5000, 3255, kFigureWidth, kFigureHeight}, false},
+        {"head at its top edge", {5000, 3000, kFigureWidth, kFigureHeight}, false},
+        {"feet inside the standing spike", {5000, 6205 - 495, kFigureWidth, kFigureHeight}, true},
+        {"feet in it from the left, 370 across", {5000 - 369, 6205 - 495, kFigureWidth, kFigureHeight}, true},
+        {"370 across ends at its left", {5000 - 370, 6205 - 495, kFigureWidth, kFigureHeight}, false},
+        {"beside it on the right", {5375, 6205 - 495, kFigureWidth, kFigureHeight}, false},
+    };
+    for (const Case& c : cases) {
+        JumpEngine g = Bare(1);
+        g.spikes = {{{5000, 3000, 375, 255}, kWhite, false}};
+        g.upSpikes = {{{5000, 6105, 375, 255}, kWhite, false}};
+        g.figure = c.figure;
+        g.spikeTick();
+        EXPECT_EQ(g.flash, c.hurt) << c.what;
+    }
+    // Level 3's hidden standing spike counts by its rectangle too.
+    JumpEngine three = Bare(3);
+    const Rect hidden = three.upSpikes[1].r;
+    ASSERT_TRUE(three.upSpikes[1].hidden);
+    three.figure = {hidden.left, hidden.top + 100 - kFigureHeight, kFigureWidth, kFigureHeight};
+    three.spikeTick();
+    EXPECT_TRUE(three.flash);
+}
+
+// One flash costs one life however many hazards touch; the try starts again with the
+// figure, the second monster, the crumbling blocks and the air put back, nothing else.
+TEST_F(JumpGame, AHitCostsOneLifeAndPutsBackOnlyWhatALifePutsBack)
+{
+    SetPairs(Numbered(8));
+    JumpEngine g = Bare(1);
+    ASSERT_TRUE(g.newGame());
+    int lifeMessages = 0;
+    g.lifeMessage = [&] {
+        ++lifeMessages;
+        for (int t = 0; t < kTimerCount; ++t)
+            if (static_cast<Timer>(t) != Timer::Flash) EXPECT_FALSE(g.running(static_cast<Timer>(t)));
+    };
+    TouchBox(g, BoxOf(g, true));
+    const int score = state().JumpScore;
+    g.crumbles[3].hidden = true;
+    g.crumbles[5].r.height = 95;
+    g.monsters[0].left = 4200;
+    g.monsters[1].left = 3000;
+    g.monsterRight[1] = true;
+    g.solids[kLiftBlock].r.top = 4500;
+    g.air = 4000;
+    g.figure = {720, 3100, kFigureWidth, kFigureHeight};   // under hanging spikes 0 and 1
+    g.spikeTick();
+    g.spikeTick();
+    g.hitFlash();
+    EXPECT_EQ(g.ColourAt(3000, 5000), kBlack);
+    g.flashTick();
+    EXPECT_EQ(state().JumpLives, 2);
+    EXPECT_EQ(lifeMessages, 1);
+    EXPECT_FALSE(g.flash);
+    EXPECT_FALSE(g.running(Timer::Flash));
+    EXPECT_EQ(g.figure.left, 1800);
+    EXPECT_EQ(g.figure.top, 5880);
+    EXPECT_EQ(g.monsters[1].left, 7320 - 375);
+    EXPECT_TRUE(g.monsterRight[1]) << "its direction stays";
+    EXPECT_EQ(g.monsters[0].left, 4200);
+    EXPECT_FALSE(g.crumbles[3].hidden);
+    EXPECT_EQ(g.crumbles[5].r, g.map().crumbles[5].r);
+    EXPECT_EQ(g.solids[kLiftBlock].r.top, 4500);
+    EXPECT_EQ(g.air, kFullAir);
+    EXPECT_TRUE(g.airShown);
+    EXPECT_EQ(state().JumpScore, score);
+    EXPECT_TRUE(g.marks[0]);
+    EXPECT_TRUE(g.running(Timer::Air));
+    EXPECT_FALSE(g.running(Timer::Jump));
+    EXPECT_EQ(g.face, Face::Standing);
+    // Level 1 ignores a life lost while its window is hidden.
+    g.hitFlash();
+    g.flashTick(false);
+    EXPECT_EQ(state().JumpLives, 2);
+}
+
+TEST_F(JumpGame, TheLastLifeEndsTheGameAndNothingMovesAfterwards)
+{
+    SetPairs(Numbered(8));
+    JumpEngine g = Bare(2);
+    state().JumpLives = 1;
+    int over = 0;
+    g.gameOver = [&] { ++over; };
+    g.airShown = false;
+    g.hitFlash();
+    g.flashTick();
+    EXPECT_EQ(state().JumpLives, 0);
+    EXPECT_EQ(over, 1);
+    for (int t = 0; t < kTimerCount; ++t) EXPECT_FALSE(g.running(static_cast<Timer>(t))) << t;
+    EXPECT_FALSE(g.airShown);
+    const Rect at = g.figure;
+    g.keyDown(kKeyLeft);
+    g.keyDown(kKeyUp);
+    g.startTimers();
+    EXPECT_EQ(g.figure, at);
+    EXPECT_FALSE(g.running(Timer::Drop));
+}
+
+TEST_F(JumpGame, AFullBarLasts317TicksOnLandAndRunsOutFasterUnderWater)
+{
+    JumpEngine g = Bare(1);
+    for (int t = 0; t < 316; ++t) g.airTick();
+    EXPECT_EQ(g.air, 15);
+    EXPECT_FALSE(g.flash);
+    g.airTick();
+    EXPECT_FALSE(g.airShown);
+    EXPECT_TRUE(g.flash);
+    struct Case {
+        int level;
+        double air;
+        bool runsOut;
+    } cases[] = {{4, 121, false}, {4, 120, true}, {5, 91, false}, {5, 90, true}};
+    for (const Case& c : cases) {
+        JumpEngine w = Bare(c.level);
+        w.figure.top = 6000;   // head under the full water
+        w.floodTick();
+        EXPECT_EQ(w.drainFactor, c.level == 4 ? 4 : 3);
+        w.air = c.air;
+        w.airTick();
+        EXPECT_EQ(w.flash, c.runsOut) << c.level << " " << c.air;
+    }
+}
+
+TEST_F(JumpGame, TheFloodFallsAndRisesBetweenItsLimits)
+{
+    struct Case {
+        int level, strips, topOfWater, lowest, cycle;
+    } cases[] = {{4, 47, 4980, 0, 94}, {5, 53, 4800, 10, 86}};
+    for (const Case& c : cases) {
+        JumpEngine g = Bare(c.level);
+        ASSERT_EQ(static_cast<int>(g.water.size()), c.strips);
+        EXPECT_EQ(g.water.back().r.top, c.topOfWater);
+        EXPECT_EQ(g.waterLevel, c.strips - 1);
+        g.figure.top = 1000;
+        int lowestSeen = g.waterLevel, ticks = 0;
+        bool filled = false;
+        while (ticks < 400) {
+            g.floodTick();
+            ++ticks;
+            lowestSeen = std::min(lowestSeen, g.waterLevel);
+            if (g.floodFilling) filled = true;
+            if (filled && !g.floodFilling) break;
+            EXPECT_TRUE(g.water[static_cast<size_t>(g.waterLevel)].border);
+            EXPECT_EQ(g.drainFactor, 1);
+        }
+        EXPECT_EQ(lowestSeen, c.lowest);
+        EXPECT_EQ(ticks, c.cycle) << c.level;
+        EXPECT_EQ(g.waterLevel, c.strips - 1);
+        // Blocks in the water still hold: the water lies behind them.
+        EXPECT_EQ(g.ColourAt(2000, 6380), kRed);
+        EXPECT_EQ(g.ColourAt(8000, 5000), kWater);
+    }
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "activities/frame/KeptValues.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
+#include "core/services/layout/LayoutTags.h"
 #include "games/jump/frmJumping.h"
 #include "../platform/TestAudio.h"
 #include "platform/QtMediaPlayer.h"
 #include <QDir>
+#include <QFile>
 
 namespace jumpwindow {
 
@@ -20,15 +22,6 @@ using gamestest::ClickThrough;
 
 namespace {
 
-template <class T>
-void Register(std::vector<QString>& added)
-{
-    const QString name = QString::fromLatin1(T::FormName);
-    if (Host().hasFactory(name)) return;
-    Host().registerFactory(name, [] { return new T(); });
-    added.push_back(name);
-}
-
 class JumpWindow : public QuizTest {
 protected:
     void SetUp() override
@@ -36,20 +29,7 @@ protected:
         QuizTest::SetUp();
         activity::ResetKeptValues();
         state().AppTitle = QStringLiteral("Quarvelin Play");
-        // The level windows are known to the host by name, as the pages and the level
-        // hand-over reach them.
-        Register<frmJumping>(added);
-        Register<frmLevel2Jumping>(added);
-        Register<frmLevel3Jumping>(added);
-        Register<frmLevel4Jumping>(added);
-        Register<frmLevel5Jumping>(added);
     }
-    void TearDown() override
-    {
-        QuizTest::TearDown();
-        for (const QString& name : added) Host().unregisterFactory(name);
-    }
-    std::vector<QString> added;
 
     JumpForm* startOn(const QString& path)
     {
@@ -338,6 +318,64 @@ TEST_F(JumpWindow, APicSoundExerciseShowsFourPicturesAndPlaysItsQuestion)
     CheckPanel(startOn(copyExample(QStringLiteral("Colours.PSS"), QStringLiteral("Colours_files"))), MatchKind::PicSound, media);
 }
 
+// A question picture that cannot be read shows the placeholder; the game goes on.
+TEST_F(JumpWindow, AnUnreadableQuestionPictureShowsThePlaceholder)
+{
+    const QString path = copyExample(QStringLiteral("Nature.PVP"), QStringLiteral("Nature_pics"));
+    for (const QString& f : QDir(tempPath(QStringLiteral("Nature_pics"))).entryList(QDir::Files)) {
+        QFile broken(tempPath(QStringLiteral("Nature_pics/") + f));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+    }
+    SetRandomSeed(57);
+    JumpForm* f = startOn(path);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Image2.Visible());
+    EXPECT_TRUE(f->Image2.hasPicture());
+    EXPECT_NE(f->Image2.Picture(), f->game().question()) << "the placeholder stands in";
+    Touch(*f, BoxOf(*f, true));
+    EXPECT_NE(f->ScoreLabel.Caption(), QStringLiteral("0"));
+}
+
+// Full screen and back: everything the game has moved stays where it was in the level.
+TEST_F(JumpWindow, AResizeKeepsWhatTheGameMovedAndEndsAJump)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    for (int t = 0; t < 5; ++t) {
+        f->LiftTimer_Timer();
+        f->FloorMoveTimer_Timer();
+        f->Monster1Timer_Timer();
+    }
+    f->game().crumbles[2].r.top += 40;
+    f->game().crumbles[2].r.height -= 40;
+    QTest::keyClick(f, Qt::Key_Right);
+    QTest::keyClick(f, Qt::Key_Up);
+    f->JumpTimer_Timer();
+    const Rect figure = f->game().figure, lift = f->game().solids[kLiftBlock].r, floor = f->game().solids[kFloorBlock].r;
+    const Rect monster = f->game().monsters[0], crumble = f->game().crumbles[2].r;
+    f->ResizePic_Click();
+    EXPECT_GT(CurrentLayoutScale(), 1);
+    const auto at = [&](const VbControl& c, const Rect& r) {
+        const double s = CurrentLayoutScale(), off = CurrentLayoutOffsetX();
+        EXPECT_NEAR(c.Left(), off + r.left * s, 15) << r.left;
+        EXPECT_NEAR(c.Top(), r.top * s, 15) << r.top;
+        EXPECT_NEAR(c.Width(), r.width * s, 15);
+    };
+    at(f->FaceImage, figure);
+    at(f->Label1(kLiftBlock), lift);
+    at(f->Label1(kFloorBlock), floor);
+    at(f->MonsterImage1, monster);
+    at(f->Label2(2), crumble);
+    EXPECT_FALSE(f->JumpTimer.Enabled()) << "a relayout ends the jump";
+    EXPECT_TRUE(f->DropTimer.Enabled());
+    f->ResizePic_Click();
+    EXPECT_EQ(CurrentLayoutScale(), 1);
+    at(f->FaceImage, figure);
+    at(f->Label2(2), crumble);
+}
+
 TEST_F(JumpWindow, RestartOnAnyLevelBeginsANewGameAtLevelOne)
 {
     SetRandomSeed(57);
@@ -385,6 +423,194 @@ TEST_F(JumpWindow, FewerThanFourDifferentMatchesKeepTheTileAsItsReason)
     pump();
     EXPECT_EQ(Level(1), nullptr);
     EXPECT_TRUE(page->Visible());
+    EXPECT_EQ(page->Label100(tile).Caption(), QStringLiteral("Not Available. There are fewer than 4 different matches."));
+}
+
+// ----- moving platforms, hazards, lives, Return ---------------------------------------
+
+TEST_F(JumpWindow, TheLiftCarriesTheFloorSlidesAndBlackBlocksCrumble)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    // Level 1's lift (720, 5760): the figure on it rides up with it.
+    f->game().figure = {780, 5760 - 495, kFigureWidth, kFigureHeight};
+    f->game().onGround = true;
+    f->Draw();
+    f->LiftTimer_Timer();
+    EXPECT_EQ(DesignTop(f->Label1(kLiftBlock)), 5730);
+    EXPECT_EQ(DesignTop(f->FaceImage), 5760 - 495 - 30);
+    EXPECT_EQ(ReadBoxTag(f->Label1(kLiftBlock).Tag()).top, 5730) << "its tag keeps its place";
+    // The moving floor slides by itself.
+    f->FloorMoveTimer_Timer();
+    EXPECT_EQ(DesignLeft(f->Label1(kFloorBlock)), 3750);
+    EXPECT_EQ(ReadBoxTag(f->Label1(kFloorBlock).Tag()).left, 3750);
+    // On crumbling block 0 (9600, 5160) the block sinks and goes on the eighth tick.
+    f->game().figure = {9600, 5160 - 495, kFigureWidth, kFigureHeight};
+    f->Draw();
+    for (int t = 0; t < 8; ++t) {
+        f->CollapseTimer_Timer();
+        for (int d = 0; d < 20; ++d) f->DropTimer_Timer();
+    }
+    EXPECT_FALSE(f->Label2(0).Visible());
+    EXPECT_GT(DesignTop(f->FaceImage), 5160);
+}
+
+// A hit flashes the window black; 30 ms later the flash's tick costs the life: the
+// message, then the figure, the second monster, the crumbling blocks and the air back.
+TEST_F(JumpWindow, SpikesMonstersAndTheAirEachCostOneLife)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    const auto flashOut = [&] {
+        EXPECT_TRUE(f->FlashTimer.Enabled());
+        EXPECT_EQ(f->BackColor(), QColor(0, 0, 0));
+        f->FlashTimer_Timer();
+        EXPECT_FALSE(f->FlashTimer.Enabled());
+        EXPECT_EQ(f->BackColor(), QColor(255, 255, 255));
+    };
+    // A spike: the figure's head in hanging spike 0 (720, 3000).
+    f->game().figure = {720, 3100, kFigureWidth, kFigureHeight};
+    f->Draw();
+    f->SpikeTimer_Timer();
+    flashOut();
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Click OK to restart the clock."));
+    EXPECT_EQ(state().JumpLives, 2);
+    EXPECT_FALSE(f->Image1(2).Visible());
+    EXPECT_TRUE(f->Image1(1).Visible());
+    EXPECT_EQ(DesignLeft(f->FaceImage), 1800);
+    EXPECT_EQ(DesignTop(f->FaceImage), 5880);
+    EXPECT_EQ(DesignLeft(f->MonsterImage2), 7320 - 375);
+    EXPECT_TRUE(f->AirTimer.Enabled());
+    // A monster: the second monster steps into the figure.
+    f->game().figure = {f->game().monsters[1].left - 400, f->game().monsters[1].top, kFigureWidth, kFigureHeight};
+    f->game().monsterRight[1] = false;
+    f->Draw();
+    f->Monster2Timer_Timer();
+    flashOut();
+    EXPECT_EQ(state().JumpLives, 1);
+    // The air: a bar of 30 runs out at the next tick, and the last life ends the game.
+    f->game().air = 30;
+    f->AirTimer_Timer();
+    EXPECT_FALSE(f->AirLabel.Visible());
+    flashOut();
+    EXPECT_EQ(state().JumpLives, 0);
+    EXPECT_EQ(messages->last().prompt, QStringLiteral("Game Over!"));
+    for (VbTimer* t : {&f->Timer1, &f->DropTimer, &f->AirTimer, &f->AnswerTimer, &f->Monster1Timer, &f->LiftTimer})
+        EXPECT_FALSE(t->Enabled());
+    EXPECT_FALSE(f->AirLabel.Visible());
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(f->Image1(k).Visible());
+    // Nothing moves afterwards; Help only shows the help.
+    const double left = f->FaceImage.Left();
+    QTest::keyClick(f, Qt::Key_Right);
+    QTest::keyClick(f, Qt::Key_Up);
+    EXPECT_EQ(f->FaceImage.Left(), left);
+    EXPECT_FALSE(f->JumpTimer.Enabled());
+    const size_t boxes = messages->shown.size();
+    ClickThrough(*f, f->HelpPic);
+    pump();
+    EXPECT_EQ(messages->shown.size(), boxes + 1);
+    EXPECT_EQ(Level(1), f) << "no restart after the game is over";
+    EXPECT_FALSE(f->Timer1.Enabled());
+}
+
+TEST_F(JumpWindow, ReturnAndTheCloseBoxShowThePage)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    ClickThrough(*f, f->CloseLabel);
+    pump();
+    EXPECT_EQ(Level(1), nullptr);
+    EXPECT_TRUE(page->Visible());
+    Click(page->Image1(page->tileIndex(QStringLiteral("_jmp_"))));
+    pump();
+    f = Level(1);
+    ASSERT_NE(f, nullptr);
+    f->close();
+    pump();
+    EXPECT_EQ(Level(1), nullptr);
+    EXPECT_TRUE(page->Visible());
+}
+
+TEST_F(JumpWindow, ASingleGameFileOpensLevelOneAndCloseEndsTheExercise)
+{
+    copyExample(QStringLiteral("Food.PVL"));
+    QFile::rename(tempPath(QStringLiteral("Food.PVL")), tempPath(QStringLiteral("_jmp_Food._VL")));
+    SetRandomSeed(57);
+    open(tempPath(QStringLiteral("_jmp_Food._VL")));
+    JumpForm* f = Level(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Command1Label.Caption(), QStringLiteral("Close"));
+    ClickThrough(*f, f->CloseLabel);
+    pump();
+    EXPECT_EQ(Level(1), nullptr);
+    EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr) << "the single game's page closes too";
+}
+
+TEST_F(JumpWindow, TheWaterOfLevelFourTravelsAndDrainsFasterOverTheHead)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    for (int level = 1; level <= 3; ++level) {
+        AnswerRight(*Level(level), 16);
+        pump();
+    }
+    f = Level(4);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->waterlabel.Count(), 47);
+    EXPECT_TRUE(f->floodtimer.Enabled());
+    EXPECT_TRUE(f->waterlabel(46).Visible());
+    f->floodtimer_Timer();
+    EXPECT_FALSE(f->waterlabel(46).Visible());
+    EXPECT_EQ(f->waterlabel(45).BorderStyle(), 1);
+    // The head under the surface: the bar drains 120 a tick.
+    f->game().figure = {2000, 5880, kFigureWidth, kFigureHeight};
+    f->Draw();
+    f->floodtimer_Timer();
+    const double air = f->game().air;
+    f->AirTimer_Timer();
+    EXPECT_EQ(f->game().air, air - 120);
+    // Blocks in the water still hold the figure.
+    for (int d = 0; d < 20; ++d) f->DropTimer_Timer();
+    EXPECT_EQ(f->game().figure.top, 5880);
+}
+
+// The question's sound on the test run's private sound server, through the real player:
+// it plays with the question, and X and Play play it again.
+class JumpAudio : public JumpWindow {
+protected:
+    void SetUp() override
+    {
+        JumpWindow::SetUp();
+        if (!qvtest::TestAudioOn()) GTEST_SKIP() << "no test sound server (QV_TEST_AUDIO unset)";
+        auto p = std::make_unique<platform::QtMediaPlayer>();
+        player = p.get();
+        platform::setMediaPlayer(std::move(p));
+    }
+    platform::QtMediaPlayer* player = nullptr;
+};
+
+TEST_F(JumpAudio, XAndPlayPlayTheQuestionAgain)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startOn(copyExample(QStringLiteral("Numbers.PVS"), QStringLiteral("Numbers_sounds")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->currentFile(), f->game().question());
+    ASSERT_TRUE(qvtest::WaitFor([&] { return !player->isPlaying(); }, 15000)) << "the sound never ended";
+    QTest::keyClick(f, Qt::Key_X);
+    EXPECT_TRUE(player->isPlaying()) << "X plays it again";
+    ASSERT_TRUE(qvtest::WaitFor([&] { return !player->isPlaying(); }, 15000));
+    ClickThrough(*f, f->PlayButtonLabel);
+    EXPECT_TRUE(player->isPlaying()) << "and so does Play";
+    EXPECT_EQ(player->currentFile(), f->game().question());
+    ClickThrough(*f, f->CloseLabel);
+    pump();
+    EXPECT_FALSE(player->isPlaying()) << "Return ends the sound with the window";
 }
 
 // Grabs of the five levels at 1024 x 768 for a look (run by hand with
@@ -393,9 +619,9 @@ TEST_F(JumpWindow, DISABLED_GrabsOfTheFiveLevels)
 {
     const QString folder = qEnvironmentVariable("QV_JUMP_GRABS", QDir::tempPath());
     SetRandomSeed(57);
-    state().FullScreen = 1;
     JumpForm* f = startFood();
     ASSERT_NE(f, nullptr);
+    f->ResizePic_Click();   // full screen: the next levels open so too
     for (int level = 1; level <= 5; ++level) {
         f = Level(level);
         ASSERT_NE(f, nullptr);

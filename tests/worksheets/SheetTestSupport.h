@@ -1,8 +1,17 @@
 #pragma once
 // What the worksheet tests share: the print dialog answered as a teacher answers it,
 // and the PDF tools (pdfinfo, pdftotext, pdftoppm) run with a bounded wait.
+#include "support/EnglishTexts.h"
+#include "support/QvTest.h"
+#include "support/RecordingPrinter.h"
 #include "core/forms/FormHost.h"
+#include "core/services/loaders/Loaders.h"
+#include "core/state/ProgramState.h"
+#include "platform/PagePrinter.h"
 #include "core/windows/print/CustomPrintDialog.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -28,6 +37,57 @@ inline QString RunTool(const QString& program, const QStringList& args)
 
 // The text of a PDF file as pdftotext reads it, in reading order.
 inline QString PdfText(const QString& path) { return RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}); }
+
+// A page of a PDF as a picture at 60 dpi (stem + ".png"), kept in QV_SHOT_DIR too when
+// that names a folder (for a look).
+inline QImage PdfPageImage(const QString& pdf, int page, const QString& stem)
+{
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), pdf, stem});
+    const QImage image(stem + QStringLiteral(".png"));
+    const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
+    if (!dir.isEmpty()) image.save(QDir(dir).filePath(QFileInfo(stem).fileName() + QStringLiteral(".png")));
+    return image;
+}
+
+// The pixels darker than middle grey.
+inline int DarkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+// A sheet test: English texts, the product's names, the documents folder with "My
+// Quarvelin Files", no printer chosen, a recording printer, and front pages that open
+// nowhere.
+class SheetPrintTest : public QvTest {
+protected:
+    void SetUp() override
+    {
+        QvTest::SetUp();
+        LoadEnglishUITexts();
+        qv::ProgramState& st = qv::state();
+        st.ProductName = QStringLiteral("Quarvelin");
+        st.AppTitle = QStringLiteral("Quarvelin Play");
+        st.DocumentsPath = folders->documents;
+        QDir(folders->documents).mkpath(QStringLiteral("My Quarvelin Files"));
+        qv::platform::ForgetChosenPrinter();
+        auto p = std::make_unique<RecordingPrinter>();
+        printer = p.get();
+        qv::platform::setPrinter(std::move(p));
+        qv::SetFrontPageOpener([](const QString&) {});
+    }
+    void TearDown() override
+    {
+        qv::SetFrontPageOpener({});
+        qv::platform::ForgetChosenPrinter();
+        QvTest::TearDown();
+    }
+    RecordingPrinter* printer = nullptr;
+};
 
 // Answers the next print dialog once it shows: a printer clicked (when named), the
 // copies typed, then Print (or Cancel). Counts the dialogs answered.

@@ -82,31 +82,20 @@ double MiddleX(const PrintedText& t, platform::PagePrinter& m)
     return t.x + m.TextWidth(t.text) / 2;
 }
 
-class CardSheets : public qvtest::QvTest {
+// Keeps what is shown on the screen for QV_SHOW_BOARD_MS (for a screenshot).
+void KeepOnScreen()
+{
+    const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
+    if (ms > 0) QTest::qWait(ms);
+}
+
+class CardSheets : public qvtest::SheetPrintTest {
 protected:
     void SetUp() override
     {
-        QvTest::SetUp();
-        qvtest::LoadEnglishUITexts();
-        ProgramState& st = state();
-        st.ProductName = QStringLiteral("Quarvelin");
-        st.AppTitle = QStringLiteral("Quarvelin Play");
-        st.DocumentsPath = folders->documents;
-        QDir(folders->documents).mkpath(QStringLiteral("My Quarvelin Files"));
-        platform::ForgetChosenPrinter();
-        auto p = std::make_unique<qvtest::RecordingPrinter>();
-        printer = p.get();
-        platform::setPrinter(std::move(p));
-        SetFrontPageOpener([](const QString&) {});
+        SheetPrintTest::SetUp();
         measure = std::make_unique<platform::PagePrinter>(*printer, QStringLiteral("Office Laser"), QString());
     }
-    void TearDown() override
-    {
-        SetFrontPageOpener({});
-        platform::ForgetChosenPrinter();
-        QvTest::TearDown();
-    }
-
     void open(int (*opener)(const QString&), const char* file)
     {
         ASSERT_EQ(opener(Example(file)), 0) << file;
@@ -175,26 +164,7 @@ protected:
     {
         return std::find(lines.begin(), lines.end(), l) != lines.end();
     }
-    // A page of a PDF as a picture, kept in QV_SHOT_DIR too when that names a folder (for a look).
-    static QImage PageImage(const QString& pdf, int page, const QString& stem)
-    {
-        qvtest::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                         QString::number(page), QStringLiteral("-singlefile"), pdf, stem});
-        const QImage image(stem + QStringLiteral(".png"));
-        const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
-        if (!dir.isEmpty()) image.save(QDir(dir).filePath(QFileInfo(stem).fileName() + QStringLiteral(".png")));
-        return image;
-    }
-    static int DarkPixels(const QImage& image)
-    {
-        int dark = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
-        return dark;
-    }
 
-    qvtest::RecordingPrinter* printer = nullptr;
     std::unique_ptr<platform::PagePrinter> measure;
     SheetFormStandIn* form = nullptr;
     SheetState sheet;
@@ -235,9 +205,9 @@ TEST_F(CardSheets, PelmanismFromFoodIntoARealPdf)
     EXPECT_FALSE(pages[0].contains(QStringLiteral("chicken")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("el huevo")));
     EXPECT_FALSE(pages[2].contains(QStringLiteral("sugar")));
-    const QImage first = PageImage(path, 1, tempPath(QStringLiteral("pelmanism-page1")));
+    const QImage first = qvtest::PdfPageImage(path, 1, tempPath(QStringLiteral("pelmanism-page1")));
     ASSERT_FALSE(first.isNull());
-    EXPECT_GT(DarkPixels(first), 1000);
+    EXPECT_GT(qvtest::DarkPixels(first), 1000);
 }
 
 TEST_F(CardSheets, CancelInTheCardsDialogPrintsNothing)
@@ -470,7 +440,7 @@ TEST_F(CardSheets, NatureDominoesIntoARealPdf)
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Page 1")));
     // The pictures are there in colour.
-    const QImage image = PageImage(path, 1, tempPath(QStringLiteral("nature-dominoes")));
+    const QImage image = qvtest::PdfPageImage(path, 1, tempPath(QStringLiteral("nature-dominoes")));
     ASSERT_FALSE(image.isNull());
     int coloured = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -525,9 +495,9 @@ TEST_F(CardSheets, BlankGridOfVerbsIntoARealPdf)
         EXPECT_NEAR(found[word].center().x(), centre.x(), 1.5) << h.word;
         EXPECT_NEAR(found[word].center().y(), centre.y(), 3) << h.word;
     }
-    const QImage image = PageImage(path, 1, tempPath(QStringLiteral("blank-grid")));
+    const QImage image = qvtest::PdfPageImage(path, 1, tempPath(QStringLiteral("blank-grid")));
     ASSERT_FALSE(image.isNull());
-    EXPECT_GT(DarkPixels(image), 1000);
+    EXPECT_GT(qvtest::DarkPixels(image), 1000);
 }
 
 TEST_F(CardSheets, BlankGridHeadingsWrapAndTheHeadingLinesAreTriple)
@@ -590,9 +560,11 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     for (int t : {2, 6}) {
         EXPECT_TRUE(text.typeOffered(t)) << t;
         EXPECT_TRUE(text.Image1(t).Visible()) << t;
+        EXPECT_TRUE(text.Image1(t).hasPicture()) << "its sample, type " << t;
         EXPECT_FALSE(text.typeSwitchedOff(t)) << t;
     }
     EXPECT_FALSE(text.typeOffered(7)) << "Blank Grid only for a grid";
+    KeepOnScreen();
     Host().unload(text);
 
     open(OpenPictureMatchFile, "Nature.PVP");
@@ -601,6 +573,7 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     for (int t : {2, 5}) {
         EXPECT_TRUE(pictures.typeOffered(t)) << t;
         EXPECT_TRUE(pictures.Image1(t).Visible()) << t;
+        EXPECT_TRUE(pictures.Image1(t).hasPicture()) << "its sample, type " << t;
     }
     Host().unload(pictures);
 
@@ -612,6 +585,7 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     state().ExerciseKindCode = 99;
     auto& grid = wstest::OpenForm<frmTextWS>();
     EXPECT_TRUE(grid.typeOffered(7));
+    EXPECT_TRUE(grid.Image1(7).hasPicture()) << "Blank Grid's sample";
     EXPECT_FALSE(grid.typeOffered(3));
     EXPECT_EQ(grid.Image1(7).Left(), grid.Image1(3).Left());
     EXPECT_EQ(grid.Image1(7).Top(), grid.Image1(3).Top());
@@ -623,6 +597,7 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     wstest::Click(grid.Command3);
     wstest::Click(grid.cmdbigchange(0));
     EXPECT_EQ(grid.Label3.Caption(), QStringLiteral("18"));
+    KeepOnScreen();
 }
 
 TEST_F(CardSheets, PelmanismAndBlankGridPrintedFromTheirForms)

@@ -360,6 +360,21 @@ TEST_F(ChoiceSheet, ALongQuestionIsFittedNeverAboveTheSheetsSizeAndItsAnswersFol
         }
 }
 
+TEST_F(ChoiceSheet, AWordWiderThanTheLineAndAQuestionWithoutAnswersStillPrint)
+{
+    const QString word(400, u'x');
+    WriteQuiz({Question{word, {word, "short"}, {}}, Question{"No answers here?", {}, {}}, Numbered(3, 2)});
+    printSheet();
+    EXPECT_TRUE(messages->shown.empty());
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    const QStringList texts = printer->allTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("a) ") + word + QStringLiteral("    "))) << "never broken";
+    EXPECT_TRUE(texts.contains(QStringLiteral("No answers here?")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("3.")));
+    for (const auto& page : printer->jobs.back().pages)
+        for (const PrintedText& t : page.texts) EXPECT_GE(t.font.size, kSmallestPrintSize);
+}
+
 TEST_F(ChoiceSheet, APictureThatCannotBeReadPrintsAsThePlaceholder)
 {
     QFile bad(tempPath(QStringLiteral("broken.png")));

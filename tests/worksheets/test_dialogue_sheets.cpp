@@ -8,6 +8,7 @@
 #include "SheetTestSupport.h"
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
+#include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "platform/PagePrinter.h"
 #include "platform/QtPrinters.h"
@@ -512,6 +513,127 @@ TEST_F(DialogueSheets, GapDialogueBreaksLongLinesWithoutALabel)
             EXPECT_DOUBLE_EQ(t.x, 1200 * s);
 }
 
+TEST_F(DialogueSheets, HalfLinesColumnsAndSquares)
+{
+    const QString hugeWord = QStringLiteral("Supercalifragilisticexpialidocious").repeated(3);
+    struct Case {
+        const char* name;
+        QStringList a, b;
+        double firstShare;   // of the width less 1200 s
+    } cases[] = {
+        // A given line has a beginning and no end.
+        {"long beginnings: the left column at most 60 %", {hugeWord}, {"Yes please."}, 0.6},
+        // However it is cut, the end holds the long word.
+        {"short beginnings: the left column at least 40 %", {"I said " + hugeWord}, {"Yes."}, 0.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDialogue(c.a, c.b);
+        printer->jobs.clear();
+        ASSERT_EQ(print(1), WorksheetEnd::Printed);
+        const ProgramState& st = state();
+        const double s = st.PrintScale;
+        const double firstW = c.firstShare * (st.PrintAreaWidth - 1200 * s);
+        double rightLabelX = 0, size = 0;
+        for (const auto& t : contentTexts())
+            if (t.text == QStringLiteral("1.")) {
+                rightLabelX = t.x;
+                size = t.font.size;
+            }
+        PagePrinter probe(*printer, QString(), QString());
+        probe.setFontSize(size);
+        EXPECT_NEAR(rightLabelX, st.PrintLeft + 1000 * s + firstW - 100 * s + (300 * s - probe.TextWidth(QStringLiteral("1."))) / 2,
+                    0.01);
+    }
+}
+
+TEST_F(DialogueSheets, HalfLinesSquaresFollowTheUntrimmedBeginnings)
+{
+    const ProgramState& st = state();
+    const auto squareLefts = [&] {
+        std::vector<double> lefts;
+        const double s = st.PrintScale;
+        for (const auto& l : printer->page(0).lines)
+            if (l.y1 == l.y2 && l.y1 > st.PrintAreaTop && std::abs(l.x2 - l.x1 - 400 * s) < 0.01) lefts.push_back(l.x1);
+        std::sort(lefts.begin(), lefts.end());
+        lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+        return lefts;
+    };
+    PagePrinter probe(*printer, QString(), QString());
+
+    // On one line: exactly after the beginning with its two leading spaces.
+    SetDialogue({"Good morning"}, {"Hello there"});
+    ASSERT_EQ(print(1), WorksheetEnd::Printed);
+    double s = st.PrintScale;
+    std::vector<double> lefts = squareLefts();
+    ASSERT_EQ(lefts.size(), 2u);
+    for (const auto& t : contentTexts())
+        if (t.text == QStringLiteral("Good") || t.text == QStringLiteral("Hello")) {
+            probe.setFontSize(t.font.size);
+            const double expected = st.PrintLeft + 600 * s + probe.TextWidth(QStringLiteral("  ") + t.text);
+            EXPECT_TRUE(std::any_of(lefts.begin(), lefts.end(), [&](double x) { return std::abs(x - expected) < 0.01; }))
+                << t.text.toStdString();
+            EXPECT_DOUBLE_EQ(t.x, 1000 * s) << "printed trimmed";
+        }
+
+    // Wrapped: after the widest of its lines, which print trimmed.
+    printer->jobs.clear();
+    SetDialogue({Words(20, QStringLiteral("Supercalifragilistic"))}, {"Yes please."});
+    ASSERT_EQ(print(1), WorksheetEnd::Printed);
+    s = st.PrintScale;
+    double widest = 0;
+    int lines = 0;
+    for (const auto& t : contentTexts())
+        if (t.x == 1000 * s && t.y < st.PrintAreaTop + st.PrintAreaHeight / 2.0) {
+            ++lines;
+            probe.setFontSize(t.font.size);
+            EXPECT_EQ(t.text, TrimBlanks(t.text));
+            widest = std::max(widest, probe.TextWidth(t.text));
+        }
+    EXPECT_GT(lines, 1) << "a long beginning wraps";
+    lefts = squareLefts();
+    ASSERT_EQ(lefts.size(), 2u);
+    const double gap = lefts.back() - (st.PrintLeft + 600 * s);   // B's beginning is one short word
+    EXPECT_GT(gap, widest) << "the spaces the printed lines lose still count";
+    EXPECT_LT(gap, widest + probe.TextWidth(QStringLiteral("   ")));
+}
+
+TEST_F(DialogueSheets, UnequalSpeakersKeepTheirTurns)
+{
+    SetDialogue({"Hello."}, {"Hi.", "Nice day.", "Bye."});
+    ASSERT_EQ(print(2), WorksheetEnd::Printed);
+    QStringList content;
+    for (const auto& t : contentTexts()) content << t.text;
+    EXPECT_EQ(content.filter(QRegularExpression(QStringLiteral("^[AB]:"))),
+              QStringList({"A:  ", "B:  ", "A:  ", "B:  ", "A:  ", "B:  "}));
+    for (const char* line : {"Hello.", "Hi.", "Bye."}) EXPECT_TRUE(content.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(content.size(), 6 + 4) << "A's silent turns are blank";
+}
+
+TEST_F(DialogueSheets, AFullDialogueShrinksTheGapSheet)
+{
+    QStringList a, b;
+    for (int i = 0; i < 7; ++i) {
+        a << Words(20, QStringLiteral("strawberries"));
+        b << Words(20, QStringLiteral("raspberries"));
+    }
+    SetDialogue(a, b);
+    ASSERT_EQ(print(6), WorksheetEnd::Printed);
+    const ProgramState& st = state();
+    const std::vector<platform::PrintedText> texts = contentTexts();
+    EXPECT_LT(texts.front().font.size, 16 * st.PrintScale);
+    EXPECT_GE(texts.front().font.size, kSmallestPrintSize);
+    PagePrinter probe(*printer, QString(), QString());
+    probe.setFontSize(texts.front().font.size);
+    double lowest = 0;
+    for (const auto& t : texts) {
+        lowest = std::max(lowest, t.y + probe.TextHeight(QStringLiteral("X")));
+        EXPECT_LT(t.x + probe.TextWidth(t.text), st.PrintRight) << t.text.toStdString();
+    }
+    EXPECT_LE(lowest, st.PrintAreaTop + st.PrintAreaHeight) << "every line on the page";
+    EXPECT_EQ(texts.size(), 14u + 14 * 20);
+}
+
 TEST_F(DialogueSheets, AShortDialogueDoesNotSpreadDownThePage)
 {
     SetDialogue({"Hi."}, {"Hello."});
@@ -594,8 +716,12 @@ TEST_F(DialogueSheets, EachSheetInARealPdf)
         {2, Utf8({"A:", "B:", "A:", "B:"})},
         {3, Utf8({"A: Buenos días. ¿ Qué desea?", "B: Buenos días. Quiero un kilo de tomates, por favor.",
                   "A: Aquí tiene. ¿ Algo más?", "B: Sí, medio kilo de fresas."})},
+        {4, Utf8({"A: B______ días. ¿ Qué d_____?", "B: B______ días. Quiero u__ kilo de t_______, por favor.",
+                  "A: A____ tiene. ¿ Algo m___?", "B: S__, medio kilo d__ fresas."})},
         {5, Utf8({"A: B______ d____. ¿ Qué d_____?", "B: B______ d____. Quiero u__ k____ de t_______, p___ favor.",
                   "A: A____ t_____. ¿ Algo m___?", "B: S__, m_____ kilo d__ f______."})},
+        {6, Utf8({"A: B______ d____. ¿ Q___ d_____?", "B: B______ d____. Q______ u__ k____ d__ t_______, p___ f_____.",
+                  "A: A____ t_____. ¿ A____ m___?", "B: S__, m_____ k____ d__ f______."})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

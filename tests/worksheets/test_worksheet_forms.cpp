@@ -270,6 +270,8 @@ TEST_F(WorksheetForms, AGreyedTypeIsDeafToItsFourControlsThroughEveryRelayout)
                 EXPECT_FALSE(f.Label1(type).Enabled());
                 EXPECT_FALSE(f.Image1(type).Enabled());
                 EXPECT_TRUE(f.Image1(type).Visible()) << "greyed, not hidden";
+                EXPECT_NE(f.Label1(type).ForeColor(), f.Label1(c.offered).ForeColor()) << "in grey";
+                EXPECT_EQ(f.Option1Label(type).ForeColor(), f.Label1(type).ForeColor());
                 for (VbControl* ctl : {static_cast<VbControl*>(&f.Option1(type)), static_cast<VbControl*>(&f.Option1Label(type)),
                                        static_cast<VbControl*>(&f.Label1(type)), static_cast<VbControl*>(&f.Image1(type))}) {
                     ClickThrough(f, *ctl);
@@ -486,6 +488,9 @@ TEST_F(WorksheetForms, AHeldSampleEnlargesAfterHalfASecondAndGoesBackChosen)
         EXPECT_EQ(f.Label4(c.type).Left(), image.Left() - 60);
         EXPECT_EQ(f.Label4(c.type).Width(), 3120);
         EXPECT_TRUE(f.Label4(c.type).Visible());
+        const QRectF big(image.Left(), image.Top(), image.Width(), image.Height());
+        for (VbControl* b : {static_cast<VbControl*>(&f.Command1), static_cast<VbControl*>(&f.Command4)})
+            EXPECT_FALSE(big.intersects(QRectF(b->Left(), b->Top(), b->Width(), b->Height()))) << "no button over the sample";
         QTest::mouseRelease(image.widget(), Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_EQ(QRectF(image.Left(), image.Top(), image.Width(), image.Height()), design);
         EXPECT_EQ(f.Shape1(c.type).Width(), design.width());

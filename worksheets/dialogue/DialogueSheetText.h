@@ -34,7 +34,7 @@ struct SpeakerLabels {
     const char* a;
     const char* b;
 };
-inline constexpr SpeakerLabels kHalfLinesLabels{"A:", "B:"};
+inline constexpr SpeakerLabels kHalfLinesLabels{"A:", "B:"};     // also Find It!
 inline constexpr SpeakerLabels kWordJumbleLabels{"A:  ", "B:  "};
 inline constexpr SpeakerLabels kGapLabels{"A: ", "B: "};   // also Space and Anagrams
 QString Label(const SpeakerLabels& labels, int turn);

@@ -7,8 +7,10 @@
 #include "core/state/ProgramState.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
+#include "worksheets/frame/BoxGrid.h"
 #include "worksheets/frame/PageFrame.h"
 #include "worksheets/frame/SheetLetters.h"
+#include "worksheets/frame/SheetTypeSwitch.h"
 #include <algorithm>
 
 namespace qv::sheets {
@@ -20,9 +22,10 @@ namespace {
 // The types whose sheets are here.
 constexpr int kLineJumble = 0, kHalfLines = 1, kWordJumble = 2, kGapDialogue0 = 3;
 
-// The four sides of a rectangle, as thin solid lines.
-void Rectangle(PagePrinter& p, double left, double top, double right, double bottom)
+// The four sides of a square, as thin solid lines.
+void Square(PagePrinter& p, double left, double top, double side)
 {
+    const double right = left + side, bottom = top + side;
     p.Line(left, top, right, top);
     p.Line(left, bottom, right, bottom);
     p.Line(left, top, left, bottom);
@@ -49,7 +52,7 @@ bool OnePointSmaller(PagePrinter& p)
 // Switches the refused type off and chooses Line Jumble.
 void SwitchOffForLineJumble(SheetPrint& sp, int t)
 {
-    (void)t;
+    SwitchSheetTypeOff(sp.form, t, kLineJumble);
     sp.sheet.SheetType = kLineJumble;
 }
 
@@ -61,7 +64,7 @@ struct HalfColumn {
 };
 
 // Prints row r of a column: its label centred in a slot 300 s wide, its text trimmed
-// and fitted; gives the row's printed width (of the untrimmed text) and its line's top.
+// and fitted; gives the row's printed width (of the untrimmed text).
 double PrintHalfRow(PagePrinter& p, const HalfColumn& c, int r, const QString& label, const QString& text)
 {
     const ProgramState& st = state();
@@ -149,16 +152,20 @@ int PrintLineJumbleSheet(SheetPrint& sp)
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
     PrintPageFrame(p, 0, QStringLiteral("dom"));
     const double s = st.PrintScale;
-    const double rowH = static_cast<double>(st.PrintAreaHeight) / n;
-    const double boxH = rowH - 200 * s;
-    const double textH = 0.85 * boxH;
+    // A box a line, across the area, 100 s inside its row above and below.
+    BoxGrid grid;
+    grid.area = ContentArea();
+    grid.rows = n;
+    grid.boxMarginY = 100 * s;
+    grid.outline = BoxGrid::Boxes;
+    PrintBoxOutline(p, grid);
+    const double rowH = grid.cellHeight();
+    const double textH = 0.85 * grid.box(0, 0).height();
     for (int i = 0; i < n; ++i) {
         const double rowTop = st.PrintAreaTop + i * rowH;
-        const double y1 = rowTop + 100 * s;
-        Rectangle(p, st.PrintLeft, y1, st.PrintRight, y1 + boxH);
         // The square to number the line in, centred on the row.
         const double squareTop = rowTop + (rowH - 500 * s) / 2;
-        Rectangle(p, st.PrintLeft + 100 * s, squareTop, st.PrintLeft + 600 * s, squareTop + 500 * s);
+        Square(p, st.PrintLeft + 100 * s, squareTop, 500 * s);
 
         const QString& text = boxes[i];
         p.setFontSize(FitPrinterText(p, text, CInt(st.PrintAreaWidth - 1000 * s), CInt(textH), CInt(14 * s), 0));
@@ -212,7 +219,7 @@ int PrintHalfLinesSheet(SheetPrint& sp)
         // The answer square after the beginning as printed.
         const double x = st.PrintLeft + 500 * s + width + 100 * s;
         const double y = st.PrintAreaTop + r * rowH + (rowH - 400 * s) / 2;
-        Rectangle(p, x, y, x + 400 * s, y + 400 * s);
+        Square(p, x, y, 400 * s);
     }
     const HalfColumn right{m, secondW - 300 * s, st.PrintLeft + 1000 * s + firstW};
     for (int r = 0; r < m; ++r) PrintHalfRow(p, right, r, QString::number(r + 1) + u'.', plan.ends[r]);
@@ -323,13 +330,13 @@ int PrintGapDialogueSheet(SheetPrint& sp)
 }
 
 QV_SHEET_PRINTERS({
-    {"frmDialWS", kLineJumble, PrintLineJumbleSheet},
-    {"frmDialWS", kHalfLines, PrintHalfLinesSheet},
-    {"frmDialWS", kWordJumble, PrintWordJumbleSheet},
-    {"frmDialWS", kGapDialogue0, PrintGapDialogueSheet},
-    {"frmDialWS", kGapDialogue0 + 1, PrintGapDialogueSheet},
-    {"frmDialWS", kGapDialogue0 + 2, PrintGapDialogueSheet},
-    {"frmDialWS", kGapDialogue0 + 3, PrintGapDialogueSheet},
+    {"frmDialWS", kLineJumble, PrintLineJumbleSheet, {}, ":/worksheets/dialogue/samples/linejumble.png"},
+    {"frmDialWS", kHalfLines, PrintHalfLinesSheet, {}, ":/worksheets/dialogue/samples/halflines.png"},
+    {"frmDialWS", kWordJumble, PrintWordJumbleSheet, {}, ":/worksheets/dialogue/samples/wordjumble.png"},
+    {"frmDialWS", kGapDialogue0, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue0.png"},
+    {"frmDialWS", kGapDialogue0 + 1, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue1.png"},
+    {"frmDialWS", kGapDialogue0 + 2, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue2.png"},
+    {"frmDialWS", kGapDialogue0 + 3, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue3.png"},
 })
 
 } // namespace qv::sheets

@@ -23,6 +23,9 @@ double FittedCaptionSize(const QString& caption, double labelWidth, double share
     return std::max(size, kSmallestFontSize);
 }
 
+// The texts of a type that is switched off.
+const QColor kGreyedText(0x8C, 0x8C, 0x8C);
+
 void Place(VbControl& c, const QRectF& r)
 {
     c.setLeft(r.left());
@@ -145,12 +148,7 @@ void WorksheetForm::Form_Load()
     for (int i = 0; i < n; ++i) PlaceCaptionLabel(i);
 
     for (int i = 0; i < n; ++i)
-        if (TypeSwitchedOff(r.types[static_cast<size_t>(i)])) {
-            Option1(i).setEnabled(false);
-            Option1Label(i).setEnabled(false);
-            Label1(i).setEnabled(false);
-            Image1(i).setEnabled(false);
-        }
+        if (TypeSwitchedOff(r.types[static_cast<size_t>(i)])) GreyType(i);
 
     for (int i = 0; i < n; ++i) {
         Label4(i).setVisible(false);
@@ -369,14 +367,22 @@ void WorksheetForm::ChooseType(int i)
 
 void WorksheetForm::Image1_Click(int index) { ChooseType(index); }
 
-void WorksheetForm::SwitchTypeOff(int type, int choose)
+// A type switched off: its four controls deaf to the mouse, its texts in grey.
+void WorksheetForm::GreyType(int type)
 {
-    if (type < 0 || type >= typeCount()) return;
-    Option1(type).setChecked(false);
     Option1(type).setEnabled(false);
     Option1Label(type).setEnabled(false);
     Label1(type).setEnabled(false);
     Image1(type).setEnabled(false);
+    Option1Label(type).setForeColor(kGreyedText);
+    Label1(type).setForeColor(kGreyedText);
+}
+
+void WorksheetForm::SwitchTypeOff(int type, int choose)
+{
+    if (type < 0 || type >= typeCount()) return;
+    Option1(type).setChecked(false);
+    GreyType(type);
     Label4(type).setVisible(false);
     if (choose >= 0 && choose != type) {
         ChooseType(choose);

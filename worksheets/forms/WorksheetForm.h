@@ -87,6 +87,7 @@ protected:
 
 private:
     void ChooseType(int index);
+    void GreyType(int type);
     void ShowCount();
     void ApplyCount(sheets::CountButton button);
     void LoadButtonsAndHeader();

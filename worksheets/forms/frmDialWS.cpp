@@ -50,4 +50,6 @@ frmDialWS::frmDialWS() : WorksheetForm(sheets::DialogueWorksheetRecord())
     BuildDesign(*this, kDesign);
 }
 
+QV_REGISTER_FORM(frmDialWS)
+
 } // namespace qv

@@ -1,7 +1,10 @@
 #include "frmMagWS.h"
 #include "core/forms/Design.h"
+#include "core/forms/FormHost.h"
 
 namespace qv {
+
+QV_REGISTER_FORM(frmMagWS)
 
 namespace {
 
@@ -35,8 +38,9 @@ const Row kDesign[] = {
     {{&F::Option1, 0},         240,   0,     2040,  375,    {.font = 11, .fore = kText}, {13, 0, 0}},
     {{&F::Option1Label, 0},    480,   0,     1800,  315,    {.font = 11, .fore = kText, .backStyle = 0}},
     {{&F::Label1, 0},          2340,  0,     3290,  600,    {.font = 9, .fore = kText, .backStyle = 0, .wrap = true}, {13, 0, 0}},
-    {{&F::Command1},           5940,  6300,  2760,  735,    {.font = 12, .bold = true, .tab = 0}},
-    {{&F::Command4},           8880,  6300,  2760,  735,    {.font = 9.75, .tab = 2}},
+    // Below the place where a held sample is shown enlarged (down to 6960).
+    {{&F::Command1},           5940,  7140,  2760,  735,    {.font = 12, .bold = true, .tab = 0}},
+    {{&F::Command4},           8880,  7140,  2760,  735,    {.font = 9.75, .tab = 2}},
     {{&F::headerlabel},        120,   8220,  2400,  255,    {.font = 9, .bold = true, .fore = kText, .backStyle = 0, .autoSize = true}},
     {{&F::headertext},         2640,  8160,  8520,  375,    {.font = 10, .tab = 1}},
     {{&F::ResizePic},          11280, 8160,  375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},

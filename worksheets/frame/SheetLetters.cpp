@@ -1,4 +1,5 @@
 #include "SheetLetters.h"
+#include "core/services/fonts/Fonts.h"
 
 namespace qv::sheets {
 
@@ -25,5 +26,11 @@ QString SheetLetterTable(int fontCharset)
                           "\u00F1\u00F2\u00F3\u00F4\u00F5\u00F6\u00F7\u00F8\u00F9\u00FA\u00FB\u00FC\u00FD\u00FE\u00FF"
                           "0123456789");
 }
+
+QString SheetText(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+
+QChar SheetCapital(QChar c) { return BoardCapital(c); }
+
+QString SheetCapitals(const QString& text) { return BoardCapitals(text); }
 
 } // namespace qv::sheets

@@ -4,7 +4,8 @@
 // digits count as letters.
 //
 //   const QString letters = SheetLetterTable(state().FontCharset);
-//   if (IsSheetLetter(letters, c)) ...
+//   for (QChar c : SheetText(answer))                 // composed first: "e" + "´" is "é"
+//       if (IsSheetLetter(letters, c)) grid += SheetCapital(c);
 #include <QString>
 
 namespace qv::sheets {
@@ -16,5 +17,15 @@ QString SheetLetterTable(int fontCharset);
 
 // Whether c is in the table.
 inline bool IsSheetLetter(const QString& table, QChar c) { return table.contains(c); }
+
+// A text as the sheets read it for letters: composed (NFC), so that an accented letter
+// typed as a letter and a combining mark is the table's one character.
+QString SheetText(const QString& text);
+
+// The capital a sheet prints for a letter: the board capitals of the letter games (the
+// six Central European small letters by their table, the others by the ordinary upper
+// case; digits, "ß" and "÷" stay as they are).
+QChar SheetCapital(QChar c);
+QString SheetCapitals(const QString& text);
 
 } // namespace qv::sheets

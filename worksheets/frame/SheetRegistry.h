@@ -30,10 +30,19 @@ struct SheetState {
     int SheetType = -1;        // -1: none chosen
     int SheetItemCount = 0;    // pairs to print (Text and Picture forms)
     int SheetCopies = 1;
+    // 0 no solution sheet, 1 one is wanted, 2 it is being printed (the Word Snake's).
+    int SolutionPass = 0;
     QString CardLayout, DominoLayout;
     // The pairs drawn for the Text and Picture forms, index 0 .. SheetItemCount - 1.
     QStringList SheetLeftItems, SheetPicturePaths, SheetRightItems, SheetShuffledRights;
 };
+
+// Prints the sheet: applies the standard printer settings, prints its pages, each
+// opened with PrintPageFrame, and ends the document. 0 when printed, -1 when there was
+// nothing to print, any other value an error number; a raised run-time error goes to
+// the job's error handler.
+struct SheetPrint;
+using SheetPrinter = std::function<int(SheetPrint&)>;
 
 // What a sheet printer works with: the form, its state (SheetCopies may be lowered to 1
 // by the printer's copies) and the document, not yet started.
@@ -41,13 +50,13 @@ struct SheetPrint {
     Form& form;
     SheetState& sheet;
     platform::PagePrinter& p;
+    // A second document to print once this one has printed (a solution sheet): set by
+    // the sheet printer. The job prints it on a fresh document of one copy, on the same
+    // printer, or into a PDF file of its own beside the first (never over a file that
+    // exists); the form unloads after it.
+    SheetPrinter second = {};
 };
 
-// Prints the sheet: applies the standard printer settings, prints its pages, each
-// opened with PrintPageFrame, and ends the document. 0 when printed, -1 when there was
-// nothing to print, any other value an error number; a raised run-time error goes to
-// the job's error handler.
-using SheetPrinter = std::function<int(SheetPrint&)>;
 // Asks what must be known before the print (a layout, a solution sheet); false cancels
 // the job ("Printing Cancelled.").
 using SheetQuestion = std::function<bool(Form&, SheetState&)>;

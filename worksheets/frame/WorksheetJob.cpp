@@ -126,7 +126,7 @@ void DrawSheetPairs(SheetState& sheet, PairDraw draw)
     sheet.SheetShuffledRights = shuffled;
 }
 
-int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int type)
+int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int type, SheetPrinter* second)
 {
     ProgramState& st = state();
     SetPrintScale(p);
@@ -137,7 +137,9 @@ int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int 
     const SheetEntry* entry = FindSheetPrinter(form.formName(), type);
     if (!entry) return -1;
     SheetPrint print{form, sheet, p};
-    return entry->print(print);
+    const int result = entry->print(print);
+    if (second) *second = print.second;
+    return result;
 }
 
 WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& headerText)
@@ -174,8 +176,21 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     if (answer.isEmpty()) return cancelled();
     sheet.SheetCopies = CopiesFromAnswer(answer);
 
-    const PrintEnd end = RunPrint(&form, {st.AppTitle, st.ExerciseFileName, row.errorBox}, sheet.SheetCopies,
-                                  [&](platform::PagePrinter& p) { return PrintSheetType(p, form, sheet, type); });
+    QString pdfPrinted;
+    PrintRequest request{st.AppTitle, st.ExerciseFileName, row.errorBox, QString(), &pdfPrinted};
+    SheetPrinter second;
+    PrintEnd end = RunPrint(&form, request, sheet.SheetCopies,
+                            [&](platform::PagePrinter& p) { return PrintSheetType(p, form, sheet, type, &second); });
+    // The sheet's second document (a solution sheet): one copy, on the same printer or
+    // into a PDF file of its own beside the first.
+    if (end == PrintEnd::Printed && second) {
+        sheet.SheetCopies = 1;
+        if (!pdfPrinted.isEmpty()) request.pdfFile = PdfFileBeside(pdfPrinted, UI(957));
+        end = RunPrint(&form, request, sheet.SheetCopies, [&](platform::PagePrinter& p) {
+            SheetPrint print{form, sheet, p};
+            return second(print);
+        });
+    }
     switch (end) {
     case PrintEnd::Printed:
         Host().unload(form);

@@ -59,8 +59,9 @@ void DrawSheetPairs(SheetState& sheet, PairDraw draw);
 
 // The steps on the document once copies and printer are known: the print scale, the
 // footer, the instruction line, then the type's sheet printer (-1 for a type without
-// one). The sample pictures of the forms are printed this way too (tools/).
-int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int type);
+// one). The sample pictures of the forms are printed this way too (tools/). The sheet's
+// second document, when it asks for one, is handed back in `second`.
+int PrintSheetType(platform::PagePrinter& p, Form& form, SheetState& sheet, int type, SheetPrinter* second = nullptr);
 
 // Runs the print job of a worksheet form with the text of its header box.
 WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& headerText);

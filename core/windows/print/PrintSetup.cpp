@@ -112,18 +112,31 @@ QString ChoosePdfFile(QWidget* caller, const QString& exerciseFileName)
 
 } // namespace
 
+QString PdfFileBeside(const QString& pdf, const QString& suffix)
+{
+    const QFileInfo info(pdf);
+    const QString stem = info.completeBaseName() + suffix;
+    QString path = info.dir().filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = info.dir().filePath(stem + QStringLiteral(" (%1).pdf").arg(n));
+    return path;
+}
+
 PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, const PrintSteps& steps)
 {
     platform::Printer* target = &platform::printer();
     std::unique_ptr<platform::PdfPrinter> pdf;
+    if (request.pdfPrinted) request.pdfPrinted->clear();
     if (target->printerNames().isEmpty()) {
-        const QString path = ChoosePdfFile(caller, request.exerciseFileName);
+        const QString path =
+            request.pdfFile.isEmpty() ? ChoosePdfFile(caller, request.exerciseFileName) : request.pdfFile;
         if (path.isEmpty()) {
             ShowPrintingCancelled(caller);
             return PrintEnd::Cancelled;
         }
         pdf = std::make_unique<platform::PdfPrinter>(path);
         target = pdf.get();
+        if (request.pdfPrinted) *request.pdfPrinted = path;
     }
 
     while (true) {

@@ -54,7 +54,15 @@ struct PrintRequest {
     QString jobTitle;
     QString exerciseFileName;   // names the PDF file offered when there is no printer
     bool errorBox = true;       // a failure shows the error's number after "Print Aborted."
+    // Without a printer: the PDF file to print into without asking ("" asks in the save
+    // dialog), and where the file printed into is told ("" when it went to a printer).
+    QString pdfFile;
+    QString* pdfPrinted = nullptr;
 };
+
+// A PDF file beside `pdf` named after it with `suffix` before ".pdf", that does not exist
+// yet ("Food.pdf", " - solution": "Food - solution.pdf", else "Food - solution (2).pdf" ...).
+QString PdfFileBeside(const QString& pdf, const QString& suffix);
 
 // The steps of one print on a fresh document: 0 when the document is printed (it is
 // ended here when the steps left it open), -1 when there was nothing to print (the
