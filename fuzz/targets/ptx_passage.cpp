@@ -1,7 +1,8 @@
 // What the Mix and Gap page and its windows read from a loaded passage: the page's
 // counts, activity list, offered tiles and preview; the parts of 1 in 3 and a game
 // played through them; the sixteen parts of Ravid Odida and its font; the phrase and
-// context lines of Word Snake and its board.
+// context lines of Word Snake and its board; the worksheets' tiles, 1 in 3 segments and
+// Gap Fill passage.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Random.h"
 #include "core/state/ProgramState.h"
@@ -10,6 +11,8 @@
 #include "games/tower/TowerPassage.h"
 #include "mixgap/front/PassageFrontRules.h"
 #include "mixgap/oneinthree/OneInThree.h"
+#include "worksheets/frame/PassageFlow.h"
+#include "worksheets/passage/PassageSheetText.h"
 
 QV_FUZZ_TARGET(ptx_passage)
 {
@@ -66,4 +69,21 @@ QV_FUZZ_TARGET(ptx_passage)
         const qv::snake::SnakeBoard b = qv::snake::LayBoard(phrase.text, letters, qv::snake::PassageVariant(), s.FontCharset);
         if (b.path.empty() || b.path.size() > 15) qvfuzz::Finding(QStringLiteral("a phrase's snake of a wrong length"));
     }
+
+    // The worksheets over the passage: the tiles of each size, the 1 in 3 cut with widths
+    // by length, the Gap Fill passage from the loaded records.
+    const QStringList sheetWords = qv::sheets::PassageWords();
+    for (int type : {0, 1, 2}) {
+        const int tiles = qv::sheets::TileSheetSizeOf(type).tiles;
+        const std::vector<QString> cut = qv::sheets::TileSegments(sheetWords, tiles);
+        if (n >= tiles && int(cut.size()) != tiles) qvfuzz::Finding(QStringLiteral("a tile sheet lost its tiles"));
+    }
+    const qv::sheets::OneInThreeCut segments = qv::sheets::CutForOneInThree(
+        sheetWords, {12, 4, 9000, 5000, 1000, 200}, [](const QString& text, double size) { return 10.0 * size * double(text.size()); });
+    if (n >= 10 && (segments.segments.size() < 10 || segments.segments.size() > 16))
+        qvfuzz::Finding(QStringLiteral("the 1 in 3 sheet did not cut 10 to 16 segments"));
+    const std::vector<GapRecord> records = qv::sheets::SharedGapRecords();
+    const qv::sheets::GapFillPassage gaps = qv::sheets::PrepareGapSheet(sheetWords, records, s.FontCharset);
+    if (gaps.tokens.size() != gaps.words.size() || gaps.answers.size() != qsizetype(gaps.numbers.size()))
+        qvfuzz::Finding(QStringLiteral("the Gap Fill sheet's passage does not add up"));
 }

@@ -1,6 +1,7 @@
 #include "GapPreparation.h"
 #include "activities/typing/TypingKeys.h"
 #include "core/runtime/Conversions.h"
+#include <algorithm>
 
 namespace qv::mixgap {
 
@@ -57,36 +58,39 @@ void ExtendRegion(QString& first, QString& previous, QString& next)
 
 // Matches the record slots to the plain words: the records must follow the passage; a
 // record whose word has moved re-attaches to the next equal word after the last gap.
-std::vector<WorkGap> MatchRecords(const QStringList& plain, const std::vector<GapRecord>& records)
+std::vector<WorkGap> MatchRecords(const QStringList& plain, const std::vector<GapRecord>& records, GapMatching matching)
 {
+    const bool sheet = matching == GapMatching::Sheet;
     const int n = static_cast<int>(plain.size());
     auto word = [&plain, n](int i) { return i >= 1 && i <= n ? TrimBlanks(plain[i - 1]) : QString(); };
     std::vector<WorkGap> usable;
+    std::vector<int> standing;   // where the earlier records stand, kept or not (sheet)
     int cursor = 0;
     for (const GapRecord& r : records) {
         const QString compare = TrimBlanks(WithoutMarks(r.text));
-        if (compare.isEmpty())
-            continue;
         int position = r.position;
         const int before = cursor;
-        if (position >= 1 && position <= n && word(position) == compare) {
-            if (cursor < position) cursor = position;
-        } else {
-            position = 0;
-            for (int i = cursor + 1; i <= n; ++i) {
-                if (word(i) == compare) {
-                    position = i;
-                    cursor = i;
-                    break;
+        bool drop = compare.isEmpty();
+        if (!drop) {
+            if (position >= 1 && position <= n && word(position) == compare) {
+                if (cursor < position) cursor = position;
+            } else {
+                int found = 0;
+                for (int i = cursor + 1; i <= n && found == 0; ++i)
+                    if (word(i) == compare && !(sheet && std::find(standing.begin(), standing.end(), i) != standing.end()))
+                        found = i;
+                if (found == 0) {
+                    drop = true;
+                } else {
+                    position = found;
+                    cursor = found;
                 }
             }
-            if (position == 0)
-                continue;
+            // Behind the last gap (on screen also on its word again): dropped.
+            if (sheet ? position < before : position <= before) drop = true;
         }
-        // Behind the last gap, or on its word again: dropped.
-        if (position <= before)
-            continue;
-        usable.push_back({QString(r.text).remove(kLineBreakMark), position});
+        standing.push_back(position);
+        if (!drop) usable.push_back({QString(r.text).remove(kLineBreakMark), position});
     }
     return usable;
 }
@@ -199,13 +203,13 @@ QString GapPunctuationTable(int fontCharset)
 }
 
 std::optional<PreparedPassage> PrepareGaps(const QStringList& words, const std::vector<GapRecord>& records,
-                                           int fontCharset)
+                                           int fontCharset, GapMatching matching)
 {
     QStringList plain;
     for (const QString& w : words)
         plain << QString(w).remove(kLineBreakMark);
 
-    std::vector<WorkGap> gaps = MatchRecords(plain, records);
+    std::vector<WorkGap> gaps = MatchRecords(plain, records, matching);
     PairJoinMarks(gaps, static_cast<int>(words.size()));
     DissolveJoinsAtBreaks(gaps, words);
     if (gaps.empty())
@@ -225,6 +229,7 @@ std::optional<PreparedPassage> PrepareGaps(const QStringList& words, const std::
 
     const QString alphabet = activity::AlphabetTable(fontCharset);
     const QString punctuation = GapPunctuationTable(fontCharset);
+    int number = 0;
     for (const JoinedGap& j : joined) {
         PreparedGap gap;
         gap.word = newPosition[static_cast<size_t>(j.position)];
@@ -239,11 +244,15 @@ std::optional<PreparedPassage> PrepareGaps(const QStringList& words, const std::
                 continue;   // a left mark without its right mark: no usable gap
             gap.prefix = answer.left(left).remove(kGapRightMark);
             gap.suffix = answer.mid(right + kGapRightMark.size()).remove(kGapLeftMark).remove(kGapRightMark);
+            gap.wordBefore = gap.prefix;
+            gap.wordAfter = gap.suffix;
             answer = answer.mid(left + kGapLeftMark.size(), right - left - kGapLeftMark.size());
             answer.remove(kGapLeftMark).remove(kGapRightMark);
         } else {
             answer.remove(kGapRightMark);
         }
+        // A gap without a letter goes, but the gaps after it keep their numbers.
+        gap.number = ++number;
         if (!HasLetter(answer, alphabet))
             continue;
         gap.shown = answer;

@@ -30,6 +30,9 @@ struct PreparedGap {
     QString shown;     // the answer before punctuation was moved out: it sets the box width
     QString prefix;    // drawn before the box
     QString suffix;    // drawn after it
+    int number = 0;    // its number among the gaps before those without a letter went
+    QString wordBefore;   // the part of its word before the answer marks (in prefix)
+    QString wordAfter;    // the part of its word after them (in suffix)
 };
 
 struct PreparedPassage {
@@ -41,9 +44,15 @@ struct PreparedPassage {
 // The characters moved out of an answer into its prefix and suffix, for the charset.
 QString GapPunctuationTable(int fontCharset);
 
+// How the records are matched to the words. Both move a record whose word is not at its
+// position to the next equal word after the last gap kept. On screen a second record
+// on the word of the last gap is dropped; on the printed sheet it stays, and the search
+// passes over every word an earlier record (kept or not) stands on.
+enum class GapMatching { Screen, Sheet };
+
 // The passage's words (word i is words[i - 1], marks kept) and the record slots in
 // their order (empty slots included). None when no usable gap is left.
 std::optional<PreparedPassage> PrepareGaps(const QStringList& words, const std::vector<GapRecord>& records,
-                                           int fontCharset);
+                                           int fontCharset, GapMatching matching = GapMatching::Screen);
 
 } // namespace qv::mixgap

@@ -72,7 +72,7 @@ TEST_F(PassageFrontTest, ShowsTheExerciseItsTitleAndItsPreview)
     EXPECT_EQ(page->Command1.Caption(), QStringLiteral("<<<  Return"));
     EXPECT_EQ(page->Command2.Caption(), QStringLiteral("+"));
     EXPECT_EQ(page->ResizePic.ToolTipText(), QStringLiteral("Resize"));
-    EXPECT_FALSE(page->Command4.Visible()) << "no worksheets in this program yet";
+    EXPECT_TRUE(page->Command4.Visible()) << "ten words: the worksheets are offered";
     EXPECT_FALSE(page->MediaPlayer1.Visible());
     // The recorder: nothing to play yet, its notice hidden, its tips given.
     EXPECT_TRUE(page->Recorder.playbuttoninactive.Visible());
@@ -154,7 +154,7 @@ TEST_F(PassageFrontTest, TheGridOfTenTiles)
         EXPECT_DOUBLE_EQ(page->Label10Shape(p.tile).Top() + 201, page->Image1(p.tile).Top() + 1340);
         EXPECT_TRUE(page->Label10(p.tile).Visible());
     }
-    EXPECT_FALSE(page->Command4.Visible());
+    EXPECT_TRUE(page->Command4.Visible()) << "the worksheets from 8 words";
     // The tiles left out have no caption, band or reason.
     for (int hidden : {1, 2, 3, 9, 11, 15, 16, 17, 18, 22}) {
         EXPECT_FALSE(page->Label10(hidden).Visible()) << hidden;

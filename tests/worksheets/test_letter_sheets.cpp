@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <map>
 #include <set>
 
 namespace test_letter_sheets {
@@ -583,16 +584,58 @@ TEST_F(LetterSheets, TypeFromFoodAndNatureIntoRealPdfs)
 
 // ---- The forms ------------------------------------------------------------------------
 
-TEST_F(LetterSheets, SnakeAndTypeAreOfferedOnTheTextAndPictureForms)
+TEST_F(LetterSheets, SnakeAndTypeAreOfferedOnTheTextGridAndPictureForms)
 {
     wstest::NumberedPairs(6);
-    frmTextWS& text = wstest::OpenForm<frmTextWS>();
-    EXPECT_TRUE(text.typeOffered(kTextTypeSheet));
-    EXPECT_TRUE(text.typeOffered(kTextSnakeType));
-    Host().unload(text);
+    for (const int kind : {1001, 99}) {
+        state().ExerciseKindCode = kind;
+        frmTextWS& text = wstest::OpenForm<frmTextWS>();
+        EXPECT_TRUE(text.typeOffered(kTextTypeSheet)) << kind;
+        EXPECT_TRUE(text.typeOffered(kTextSnakeType)) << kind;
+        EXPECT_TRUE(text.Image1(kTextSnakeType).hasPicture()) << kind;
+        Host().unload(text);
+    }
     frmPicWS& pic = wstest::OpenForm<frmPicWS>();
     EXPECT_TRUE(pic.typeOffered(kPictureTypeSheet));
     EXPECT_TRUE(pic.typeOffered(kPictureSnakeType));
+    EXPECT_TRUE(pic.Image1(kPictureSnakeType).hasPicture());
+}
+
+TEST_F(LetterSheets, ATeacherClicksSnakeAndPrintWithTheSolution)
+{
+    open(OpenTextMatchFile, "Food.PVL");
+    frmTextWS& f = wstest::OpenForm<frmTextWS>();
+    wstest::ClickThrough(f, f.Option1(kTextSnakeType));
+    EXPECT_EQ(f.sheet.SheetType, kTextSnakeType);
+    messages->responder = [](const MessageRequest& r) { return r.captions.value(0); };   // "Yes"
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("3"));
+    wstest::ClickThrough(f, f.Command1);
+    pump();
+    EXPECT_FALSE(Host().find(QStringLiteral("frmTextWS")));
+    ASSERT_EQ(printer->jobs.size(), 2u);
+    EXPECT_EQ(printer->jobs[0].copies, 3);
+    EXPECT_EQ(printer->jobs[1].copies, 1);
+}
+
+TEST_F(LetterSheets, SnakePictureListInOneColumnUpToEightAnswers)
+{
+    open(OpenPictureMatchFile, "Nature.PVP");
+    for (const int count : {8, 9}) {
+        SCOPED_TRACE(count);
+        printer->jobs.clear();
+        ASSERT_EQ(print<frmPicWS>(kPictureSnakeType, QStringLiteral("No"), QStringLiteral("1"), count), WorksheetEnd::Printed);
+        const PrintedPage& page = printer->jobs[0].pages[0];
+        ASSERT_EQ(static_cast<int>(page.pictures.size()), count);
+        std::map<double, int> columns;
+        for (const auto& pic : page.pictures) ++columns[pic.x];
+        if (count == 8) {
+            EXPECT_EQ(columns.size(), 1u);
+        } else {
+            ASSERT_EQ(columns.size(), 2u);
+            EXPECT_EQ(columns.begin()->second, 5);
+            EXPECT_EQ(columns.rbegin()->second, 4);
+        }
+    }
 }
 
 } // namespace test_letter_sheets

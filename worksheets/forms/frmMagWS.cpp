@@ -1,7 +1,10 @@
 #include "frmMagWS.h"
 #include "core/forms/Design.h"
+#include "core/forms/FormHost.h"
 
 namespace qv {
+
+QV_REGISTER_FORM(frmMagWS)
 
 namespace {
 
