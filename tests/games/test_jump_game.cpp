@@ -210,15 +210,24 @@ TEST(JumpMaps, DesignedBoxesLieInThePlayAreaClearOfBlocksAndSpikes)
 }
 
 // Every box of a level can be touched from the start place within the air of one
-// question (the water at its highest), spikes avoided. Levels 2 to 5 are designed so; level
-// 1's map is given, and the boxes it leaves out are reported. The lift and the moving floor
-// stand where the level starts them, or are away (the learner waits for neither).
+// question (the water at its highest), spikes avoided. Levels 2 to 5 are designed so
+// wherever the lift and the moving floor stand: at their start places, at their other
+// ends, or away (a learner needs to wait for neither); level 1's map is given, and the
+// boxes it leaves out are reported.
 TEST(JumpMaps, EveryBoxCanBeReachedWithinOneQuestionsAir)
 {
-    for (bool away : {false, true}) {
+    enum Platforms { AtStart, AtOtherEnds, Away };
+    for (Platforms where : {AtStart, AtOtherEnds, Away}) {
         for (int level = 1; level <= 5; ++level) {
+            if (level == 1 && where == AtOtherEnds) continue;
             JumpEngine g(level);
-            if (away) g.solids[kLiftBlock].hidden = g.solids[kFloorBlock].hidden = true;
+            Block& lift = g.solids[kLiftBlock];
+            Block& floor = g.solids[kFloorBlock];
+            if (where == Away) lift.hidden = floor.hidden = true;
+            if (where == AtOtherEnds) {
+                lift.r.top = g.map().liftTop;
+                floor.r.left += g.map().floorRange;
+            }
             const jumpsearch::Reach r = jumpsearch::Search(g).run();
             QString missing;
             int most = 0;
@@ -226,11 +235,11 @@ TEST(JumpMaps, EveryBoxCanBeReachedWithinOneQuestionsAir)
                 if (!r.boxes[static_cast<size_t>(b)]) missing += QStringLiteral(" %1").arg(b);
                 else most = std::max(most, r.air[static_cast<size_t>(b)]);
             }
-            std::printf("level %d, lift and floor %s: %d of 48 boxes, most air on the way %d of %d;%s%s\n", level,
-                        away ? "away" : "at their start", r.count(), most, kFullAir,
-                        missing.isEmpty() ? "" : " not reached:", qPrintable(missing));
+            const char* said = where == AtStart ? "at their start" : where == AtOtherEnds ? "at their other ends" : "away";
+            std::printf("level %d, lift and floor %s: %d of 48 boxes, most air on the way %d of %d;%s%s\n", level, said,
+                        r.count(), most, kFullAir, missing.isEmpty() ? "" : " not reached:", qPrintable(missing));
             if (level == 1) continue;
-            EXPECT_EQ(r.count(), kBoxes) << "level " << level << (away ? ", lift and floor away" : "") << ": not" << qPrintable(missing);
+            EXPECT_EQ(r.count(), kBoxes) << "level " << level << ", lift and floor " << said << ": not" << qPrintable(missing);
             EXPECT_LT(most, kFullAir) << "level " << level;
         }
     }
