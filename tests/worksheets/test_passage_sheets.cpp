@@ -628,7 +628,7 @@ TEST_F(PassageSheetsFromTheExample, TheFormOffersItsSheetsAndPrintsThemIntoPdfFi
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(f->Caption(), QStringLiteral("Doz & Oro Worksheets"));
-    for (int t = 0; t < 13; ++t) EXPECT_EQ(f->typeOffered(t), t <= 4) << t;
+    for (int t = 0; t < 13; ++t) EXPECT_EQ(f->typeOffered(t), t <= 4 || t >= 8) << t;
     for (int t = 0; t <= 4; ++t) EXPECT_FALSE(f->typeSwitchedOff(t)) << t;
     EXPECT_EQ(f->Option1Label(3).Caption(), QStringLiteral("Gap Fill"));
 
