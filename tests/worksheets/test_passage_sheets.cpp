@@ -329,17 +329,10 @@ protected:
         platform::ForgetChosenPrinter();
         QvTest::TearDown();
     }
-    frmMagWS& openForm()
-    {
-        if (auto* f = Host().find<frmMagWS>()) return *f;
-        return wstest::OpenForm<frmMagWS>();
-    }
+    frmMagWS& openForm() { return wstest::FoundOrOpened<frmMagWS>(); }
     WorksheetEnd print(int type)
     {
-        frmMagWS& f = openForm();
-        f.sheet.SheetType = type;
-        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
-        const WorksheetEnd end = RunWorksheetPrint(f, f.sheet, QStringLiteral("Year 8 - Breakfast"));
+        const WorksheetEnd end = wstest::PrintThroughForm<frmMagWS>(type, QStringLiteral("Year 8 - Breakfast"));
         pump();
         return end;
     }
