@@ -22,13 +22,6 @@ bool Smaller(PagePrinter& p, double step)
     return true;
 }
 
-// Shrinks the font until the text is no wider than the room (or the smallest size).
-void ShrinkToWidth(PagePrinter& p, const QString& text, double room, double step)
-{
-    while (p.TextWidth(text) > room && Smaller(p, step)) {
-    }
-}
-
 void Box(PagePrinter& p, double left, double top, double right, double bottom)
 {
     p.Line(left, top, right, top);
@@ -38,6 +31,12 @@ void Box(PagePrinter& p, double left, double top, double right, double bottom)
 }
 
 } // namespace
+
+void ShrinkToWidth(PagePrinter& p, const QString& text, double room, double step)
+{
+    while (p.TextWidth(text) > room && Smaller(p, step)) {
+    }
+}
 
 void PrintPageFrame(PagePrinter& p, const int& ExtraGap, const QString& SheetKind)
 {

@@ -31,6 +31,10 @@ constexpr double kSmallestPrintSize = 4;
 // the instruction's size, italic off.
 void PrintPageFrame(platform::PagePrinter& p, const int& ExtraGap, const QString& SheetKind);
 
+// Makes the printer's font `step` points smaller at a time, read back from the printer,
+// while the text is wider than the room; never below kSmallestPrintSize.
+void ShrinkToWidth(platform::PagePrinter& p, const QString& text, double room, double step = 1);
+
 // Paints a picture file stretched into the rectangle (twips); a file that cannot be
 // read as a picture paints the program's placeholder picture.
 void PrintPicture(platform::PagePrinter& p, const QString& path, double x, double y, double width, double height);
