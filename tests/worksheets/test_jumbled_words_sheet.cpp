@@ -35,23 +35,6 @@ QString Words(int n)
 
 class JumbledWordsSheet : public WorksheetTest {
 protected:
-    // Jumbled Words chosen on the form, the count set, Print and the dialog answered.
-    void printJumbled(WorksheetForm& f, int count = -1)
-    {
-        ClickThrough(f, f.Option1Label(3));
-        ASSERT_EQ(f.sheet.SheetType, 3);
-        if (count >= 0) f.sheet.SheetItemCount = count;
-        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
-        Click(f.Command1);
-        pump();
-    }
-    double s() const { return state().PrintScale; }
-    std::unique_ptr<platform::PagePrinter> measure(double size)
-    {
-        auto m = std::make_unique<platform::PagePrinter>(*printer, QString(), QString());
-        m->setFontSize(size);
-        return m;
-    }
     // The rows of a page: each label ("7.  ") and the line printed after it.
     static std::vector<std::pair<PrintedText, PrintedText>> Rows(const PrintedPage& page)
     {
@@ -123,14 +106,8 @@ TEST_F(JumbledWordsSheet, RowsPagesAndLabels)
     };
     for (const Case& c : {Case{16, {16}}, Case{17, {9, 8}}}) {
         SCOPED_TRACE(c.n);
-        Host().resetForTests();
-        printer->jobs.clear();
-        NumberedPairs(c.n);
-        auto& f = OpenForm<frmTextWS>();
-        printJumbled(f, c.n);
-        ASSERT_EQ(printer->jobs.size(), 1u);
+        const auto& pages = printFresh<frmTextWS>(3, c.n);
         EXPECT_TRUE(messages->shown.empty());
-        const auto& pages = printer->jobs.back().pages;
         ASSERT_EQ(pages.size(), c.counts.size());
         const int P = static_cast<int>(pages.size());
         int number = 0;
@@ -173,7 +150,7 @@ TEST_F(JumbledWordsSheet, ALineTooWideShrinksAPointAtATimeWhileItsLabelStays)
     // A line break inside an item separates words and never prints.
     state().LeftItems(2) = QStringLiteral("first\r\nsecond");
     auto& f = OpenForm<frmTextWS>();
-    printJumbled(f);
+    printType(f, 3);
     ASSERT_EQ(printer->jobs.size(), 1u);
     const auto rows = Rows(printer->page(0));
     ASSERT_EQ(rows.size(), 3u);
@@ -196,14 +173,14 @@ TEST_F(JumbledWordsSheet, TwentyWordsPrintTwentyOneSwitchTheTypeOffAndChooseMatc
     NumberedPairs(4);
     state().LeftItems(2) = Words(18);   // and "right 3": 20 words
     auto& f = OpenForm<frmTextWS>();
-    printJumbled(f);
+    printType(f, 3);
     ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_TRUE(messages->shown.empty());
 
     printer->jobs.clear();
     state().LeftItems(2) = Words(19);   // 21 words
     auto& g = OpenForm<frmTextWS>();
-    printJumbled(g);
+    printType(g, 3);
     EXPECT_TRUE(printer->jobs.empty()) << "nothing printed";
     ASSERT_FALSE(messages->shown.empty());
     EXPECT_EQ(messages->last().prompt, QStringLiteral("The maximum number of words per line is 20."));
@@ -246,7 +223,7 @@ TEST_F(JumbledWordsSheet, OffOnScreenTheTypeIsGreyedAndPrintingItAsksFirst)
     auto& g = OpenForm<frmTextWS>();
     EXPECT_FALSE(g.typeSwitchedOff(3));
     messages->answer(QStringLiteral("Yes"));
-    printJumbled(g);
+    printType(g, 3);
     ASSERT_EQ(messages->shown.size(), 1u);
     ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(Rows(printer->page(0)).size(), 12u);
@@ -266,20 +243,13 @@ TEST_F(JumbledWordsSheet, GridMatchOffersMultiMatchButNotJumbledWords)
 
 TEST_F(JumbledWordsSheet, FromTheExampleFrontPageIntoARealPdf)
 {
-    SetFrontPageOpener({});
     const QString pdf = tempPath(QStringLiteral("Food.pdf"));
-    platform::setPrinter(std::make_unique<platform::PdfPrinter>(pdf));
-    ASSERT_EQ(OpenExercise(ExerciseKind::TextMatch, QStringLiteral(QV_SOURCE_DIR "/examples/Food.PVL")), 0);
-    pump();
-    auto* page = dynamic_cast<MatchFrontPage*>(Host().find(QStringLiteral("frmTextFront")));
-    ASSERT_NE(page, nullptr);
-    ClickThrough(*page, page->Command4);
-    pump();
-    auto* form = dynamic_cast<WorksheetForm*>(Host().find(QStringLiteral("frmTextWS")));
+    MatchFrontPage* page = nullptr;
+    WorksheetForm* form = openExampleWorksheets("Food.PVL", ExerciseKind::TextMatch, pdf, &page);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Option1Label(3).Caption(), QStringLiteral("Jumbled Words"));
     EXPECT_TRUE(form->Image1(3).hasPicture());
-    printJumbled(*form);
+    printType(*form, 3);
     EXPECT_TRUE(messages->shown.empty());
     EXPECT_TRUE(page->Visible());
     ASSERT_TRUE(QFile::exists(pdf));

@@ -27,8 +27,6 @@ using namespace wstest;
 using platform::PrintedPage;
 using platform::PrintedText;
 
-QString Example(const char* name) { return QStringLiteral(QV_SOURCE_DIR "/examples/") + QString::fromLatin1(name); }
-
 const QStringList kLabels = {QStringLiteral("a) "), QStringLiteral("b) "), QStringLiteral("c) ")};
 
 // One question as a page prints it: its line, and each option's label and lines.
@@ -73,43 +71,7 @@ int Member(const QString& text, const char* side)
     return m.hasMatch() && m.captured(1) == QLatin1String(side) ? m.captured(2).toInt() : -1;
 }
 
-class MultiMatchSheet : public WorksheetTest {
-protected:
-    // Multi-Match chosen on the form, the count set, Print and the dialog answered.
-    void printMultiMatch(WorksheetForm& f, int count = -1)
-    {
-        ClickThrough(f, f.Option1Label(1));
-        ASSERT_EQ(f.sheet.SheetType, 1);
-        if (count >= 0) f.sheet.SheetItemCount = count;
-        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
-        Click(f.Command1);
-        pump();
-    }
-    double s() const { return state().PrintScale; }
-    // A printer to measure on, at a size.
-    std::unique_ptr<platform::PagePrinter> measure(double size)
-    {
-        auto m = std::make_unique<platform::PagePrinter>(*printer, QString(), QString());
-        m->setFontSize(size);
-        return m;
-    }
-    // Picture pairs "right 1" ... with a picture each (the first one missing when asked).
-    void pictures(int n, bool missingFirst = false)
-    {
-        NumberedPairs(n);
-        ProgramState& st = state();
-        st.ExerciseKindCode = 1002;
-        for (int i = 0; i < n; ++i) {
-            const QString path = tempPath(QStringLiteral("p%1.png").arg(i));
-            if (i > 0 || !missingFirst) {
-                QImage img(32, 32, QImage::Format_RGB32);
-                img.fill(QColor::fromHsv((i * 37) % 360, 200, 220));
-                img.save(path);
-            }
-            st.PicturePaths(i) = path;
-        }
-    }
-};
+class MultiMatchSheet : public WorksheetTest {};
 
 // ---- The draw ----------------------------------------------------------------------------------
 
@@ -237,7 +199,7 @@ TEST_F(MultiMatchSheet, ARefusalSwitchesMultiMatchOffAndChoosesMatching)
             pump();
         } else {
             ASSERT_FALSE(f.typeSwitchedOff(1));
-            printMultiMatch(f);
+            printType(f, 1);
         }
         ASSERT_FALSE(messages->shown.empty());
         EXPECT_EQ(messages->last().prompt, QString::fromUtf8(c.prompt));
@@ -266,14 +228,8 @@ TEST_F(MultiMatchSheet, TextRowsPagesLinesAndRunningNumbers)
     const Case cases[] = {{3, {3}}, {16, {16}}, {17, {9, 8}}, {120, {15, 15, 15, 15, 15, 15, 15, 15}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
-        Host().resetForTests();
-        printer->jobs.clear();
-        NumberedPairs(c.n);
-        auto& f = OpenForm<frmTextWS>();
-        printMultiMatch(f, c.n);
-        ASSERT_EQ(printer->jobs.size(), 1u);
+        const auto& pages = printFresh<frmTextWS>(1, c.n);
         EXPECT_TRUE(messages->shown.empty());
-        const auto& pages = printer->jobs.back().pages;
         ASSERT_EQ(pages.size(), c.counts.size());
         const int P = static_cast<int>(pages.size());
         std::set<int> asked;
@@ -328,7 +284,7 @@ TEST_F(MultiMatchSheet, AShortQuestionSplitsTheFreeHeightInThree)
 {
     Pairs({"dog", "cat", "cow", "hen"}, {"pies", "kot", "krowa", "kura"});
     auto& f = OpenForm<frmTextWS>();
-    printMultiMatch(f);
+    printType(f, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
     const ProgramState& st = state();
     const auto qs = Questions(printer->page(0), kTextQuestion);
@@ -359,7 +315,7 @@ TEST_F(MultiMatchSheet, ALongQuestionShrinksAPointAtATimeToTheWidthLessAThousand
     NumberedPairs(4);
     state().LeftItems(2) = longLeft;
     auto& f = OpenForm<frmTextWS>();
-    printMultiMatch(f);
+    printType(f, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
     const ProgramState& st = state();
     const auto qs = Questions(printer->page(0), kTextQuestion);
@@ -387,7 +343,7 @@ TEST_F(MultiMatchSheet, ALongOptionWrapsInItsThird)
     NumberedPairs(4);
     state().RightItems(1) = longRight;
     auto& f = OpenForm<frmTextWS>();
-    printMultiMatch(f);
+    printType(f, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
     const ProgramState& st = state();
     const double third = (st.PrintAreaWidth - 1600 * s()) / 3;
@@ -424,7 +380,7 @@ TEST_F(MultiMatchSheet, ACrowdedRowIsLaidOutAgainAPointSmallerUntilItFits)
     NumberedPairs(16);
     for (int i = 0; i < 16; ++i) state().LeftItems(i) = QStringLiteral("left %1\r\nsecond line\r\nthird line").arg(i + 1);
     auto& f = OpenForm<frmTextWS>();
-    printMultiMatch(f);
+    printType(f, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
     const ProgramState& st = state();
     const double h = std::floor(st.PrintAreaHeight / 16.0), m = std::floor(0.85 * h);
@@ -463,7 +419,7 @@ TEST_F(MultiMatchSheet, PicturesInOneColumnUpToNineElseTwoWithTheOptionsStacked)
         printer->jobs.clear();
         pictures(n, n == 9);
         auto& f = OpenForm<frmPicWS>();
-        printMultiMatch(f);
+        printType(f, 1);
         ASSERT_EQ(printer->jobs.size(), 1u);
         EXPECT_TRUE(messages->shown.empty()) << "a picture that cannot be read prints as the placeholder";
         const PrintedPage& page = printer->page(0);
@@ -531,7 +487,7 @@ TEST_F(MultiMatchSheet, PictureNumbersRestartOnEveryPageFromAHundredQuestions)
         printer->jobs.clear();
         pictures(n);
         auto& f = OpenForm<frmPicWS>();
-        printMultiMatch(f, n);
+        printType(f, 1, n);
         ASSERT_EQ(printer->jobs.size(), 1u);
         const auto& pages = printer->jobs.back().pages;
         ASSERT_EQ(pages.size(), n == 99 ? 7u : 8u);
@@ -549,7 +505,7 @@ TEST_F(MultiMatchSheet, AVeryLongPictureOptionIsFittedOnItsOwn)
     const QString longRight = QStringLiteral("a very long answer under a picture that has to be broken into lines to fit");
     state().RightItems(0) = longRight;
     auto& f = OpenForm<frmPicWS>();
-    printMultiMatch(f);
+    printType(f, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
     int broken = 0;
     for (const PrintedQuestion& q : Questions(printer->page(0), kPictureNumber))
@@ -569,35 +525,25 @@ TEST_F(MultiMatchSheet, FromTheExamplesFrontPagesIntoARealPdf)
     struct Case {
         const char* file;
         ExerciseKind kind;
-        const char* front;
         const char* instruction;
         int pages;
     };
     const Case cases[] = {
-        {"Food.PVL", ExerciseKind::TextMatch, "frmTextFront", "For each question select the correct answer from the alternatives.", 1},
-        {"Nature.PVP", ExerciseKind::PictureMatch, "frmPicFront", "Choose the correct match for each of the pictures.", 1},
-        {"Verbs.PGR", ExerciseKind::GridMatch, "frmVGFront", "For each question select the correct answer from the alternatives.", 2},
+        {"Food.PVL", ExerciseKind::TextMatch, "For each question select the correct answer from the alternatives.", 1},
+        {"Nature.PVP", ExerciseKind::PictureMatch, "Choose the correct match for each of the pictures.", 1},
+        {"Verbs.PGR", ExerciseKind::GridMatch, "For each question select the correct answer from the alternatives.", 2},
     };
-    SetFrontPageOpener({});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Host().resetForTests();
         const QString pdf = tempPath(QString::fromLatin1(c.file) + QStringLiteral(".pdf"));
-        platform::setPrinter(std::make_unique<platform::PdfPrinter>(pdf));
-        ASSERT_EQ(OpenExercise(c.kind, Example(c.file)), 0);
-        pump();
-        auto* page = dynamic_cast<MatchFrontPage*>(Host().find(QString::fromLatin1(c.front)));
-        ASSERT_NE(page, nullptr);
-        ClickThrough(*page, page->Command4);
-        pump();
-        auto* form = dynamic_cast<WorksheetForm*>(
-            Host().find(QString::fromLatin1(c.kind == ExerciseKind::PictureMatch ? "frmPicWS" : "frmTextWS")));
+        MatchFrontPage* page = nullptr;
+        WorksheetForm* form = openExampleWorksheets(c.file, c.kind, pdf, &page);
         ASSERT_NE(form, nullptr);
         EXPECT_TRUE(form->typeOffered(1));
         EXPECT_FALSE(form->typeSwitchedOff(1));
         EXPECT_TRUE(form->Image1(1).hasPicture()) << "Multi-Match's sample";
         EXPECT_EQ(form->Option1Label(1).Caption(), QStringLiteral("Multi-Match"));
-        printMultiMatch(*form);
+        printType(*form, 1);
         EXPECT_TRUE(messages->shown.empty());
         EXPECT_TRUE(page->Visible()) << "the page comes back after the print";
         ASSERT_TRUE(QFile::exists(pdf));

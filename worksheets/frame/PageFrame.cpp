@@ -2,6 +2,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
+#include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 
 namespace qv::sheets {
@@ -35,6 +36,18 @@ void Box(PagePrinter& p, double left, double top, double right, double bottom)
 void ShrinkToWidth(PagePrinter& p, const QString& text, double room, double step)
 {
     while (p.TextWidth(text) > room && Smaller(p, step)) {
+    }
+}
+
+void PrintSheetPages(PagePrinter& p, const std::vector<SheetPage>& plan, int ExtraGap, const QString& SheetKind,
+                     const std::function<void(const SheetPage&)>& content)
+{
+    const int pages = static_cast<int>(plan.size());
+    for (int pg = 0; pg < pages; ++pg) {
+        if (pg > 0) p.NewPage();
+        PrintPageFrame(p, ExtraGap, SheetKind);
+        PrintPageNumber(p, pg + 1, pages);
+        content(plan[static_cast<size_t>(pg)]);
     }
 }
 

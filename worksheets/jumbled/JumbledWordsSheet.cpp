@@ -52,17 +52,12 @@ int PrintJumbledWordsSheet(SheetPrint& sp)
     platform::PagePrinter& p = sp.p;
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
     const std::vector<SheetPage> plan = MakePagePlan(static_cast<int>(mixed->size()));
-    const int pages = static_cast<int>(plan.size());
-    if (pages == 0) return -1;   // no pairs: nothing to print
-    for (int pg = 0; pg < pages; ++pg) {
-        const SheetPage& page = plan[static_cast<size_t>(pg)];
-        if (pg > 0) p.NewPage();
-        PrintPageFrame(p, 0, QString());
-        PrintPageNumber(p, pg + 1, pages);
+    if (plan.empty()) return -1;   // no pairs: nothing to print
+    PrintSheetPages(p, plan, 0, QString(), [&](const SheetPage& page) {
         QStringList labels;
         for (int k = 0; k < page.count; ++k) labels << QString::number(page.start + k + 1) + QStringLiteral(".  ");
         PrintJumbledRows(p, labels, mixed->mid(page.start, page.count));
-    }
+    });
     p.EndDoc();
     return 0;
 }

@@ -251,13 +251,7 @@ int PrintTextMultiMatchSheet(SheetPrint& sp)
     PagePrinter& p = sp.p;
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
     const ProgramState& st = state();
-    const std::vector<SheetPage> plan = MakePagePlan(static_cast<int>(questions->size()));
-    const int pages = static_cast<int>(plan.size());
-    for (int pg = 0; pg < pages; ++pg) {
-        const SheetPage& page = plan[static_cast<size_t>(pg)];
-        if (pg > 0) p.NewPage();
-        PrintPageFrame(p, 0, QString());
-        PrintPageNumber(p, pg + 1, pages);
+    PrintSheetPages(p, MakePagePlan(static_cast<int>(questions->size())), 0, QString(), [&](const SheetPage& page) {
         const double h = IntPart(st.PrintAreaHeight / static_cast<double>(page.count));
         const double m = IntPart(0.85 * h);
         for (int k = 0; k < page.count; ++k) {
@@ -267,7 +261,7 @@ int PrintTextMultiMatchSheet(SheetPrint& sp)
             const TextQuestion l = LayOutTextQuestion(p, (*questions)[static_cast<size_t>(t)], t + 1, m);
             PrintTextQuestion(p, l, rowTop, h, m);
         }
-    }
+    });
     p.EndDoc();
     return 0;
 }
@@ -279,14 +273,8 @@ int PrintPictureMultiMatchSheet(SheetPrint& sp)
     PagePrinter& p = sp.p;
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
     const int n = static_cast<int>(questions->size());
-    const std::vector<SheetPage> plan = MakePagePlan(n);
-    const int pages = static_cast<int>(plan.size());
-    for (int pg = 0; pg < pages; ++pg) {
-        if (pg > 0) p.NewPage();
-        PrintPageFrame(p, 0, QString());
-        PrintPageNumber(p, pg + 1, pages);
-        PrintPictureQuestions(p, *questions, plan[static_cast<size_t>(pg)], n);
-    }
+    PrintSheetPages(p, MakePagePlan(n), 0, QString(),
+                    [&](const SheetPage& page) { PrintPictureQuestions(p, *questions, page, n); });
     p.EndDoc();
     return 0;
 }
