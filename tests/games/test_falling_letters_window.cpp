@@ -47,12 +47,15 @@ void ExpectWord(FallingLettersForm& f)
         EXPECT_NEAR(f.Label3(c).Top(), g.blockTop(c) * ls, 1) << c;
         EXPECT_EQ(f.Label3(c).BackColor(), Bgr(g.colour()));
     }
+    int before = 0;
     for (int s = 1; s <= g.rowSize(); ++s) {
         EXPECT_EQ(f.Label6(s).Caption(), g.tileText(s)) << s;
-        // The tiles stand in a row on the tray.
+        if (!g.tileShown(s) || g.flyingTile() == s) continue;
+        // The tiles still to shoot stand in a row on the tray.
         EXPECT_GE(f.Label6(s).Left(), f.Label7.Left());
         EXPECT_LE(f.Label6(s).Left() + f.Label6(s).Width(), f.Label7.Left() + f.Label7.Width() + 1);
-        if (s > 1) EXPECT_GT(f.Label6(s).Left(), f.Label6(s - 1).Left() + f.Label6(s - 1).Width());
+        if (before > 0) EXPECT_GT(f.Label6(s).Left(), f.Label6(before).Left() + f.Label6(before).Width());
+        before = s;
     }
 }
 
@@ -181,7 +184,9 @@ TEST_F(FallingLettersWindow, FoodPlaysFromItsPageToTheFaceAndGameOver)
     // Words left to land stack up until a row comes to rest in the top row.
     int words = 0;
     while (!f->Timer6.Enabled() && words < 200) {
+        const unsigned last = g.colour();
         f->Timer5_Timer();
+        EXPECT_NE(g.colour(), last);
         FallToEnd(*f);
         ++words;
         EXPECT_EQ(VisibleCells(*f), static_cast<int>(g.stack().size()));
@@ -328,9 +333,17 @@ TEST_F(FallingLettersWindow, TheFullScreenKeepsTheStackAndTheRowAndSetsTheSpeedB
     EXPECT_LE(f->Label7.Left() + f->Label7.Width(), f->ScaleWidth());
     f->Timer1_Timer();
     ExpectWord(*f);
+    // Back from the full screen during a flight: the tile flies on and scores.
+    const long long score = g.score();
+    ClickThrough(*f, f->Label6(RightSlot(g)));
+    ASSERT_TRUE(f->Timer4.Enabled());
+    f->Timer4_Timer();
     ClickThrough(*f, f->ResizePic);
     EXPECT_EQ(state().FullScreen, 0);
     EXPECT_EQ(g.fallStep(), 20);
+    EXPECT_TRUE(f->Timer4.Enabled());
+    Fly(*f);
+    EXPECT_EQ(g.score(), score + 10);
     ExpectWord(*f);
 }
 

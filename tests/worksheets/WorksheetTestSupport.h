@@ -14,6 +14,7 @@
 #include "core/services/loaders/Loaders.h"
 #include "platform/PagePrinter.h"
 #include "worksheets/frame/SheetRegistry.h"
+#include "worksheets/frame/WorksheetJob.h"
 #include <QDir>
 #include <QTest>
 #include <map>
@@ -66,6 +67,25 @@ T& OpenForm()
     auto& f = static_cast<T&>(qv::Host().loadNew(QString::fromLatin1(T::FormName), [] { return new T(); }));
     qv::Host().show(f);
     return f;
+}
+
+// The form open already, or opened.
+template <class T>
+T& FoundOrOpened()
+{
+    if (auto* f = qv::Host().find<T>()) return *f;
+    return OpenForm<T>();
+}
+
+// Prints a type of the form through the print job, the dialog answered with one copy
+// (the caller lets the events run afterwards).
+template <class T>
+qv::sheets::WorksheetEnd PrintThroughForm(int type, const QString& header)
+{
+    T& f = FoundOrOpened<T>();
+    f.sheet.SheetType = type;
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    return qv::sheets::RunWorksheetPrint(f, f.sheet, header);
 }
 
 // A click where the control shows on its window: whatever lies there takes it.

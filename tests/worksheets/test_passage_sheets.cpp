@@ -329,17 +329,10 @@ protected:
         platform::ForgetChosenPrinter();
         QvTest::TearDown();
     }
-    frmMagWS& openForm()
-    {
-        if (auto* f = Host().find<frmMagWS>()) return *f;
-        return wstest::OpenForm<frmMagWS>();
-    }
+    frmMagWS& openForm() { return wstest::FoundOrOpened<frmMagWS>(); }
     WorksheetEnd print(int type)
     {
-        frmMagWS& f = openForm();
-        f.sheet.SheetType = type;
-        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
-        const WorksheetEnd end = RunWorksheetPrint(f, f.sheet, QStringLiteral("Year 8 - Breakfast"));
+        const WorksheetEnd end = wstest::PrintThroughForm<frmMagWS>(type, QStringLiteral("Year 8 - Breakfast"));
         pump();
         return end;
     }
@@ -628,7 +621,7 @@ TEST_F(PassageSheetsFromTheExample, TheFormOffersItsSheetsAndPrintsThemIntoPdfFi
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(f->Caption(), QStringLiteral("Doz & Oro Worksheets"));
-    for (int t = 0; t < 13; ++t) EXPECT_EQ(f->typeOffered(t), t <= 4) << t;
+    for (int t = 0; t < 13; ++t) EXPECT_EQ(f->typeOffered(t), t <= 4 || t >= 8) << t;
     for (int t = 0; t <= 4; ++t) EXPECT_FALSE(f->typeSwitchedOff(t)) << t;
     EXPECT_EQ(f->Option1Label(3).Caption(), QStringLiteral("Gap Fill"));
 

@@ -105,21 +105,13 @@ void PrintPicture(PagePrinter& p, const QString& path, double x, double y, doubl
     p.PaintPicture(path, x, y, width, height, PlaceholderPictureResource());
 }
 
+void PageFitting::setFontSize(double points) { p.setFontSize(points); }
+double PageFitting::FontSize() const { return p.FontSize(); }
+void PageFitting::setFontBold(bool bold) { p.setFontBold(bold); }
+double PageFitting::TextWidth(const QString& text) const { return p.TextWidth(text); }
+double PageFitting::TextHeight(const QString& text) const { return p.TextHeight(text); }
+
 namespace {
-
-// The page printer as fitting measures on it.
-class PageFitting : public FittingPrinter {
-public:
-    explicit PageFitting(PagePrinter& p) : p(p) {}
-    void setFontSize(double points) override { p.setFontSize(points); }
-    double FontSize() const override { return p.FontSize(); }
-    void setFontBold(bool bold) override { p.setFontBold(bold); }
-    double TextWidth(const QString& text) const override { return p.TextWidth(text); }
-    double TextHeight(const QString& text) const override { return p.TextHeight(text); }
-
-private:
-    PagePrinter& p;
-};
 
 // The lines of a text broken at its spaces for one font size.
 class LineBreaker {

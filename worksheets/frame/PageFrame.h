@@ -47,6 +47,20 @@ public:
     virtual double TextHeight(const QString& text) const = 0;
 };
 
+// The page printer as fitting measures on it.
+class PageFitting : public FittingPrinter {
+public:
+    explicit PageFitting(platform::PagePrinter& p) : p(p) {}
+    void setFontSize(double points) override;
+    double FontSize() const override;
+    void setFontBold(bool bold) override;
+    double TextWidth(const QString& text) const override;
+    double TextHeight(const QString& text) const override;
+
+private:
+    platform::PagePrinter& p;
+};
+
 // The font size (whole points, halves to even) at which the text fits a box of
 // BoxWidth x BoxHeight twips (90 % of each), starting at StartSize and going down by
 // half points; the printer is left at the last size tried, bold as asked. The lines
