@@ -204,6 +204,33 @@ protected:
                     << where.toStdString() << ": the example does not offer " << t.code(i).toStdString();
     }
 
+    // One match page: each of its examples at both sizes, then every tile of its table whose
+    // window the program has is offered by one of them.
+    struct MatchExample {
+        const char* file;
+        std::function<int(const QString&)> open;
+    };
+
+    template <typename Page>
+    void CheckMatchPage(std::initializer_list<MatchExample> examples, const match::TileTable& table)
+    {
+        std::set<QString> offered;
+        for (const MatchExample& c : examples) {
+            const QString file = QString::fromLatin1(c.file);
+            ASSERT_EQ(c.open(Example(file)), 0) << c.file;
+            Page* page = Host().find<Page>();
+            ASSERT_NE(page, nullptr) << c.file;
+            const TileSet t = TilesOfMatchPage(*page);
+            const std::set<QString> seen = CheckBothSizes(t, file);
+            offered.insert(seen.begin(), seen.end());
+            SaveShot(*page, QStringLiteral("tiles-") + file);
+            Act([&] { Host().unload(*page); });
+        }
+        for (const auto& row : table)
+            if (m_registered.count(match::TileForm(row, false)))
+                EXPECT_TRUE(offered.count(row.code)) << "no example offers " << row.code.toStdString();
+    }
+
     std::set<QString> m_registered;
 };
 
@@ -211,48 +238,34 @@ protected:
 
 using namespace test_tile_check;
 
-TEST_F(TileCheck, MatchPages)
+// One test a page, so that each stays well inside the per-test limit on a busy machine.
+TEST_F(TileCheck, TextMatchPage)
 {
-    struct Case {
-        const char* file;
-        std::function<int(const QString&)> open;
-        std::function<MatchFrontPage*()> page;
-    };
-    const Case cases[] = {
-        {"Food.PVL", OpenTextMatchFile, [] { return Host().find<frmTextFront>(); }},
-        {"food.pvl3", OpenTextMatchFile, [] { return Host().find<frmTextFront>(); }},
-        {"Nature.PVP", OpenPictureMatchFile, [] { return Host().find<frmPicFront>(); }},
-        {"nature.pvp3", OpenPictureMatchFile, [] { return Host().find<frmPicFront>(); }},
-        {"Numbers.PVS", OpenSoundMatchFile, [] { return Host().find<frmSoundFront>(); }},
-        {"numbers.pvs3", OpenSoundMatchFile, [] { return Host().find<frmSoundFront>(); }},
-        {"Colours.PSS", OpenPicSoundFile, [] { return Host().find<frmPSFront>(); }},
-        {"Verbs.PGR", OpenGridMatchFile, [] { return Host().find<frmVGFront>(); }},
-        {"verbs.pgr3", OpenGridMatchFile, [] { return Host().find<frmVGFront>(); }},
-    };
-    std::map<QString, std::set<QString>> offeredByPage;
-    std::map<QString, TileSet> sets;
-    for (const Case& c : cases) {
-        const QString file = QString::fromLatin1(c.file);
-        ASSERT_EQ(c.open(Example(file)), 0) << c.file;
-        MatchFrontPage* page = c.page();
-        ASSERT_NE(page, nullptr) << c.file;
-        const TileSet t = TilesOfMatchPage(*page);
-        const std::set<QString> offered = CheckBothSizes(t, file);
-        offeredByPage[page->formName()].insert(offered.begin(), offered.end());
-        SaveShot(*page, QStringLiteral("tiles-") + file);
-        Act([&] { Host().unload(*page); });
-    }
-    // Each page's tiles, by the tables (the pages are gone; their tables are not).
-    const std::pair<const char*, match::TileTable> tables[] = {
-        {"frmTextFront", match::TextMatchTiles()}, {"frmPicFront", match::PictureMatchTiles()},
-        {"frmSoundFront", match::SoundMatchTiles()}, {"frmPSFront", match::PicSoundTiles()},
-        {"frmVGFront", match::GridMatchTiles()},
-    };
-    for (const auto& [name, table] : tables)
-        for (const auto& row : table)
-            if (m_registered.count(match::TileForm(row, false)))
-                EXPECT_TRUE(offeredByPage[QString::fromLatin1(name)].count(row.code))
-                    << name << ": no example offers " << row.code.toStdString();
+    CheckMatchPage<frmTextFront>({{"Food.PVL", OpenTextMatchFile}, {"food.pvl3", OpenTextMatchFile}},
+                                 match::TextMatchTiles());
+}
+
+TEST_F(TileCheck, PictureMatchPage)
+{
+    CheckMatchPage<frmPicFront>({{"Nature.PVP", OpenPictureMatchFile}, {"nature.pvp3", OpenPictureMatchFile}},
+                                match::PictureMatchTiles());
+}
+
+TEST_F(TileCheck, SoundMatchPage)
+{
+    CheckMatchPage<frmSoundFront>({{"Numbers.PVS", OpenSoundMatchFile}, {"numbers.pvs3", OpenSoundMatchFile}},
+                                  match::SoundMatchTiles());
+}
+
+TEST_F(TileCheck, PicSoundPage)
+{
+    CheckMatchPage<frmPSFront>({{"Colours.PSS", OpenPicSoundFile}}, match::PicSoundTiles());
+}
+
+TEST_F(TileCheck, GridMatchPage)
+{
+    CheckMatchPage<frmVGFront>({{"Verbs.PGR", OpenGridMatchFile}, {"verbs.pgr3", OpenGridMatchFile}},
+                               match::GridMatchTiles());
 }
 
 TEST_F(TileCheck, MixAndGapPage)
