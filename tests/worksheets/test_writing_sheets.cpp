@@ -529,6 +529,17 @@ TEST_F(WritingSheets, FindItTooLongForAPageMovesTheQuestionsOnWithTheTextWholeOn
     EXPECT_EQ(text, want) << "the text whole";
     EXPECT_EQ(questions, prompts) << "in order, none split";
     EXPECT_GE(contentTexts(0).front().font.size, 9 * s() - 0.01);
+
+    // The same sheet in a real PDF: its pages, the last with questions on it.
+    const QString path = tempPath(QStringLiteral("findit-long.pdf"));
+    platform::setPrinter(std::make_unique<platform::PdfPrinter>(path));
+    ASSERT_EQ(print<frmMagWS>(kPassageFindItSheet), WorksheetEnd::Printed);
+    const QString pdf = qvtest::PdfText(path);
+    EXPECT_EQ(pdf.count(u'\f'), static_cast<qsizetype>(n)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Page %1 / %1").arg(n)));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Question number 30?")));
+    for (size_t p = 1; p <= n; ++p)
+        EXPECT_GT(qvtest::DarkPixels(qvtest::PdfPageImage(path, static_cast<int>(p), tempPath(QStringLiteral("findit-long-%1").arg(p)))), 2000) << p;
 }
 
 TEST_F(WritingSheets, AQuestionTooTallForAnyPageStandsAloneAndThePrintEnds)
