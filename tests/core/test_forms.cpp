@@ -4,6 +4,7 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
 #include <QTest>
+#include <QFile>
 #include <QSet>
 #include <QWindow>
 #include <span>
@@ -568,6 +569,11 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     f.Image1.Move(0, 0, 30000, 30000);
     f.Image1.grab();
     EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
+    // Smaller again (full screen left): the large pixels go; drawn, decoded at the box.
+    f.Image1.Move(0, 0, 1500, 1500);
+    EXPECT_TRUE(f.Image1.pictureData().decodedSize().isEmpty());
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(100, 100));
 
     // A picture at its own size (not stretched) is decoded whole.
     f.Image1.setStretch(false);
@@ -591,6 +597,21 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     const QImage drawn = f.Image1.grab().toImage();
     EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(200, 100));
     EXPECT_NEAR(drawn.pixelColor(150, 50).blue(), 0xC0, 4);
+
+    // A file whose header reads but whose body is damaged is no picture, whether its
+    // box has a size or not yet: refused at once (its caller shows the placeholder).
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = bytes.size() / 3; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    for (const double side : {0.0, 1500.0}) {
+        f.Image1.Move(0, 0, side, side);
+        EXPECT_FALSE(f.Image1.trySetPicture(path)) << side;
+        EXPECT_FALSE(f.Image1.hasPicture()) << side;
+    }
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
