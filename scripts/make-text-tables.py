@@ -10,6 +10,10 @@ are ignored; blanks at the start and end of a text belong to it):
                        de 900, es 1200, sk 1500
   help-en.tsv          English help texts and kind names, absolute ids 9700..9907
   ui-en.tsv            English interface texts, absolute ids 10001..10971
+  help-<lang>.tsv      an edition's help texts and kind names, and
+  ui-<lang>.tsv        its interface texts (de, es, pl, sk), numbered as the
+                       English ones; the edition's offset is added: de 2000,
+                       es 4000, pl 10000, sk 12000
 
 Table lines are "id TAB text TAB CR LF" in the table's single-byte code page:
 1250 for the Polish and Slovak texts (table 400 ids 701..965, tables 408, 409,
@@ -28,6 +32,9 @@ SOURCE = os.path.join(TEXTS, "source")
 
 ACTIVITY_OFFSETS = {"en": 0, "cy": 300, "pl": 600, "de": 900, "es": 1200, "sk": 1500}
 ACTIVITY_RANGE = (101, 365)
+# The editions other than English: the distance of their interface texts from the
+# English ones (their LangBase - 10000).
+EDITION_OFFSETS = {"de": 2000, "es": 4000, "pl": 10000, "sk": 12000}
 
 # Table id -> the absolute ids it holds.
 TABLE_RANGES = {
@@ -138,9 +145,20 @@ def collect():
                     print(f"warning: {name} lacks {missing}", file=sys.stderr)
                 if extra:
                     print(f"warning: {name} has texts English lacks: {extra}", file=sys.stderr)
-        else:
+        elif name in ("help-en.tsv", "ui-en.tsv"):
             for number, text_id, text in read_source(path):
                 add(path, number, text_id, text)
+        else:
+            kind, _, lang = name[:-len(".tsv")].partition("-")
+            if kind not in ("help", "ui") or lang not in EDITION_OFFSETS:
+                raise SourceError(f"{path}: not a known source (help-<lang>.tsv or ui-<lang>.tsv, "
+                                  f"lang one of {', '.join(EDITION_OFFSETS)})")
+            offset = EDITION_OFFSETS[lang]
+            for number, n, text in read_source(path):
+                english = table_of(n)
+                if (kind == "ui") != (english == 403) or english not in (402, 403):
+                    raise SourceError(f"{path}:{number}: {n} is not an English {kind} id")
+                add(path, number, n + offset, text)
     return tables
 
 

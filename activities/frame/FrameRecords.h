@@ -112,6 +112,21 @@ inline HelpRule PassageHelp(int id) { return WithPlayerStop(FixedHelp(id)); }
 // Return of the activities over a Mix and Gap passage: the window unloads, then the
 // Mix and Gap page shows (in a single game it unloads too, closing the exercise).
 inline ReturnRule PassageReturn() { return UnloadThenFront(FrontPage::named(kPassageFront)); }
+// The word arcade games over a Mix and Gap passage (Word Snake, Invaders II): Return to
+// the Mix and Gap page, Restart unloads and loads, a refusal shows the Mix and Gap page,
+// the load starts from the design's scale and the window shows itself at its end.
+inline FrameConfig PassageArcadeFrame(CaptionRule caption, HelpRule help)
+{
+    FrameConfig c;
+    c.caption = std::move(caption);
+    c.help = std::move(help);
+    c.restart = RestartRule::UnloadLoad;
+    c.returning = PassageReturn();
+    c.refusal = {Step::hide(), Step::showFront(FrontPage::named(kPassageFront)), Step::unloadSelf()};
+    c.showsItselfAtLoad = true;
+    c.designScaleAtLoad = true;
+    return c;
+}
 // The same back to the Dialogue page.
 inline ReturnRule DialogueReturn() { return UnloadThenFront(FrontPage::named(kDialogueFront)); }
 // Jumbled Words: back to the Text Match or the Sound Match page, by ExerciseKindCode.

@@ -1,14 +1,15 @@
 // What the activities over match pairs read from a loaded Text Match file: the pairs by
 // kind, the question games' alternatives, the vocabulary trainer's items in a test of a
 // count taken from the input, the rows of Jumbled Words, a Hangman game's words and
-// masks played through with every key, a Word Snake board laid for every pair, and a
-// Maze II maze laid for each pair.
+// masks played through with every key, a Word Snake board laid for every pair, a Maze II
+// maze laid for each pair, and a falling-letters row set up and shot for each pair.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/exercise/ExercisePairs.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/jumble/WordRows.h"
+#include "games/fallingletters/FallingLettersGame.h"
 #include "games/hangman/HangmanGame.h"
 #include "games/maze2/Maze2Game.h"
 #include "core/services/fonts/Fonts.h"
@@ -116,6 +117,33 @@ QV_FUZZ_TARGET(pvl_pairs)
             }
             if (maze.wordsSolved() != words + 1) qvfuzz::Finding(QStringLiteral("a word that its zaps never complete"));
             for (int m = 0; m < qv::maze2::kMonsters; ++m) maze.placeMonster(m, qv::maze2::kMonsterStarts[size_t(m)]);
+        }
+    }
+
+    // Invaders II: each pair's row, its tiles and its answer line; the word shot to its end.
+    qv::fallingletters::FallingLettersGame fall;
+    if (fall.deal(answers, s.FontCharset)) {
+        for (int w = 0; w < fall.pairCount(); ++w) {
+            const int n = fall.letterCount();
+            if (fall.rowSize() != std::min(n, qv::fallingletters::kColumns) ||
+                fall.shown().size() != fall.answer().size() ||
+                fall.shown().count(QChar(qv::kMaskCharacter)) != fall.rowSize())
+                qvfuzz::Finding(QStringLiteral("a falling row that does not match its hidden letters"));
+            for (int shot = 0; shot < qv::fallingletters::kColumns && fall.phase() == qv::fallingletters::Phase::Falling; ++shot) {
+                const QChar wanted = qv::fallingletters::TileLetter(fall.answer()[fall.nextGap()], fall.variant());
+                int slot = 0;
+                for (int t = 1; t <= qv::fallingletters::kColumns && slot == 0; ++t)
+                    if (fall.tileShown(t) && fall.tileText(t).at(1) == wanted) slot = t;
+                if (slot == 0 || fall.click(slot) != qv::fallingletters::Click::Right) {
+                    qvfuzz::Finding(QStringLiteral("a hidden letter without its tile"));
+                    break;
+                }
+                fall.arrive();
+            }
+            if (!fall.solved()) qvfuzz::Finding(QStringLiteral("a falling word that its tiles never complete"));
+            fall.drawColour();
+            fall.nextPair();
+            fall.layPair();
         }
     }
 }

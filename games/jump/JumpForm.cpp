@@ -5,6 +5,7 @@
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/services/layout/FormLayout.h"
+#include "core/services/layout/LayoutTags.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
 #include <QKeyEvent>
@@ -354,8 +355,8 @@ void JumpForm::Place(VbControl& c, const Rect& r)
     m_drawn[&c] = r;
     const double s = CurrentLayoutScale();
     c.Move(CurrentLayoutOffsetX() + r.left * s, r.top * s, r.width * s, r.height * s);
-    TagLeftTop(c, r.left, r.top);
-    TagSize(c, r.width, r.height);
+    // The tag keeps the design place itself.
+    c.setTag(SetTagSize(SetTagLeftTop(c.Tag(), r.left, r.top, 1, 0), r.width, r.height, 1));
 }
 
 void JumpForm::Draw()

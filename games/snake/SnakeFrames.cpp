@@ -21,22 +21,9 @@ FrameConfig PairsSnakeFrame()
     return c;
 }
 
-FrameConfig PassageSnakeFrame()
-{
-    FrameConfig c;
-    c.caption = {kSnakeCaption};
-    c.help = Timed(FixedHelp(kSnakeHelp));
-    c.restart = RestartRule::UnloadLoad;
-    c.returning = PassageReturn();
-    c.refusal = {Step::hide(), Step::showFront(FrontPage::named(kPassageFront)), Step::unloadSelf()};
-    c.showsItselfAtLoad = true;
-    c.designScaleAtLoad = true;
-    return c;
-}
-
 } // namespace
 
 QV_FRAME_RECORDS({
     {"frmSnake", PairsSnakeFrame()},
-    {"frmMagSnake", PassageSnakeFrame()},
+    {"frmMagSnake", PassageArcadeFrame({kSnakeCaption}, Timed(FixedHelp(kSnakeHelp)))},
 })

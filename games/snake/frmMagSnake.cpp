@@ -1,4 +1,5 @@
 #include "frmMagSnake.h"
+#include "games/kit/PhraseLines.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
@@ -14,7 +15,7 @@ using F = frmMagSnake;
 using Row = ControlRow<F>;
 
 constexpr double kLineStart = 28, kLineWidest = 11300;
-constexpr double kBeforeRight = 11745, kBeforeLeftLimit = 600, kAfterLeft = 120, kAfterRightLimit = 11295;
+constexpr double kAfterLeft = 120;
 constexpr double kAfterGap = 60;
 constexpr unsigned kContext = 0x8DDAC5;
 
@@ -54,7 +55,7 @@ void frmMagSnake::NewPhrase()
 {
     const double ls = CurrentLayoutScale();
     m_phrase = games::DrawPhrase(m_words, m_game.letters());
-    PlaceContext();
+    games::PlacePhraseLines(Label9(0), Label9(1), m_phrase);
     Label2.setCaption(QString());
     if (!m_game.playPhrase(m_phrase.text)) {
         // A passage without a letter: nothing to trace; the next tick ends the game.
@@ -67,29 +68,6 @@ void frmMagSnake::NewPhrase()
     ShowWord(kLineStart, kLineWidest);
     VbLabel& after = Label9(1);
     after.setTop(Label2.Top() + Label2.Height() + kAfterGap * ls);
-    TagCurrentPlace(after);
-}
-
-// The words before the phrase end at a fixed right edge, the words after it start at a
-// fixed left; both are shortened to stay within the window's margins.
-void frmMagSnake::PlaceContext()
-{
-    const double ls = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
-    VbLabel& before = Label9(0);
-    VbLabel& after = Label9(1);
-    const double rightEdge = offset + kBeforeRight * ls;
-    const auto widthOf = [](VbLabel& l) {
-        return [&l](const QString& t) {
-            l.setCaption(t);
-            return l.Width();
-        };
-    };
-    before.setAutoSize(true);
-    after.setAutoSize(true);
-    before.setCaption(games::FitContextBefore(m_phrase.before, widthOf(before), rightEdge, offset + kBeforeLeftLimit * ls));
-    before.setLeft(rightEdge - before.Width());
-    TagCurrentPlace(before);
-    after.setCaption(games::FitContextAfter(m_phrase.after, widthOf(after), after.Left(), offset + kAfterRightLimit * ls));
     TagCurrentPlace(after);
 }
 
@@ -116,11 +94,7 @@ void frmMagSnake::SolutionShown(bool gameOver)
 
 void frmMagSnake::RelayoutLines()
 {
-    const double ls = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
-    VbLabel& before = Label9(0);
-    before.setAutoSize(true);
-    before.setLeft(offset + kBeforeRight * ls - before.Width());
-    TagCurrentPlace(before);
+    games::AlignLineBefore(Label9(0));
     VbLabel& after = Label9(1);
     after.setAutoSize(true);
     // The gap under the line stays 60 twips at any scale.

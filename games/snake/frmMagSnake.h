@@ -28,7 +28,6 @@ protected:
 private:
     // A new phrase with its context lines, its board and its line.
     void NewPhrase();
-    void PlaceContext();
     std::vector<QString> m_words;
     games::PassagePhrase m_phrase;
 };

@@ -7,6 +7,7 @@
 #include "games/invaders/InvadersGame.h"
 #include "quizzes/kit/QuestionKit.h"
 #include <QColor>
+#include <QFile>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,6 +78,18 @@ inline void ExpectRefusedTile(qv::MatchFrontPage& page, const QString& code, con
     EXPECT_TRUE(page.Visible());
     EXPECT_FALSE(page.tileVisible(tile));
     EXPECT_EQ(page.Label100(tile).Caption(), QStringLiteral("Not Available. There is missing right match data."));
+}
+
+// The Mix and Gap example cut to its first 29 words: too short for the word games over
+// a passage, whose tiles the page then hides.
+inline QByteArray TwentyNineWordPassage()
+{
+    QFile example(QStringLiteral(QV_SOURCE_DIR "/examples/Breakfast.PTX"));
+    EXPECT_TRUE(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    lines[0] = "29\r";
+    lines.erase(lines.begin() + 30, lines.begin() + 46);
+    return lines.join('\n');
 }
 
 } // namespace gamestest

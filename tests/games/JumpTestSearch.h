@@ -9,9 +9,7 @@
 #include "games/jump/JumpEngine.h"
 #include <array>
 #include <cstdint>
-#include <queue>
-#include <functional>
-#include <unordered_map>
+#include <vector>
 
 namespace jumpsearch {
 
@@ -26,12 +24,16 @@ struct Reach {
         for (bool b : boxes) n += b;
         return n;
     }
-    int places = 0;   // figure places visited
+    int places = 0;   // figure places taken
 };
 
 class Search {
 public:
-    explicit Search(JumpEngine& game) : g(game) {}
+    explicit Search(JumpEngine& game)
+        : g(game), m_left0(game.figure.left - kSpan / 2 * 60), m_top0(game.figure.top - kSpan / 2 * 60),
+          m_best(static_cast<size_t>(kSpan) * kSpan * kJumps, -1), m_lines(static_cast<size_t>(kSpan) * kSpan * 4, -1)
+    {
+    }
 
     // The air a 20 ms step uses: 6 twips on land, the level's drain under the water
     // (standing at its highest).
@@ -45,85 +47,104 @@ public:
     {
         Reach reach;
         reach.air.fill(-1);
-        const Rect start = g.figure;
-        push(start.left, start.top, -1, 0);
-        while (!m_queue.empty()) {
-            const auto [air, s] = m_queue.top();
-            m_queue.pop();
-            if (m_best[key(s.left, s.top, s.jump)] < air) continue;
-            ++reach.places;
-            for (int b = 0; b < kBoxes; ++b)
-                if (FigureTouches(at(s.left, s.top), g.boxes[static_cast<size_t>(b)].r)) {
-                    reach.boxes[static_cast<size_t>(b)] = true;
-                    int& best = reach.air[static_cast<size_t>(b)];
-                    if (best < 0 || air < best) best = air;
+        std::vector<bool> placed(static_cast<size_t>(kSpan) * kSpan, false);
+        push({g.figure.left, g.figure.top, -1}, 0);
+        // The places in order of the air used on the way (a bucket for each amount).
+        for (size_t air = 0; air < m_buckets.size(); ++air) {
+            for (size_t i = 0; i < m_buckets[air].size(); ++i) {
+                const State s = m_buckets[air][i];
+                if (m_best[index(s)] != static_cast<int>(air)) continue;
+                ++reach.places;
+                const size_t p = place(s.left, s.top);
+                if (!placed[p]) {
+                    placed[p] = true;
+                    for (int b = 0; b < kBoxes; ++b)
+                        if (FigureTouches(at(s.left, s.top), g.boxes[static_cast<size_t>(b)].r)) {
+                            reach.boxes[static_cast<size_t>(b)] = true;
+                            int& best = reach.air[static_cast<size_t>(b)];
+                            if (best < 0) best = static_cast<int>(air);
+                        }
                 }
-            for (int input = 0; input < 3; ++input) {
-                for (bool up : {false, true}) {
-                    State n = s;
-                    if (up) {
-                        if (n.jump >= 0 || !supported(n.left, n.top)) continue;
-                        n.jump = 0;
+                for (int input = 0; input < 3; ++input) {
+                    for (bool up : {false, true}) {
+                        State n = s;
+                        if (up) {
+                            if (n.jump >= 0 || !supported(n.left, n.top)) continue;
+                            n.jump = 0;
+                        }
+                        if (input == 1 && !blocked(n.left - 60, n.top, 0)) n.left -= 60;
+                        if (input == 2 && !blocked(n.left + kFigureWidth + 60, n.top, 1)) n.left += 60;
+                        for (int tick = 0; tick < 2; ++tick) physics(n);
+                        if (hurt(n) || !inside(n)) continue;
+                        push(n, static_cast<int>(air) + stepAir(n.top));
                     }
-                    if (input == 1 && !blocked(n.left - 60, n.top)) n.left -= 60;
-                    if (input == 2 && !blocked(n.left + kFigureWidth + 60, n.top)) n.left += 60;
-                    for (int tick = 0; tick < 2; ++tick) physics(n);
-                    if (hurt(n)) continue;
-                    push(n.left, n.top, n.jump, air + stepAir(n.top));
                 }
             }
+            m_buckets[air].clear();
         }
         return reach;
     }
 
 private:
+    static constexpr int kSpan = 400;    // places across and down, 60 twips apart
+    static constexpr int kJumps = 19;    // no jump, or 0..17 ticks of one
     struct State {
         int left, top, jump;   // jump: ticks done of a jump, -1 when none runs
     };
     static Rect at(int left, int top) { return {left, top, kFigureWidth, kFigureHeight}; }
 
-    static uint64_t key(int left, int top, int jump)
+    bool inside(const State& s) const
     {
-        return (static_cast<uint64_t>(left + 20000) << 32) | (static_cast<uint64_t>(top + 20000) << 8) |
-               static_cast<uint64_t>(jump + 1);
+        const int x = (s.left - m_left0) / 60, y = (s.top - m_top0) / 60;
+        return x >= 0 && x < kSpan && y >= 0 && y < kSpan;
     }
-    void push(int left, int top, int jump, int air)
+    size_t place(int left, int top) const
     {
-        const uint64_t k = key(left, top, jump);
-        auto it = m_best.find(k);
-        if (it != m_best.end() && it->second <= air) return;
-        m_best[k] = air;
-        m_queue.push({air, State{left, top, jump}});
+        return static_cast<size_t>((left - m_left0) / 60) * kSpan + static_cast<size_t>((top - m_top0) / 60);
+    }
+    size_t index(const State& s) const { return place(s.left, s.top) * kJumps + static_cast<size_t>(s.jump + 1); }
+
+    void push(const State& s, int air)
+    {
+        int& best = m_best[index(s)];
+        if (best >= 0 && best <= air) return;
+        best = air;
+        if (m_buckets.size() <= static_cast<size_t>(air)) m_buckets.resize(static_cast<size_t>(air) + 1);
+        m_buckets[static_cast<size_t>(air)].push_back(s);
     }
 
-    // Cached line reads of the game's probes.
-    bool cached(std::unordered_map<uint64_t, bool>& cache, int x, int y, const std::function<bool()>& read)
+    // The game's probe lines, each read once for a place: 0 left, 1 right, 2 head, 3 feet.
+    template <class Read>
+    bool line(int left, int top, int which, const Read& read)
     {
-        const uint64_t key = (static_cast<uint64_t>(x + 20000) << 32) | static_cast<uint64_t>(y + 20000);
-        auto it = cache.find(key);
-        if (it != cache.end()) return it->second;
-        return cache[key] = read();
+        const int x = (left - m_left0) / 60, y = (top - m_top0) / 60;
+        if (x < 0 || x >= kSpan || y < 0 || y >= kSpan) return read();
+        signed char& known = m_lines[(static_cast<size_t>(x) * kSpan + static_cast<size_t>(y)) * 4 + static_cast<size_t>(which)];
+        if (known < 0) known = read() ? 1 : 0;
+        return known == 1;
     }
-    bool line(int x0, int dx, int y0, int dy, bool (*match)(long))
+    bool reads(int x0, int dx, int y0, int dy, bool holds) const
     {
-        for (int k = 0; k <= 10; ++k)
-            if (match(g.ColourAt(x0 + k * dx, y0 + k * dy))) return true;
+        for (int k = 0; k <= 10; ++k) {
+            const long c = g.ColourAt(x0 + k * dx, y0 + k * dy);
+            if (c == kRed || (holds && (c == kBlue || c == kBlack))) return true;
+        }
         return false;
     }
-    static bool Red(long c) { return c == kRed; }
-    static bool Holds(long c) { return c == kRed || c == kBlue || c == kBlack; }
-    bool blocked(int x, int top)
+    // The side line `x` beyond the figure standing at `top` reads red.
+    bool blocked(int x, int top, int side)
     {
-        return cached(m_side, x, top, [&] { return line(x, 0, top, 45, Red); });
+        const int left = side == 0 ? x + 60 : x - kFigureWidth - 60;
+        return line(left, top, side, [&] { return reads(x, 0, top, 45, false); });
     }
     bool headBlocked(int left, int top)
     {
-        return cached(m_head, left, top, [&] { return line(left, 37, top - 60, 0, Red); });
+        return line(left, top, 2, [&] { return reads(left, 37, top - 60, 0, false); });
     }
     bool supported(int left, int top)
     {
         if (top + kFigureHeight > 6400) return true;
-        return cached(m_foot, left, top, [&] { return line(left, 37, top + 515, 0, Holds); });
+        return line(left, top, 3, [&] { return reads(left, 37, top + 515, 0, true); });
     }
     void physics(State& s)
     {
@@ -134,7 +155,7 @@ private:
         }
         if (!supported(s.left, s.top)) s.top += 60;
     }
-    bool hurt(const State& s)
+    bool hurt(const State& s) const
     {
         const Rect f = at(s.left, s.top);
         const auto across = [&](const Rect& r) { return r.right() > f.left && f.left + 370 > r.left; };
@@ -145,13 +166,11 @@ private:
         return false;
     }
 
-    struct Later {
-        bool operator()(const std::pair<int, State>& a, const std::pair<int, State>& b) const { return a.first > b.first; }
-    };
     JumpEngine& g;
-    std::priority_queue<std::pair<int, State>, std::vector<std::pair<int, State>>, Later> m_queue;
-    std::unordered_map<uint64_t, int> m_best;
-    std::unordered_map<uint64_t, bool> m_side, m_head, m_foot;
+    int m_left0, m_top0;
+    std::vector<int> m_best;
+    std::vector<signed char> m_lines;
+    std::vector<std::vector<State>> m_buckets;
 };
 
 } // namespace jumpsearch

@@ -318,6 +318,64 @@ TEST_F(JumpWindow, APicSoundExerciseShowsFourPicturesAndPlaysItsQuestion)
     CheckPanel(startOn(copyExample(QStringLiteral("Colours.PSS"), QStringLiteral("Colours_files"))), MatchKind::PicSound, media);
 }
 
+// A question picture that cannot be read shows the placeholder; the game goes on.
+TEST_F(JumpWindow, AnUnreadableQuestionPictureShowsThePlaceholder)
+{
+    const QString path = copyExample(QStringLiteral("Nature.PVP"), QStringLiteral("Nature_pics"));
+    for (const QString& f : QDir(tempPath(QStringLiteral("Nature_pics"))).entryList(QDir::Files)) {
+        QFile broken(tempPath(QStringLiteral("Nature_pics/") + f));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+    }
+    SetRandomSeed(57);
+    JumpForm* f = startOn(path);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Image2.Visible());
+    EXPECT_TRUE(f->Image2.hasPicture());
+    EXPECT_NE(f->Image2.Picture(), f->game().question()) << "the placeholder stands in";
+    Touch(*f, BoxOf(*f, true));
+    EXPECT_NE(f->ScoreLabel.Caption(), QStringLiteral("0"));
+}
+
+// Full screen and back: everything the game has moved stays where it was in the level.
+TEST_F(JumpWindow, AResizeKeepsWhatTheGameMovedAndEndsAJump)
+{
+    SetRandomSeed(57);
+    JumpForm* f = startFood();
+    ASSERT_NE(f, nullptr);
+    for (int t = 0; t < 5; ++t) {
+        f->LiftTimer_Timer();
+        f->FloorMoveTimer_Timer();
+        f->Monster1Timer_Timer();
+    }
+    f->game().crumbles[2].r.top += 40;
+    f->game().crumbles[2].r.height -= 40;
+    QTest::keyClick(f, Qt::Key_Right);
+    QTest::keyClick(f, Qt::Key_Up);
+    f->JumpTimer_Timer();
+    const Rect figure = f->game().figure, lift = f->game().solids[kLiftBlock].r, floor = f->game().solids[kFloorBlock].r;
+    const Rect monster = f->game().monsters[0], crumble = f->game().crumbles[2].r;
+    f->ResizePic_Click();
+    EXPECT_GT(CurrentLayoutScale(), 1);
+    const auto at = [&](const VbControl& c, const Rect& r) {
+        const double s = CurrentLayoutScale(), off = CurrentLayoutOffsetX();
+        EXPECT_NEAR(c.Left(), off + r.left * s, 15) << r.left;
+        EXPECT_NEAR(c.Top(), r.top * s, 15) << r.top;
+        EXPECT_NEAR(c.Width(), r.width * s, 15);
+    };
+    at(f->FaceImage, figure);
+    at(f->Label1(kLiftBlock), lift);
+    at(f->Label1(kFloorBlock), floor);
+    at(f->MonsterImage1, monster);
+    at(f->Label2(2), crumble);
+    EXPECT_FALSE(f->JumpTimer.Enabled()) << "a relayout ends the jump";
+    EXPECT_TRUE(f->DropTimer.Enabled());
+    f->ResizePic_Click();
+    EXPECT_EQ(CurrentLayoutScale(), 1);
+    at(f->FaceImage, figure);
+    at(f->Label2(2), crumble);
+}
+
 TEST_F(JumpWindow, RestartOnAnyLevelBeginsANewGameAtLevelOne)
 {
     SetRandomSeed(57);

@@ -620,12 +620,7 @@ TEST_F(PassageSnake, ASingleGameFileAndNoTileBelowThirtyWords)
     EXPECT_EQ(Host().find<frmExampPupStart>(), nullptr);
     Host().resetForTests();
     // 29 words: the tile hides without a reason.
-    QFile example(Example(QStringLiteral("Breakfast.PTX")));
-    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = example.readAll().split('\n');
-    lines[0] = "29\r";
-    lines.erase(lines.begin() + 30, lines.begin() + 46);
-    open(write(QStringLiteral("Short.PTX"), lines.join('\n')));
+    open(write(QStringLiteral("Short.PTX"), gamestest::TwentyNineWordPassage()));
     passagePage = Host().find<frmExampPupStart>();
     ASSERT_NE(passagePage, nullptr);
     const int tile = qv::mixgap::PassageTileIndex(QStringLiteral("_sna_"));

@@ -82,6 +82,13 @@ double MiddleX(const PrintedText& t, platform::PagePrinter& m)
     return t.x + m.TextWidth(t.text) / 2;
 }
 
+// Keeps what is shown on the screen for QV_SHOW_BOARD_MS (for a screenshot).
+void KeepOnScreen()
+{
+    const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
+    if (ms > 0) QTest::qWait(ms);
+}
+
 class CardSheets : public qvtest::SheetPrintTest {
 protected:
     void SetUp() override
@@ -553,9 +560,11 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     for (int t : {2, 6}) {
         EXPECT_TRUE(text.typeOffered(t)) << t;
         EXPECT_TRUE(text.Image1(t).Visible()) << t;
+        EXPECT_TRUE(text.Image1(t).hasPicture()) << "its sample, type " << t;
         EXPECT_FALSE(text.typeSwitchedOff(t)) << t;
     }
     EXPECT_FALSE(text.typeOffered(7)) << "Blank Grid only for a grid";
+    KeepOnScreen();
     Host().unload(text);
 
     open(OpenPictureMatchFile, "Nature.PVP");
@@ -564,6 +573,7 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     for (int t : {2, 5}) {
         EXPECT_TRUE(pictures.typeOffered(t)) << t;
         EXPECT_TRUE(pictures.Image1(t).Visible()) << t;
+        EXPECT_TRUE(pictures.Image1(t).hasPicture()) << "its sample, type " << t;
     }
     Host().unload(pictures);
 
@@ -575,6 +585,7 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     state().ExerciseKindCode = 99;
     auto& grid = wstest::OpenForm<frmTextWS>();
     EXPECT_TRUE(grid.typeOffered(7));
+    EXPECT_TRUE(grid.Image1(7).hasPicture()) << "Blank Grid's sample";
     EXPECT_FALSE(grid.typeOffered(3));
     EXPECT_EQ(grid.Image1(7).Left(), grid.Image1(3).Left());
     EXPECT_EQ(grid.Image1(7).Top(), grid.Image1(3).Top());
@@ -586,6 +597,7 @@ TEST_F(CardSheets, TheTypesAppearOnTheTextPictureAndGridForms)
     wstest::Click(grid.Command3);
     wstest::Click(grid.cmdbigchange(0));
     EXPECT_EQ(grid.Label3.Caption(), QStringLiteral("18"));
+    KeepOnScreen();
 }
 
 TEST_F(CardSheets, PelmanismAndBlankGridPrintedFromTheirForms)

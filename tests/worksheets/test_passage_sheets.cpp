@@ -450,6 +450,30 @@ TEST_F(PassageSheets, OneInThreeRowsOfferTheNextPartAndTwoOthers)
     EXPECT_EQ(rules, n - 1);
 }
 
+TEST_F(PassageSheets, OneInThreeStacksTheChoicesAbove16Points)
+{
+    // A sheet half as large again: 12 s is 18 points, and the rows stack their choices.
+    printer->sheet.width *= 1.5;
+    printer->sheet.height *= 1.5;
+    printer->sheet.printableWidth *= 1.5;
+    printer->sheet.printableHeight *= 1.5;
+    SetPassage(Words(60, QStringLiteral("word")));
+    ASSERT_EQ(print(4), WorksheetEnd::Printed);
+    const double s = state().PrintScale;
+    ASSERT_GT(12 * s, 16);
+    int choices = 0;
+    for (const auto& t : contentTexts()) {
+        if (!t.text.startsWith(QStringLiteral("a) ")) && !t.text.startsWith(QStringLiteral("b) ")) && !t.text.startsWith(QStringLiteral("c) ")))
+            continue;
+        ++choices;
+        EXPECT_DOUBLE_EQ(t.x, 1100 * s) << "one under the other";
+        EXPECT_TRUE(t.text.mid(3).startsWith(QStringLiteral(" word"))) << "label and untrimmed part: " << t.text.toStdString();
+        EXPECT_GT(t.font.size, 16);
+    }
+    EXPECT_GE(choices, 30);
+    EXPECT_EQ(choices % 3, 0);
+}
+
 TEST_F(PassageSheets, OneInThreeRefusesARepeatedSentence)
 {
     SetPassage(QStringList(40, QStringLiteral("hello")));

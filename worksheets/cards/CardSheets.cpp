@@ -157,11 +157,11 @@ int PictureDominoes(SheetPrint& sp) { return PrintDominoesSheet(sp, true); }
 } // namespace
 
 QV_SHEET_PRINTERS({
-    {"frmTextWS", 2, TextPelmanism, AskCardLayout},
-    {"frmTextWS", 6, TextDominoes, AskDominoLayout},
-    {"frmTextWS", 7, PrintBlankGridSheet},
-    {"frmPicWS", 2, PicturePelmanism, AskCardLayout},
-    {"frmPicWS", 5, PictureDominoes, AskDominoLayout},
+    {"frmTextWS", 2, TextPelmanism, AskCardLayout, ":/worksheets/cards/samples/text-pelmanism.png"},
+    {"frmTextWS", 6, TextDominoes, AskDominoLayout, ":/worksheets/cards/samples/text-dominoes.png"},
+    {"frmTextWS", 7, PrintBlankGridSheet, {}, ":/worksheets/cards/samples/blank-grid.png"},
+    {"frmPicWS", 2, PicturePelmanism, AskCardLayout, ":/worksheets/cards/samples/picture-pelmanism.png"},
+    {"frmPicWS", 5, PictureDominoes, AskDominoLayout, ":/worksheets/cards/samples/picture-dominoes.png"},
 })
 
 } // namespace qv::sheets

@@ -1,0 +1,78 @@
+#include "frmMagTetris.h"
+#include "games/kit/PhraseLines.h"
+#include "core/runtime/Random.h"
+#include "core/services/layout/FormLayout.h"
+#include "core/state/ProgramState.h"
+
+namespace qv {
+
+using namespace activity;
+using namespace fallingletters;
+
+namespace {
+
+using F = frmMagTetris;
+using Row = ControlRow<F>;
+
+constexpr double kAfterLeft = 120;
+constexpr double kAfterGap = 60;
+constexpr unsigned kContext = 12632256;
+
+const Row kDesign[] = {
+    // control           left        top    width  height  look
+    {{&F::Label9, 0},    11655,      1020,  90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 1, .autoSize = true, .caption = ""}},
+    {{&F::Label9, 1},    kAfterLeft, 2100,  90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 0, .autoSize = true, .caption = ""}},
+};
+
+} // namespace
+
+frmMagTetris::frmMagTetris() : FallingLettersForm(FormName, PassageVariant(), {.lineTop = 1440, .lineWidest = 11500})
+{
+    BuildDesign(*this, kDesign);
+}
+
+void frmMagTetris::Form_Load()
+{
+    // The fall keeps the scale of the last layout until this window is laid out.
+    const double lastScale = CurrentLayoutScale();
+    FrameHead();
+    ProgramState& s = state();
+    s.ExerciseKindCode = 1010;
+    m_words = games::PassageGameWords(s.MagWords, s.MagWordCount);
+    Randomize();
+    m_game.startPassage(s.FontCharset);
+    m_game.setScale(lastScale);
+    NewPhrase();
+    ShowWord();
+    FrameTail();
+}
+
+void frmMagTetris::NewPhrase()
+{
+    m_phrase = games::DrawPhrase(m_words, m_game.letters());
+    games::PlacePhraseLines(Label9(0), Label9(1), m_phrase);
+    m_game.layWord(m_phrase.text);
+}
+
+void frmMagTetris::PlaceAfterLine()
+{
+    VbLabel& after = Label9(1);
+    after.setTop(Label2.Top() + Label2.Height() + kAfterGap * CurrentLayoutScale());
+    TagCurrentPlace(after);
+}
+
+void frmMagTetris::NextWord()
+{
+    Label2.setCaption(QString());
+    NewPhrase();
+}
+
+void frmMagTetris::RelayoutLines()
+{
+    games::AlignLineBefore(Label9(0));
+    Label9(1).setAutoSize(true);
+}
+
+QV_REGISTER_FORM(frmMagTetris)
+
+} // namespace qv
