@@ -4,6 +4,7 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
 #include <QTest>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QWindow>
@@ -456,36 +457,47 @@ TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
     EXPECT_EQ(g.ScaleWidth(), 6000);
 }
 
-TEST_F(FormsTest, AHiddenWindowsPositionTimerRestsAndItsPlaceIsKeptAsItHides)
+TEST_F(FormsTest, ThePlaceIsKeptAsTheWindowShowsMovesAndHidesWithoutATimerWaking)
 {
     state().SavedLeft = 1680;
     state().SavedTop = 1403;
     auto& f = Host().load<frmScaled>();
     EXPECT_TRUE(f.PositionTimer.Enabled());
-    EXPECT_FALSE(f.PositionTimer.isTicking()) << "loaded but not shown: nothing to keep";
+    EXPECT_EQ(f.PositionTimer.Interval(), 500);
     Host().show(f);
-    EXPECT_TRUE(f.PositionTimer.isTicking());
+    EXPECT_FALSE(f.PositionTimer.isTicking()) << "a waiting window never wakes for its place";
+    const auto settle = [] { QCoreApplication::processEvents(); };
 
-    // Moved while it shows, then hidden before the next tick: the place is kept all the same.
-    f.setLeft(2400);
-    f.setTop(900);
+    // Each step and the saved place the position timer's next tick would leave.
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        int left, top;
+    } cases[] = {
+        {"moved while it shows", [&f] { f.Move(2400, 900, f.Width(), f.Height()); }, 2400, 900},
+        {"moved again, then hidden at once", [&f] { f.setLeft(3000); Host().hide(f); }, 3000, 900},
+        {"moved while hidden (by another window's frame)", [&f] { f.setLeft(1500); }, 3000, 900},
+        {"shown again where it now stands", [&f] { Host().show(f); }, 1500, 900},
+        {"full screen: nothing written", [&f] { f.ResizePic_Click(); }, 1500, 900},
+        {"hidden in full screen", [&f] { Host().hide(f); }, 1500, 900},
+        {"shown, full screen left", [&f] { Host().show(f); f.ResizePic_Click(); }, 1500, 900},
+        {"the timer's handler called", [&f] { f.setTop(1200); f.PositionTimer_Timer(); }, 1500, 1200},
+    };
+    for (const Case& c : cases) {
+        c.step();
+        settle();
+        EXPECT_EQ(state().SavedLeft, c.left) << c.what;
+        EXPECT_EQ(state().SavedTop, c.top) << c.what;
+    }
+
+    // A window whose position timer has no interval keeps only the learner's moves and
+    // its closing place, as before.
+    f.PositionTimer.setInterval(0);
+    f.Move(6000, 600, f.Width(), f.Height());
     Host().hide(f);
-    EXPECT_FALSE(f.PositionTimer.isTicking());
-    EXPECT_TRUE(f.PositionTimer.Enabled());
-    EXPECT_EQ(state().SavedLeft, 2400);
-    EXPECT_EQ(state().SavedTop, 900);
-
-    // Moved while hidden (by another window's frame): the saved place stays.
-    f.setLeft(4500);
-    EXPECT_EQ(state().SavedLeft, 2400);
-    Host().show(f);
-    EXPECT_TRUE(f.PositionTimer.isTicking());
-
-    // In full screen nothing is written, hidden or not.
-    f.ResizePic_Click();
-    Host().hide(f);
-    EXPECT_EQ(state().SavedLeft, 2400);
-    EXPECT_EQ(state().SavedTop, 900);
+    settle();
+    EXPECT_EQ(state().SavedLeft, 1500);
+    EXPECT_EQ(state().SavedTop, 1200);
 }
 
 TEST_F(FormsTest, RelayoutEdgeCasesAgainstRealWidgets)
