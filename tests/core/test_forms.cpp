@@ -457,7 +457,7 @@ TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
     EXPECT_EQ(g.ScaleWidth(), 6000);
 }
 
-TEST_F(FormsTest, ThePlaceIsKeptAsTheWindowShowsMovesAndHidesWithoutATimerWaking)
+TEST_F(FormsTest, ThePlaceIsKeptAsTheLearnerMovesTheWindowAndAsItHidesWithoutATimerWaking)
 {
     state().SavedLeft = 1680;
     state().SavedTop = 1403;
@@ -468,20 +468,18 @@ TEST_F(FormsTest, ThePlaceIsKeptAsTheWindowShowsMovesAndHidesWithoutATimerWaking
     EXPECT_FALSE(f.PositionTimer.isTicking()) << "a waiting window never wakes for its place";
     const auto settle = [] { QCoreApplication::processEvents(); };
 
-    // Each step and the saved place the position timer's next tick would leave.
+    // Each step and the saved place after it.
     struct Case {
         const char* what;
         std::function<void()> step;
         int left, top;
     } cases[] = {
-        {"moved while it shows", [&f] { f.Move(2400, 900, f.Width(), f.Height()); }, 2400, 900},
-        {"moved again, then hidden at once", [&f] { f.setLeft(3000); Host().hide(f); }, 3000, 900},
-        {"moved while hidden (by another window's frame)", [&f] { f.setLeft(1500); }, 3000, 900},
-        {"shown again where it now stands", [&f] { Host().show(f); }, 1500, 900},
-        {"full screen: nothing written", [&f] { f.ResizePic_Click(); }, 1500, 900},
-        {"hidden in full screen", [&f] { Host().hide(f); }, 1500, 900},
-        {"shown, full screen left", [&f] { Host().show(f); f.ResizePic_Click(); }, 1500, 900},
-        {"the timer's handler called", [&f] { f.setTop(1200); f.PositionTimer_Timer(); }, 1500, 1200},
+        {"moved by the program while it shows: nothing yet", [&f] { f.Move(2400, 900, f.Width(), f.Height()); }, 1680, 1403},
+        {"hidden: the place where it stands", [&f] { Host().hide(f); }, 2400, 900},
+        {"moved while hidden (by another window's frame)", [&f] { f.setLeft(1500); }, 2400, 900},
+        {"shown, full screen, hidden: nothing written", [&f] { Host().show(f); f.ResizePic_Click(); Host().hide(f); }, 2400, 900},
+        {"shown, full screen left: back at the saved place", [&f] { Host().show(f); f.ResizePic_Click(); }, 2400, 900},
+        {"the timer's handler called", [&f] { f.setTop(1200); f.PositionTimer_Timer(); }, 2400, 1200},
     };
     for (const Case& c : cases) {
         c.step();
@@ -496,7 +494,7 @@ TEST_F(FormsTest, ThePlaceIsKeptAsTheWindowShowsMovesAndHidesWithoutATimerWaking
     f.Move(6000, 600, f.Width(), f.Height());
     Host().hide(f);
     settle();
-    EXPECT_EQ(state().SavedLeft, 1500);
+    EXPECT_EQ(state().SavedLeft, 2400);
     EXPECT_EQ(state().SavedTop, 1200);
 }
 

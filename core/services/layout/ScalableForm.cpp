@@ -90,12 +90,6 @@ bool ScalableForm::KeepsPlace() const
     return PositionTimer.Enabled() && PositionTimer.Interval() > 0;
 }
 
-void ScalableForm::showEvent(QShowEvent* e)
-{
-    Form::showEvent(e);
-    if (KeepsPlace()) KeepPlace();
-}
-
 void ScalableForm::hideEvent(QHideEvent* e)
 {
     Form::hideEvent(e);
@@ -105,9 +99,9 @@ void ScalableForm::hideEvent(QHideEvent* e)
 void ScalableForm::moveEvent(QMoveEvent* e)
 {
     Form::moveEvent(e);
-    if (!Visible()) return;   // moved while hidden (by another window's frame): not its place
-    // Moved by the learner, or by the program while it shows.
-    if (e->spontaneous() || KeepsPlace()) KeepPlace();
+    // Moved by the learner; a move by the program is kept as the window hides (moved
+    // while hidden, by another window's frame, is not its place).
+    if (e->spontaneous() && Visible()) KeepPlace();
 }
 
 void ScalableForm::SaveFrame()
