@@ -6,6 +6,7 @@
 //
 //   qv-render-sheet <exercise> <form> <type> <picture.png> [width in pixels]
 //   qv-render-sheet examples/Food.PVL frmTextWS 0 worksheets/matching/samples/text.png
+//   qv-render-sheet worksheets/gaps/samples/breakfast-gaps.ptx3 frmMagWS 8 worksheets/gaps/samples/multigaps.png
 #include "core/forms/FormHost.h"
 #include "core/runtime/Random.h"
 #include "core/services/loaders/Loaders.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -51,7 +53,9 @@ public:
 
 std::optional<ExerciseKind> KindOf(const QString& path)
 {
-    const QString ext = QFileInfo(path).suffix().toUpper();
+    // A package ("ptx3") is the kind of its text file.
+    QString ext = QFileInfo(path).suffix().toUpper();
+    if (ext.size() == 4 && ext.endsWith(u'3')) ext.chop(1);
     const std::pair<const char*, ExerciseKind> kinds[] = {
         {"PVL", ExerciseKind::TextMatch}, {"PVP", ExerciseKind::PictureMatch}, {"PGR", ExerciseKind::GridMatch},
         {"PTX", ExerciseKind::MixGap},    {"PVD", ExerciseKind::Dialogue},     {"PVM", ExerciseKind::MultiChoice},
@@ -90,6 +94,9 @@ int main(int argc, char** argv)
     st.ProductName = QStringLiteral("Quarvelin");
     st.AppTitle = QStringLiteral("Quarvelin Play");
     SetFrontPageOpener([](const QString&) {});
+    // A package unpacks its media into a folder of its own.
+    const QTemporaryDir media;
+    st.TempFolder = media.path() + u'/';
     if (const int error = OpenExercise(*kind, path); error != 0) {
         std::fprintf(stderr, "%s: the loader failed with error %d\n", argv[1], error);
         return 1;

@@ -2,7 +2,7 @@
 // counts, activity list, offered tiles and preview; the parts of 1 in 3 and a game
 // played through them; the sixteen parts of Ravid Odida and its font; the phrase and
 // context lines of Word Snake and its board; the worksheets' tiles, 1 in 3 segments and
-// Gap Fill passage.
+// Gap Fill passage; the gap sheets' placement, blocks and page plan.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Random.h"
 #include "core/state/ProgramState.h"
@@ -11,8 +11,25 @@
 #include "games/tower/TowerPassage.h"
 #include "mixgap/front/PassageFrontRules.h"
 #include "mixgap/oneinthree/OneInThree.h"
+#include "worksheets/frame/PageFrame.h"
 #include "worksheets/frame/PassageFlow.h"
+#include "worksheets/gaps/GapSheet.h"
 #include "worksheets/passage/PassageSheetText.h"
+
+namespace {
+
+// A printer for the gap sheets' search: widths and heights by length and size.
+class SizedByLength : public qv::sheets::FittingPrinter {
+public:
+    void setFontSize(double points) override { size = points; }
+    double FontSize() const override { return size; }
+    void setFontBold(bool) override {}
+    double TextWidth(const QString& text) const override { return size * 10 * double(text.size()); }
+    double TextHeight(const QString&) const override { return size * 20; }
+    double size = 12;
+};
+
+} // namespace
 
 QV_FUZZ_TARGET(ptx_passage)
 {
@@ -86,4 +103,39 @@ QV_FUZZ_TARGET(ptx_passage)
     const qv::sheets::GapFillPassage gaps = qv::sheets::PrepareGapSheet(sheetWords, records, s.FontCharset);
     if (gaps.tokens.size() != gaps.words.size() || gaps.answers.size() != qsizetype(gaps.numbers.size()))
         qvfuzz::Finding(QStringLiteral("the Gap Fill sheet's passage does not add up"));
+
+    // The gap sheets over the loaded sections: the gaps placed and numbered in order,
+    // each member's blocks and a page plan on an A4 area that every line reaches.
+    // A text file carries no gap sections: the Gap Fill records stand in for the Write
+    // and Long Gaps gaps then.
+    using qv::sheets::GapSheetKind;
+    if (s.WriteGapCount == 0 && s.LongGapCount == 0) {
+        const int n = std::clamp(s.GapCount, 0, 60);
+        for (int g = 1; g <= n; ++g) {
+            s.WriteGapAnswers(1, g) = s.LongGapTexts[g] = s.GapTexts[g];
+            s.WriteGapPositions[g] = s.LongGapPositions[g] = s.GapPositions[g];
+        }
+        s.WriteGapCount = s.LongGapCount = n;
+    }
+    for (GapSheetKind kind : {GapSheetKind::Multi, GapSheetKind::Write, GapSheetKind::Prompt, GapSheetKind::Long,
+                              GapSheetKind::Comprehension}) {
+        const std::optional<qv::sheets::GapSheetContent> sheet = qv::sheets::MakeGapSheet(kind, s.FontCharset);
+        if (!sheet) continue;
+        if (kind != GapSheetKind::Comprehension) {
+            int previous = 0;
+            for (const qv::sheets::GapEntry& e : sheet->entries) {
+                if (e.position <= previous) qvfuzz::Finding(QStringLiteral("the gap sheet's gaps are out of order"));
+                previous = e.position;
+            }
+        }
+        SizedByLength fitting;
+        const qv::sheets::GapSheetLayout layout = qv::sheets::SearchGapSheetLayout(fitting, *sheet, {10000, 14000, 1});
+        size_t lines = 0;
+        for (const qv::sheets::GapBlock& page : layout.pages) {
+            if (page.empty()) qvfuzz::Finding(QStringLiteral("a gap sheet's page without a line"));
+            lines += page.size();
+        }
+        if (layout.pages.empty() || lines < sheet->entries.size() / 2)
+            qvfuzz::Finding(QStringLiteral("the gap sheet's plan lost its lines"));
+    }
 }

@@ -20,7 +20,7 @@ bool TouchesMark(const QString& text, int k, int length)
 
 } // namespace
 
-QString BuildGapPassage(const std::function<QString(int)>& word, int words)
+QString BuildGapPassage(const std::function<QString(int)>& word, int words, bool roundBrackets)
 {
     QString text = QStringLiteral(" ");
     for (int w = 1; w <= words; ++w) {
@@ -37,8 +37,10 @@ QString BuildGapPassage(const std::function<QString(int)>& word, int words)
     while (lead < text.size() && text[lead] == u' ')
         ++lead;
     text.remove(0, lead);
-    text.replace(u'[', u'(');
-    text.replace(u']', u')');
+    if (roundBrackets) {
+        text.replace(u'[', u'(');
+        text.replace(u']', u')');
+    }
     return text;
 }
 

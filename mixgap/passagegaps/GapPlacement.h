@@ -17,8 +17,9 @@ namespace qv::mixgap {
 
 // The passage as the gap activities show it: each word (its line-break marks taken out)
 // and a space, then a line end per mark it carried; no leading spaces; square brackets
-// turned into parentheses, so that "[" only ever opens a gap mark.
-QString BuildGapPassage(const std::function<QString(int)>& word, int words);
+// turned into parentheses, so that "[" only ever opens a gap mark (a passage that gets
+// no marks may keep them: roundBrackets false).
+QString BuildGapPassage(const std::function<QString(int)>& word, int words, bool roundBrackets = true);
 
 // The characters besides the space (and the double quote, always) that may stand next
 // to a whole word.

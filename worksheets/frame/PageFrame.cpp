@@ -2,6 +2,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
+#include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 
 namespace qv::sheets {
@@ -22,13 +23,6 @@ bool Smaller(PagePrinter& p, double step)
     return true;
 }
 
-// Shrinks the font until the text is no wider than the room (or the smallest size).
-void ShrinkToWidth(PagePrinter& p, const QString& text, double room, double step)
-{
-    while (p.TextWidth(text) > room && Smaller(p, step)) {
-    }
-}
-
 void Box(PagePrinter& p, double left, double top, double right, double bottom)
 {
     p.Line(left, top, right, top);
@@ -38,6 +32,24 @@ void Box(PagePrinter& p, double left, double top, double right, double bottom)
 }
 
 } // namespace
+
+void ShrinkToWidth(PagePrinter& p, const QString& text, double room, double step)
+{
+    while (p.TextWidth(text) > room && Smaller(p, step)) {
+    }
+}
+
+void PrintSheetPages(PagePrinter& p, const std::vector<SheetPage>& plan, int ExtraGap, const QString& SheetKind,
+                     const std::function<void(const SheetPage&)>& content)
+{
+    const int pages = static_cast<int>(plan.size());
+    for (int pg = 0; pg < pages; ++pg) {
+        if (pg > 0) p.NewPage();
+        PrintPageFrame(p, ExtraGap, SheetKind);
+        PrintPageNumber(p, pg + 1, pages);
+        content(plan[static_cast<size_t>(pg)]);
+    }
+}
 
 void PrintPageFrame(PagePrinter& p, const int& ExtraGap, const QString& SheetKind)
 {
@@ -105,21 +117,13 @@ void PrintPicture(PagePrinter& p, const QString& path, double x, double y, doubl
     p.PaintPicture(path, x, y, width, height, PlaceholderPictureResource());
 }
 
+void PageFitting::setFontSize(double points) { p.setFontSize(points); }
+double PageFitting::FontSize() const { return p.FontSize(); }
+void PageFitting::setFontBold(bool bold) { p.setFontBold(bold); }
+double PageFitting::TextWidth(const QString& text) const { return p.TextWidth(text); }
+double PageFitting::TextHeight(const QString& text) const { return p.TextHeight(text); }
+
 namespace {
-
-// The page printer as fitting measures on it.
-class PageFitting : public FittingPrinter {
-public:
-    explicit PageFitting(PagePrinter& p) : p(p) {}
-    void setFontSize(double points) override { p.setFontSize(points); }
-    double FontSize() const override { return p.FontSize(); }
-    void setFontBold(bool bold) override { p.setFontBold(bold); }
-    double TextWidth(const QString& text) const override { return p.TextWidth(text); }
-    double TextHeight(const QString& text) const override { return p.TextHeight(text); }
-
-private:
-    PagePrinter& p;
-};
 
 // The lines of a text broken at its spaces for one font size.
 class LineBreaker {
@@ -228,5 +232,14 @@ int FitPrinterText(PagePrinter& p, const QString& Text, int BoxWidth, int BoxHei
     PageFitting fitting(p);
     return FitPrinterText(fitting, Text, BoxWidth, BoxHeight, StartSize, Bold);
 }
+
+void PrintTextAt(platform::PagePrinter& p, double x, double y, const QString& text)
+{
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.Print(text, platform::PagePrinter::Stay);
+}
+
+double HeightOfX(const platform::PagePrinter& p) { return p.TextHeight(QStringLiteral("X")); }
 
 } // namespace qv::sheets
