@@ -607,6 +607,30 @@ TEST_F(GapSheets, ALongPassageRunsOverTwoPagesWithPageLines)
         EXPECT_TRUE(printer->texts(p).contains(QStringLiteral("Write the missing word or phrase for each gap.")));
 }
 
+TEST_F(GapSheets, LongButValidDataPrintsOverAsManyPagesAsItNeeds)
+{
+    // 1100 passage lines, and a list text that wraps over more than ten lines.
+    QStringList words;
+    for (int i = 1; i <= 1100; ++i) words << QStringLiteral("w%1|vbCrLf|").arg(i);
+    SetPassage(words);
+    QString text = QStringLiteral("w5");
+    for (int i = 0; i < 120; ++i) text += QStringLiteral(" and more words");
+    SetSection(GapSheetKind::Long, {{{"w2"}, 5}, {{"w1099"}, 9000}});
+    ASSERT_EQ(print(kLongGapsSheet), WorksheetEnd::Printed);
+    const auto& job = printer->jobs.back();
+    ASSERT_GT(job.pages.size(), 10u);
+    const QString last = QStringLiteral("Page %1 / %1").arg(job.pages.size());
+    EXPECT_TRUE(printer->texts(job.pages.size() - 1).contains(last));
+    EXPECT_TRUE(printer->allTexts().contains(QStringLiteral("[02......]")));
+
+    SetSection(GapSheetKind::Long, {{{text}, 1}, {{"w6"}, 30}});
+    SetPassage({QStringLiteral("w1"), text, QStringLiteral("w6")});
+    ASSERT_EQ(print(kLongGapsSheet), WorksheetEnd::Printed);
+    int listLines = 0;
+    for (const QString& t : printer->allTexts()) listLines += t.contains(QStringLiteral("and more"));
+    EXPECT_GT(listLines, 10);
+}
+
 TEST_F(GapSheets, ASectionWithNothingToPlacePrintsNothing)
 {
     ExamplePassage();
