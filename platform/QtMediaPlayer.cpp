@@ -16,10 +16,8 @@ QtMediaPlayer::~QtMediaPlayer()
         // The stream closes before the player goes: nothing of it is left for the sound
         // server's connection to tear down at exit.
         m_watch->stop();
-        if (m_player) {
-            m_player->stop();
-            m_player->setSource(QUrl());
-        }
+        m_player->stop();
+        m_player->setSource(QUrl());
         delete m_host.data();
     }
 }
@@ -29,45 +27,23 @@ void QtMediaPlayer::ensurePlayer()
     if (m_host)
         return;
     m_host = new QObject(QCoreApplication::instance());
+    m_player = new QMediaPlayer(m_host);
+    m_output = new QAudioOutput(m_host);
+    m_player->setAudioOutput(m_output);
     m_watch = new QTimer(m_host);
     m_watch->setSingleShot(true);
-    QObject::connect(m_watch, &QTimer::timeout, m_host, [this] { onWatchTimeout(); });
-}
 
-void QtMediaPlayer::newPlayer(quint64 generation)
-{
-    // Every sound has a player of its own: whatever the player of an earlier sound still
-    // reports (its end, arriving late from the sound server) comes from another object
-    // and is told to no one. Each notice is checked against the sound it belongs to.
-    dropPlayer();
-    m_player = new QMediaPlayer(m_host);
-    m_output = new QAudioOutput(m_player);
-    m_player->setAudioOutput(m_output);
     QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_host,
-                     [this, generation](QMediaPlayer::MediaStatus s) {
-                         if (generation == m_generation) onStatus(static_cast<int>(s));
-                     });
+                     [this](QMediaPlayer::MediaStatus s) { onStatus(static_cast<int>(s)); });
     QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_host,
-                     [this, generation](QMediaPlayer::Error e, const QString&) {
-                         if (generation == m_generation && e != QMediaPlayer::NoError) onFailure();
+                     [this](QMediaPlayer::Error e, const QString&) {
+                         if (e != QMediaPlayer::NoError) onFailure();
                      });
-    QObject::connect(m_player, &QMediaPlayer::durationChanged, m_host, [this, generation](qint64 length) {
-        if (generation == m_generation && m_active && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
+    QObject::connect(m_player, &QMediaPlayer::durationChanged, m_host, [this](qint64 length) {
+        if (m_active && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
             watch(static_cast<int>(length) + m_stallMs);
     });
-}
-
-void QtMediaPlayer::dropPlayer()
-{
-    if (!m_player)
-        return;
-    QMediaPlayer* old = m_player;
-    m_player = nullptr;
-    m_output = nullptr;
-    QObject::disconnect(old, nullptr, m_host, nullptr);
-    old->stop();
-    // Not while one of its own signals may be on the stack.
-    old->deleteLater();
+    QObject::connect(m_watch, &QTimer::timeout, m_host, [this] { onWatchTimeout(); });
 }
 
 void QtMediaPlayer::play(const QString& path)
@@ -85,18 +61,23 @@ void QtMediaPlayer::play(const QString& path)
             return;
         }
         ensurePlayer();
-        dropPlayer();
+        m_player->stop();
         m_watch->stop();
         QTimer::singleShot(0, m_host.data(), [this, gen] { finish(gen); });
         return;
     }
 
     ensurePlayer();
-    m_watch->stop();
-    newPlayer(gen);
-    m_player->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
-    if (!m_active || gen != m_generation || !m_player)
+    const QUrl url = QUrl::fromLocalFile(fi.absoluteFilePath());
+    m_player->stop();
+    // The same file again is loaded afresh: a player left at the end of a sound does
+    // not always tell the end of the next run of the same source.
+    if (m_player->source() == url)
+        m_player->setSource(QUrl());
+    m_player->setSource(url);
+    if (!m_active || gen != m_generation)
         return;   // setting the source already failed and told its end
+    m_player->setPosition(0);
     m_player->play();
     if (m_active && gen == m_generation)
         watch(m_stallMs);
@@ -109,15 +90,15 @@ void QtMediaPlayer::stop()
     m_paused = false;
     if (m_host) {
         m_watch->stop();
-        dropPlayer();
+        m_player->stop();
     }
 }
 
-qint64 QtMediaPlayer::position() const { return m_active && m_player ? m_player->position() : 0; }
+qint64 QtMediaPlayer::position() const { return m_active && m_host ? m_player->position() : 0; }
 
 void QtMediaPlayer::pause()
 {
-    if (!m_active || m_paused || !m_player) return;
+    if (!m_active || m_paused || !m_host) return;
     m_paused = true;
     // A paused sound is not stuck: the watch waits until it goes on.
     m_watch->stop();
@@ -126,7 +107,7 @@ void QtMediaPlayer::pause()
 
 void QtMediaPlayer::resume()
 {
-    if (!m_active || !m_paused || !m_player) return;
+    if (!m_active || !m_paused || !m_host) return;
     m_paused = false;
     m_player->play();
     const qint64 length = m_player->duration();
@@ -144,7 +125,7 @@ void QtMediaPlayer::watch(int ms)
 
 void QtMediaPlayer::watchProgress()
 {
-    if (!m_host || !m_player) return;
+    if (!m_host) return;
     m_progressOnly = true;
     m_lastPosition = m_player->position();
     m_watch->start(std::max(1, m_stallMs));
@@ -153,7 +134,7 @@ void QtMediaPlayer::watchProgress()
 void QtMediaPlayer::onWatchTimeout()
 {
     // A sound of unknown length that has moved on since the last look is still playing.
-    if (m_active && !m_paused && m_progressOnly && m_player && m_player->position() > m_lastPosition) {
+    if (m_active && !m_paused && m_progressOnly && m_host && m_player->position() > m_lastPosition) {
         watchProgress();
         return;
     }
@@ -173,7 +154,7 @@ void QtMediaPlayer::onStatus(int status)
         break;
     case QMediaPlayer::BufferedMedia:
     case QMediaPlayer::LoadedMedia: {
-        if (m_paused || !m_player) break;
+        if (m_paused) break;
         // Playing now: allow its length and the stall time before giving up on it;
         // of a sound whose length is not known, the player's own end is awaited while the
         // sound goes on (the watch then looks for progress: Qt may never tell the end).
@@ -194,7 +175,7 @@ void QtMediaPlayer::onFailure()
     if (!m_active)
         return;
     const quint64 gen = m_generation;
-    if (m_player) m_player->stop();
+    if (m_host) m_player->stop();
     finish(gen);
 }
 

@@ -40,8 +40,6 @@ public:
 
 private:
     void ensurePlayer();
-    void newPlayer(quint64 generation);
-    void dropPlayer();
     void onStatus(int status);
     void onFailure();
     void watch(int ms);
@@ -51,7 +49,7 @@ private:
 
     // The Qt objects hang under the application object, so they go with it.
     QPointer<QObject> m_host;
-    QMediaPlayer* m_player = nullptr;   // the current sound's own player
+    QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
     QTimer* m_watch = nullptr;
     QString m_file;

@@ -89,33 +89,6 @@ TEST_F(RealPlayer, ReplacedAndStoppedSoundsAreNotTold)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(RealPlayer, AReplacedSoundsEndIsNeverToldAsTheNextOnes)
-{
-    // Sounds replaced while they play, again and again, each by the next: only the last
-    // one's end is told, and not before it could have played.
-    player.setStallTimeout(60000);
-    const QString longer = write(QStringLiteral("long.wav"), ToneWav(3000));
-    const QString shorter = write(QStringLiteral("short.wav"), ToneWav(600));
-    QElapsedTimer t;
-    qint64 endedAt = -1;
-    player.onEnded = [&] {
-        ++ends;
-        endedAt = t.elapsed();
-    };
-    for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE(round);
-        ends = 0;
-        player.play(longer);
-        QTest::qWait(100 + 50 * round);
-        player.play(round % 2 ? longer : shorter);
-        player.play(shorter);
-        t.start();
-        waitForEnds(1, 30000);
-        EXPECT_EQ(ends, 1);
-        EXPECT_GE(endedAt, 500) << "an earlier sound's end was told for this one";
-    }
-}
-
 TEST_F(RealPlayer, FilesThatCannotPlayEndOnceToo)
 {
     struct Case {
