@@ -233,4 +233,13 @@ int FitPrinterText(PagePrinter& p, const QString& Text, int BoxWidth, int BoxHei
     return FitPrinterText(fitting, Text, BoxWidth, BoxHeight, StartSize, Bold);
 }
 
+void PrintTextAt(platform::PagePrinter& p, double x, double y, const QString& text)
+{
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.Print(text, platform::PagePrinter::Stay);
+}
+
+double HeightOfX(const platform::PagePrinter& p) { return p.TextHeight(QStringLiteral("X")); }
+
 } // namespace qv::sheets

@@ -34,6 +34,11 @@ constexpr double kSmallestPrintSize = 4;
 // the instruction's size, italic off.
 void PrintPageFrame(platform::PagePrinter& p, const int& ExtraGap, const QString& SheetKind);
 
+// Prints a text with its top left at (x, y), the current position left after it.
+void PrintTextAt(platform::PagePrinter& p, double x, double y, const QString& text);
+// The printer's TH: the height of "X" at its current font.
+double HeightOfX(const platform::PagePrinter& p);
+
 // Prints the pages of a plan one after another: from the second on a new page, each
 // opened with PrintPageFrame(ExtraGap, SheetKind) and, on a sheet of several pages, given
 // its page number line; then `content` prints the page's items.
