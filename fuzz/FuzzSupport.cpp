@@ -244,7 +244,7 @@ void ResetProgram()
     qv::state() = fresh;
     qv::ResetFrontPageSession();
     qv::ProgramState& s = qv::state();
-    s.LangBase = qv::ProgramState::BuildLangBase;
+    s.LangBase = qv::ProgramState::BuildLangBase();
     s.ProductName = QStringLiteral("Quarvelin");
     s.AppTitle = QStringLiteral("Quarvelin Play");
     s.TempFolder = Sub("media");

@@ -5,6 +5,7 @@
 #include "core/forms/Guard.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -103,13 +104,13 @@ int TypeForm::DealGame(const std::function<QString(const Pair&)>& shown, Physica
         const Pair p = pairs.at(r);
         items.emplace_back(shown(p), p.right);
     }
-    m_game.deal(items, state().FontCharset, rule);
+    m_game.deal(items, ExerciseCharset(), rule);
     return n;
 }
 
 void TypeForm::BuildKeyboard()
 {
-    StandKeys(m_game.layout(), state().FontCharset == kCentralEuropeanCharset, GridPlace);
+    StandKeys(m_game.layout(), ExerciseCharset() == kCentralEuropeanCharset, GridPlace);
     ShowKeyColours();
 }
 

@@ -19,7 +19,7 @@ namespace qv {
 
 struct ProgramState {
     // ---- Build settings and texts ---------------------------------------
-    static constexpr int BuildLangBase = QV_LANG_BASE;  // the edition's UI language
+    static int BuildLangBase();                         // the edition's UI language (Edition.cpp)
     bool CourseBuild = QV_COURSE_BUILD != 0;            // course edition; fixed by the build
     int LangBase = 0;                                   // 10000 en, 12000 de, 14000 es, 20000 pl, 22000 sk
     VbArray<QString> UIText{0, 30000};                  // every text of the program by id

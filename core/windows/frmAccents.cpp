@@ -2,6 +2,7 @@
 #include "core/forms/KeyShapes.h"
 #include "core/runtime/CodePage.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
 #include <QClipboard>
@@ -139,8 +140,11 @@ void frmAccents::Form_Load()
     MakeTopMost(this);
     setCaption(UI(32));
 
-    // The letters run in rows of nine: small letters, capitals, then the extra letters.
-    const LetterSets sets = LettersFor(st.FontCharset);
+    // The letters run in rows of nine: small letters, capitals, then the extra letters,
+    // those of the exercise's own code page (a Polish exercise in a Western edition gets
+    // the Central European ones).
+    const int charset = ExerciseCharset();
+    const LetterSets sets = LettersFor(charset);
     struct Set {
         const QStringList& letters;
         ControlArray<VbLabel>& label;
@@ -198,7 +202,7 @@ void frmAccents::Form_Load()
     }
 
     // Bottom right corner of the screen.
-    const double height = (top + 600 + (st.FontCharset == 238 ? 495 : 0)) * f;
+    const double height = (top + 600 + (charset == 238 ? 495 : 0)) * f;
     const double width = 4755 * f;
     Move(sw - width, sh - (height + 420), width, height);
 

@@ -19,7 +19,18 @@ QV_REGISTER_FORM(frmQVPlayStart)
 namespace {
 constexpr int kDesignWidth = 12000;
 constexpr int kDesignHeight = 8715;
-const QString kFrontPicture = QStringLiteral(":/pictures/front/frontpage.svg");
+// The front page's picture of each edition; it draws the title and the nine tiles in
+// the edition's words.
+QString FrontPicture(int langBase)
+{
+    switch (langBase) {
+    case 12000: return QStringLiteral(":/pictures/front/frontpage-de.svg");
+    case 14000: return QStringLiteral(":/pictures/front/frontpage-es.svg");
+    case 20000: return QStringLiteral(":/pictures/front/frontpage-pl.svg");
+    case 22000: return QStringLiteral(":/pictures/front/frontpage-sk.svg");
+    default: return QStringLiteral(":/pictures/front/frontpage.svg");
+    }
+}
 const QString kExitPicture = QStringLiteral(":/pictures/front/exit.svg");
 const QString kTilePointer = QStringLiteral(":/pictures/common/smiley.svg");
 const QString kTitle = QStringLiteral("Quarvelin");
@@ -139,7 +150,7 @@ void frmQVPlayStart::Form_Load()
             Label11.setMousePointerIcon(pointer);
         }
 
-        LanguagePicture().trySetPicture(kFrontPicture);
+        LanguagePicture().trySetPicture(FrontPicture(s.LangBase));
         LanguagePicture().setVisible(true);
 
         s.AppTitle = s.CourseBuild ? s.CourseTitle : QStringLiteral("Quarvelin Play");

@@ -102,7 +102,7 @@ bool frmSplash::InitCommonControlsVB()
 void frmSplash::Form_Load()
 {
     ProgramState& s = state();
-    SetStartValues(ProgramState::BuildLangBase);
+    SetStartValues(ProgramState::BuildLangBase());
 
     // From here every error is reported and the start-up goes on; the fifth ends it.
     m_errors = StartupErrors{};

@@ -151,3 +151,22 @@ TEST_F(AccentsTest, ClosesWhenItLosesTheFocus)
     pump();
     EXPECT_EQ(Host().find<frmAccents>(), nullptr);
 }
+
+// The letters follow the exercise's own code page: a Polish or Slovak exercise gets the
+// Central European letters in a Western edition, a Spanish one the Western letters in a
+// Central European edition; English exercises keep the edition's.
+TEST_F(AccentsTest, TheExercisesLanguageChoosesTheLetters)
+{
+    const QString western = QStringLiteral("àáâãäåæçè");
+    const QString central = QStringLiteral("ąáäćčďéęë");
+    struct Case { int fontCharset; int activityLangBase; const QString& firstRow; };
+    const Case cases[] = {{0, 600, central}, {0, 1500, central}, {0, 900, western}, {0, 0, western},
+                          {238, 1200, western}, {238, 0, central}, {238, 600, central}};
+    for (const Case& c : cases) {
+        state().FontCharset = c.fontCharset;
+        state().ActivityLangBase = c.activityLangBase;
+        frmAccents& f = Host().show<frmAccents>();
+        EXPECT_EQ(Rows(f).at(0), c.firstRow) << c.fontCharset << " / " << c.activityLangBase;
+        Host().unload(f);
+    }
+}

@@ -574,7 +574,7 @@ TEST_F(LoaderFiles, LoneLfFilesFromOurOwnFixtures)
              EXPECT_EQ(str(s.MCQuestionSoundPaths[2]), "");
              EXPECT_EQ(str(s.MCQuestionPicturePaths[1]), "");
              EXPECT_EQ(str(s.MCQuestionPicturePaths[2]), F + "mc_media_lf_files/q2.png");
-             EXPECT_EQ(num(s.ActivityLangBase), 1500);
+             EXPECT_EQ(num(s.ActivityLangBase), 1200);
          }},
     }, {}, true);
 }

@@ -45,7 +45,7 @@ TEST_F(StartupTest, SplashPreparesTheProgram)
     EXPECT_EQ(s.CourseTitle, QStringLiteral(" "));
     EXPECT_EQ(s.DocumentsPath, folders->documents);
     EXPECT_EQ(s.LearnerName, QStringLiteral("learner"));
-    EXPECT_EQ(s.LangBase, ProgramState::BuildLangBase);
+    EXPECT_EQ(s.LangBase, ProgramState::BuildLangBase());
     EXPECT_EQ(s.ProductName, QStringLiteral("Quarvelin"));
     EXPECT_EQ(s.FontCharset, 0);
 

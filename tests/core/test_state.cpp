@@ -55,7 +55,7 @@ TEST_F(StateTest, NoExerciseFolderBeforeAnExerciseIsOpened)
 TEST_F(StateTest, BuildSettingsComeFromTheBuildAndLanguageWaitsForStartUp)
 {
     EXPECT_EQ(state().CourseBuild, QV_COURSE_BUILD != 0);
-    EXPECT_EQ(ProgramState::BuildLangBase, QV_LANG_BASE);
+    EXPECT_EQ(ProgramState::BuildLangBase(), QV_LANG_BASE);
     EXPECT_EQ(state().LangBase, 0);
 }
 

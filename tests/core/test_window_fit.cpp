@@ -5,7 +5,10 @@
 // examples' pages reaches is opened by name over an example's data; the few that need
 // more get the data their own tests give them, from beside their family: the passage
 // sections the example passage lacks (mixgap/PassageSections.h), the course page (here).
+// The German edition's test program runs the same look in German, where a window that
+// still shows an English interface text is a fault too.
 #include "core/services/fonts/TextMeasurer.h"
+#include "core/services/texts/TextTables.h"
 #include "core/services/layout/ScalableForm.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "fronts/MatchFrontPage.h"
@@ -14,6 +17,7 @@
 #include "support/ProgramStart.h"
 #include "support/WindowFit.h"
 #include "test_course_support.h"
+#include <QSet>
 #include <set>
 
 namespace windowfit {
@@ -61,10 +65,57 @@ protected:
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
             const_cast<Form&>(window).grab().save(QDir(dir).filePath(file + QStringLiteral(".png")));
         }
-        for (const QString& p : qvtest::FitProblems(window)) {
+        QStringList problems = qvtest::FitProblems(window);
+        problems += EnglishLeft(window);
+        for (const QString& p : problems) {
             const QString fault = window.formName() + QStringLiteral(": ") + p;
             if (faults.insert(fault).second) report << fault + QStringLiteral("   [") + how + u']';
         }
+    }
+
+    // In an edition other than English, a text of the English interface or help tables
+    // that a window still shows (its caption or a visible control's): a window that took
+    // it from the English ids instead of its edition's. Texts of one word are left out,
+    // and so is any wording the English activity texts or the edition's own tables share.
+    QStringList EnglishLeft(const Form& window)
+    {
+        const QSet<QString>& english = EnglishOnlyTexts();
+        if (english.isEmpty()) return {};
+        QStringList left;
+        auto check = [&](const QString& where, const QString& text) {
+            if (english.contains(text.trimmed())) left << QStringLiteral("%1: English \"%2\"").arg(where, text.trimmed());
+        };
+        check(QStringLiteral("caption"), window.Caption());
+        for (const VbControl* c : window.controls()) {
+            if (!c->Visible()) continue;
+            QString text;
+            if (auto* l = dynamic_cast<const VbLabel*>(c)) text = l->text();
+            else if (auto* b = dynamic_cast<const VbCommandButton*>(c)) text = b->text();
+            else if (auto* o = dynamic_cast<const VbOptionButton*>(c)) text = o->text();
+            else if (auto* k = dynamic_cast<const VbCheckBox*>(c)) text = k->text();
+            if (!text.isEmpty()) check(qvtest::ControlName(*c), text);
+        }
+        return left;
+    }
+
+    static const QSet<QString>& EnglishOnlyTexts()
+    {
+        static const QSet<QString> texts = [] {
+            QSet<QString> english, shared;
+            const int edition = ProgramState::BuildLangBase();
+            if (edition == 10000) return english;
+            auto read = [](int table, auto&& take) {
+                ParseTextTable(TextTableResource(table), table,
+                               {[&](int id, const QString& t) { take(id, t.trimmed()); }, [](const VbError&) {}});
+            };
+            for (int table : {402, 403})
+                read(table, [&](int, const QString& t) { if (t.contains(u' ')) english.insert(t); });
+            for (int table : TextTablesForLangBase(edition))
+                read(table, [&](int, const QString& t) { shared.insert(t); });
+            read(400, [&](int id, const QString& t) { if (id <= 365) shared.insert(t); });
+            return english - shared;
+        }();
+        return texts;
     }
 
     // The shown windows other than the page, after a tile's start.

@@ -1,6 +1,7 @@
 #pragma once
 // A fixture for the tests that start the real program's front page as the splash starts
-// it, with or without a file on the command line: English interface texts, no desktop
+// it, with or without a file on the command line: the interface texts of the edition the
+// test program is (English but for the German edition's tests), no desktop
 // associations written, a scripted voice capture, and the stored exercise folder.
 #include "EnglishTexts.h"
 #include "QvTest.h"
@@ -26,7 +27,7 @@ protected:
     {
         QvTest::SetUp();
         qv::ResetFrontPageSession();
-        LoadEnglishUITexts();
+        LoadEditionUITexts();
         qv::ProgramState& s = qv::state();
         s.ProductName = QStringLiteral("Quarvelin");
         s.DocumentsPath = folders->documents;

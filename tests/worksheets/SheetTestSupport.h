@@ -60,6 +60,25 @@ inline int DarkPixels(const QImage& image)
     return dark;
 }
 
+// A Doz & Oro passage of these words (MagWords 1 .. n).
+inline void SetPassageWords(const QStringList& words)
+{
+    qv::ProgramState& s = qv::state();
+    s.MagWordCount = static_cast<int>(words.size());
+    s.MagWords.redim(0, std::max<int>(1, static_cast<int>(words.size())));
+    for (int i = 0; i < words.size(); ++i) s.MagWords[i + 1] = words[i];
+}
+
+// A dialogue of these lines of A and of B.
+inline void SetDialogueLines(const QStringList& a, const QStringList& b)
+{
+    qv::ProgramState& s = qv::state();
+    s.DialogueCountA = static_cast<int>(a.size());
+    s.DialogueCountB = static_cast<int>(b.size());
+    for (int i = 0; i < a.size(); ++i) s.DialogueLinesA[i] = a[i];
+    for (int i = 0; i < b.size(); ++i) s.DialogueLinesB[i] = b[i];
+}
+
 // A sheet test: English texts, the product's names, the documents folder with "My
 // Quarvelin Files", no printer chosen, a recording printer, and front pages that open
 // nowhere.

@@ -12,9 +12,13 @@
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
 #include "core/services/loaders/Loaders.h"
+#include "fronts/MatchFrontPage.h"
+#include "platform/QtPrinters.h"
 #include "platform/PagePrinter.h"
+#include "worksheets/forms/WorksheetForm.h"
 #include "worksheets/frame/SheetRegistry.h"
 #include "worksheets/frame/WorksheetJob.h"
+#include <QImage>
 #include <QDir>
 #include <QTest>
 #include <map>
@@ -164,6 +168,82 @@ protected:
         qv::platform::ForgetChosenPrinter();
         qv::Host().resetForTests();
         QvTest::TearDown();
+    }
+
+    // The type chosen through its caption, the count set (when given), Print, and the print
+    // dialog answered with one copy.
+    void printType(qv::WorksheetForm& f, int type, int count = -1)
+    {
+        ClickThrough(f, f.Option1Label(type));
+        ASSERT_EQ(f.sheet.SheetType, type);
+        if (count >= 0) f.sheet.SheetItemCount = count;
+        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+        Click(f.Command1);
+        pump();
+    }
+    // A fresh Text Match worksheet form over n numbered pairs, the type printed with all
+    // of them; the pages of the one job it printed.
+    template <class T>
+    const std::vector<qv::platform::PrintedPage>& printFresh(int type, int n)
+    {
+        static const std::vector<qv::platform::PrintedPage> none;
+        qv::Host().resetForTests();
+        printer->jobs.clear();
+        NumberedPairs(n);
+        printType(OpenForm<T>(), type, n);
+        EXPECT_EQ(printer->jobs.size(), 1u);
+        return printer->jobs.empty() ? none : printer->jobs.back().pages;
+    }
+    // An example exercise (examples/) opened through its front page with a PDF printer
+    // writing `pdf`, and the page's Worksheets button clicked: the worksheet form it shows
+    // (nullptr, and a failure, when none shows); `front` takes the page.
+    qv::WorksheetForm* openExampleWorksheets(const char* file, qv::ExerciseKind kind, const QString& pdf,
+                                             qv::MatchFrontPage** front = nullptr)
+    {
+        qv::SetFrontPageOpener({});
+        qv::Host().resetForTests();
+        qv::platform::setPrinter(std::make_unique<qv::platform::PdfPrinter>(pdf));
+        EXPECT_EQ(qv::OpenExercise(kind, QStringLiteral(QV_SOURCE_DIR "/examples/") + QString::fromLatin1(file)), 0);
+        pump();
+        qv::MatchFrontPage* page = nullptr;
+        for (const char* name : {"frmTextFront", "frmPicFront", "frmVGFront"})
+            if (!page) page = dynamic_cast<qv::MatchFrontPage*>(qv::Host().find(QString::fromLatin1(name)));
+        if (front) *front = page;
+        if (!page) {
+            ADD_FAILURE() << "no front page for " << file;
+            return nullptr;
+        }
+        ClickThrough(*page, page->Command4);
+        pump();
+        for (const char* name : {"frmTextWS", "frmPicWS"})
+            if (auto* f = dynamic_cast<qv::WorksheetForm*>(qv::Host().find(QString::fromLatin1(name)))) return f;
+        ADD_FAILURE() << "no worksheet form for " << file;
+        return nullptr;
+    }
+    double s() const { return qv::state().PrintScale; }
+    // A page printer on the recording printer to measure texts with, at a size.
+    std::unique_ptr<qv::platform::PagePrinter> measure(double size) const
+    {
+        auto m = std::make_unique<qv::platform::PagePrinter>(*printer, QString(), QString());
+        m->setFontSize(size);
+        return m;
+    }
+    // n Picture Match pairs "left 1" / "right 1" ..., each with a picture file of its own
+    // (the first one missing when asked).
+    void pictures(int n, bool missingFirst = false)
+    {
+        NumberedPairs(n);
+        qv::ProgramState& st = qv::state();
+        st.ExerciseKindCode = 1002;
+        for (int i = 0; i < n; ++i) {
+            const QString path = tempPath(QStringLiteral("p%1.png").arg(i));
+            if (i > 0 || !missingFirst) {
+                QImage img(40, 40, QImage::Format_RGB32);
+                img.fill(QColor::fromHsv((i * 37) % 360, 200, 220));
+                img.save(path);
+            }
+            st.PicturePaths(i) = path;
+        }
     }
 
     qvtest::RecordingPrinter* printer = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/QtPrinters.h"
 #include "quizzes/multichoice/frmMultiOutput.h"
 #include "worksheets/forms/frmMChWS.h"
+#include "worksheets/frame/PageFrame.h"
 #include "worksheets/multichoice/ChoiceSheet.h"
 #include <QFile>
 #include <QRegularExpression>

@@ -51,14 +51,7 @@ QString Words(int n, const QString& stem = QStringLiteral("w"))
     return w.join(u' ');
 }
 
-void SetDialogue(const QStringList& a, const QStringList& b)
-{
-    ProgramState& s = state();
-    s.DialogueCountA = static_cast<int>(a.size());
-    s.DialogueCountB = static_cast<int>(b.size());
-    for (int i = 0; i < a.size(); ++i) s.DialogueLinesA[i] = a[i];
-    for (int i = 0; i < b.size(); ++i) s.DialogueLinesB[i] = b[i];
-}
+void SetDialogue(const QStringList& a, const QStringList& b) { qvtest::SetDialogueLines(a, b); }
 
 // ---- The models ----------------------------------------------------------------------
 

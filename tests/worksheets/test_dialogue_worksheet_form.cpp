@@ -58,9 +58,9 @@ TEST_F(DialogueWorksheetForm, TheExamplesPageOpensItsWorksheetsAndComesBack)
         EXPECT_FALSE(page->Visible());
         EXPECT_EQ(f->Caption(), QStringLiteral("Dialogue Worksheets"));
         for (int t = 0; t < 10; ++t) {
-            EXPECT_EQ(f->typeOffered(t), t <= 6) << t;
-            EXPECT_EQ(f->Option1(t).Visible(), t <= 6) << t;
-            if (t <= 6) EXPECT_TRUE(f->Image1(t).hasPicture()) << "the sample of type " << t;
+            EXPECT_TRUE(f->typeOffered(t)) << t;
+            EXPECT_TRUE(f->Option1(t).Visible()) << t;
+            EXPECT_TRUE(f->Image1(t).hasPicture()) << "the sample of type " << t;
         }
         if (closeBox) f->close();
         else wstest::ClickThrough(*f, f->Command4);

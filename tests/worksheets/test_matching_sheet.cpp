@@ -55,7 +55,6 @@ protected:
         Click(f.Command1);
         pump();
     }
-    double s() const { return state().PrintScale; }
     // The texts of a page whose top-left corner stands at x (twips, within a twip).
     static std::vector<PrintedText> TextsAt(const PrintedPage& page, double x)
     {
@@ -282,21 +281,6 @@ TEST_F(MatchingSheet, TypeCountAndHeaderSurviveACancelledOrAbortedPrint)
 
 class PictureMatchingSheet : public MatchingSheet {
 protected:
-    void pictures(int n, bool missingFirst = false)
-    {
-        NumberedPairs(n);
-        ProgramState& st = state();
-        st.ExerciseKindCode = 1002;
-        for (int i = 0; i < n; ++i) {
-            const QString path = tempPath(QStringLiteral("p%1.png").arg(i));
-            if (i > 0 || !missingFirst) {
-                QImage img(40, 40, QImage::Format_RGB32);
-                img.fill(QColor::fromHsv((i * 37) % 360, 200, 220));
-                img.save(path);
-            }
-            st.PicturePaths(i) = path;
-        }
-    }
     // The ruled lines of the page from the instruction's rule on (after the logo box and
     // the frame).
     static std::vector<PrintedLine> Rules(const PrintedPage& page)

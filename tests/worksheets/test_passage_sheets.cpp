@@ -45,13 +45,7 @@ QStringList Words(int n, const QString& stem = QStringLiteral("w"))
     return w;
 }
 
-void SetPassage(const QStringList& words)
-{
-    ProgramState& s = state();
-    s.MagWordCount = static_cast<int>(words.size());
-    s.MagWords.redim(0, std::max<int>(1, static_cast<int>(words.size())));
-    for (int i = 0; i < words.size(); ++i) s.MagWords[i + 1] = words[i];
-}
+void SetPassage(const QStringList& words) { qvtest::SetPassageWords(words); }
 
 void SetGaps(const std::vector<GapRecord>& records, int bank)
 {
@@ -621,8 +615,8 @@ TEST_F(PassageSheetsFromTheExample, TheFormOffersItsSheetsAndPrintsThemIntoPdfFi
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(f->Caption(), QStringLiteral("Doz & Oro Worksheets"));
-    for (int t = 0; t < 13; ++t) EXPECT_EQ(f->typeOffered(t), t <= 4 || t >= 8) << t;
-    for (int t = 0; t <= 4; ++t) EXPECT_FALSE(f->typeSwitchedOff(t)) << t;
+    for (int t = 0; t < 13; ++t) EXPECT_TRUE(f->typeOffered(t)) << t;
+    for (int t = 0; t <= 7; ++t) EXPECT_FALSE(f->typeSwitchedOff(t)) << t;
     EXPECT_EQ(f->Option1Label(3).Caption(), QStringLiteral("Gap Fill"));
 
     // A held sample enlarges after half a second and goes back when released.

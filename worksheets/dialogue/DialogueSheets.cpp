@@ -8,6 +8,7 @@
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 #include "worksheets/frame/BoxGrid.h"
+#include "worksheets/frame/JumbledRows.h"
 #include "worksheets/frame/PageFrame.h"
 #include "worksheets/frame/SheetLetters.h"
 #include "worksheets/frame/SheetTypeSwitch.h"
@@ -231,7 +232,6 @@ int PrintHalfLinesSheet(SheetPrint& sp)
 
 int PrintWordJumbleSheet(SheetPrint& sp)
 {
-    ProgramState& st = state();
     const ScannedTurns words = ScanTurnsFor(sp, kWordJumble);
     if (words.refused) return -1;
     QStringList jumbled;
@@ -240,22 +240,9 @@ int PrintWordJumbleSheet(SheetPrint& sp)
     PagePrinter& p = sp.p;
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
     PrintPageFrame(p, 1, QString());
-    const double s = st.PrintScale;
-    const int n = static_cast<int>(jumbled.size());
-    const double rowH = IntPart(static_cast<double>(st.PrintAreaHeight) / n);
-    const double band = IntPart(0.85 * rowH);
-    for (int r = 0; r < n; ++r) {
-        if (r < n - 1) p.Line(st.PrintLeft, st.PrintAreaTop + (r + 1) * rowH, st.PrintRight, st.PrintAreaTop + (r + 1) * rowH);
-        // Each text line centred in the upper half of its writing band.
-        const auto lineTop = [&] { return st.PrintAreaTop + r * rowH + (rowH - band) / 2 + (band / 2 - TH(p)) / 2; };
-        const QString label = Label(kWordJumbleLabels, r);
-        p.setFontSize(12 * s);
-        PrintAt(p, 600 * s, lineTop(), label);
-        const double labelW = p.TextWidth(label);
-        while (p.TextWidth(jumbled[r]) > st.PrintAreaWidth - 1000 * s && OnePointSmaller(p)) {
-        }
-        PrintAt(p, 600 * s + labelW, lineTop(), jumbled[r]);
-    }
+    QStringList labels;
+    for (int r = 0; r < jumbled.size(); ++r) labels << Label(kWordJumbleLabels, r);
+    PrintJumbledRows(p, labels, jumbled);
     p.EndDoc();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
+#include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 
 namespace qv::sheets {
@@ -22,13 +23,6 @@ bool Smaller(PagePrinter& p, double step)
     return true;
 }
 
-// Shrinks the font until the text is no wider than the room (or the smallest size).
-void ShrinkToWidth(PagePrinter& p, const QString& text, double room, double step)
-{
-    while (p.TextWidth(text) > room && Smaller(p, step)) {
-    }
-}
-
 void Box(PagePrinter& p, double left, double top, double right, double bottom)
 {
     p.Line(left, top, right, top);
@@ -38,6 +32,24 @@ void Box(PagePrinter& p, double left, double top, double right, double bottom)
 }
 
 } // namespace
+
+void ShrinkToWidth(PagePrinter& p, const QString& text, double room, double step)
+{
+    while (p.TextWidth(text) > room && Smaller(p, step)) {
+    }
+}
+
+void PrintSheetPages(PagePrinter& p, const std::vector<SheetPage>& plan, int ExtraGap, const QString& SheetKind,
+                     const std::function<void(const SheetPage&)>& content)
+{
+    const int pages = static_cast<int>(plan.size());
+    for (int pg = 0; pg < pages; ++pg) {
+        if (pg > 0) p.NewPage();
+        PrintPageFrame(p, ExtraGap, SheetKind);
+        PrintPageNumber(p, pg + 1, pages);
+        content(plan[static_cast<size_t>(pg)]);
+    }
+}
 
 void PrintPageFrame(PagePrinter& p, const int& ExtraGap, const QString& SheetKind)
 {
@@ -220,5 +232,14 @@ int FitPrinterText(PagePrinter& p, const QString& Text, int BoxWidth, int BoxHei
     PageFitting fitting(p);
     return FitPrinterText(fitting, Text, BoxWidth, BoxHeight, StartSize, Bold);
 }
+
+void PrintTextAt(platform::PagePrinter& p, double x, double y, const QString& text)
+{
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.Print(text, platform::PagePrinter::Stay);
+}
+
+double HeightOfX(const platform::PagePrinter& p) { return p.TextHeight(QStringLiteral("X")); }
 
 } // namespace qv::sheets

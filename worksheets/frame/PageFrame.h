@@ -7,7 +7,10 @@
 //   // ... the sheet prints inside PrintLeft .. PrintRight, from PrintAreaTop down
 //   const int size = FitPrinterText(p, text, 3000, 900, 14 * s, 1);
 //   // PrintLineCount 0: the text stands whole in PrintLines(1); else lines 1 .. n
+#include "PagePlan.h"
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace qv::platform {
 class PagePrinter;
@@ -30,6 +33,21 @@ constexpr double kSmallestPrintSize = 4;
 // inside the area; SheetKind "dom" prints no frame and no rules. The font is left at
 // the instruction's size, italic off.
 void PrintPageFrame(platform::PagePrinter& p, const int& ExtraGap, const QString& SheetKind);
+
+// Prints a text with its top left at (x, y), the current position left after it.
+void PrintTextAt(platform::PagePrinter& p, double x, double y, const QString& text);
+// The printer's TH: the height of "X" at its current font.
+double HeightOfX(const platform::PagePrinter& p);
+
+// Prints the pages of a plan one after another: from the second on a new page, each
+// opened with PrintPageFrame(ExtraGap, SheetKind) and, on a sheet of several pages, given
+// its page number line; then `content` prints the page's items.
+void PrintSheetPages(platform::PagePrinter& p, const std::vector<SheetPage>& plan, int ExtraGap, const QString& SheetKind,
+                     const std::function<void(const SheetPage&)>& content);
+
+// Makes the printer's font `step` points smaller at a time, read back from the printer,
+// while the text is wider than the room; never below kSmallestPrintSize.
+void ShrinkToWidth(platform::PagePrinter& p, const QString& text, double room, double step = 1);
 
 // Paints a picture file stretched into the rectangle (twips); a file that cannot be
 // read as a picture paints the program's placeholder picture.

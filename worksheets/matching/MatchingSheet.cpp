@@ -189,13 +189,8 @@ int PrintTextMatchingSheet(SheetPrint& sp)
     const double s = st.PrintScale;
     const int n = sheet.SheetItemCount;
     const std::vector<SheetPage> plan = PlanPages(sheet);
-    const int pages = static_cast<int>(plan.size());
-    if (pages == 0) return -1;   // no pairs: nothing to print
-    for (int pg = 0; pg < pages; ++pg) {
-        const SheetPage& page = plan[static_cast<size_t>(pg)];
-        if (pg > 0) p.NewPage();
-        PrintPageFrame(p, 1, QString());
-        PrintPageNumber(p, pg + 1, pages);
+    if (plan.empty()) return -1;   // no pairs: nothing to print
+    PrintSheetPages(p, plan, 1, QString(), [&](const SheetPage& page) {
         const double h = IntPart(st.PrintAreaHeight / static_cast<double>(page.count));
         const double m = IntPart(0.75 * h);
         p.setFontSize(12 * s);
@@ -217,7 +212,7 @@ int PrintTextMatchingSheet(SheetPrint& sp)
             PrintLines(p, xs + 700 * s, band + (h - Whole(right.height())) / 2, right);
             Square(p, xs, band + (h - 500 * s) / 2, 500 * s);
         }
-    }
+    });
     p.EndDoc();
     return 0;
 }
@@ -229,16 +224,11 @@ int PrintPictureMatchingSheet(SheetPrint& sp)
     ApplyStandardPrinterSettings(p, sheet.SheetCopies);
     const double s = state().PrintScale;
     const std::vector<SheetPage> plan = PlanPages(sheet);
-    const int pages = static_cast<int>(plan.size());
-    if (pages == 0) return -1;
-    for (int pg = 0; pg < pages; ++pg) {
-        const SheetPage& page = plan[static_cast<size_t>(pg)];
-        if (pg > 0) p.NewPage();
-        PrintPageFrame(p, 0, QString());
-        PrintPageNumber(p, pg + 1, pages);
+    if (plan.empty()) return -1;
+    PrintSheetPages(p, plan, 0, QString(), [&](const SheetPage& page) {
         if (page.count > 6) PicturePageInGrid(p, sheet, page, s);
         else PicturePageInRows(p, sheet, page, s);
-    }
+    });
     p.EndDoc();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/services/frontpage/FrontPage.h"
 #include "KindReaders.h"
 #include "TextFields.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/FormHost.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/VbError.h"
@@ -245,10 +246,19 @@ void OpenTextFile(const ExerciseKindInfo& info, const KindParts& parts, const QS
     s.ActivityList.clear();
     s.ExerciseIsPackage = false;
 
-    FieldCursor fields(DecodeExerciseText(bytes));
+    // Read in the edition's code page first; an exercise whose language has another one
+    // is read again in that (its structure is ASCII, so only its letters change).
+    const CodePage edition = EditionCodePage();
+    FieldCursor fields(DecodeSingleByte(bytes, edition));
     if (parts.beforeText)
         parts.beforeText();
     parts.readText(fields);
+    if (const CodePage own = ExerciseCodePage(s.ActivityLangBase.toInt(), edition); own != edition) {
+        FieldCursor again(DecodeSingleByte(bytes, own));
+        if (parts.beforeText)
+            parts.beforeText();
+        parts.readText(again);
+    }
     TextMediaPaths(info, parts, path);
     if (parts.afterText)
         parts.afterText();

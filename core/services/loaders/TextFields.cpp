@@ -1,4 +1,5 @@
 #include "TextFields.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/VbError.h"
@@ -135,8 +136,7 @@ GapField ParseGapField(const QString& field)
 
 QString DecodeExerciseText(const QByteArray& bytes)
 {
-    const CodePage cp = state().FontCharset == 238 ? CodePage::Windows1250 : CodePage::Windows1252;
-    return DecodeSingleByte(bytes, cp);
+    return DecodeSingleByte(bytes, EditionCodePage());
 }
 
 } // namespace qv

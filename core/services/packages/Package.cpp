@@ -3,6 +3,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/runtime/VbError.h"
 #include "core/state/ProgramState.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include <QtEndian>
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ constexpr int kMaxMultiChoiceQuestions = 100;
 
 CodePage AnsiCodePage()
 {
-    const int base = ProgramState::BuildLangBase;
+    const int base = ProgramState::BuildLangBase();
     return (base == 20000 || base == 22000) ? CodePage::Windows1250 : CodePage::Windows1252;
 }
 
@@ -159,6 +160,10 @@ public:
     // Checks that `bytes` more bytes are there before a long run of fields.
     virtual void expect(qint64 bytes) = 0;
 
+    // The exercise's language (an Integer), noted: its texts belong to its code page.
+    int language(const NumGet& get) { return languageRead = integer(get); }
+    int languageRead = 0;
+
     // A block present when the name is not blank (reading) or the source path is set (writing).
     QString optionalMedia(const QString& name, const QString& sub, const TextGet& source)
     {
@@ -195,9 +200,16 @@ public:
     }
     QString text(int width, const TextGet&) override
     {
-        const QString t = TrimSpaces(DecodeSingleByte(take(width), AnsiCodePage()));
+        QByteArray raw = take(width);
+        const QString t = TrimSpaces(DecodeSingleByte(raw, AnsiCodePage()));
+        texts.emplace_back(lines.size(), std::move(raw));
         lines.emplace_back(t);
         return t;
+    }
+    // The text lines read again in another code page.
+    void decodeTexts(CodePage cp)
+    {
+        for (const auto& [line, raw] : texts) lines[line] = Variant(TrimSpaces(DecodeSingleByte(raw, cp)));
     }
     void blankLine() override { lines.emplace_back(QString()); }
     int reservePathLine() override
@@ -254,6 +266,7 @@ public:
 
 private:
     static constexpr qint64 kPiece = 1 << 20;
+    std::vector<std::pair<size_t, QByteArray>> texts;   // each text line and its bytes
 
     qint64 left() const { return m_size - m_pos; }
     QByteArray take(qint64 n)
@@ -302,6 +315,8 @@ private:
 class Writer final : public Archive {
 public:
     bool reading() const override { return false; }
+    // The texts in the code page of the exercise's language, as a reader takes them.
+    Writer() : m_cp(ExerciseCodePage(state().ActivityLangBase.toInt(), AnsiCodePage())) {}
 
     int integer(const NumGet& get, bool) override
     {
@@ -317,8 +332,8 @@ public:
     }
     QString text(int width, const TextGet& get) override
     {
-        QByteArray b = EncodeSingleByte(get(), AnsiCodePage()).left(width);
-        const QString stored = TrimSpaces(DecodeSingleByte(b, AnsiCodePage()));
+        QByteArray b = EncodeSingleByte(get(), m_cp).left(width);
+        const QString stored = TrimSpaces(DecodeSingleByte(b, m_cp));
         b.append(QByteArray(width - b.size(), ' '));
         out.append(b);
         return stored;
@@ -337,6 +352,8 @@ public:
     QByteArray out;
 
 private:
+    CodePage m_cp;
+
     void putInt(int v, int bytes)
     {
         const auto u = uint32_t(v);
@@ -361,7 +378,7 @@ QString TextMatchLayout(Archive& a)
     a.text(200, [] { return S().ActivityList; });
     a.integer([] { return double(S().TextGamesEnabled); });
     const QString sound = a.text(200, [] { return S().AttachedSoundName; });
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
     return a.optionalMedia(sound, QStringLiteral("audio"), [] { return S().AttachedSoundPath; });
 }
 
@@ -375,7 +392,7 @@ void PictureMatchLayout(Archive& a)
     for (int i = 0; i < n; ++i) pathLines.push_back(a.reservePathLine());
     for (int i = 0; i < n; ++i) a.text(200, [i] { return S().RightItems[i].toString(); });
     a.text(200, [] { return S().ActivityList; });
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
     for (int i = 0; i < n; ++i)
         a.media(names[size_t(i)], QStringLiteral("images"), [i] { return S().PicturePaths[i].toString(); }, pathLines[size_t(i)]);
 }
@@ -392,7 +409,7 @@ void SoundMatchLayout(Archive& a)
     a.text(200, [] { return S().ActivityList; });
     a.integer([] { return double(S().TextGamesEnabled); });
     a.integer([] { return double(S().SoundMatchOption); });
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
     for (int i = 0; i < n; ++i)
         a.media(names[size_t(i)], QStringLiteral("audio"), [i] { return S().SoundPaths[i]; }, pathLines[size_t(i)]);
 }
@@ -408,7 +425,7 @@ void PicSoundLayout(Archive& a)
     for (int i = 0; i < n; ++i) pictures.push_back(a.text(200, [i] { return S().PSPictureNames[i]; }));
     for (int i = 0; i < n; ++i) pictureSlots.push_back(a.reservePathLine());
     a.text(200, [] { return S().ActivityList; });
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
     for (int i = 0; i < n; ++i)
         a.media(sounds[size_t(i)], QStringLiteral("audio"), [i] { return S().PSSoundPaths[i]; }, soundSlots[size_t(i)]);
     for (int i = 0; i < n; ++i)
@@ -428,7 +445,7 @@ void GridMatchLayout(Archive& a)
     a.text(200, [] { return S().ActivityList; });
     a.text(200, [] { return S().GridRowShuffleText; });
     a.text(200, [] { return S().GridColumnShuffleText; });
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
 }
 
 // The Doz & Oro list field as written: the activity codes and the words of the
@@ -464,7 +481,7 @@ QString MixGapLayout(Archive& a)
     }
     a.integer([] { return double(S().GapWordBank); });
     a.text(200, [] { return S().GapInstructions; });
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
     const int k = a.count(2, [] { return double(S().MagFindCount); }, 600);
     for (int p = 1; p <= k; ++p) {
         a.text(300, [p] { return S().MagFindPrompts[p]; });
@@ -549,7 +566,7 @@ QString DialogueLayout(Archive& a)
     for (int i = 0; i < na; ++i) a.text(300, [i] { return S().DialogueLinesA[i]; });
     for (int i = 0; i < nb; ++i) a.text(300, [i] { return S().DialogueLinesB[i]; });
     const QString sound = a.text(200, [] { return S().DialogueSoundName; });
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
     const int p = a.count(2, [] { return double(S().DialFindCount); }, 600);
     for (int i = 1; i <= p; ++i) {
         a.text(300, [i] { return S().DialFindPrompts[i]; });
@@ -605,7 +622,7 @@ void MultiChoiceLayout(Archive& a, MultiChoiceMedia* media)
     };
     const std::vector<QString> sounds = flaggedNames(S().MCQuestionSoundNames);
     const std::vector<QString> pictures = flaggedNames(S().MCQuestionPictureNames);
-    a.integer(LanguageValue);
+    a.language(LanguageValue);
     a.text(200, [] { return QString(); });
 
     const QString quizPath = a.optionalMedia(quizSound, QStringLiteral("audio"), [] { return S().MCQuizSoundPath; });
@@ -740,6 +757,8 @@ int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
     reader.addToHash(magic);
     MultiChoiceMedia mc;
     const QString soundPath = RunLayout(reader, kind, &mc);
+    if (const CodePage own = ExerciseCodePage(reader.languageRead, AnsiCodePage()); own != AnsiCodePage())
+        reader.decodeTexts(own);
     reader.hashRest();
     f.close();
     reader.keepMedia();
