@@ -254,10 +254,21 @@ void ResetProgram()
 
 namespace {
 
+// A path through one of this process's folder handles (/proc/self/fd/N/name, as the
+// web copies hand their downloads over) stands for a name in the folder the handle holds.
+QString ThroughHandles(const QString& path)
+{
+    if (!path.startsWith(QLatin1String("/proc/self/fd/"))) return path;
+    const QFileInfo entry(path);
+    const QString folder = QFileInfo(entry.path()).canonicalFilePath();
+    return folder.isEmpty() ? path : folder + u'/' + entry.fileName();
+}
+
 bool Inside(const QString& path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return clean.startsWith(folders().root + u'/');
+    const QString clean = QDir::cleanPath(QFileInfo(ThroughHandles(path)).absoluteFilePath());
+    const QString root = folders().root, realRoot = QFileInfo(root).canonicalFilePath();
+    return clean.startsWith(root + u'/') || (!realRoot.isEmpty() && clean.startsWith(realRoot + u'/'));
 }
 
 } // namespace

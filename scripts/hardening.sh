@@ -62,7 +62,7 @@ if ((run_tests)); then
   source "$here/scripts/test-audio.sh"
   start_test_audio
   trap stop_test_audio EXIT
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || tests_failed=1
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" || tests_failed=1
   stop_test_audio
   trap - EXIT
 fi

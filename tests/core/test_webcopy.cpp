@@ -407,6 +407,73 @@ TEST_F(WebCopyTest, AMediaNameStartingWithAColonIsAFileInTheMediaFolder)
     EXPECT_EQ(ReadAll(state().AttachedSoundPath), QByteArrayLiteral("RIFF"));
 }
 
+// Swaps a folder for a link to another folder as the first download begins, then
+// downloads as the real one does.
+class SwappingDownloader : public platform::Downloader {
+public:
+    SwappingDownloader(QString folder, QString linkTarget, bool keepAside)
+        : m_folder(std::move(folder)), m_target(std::move(linkTarget)), m_keepAside(keepAside)
+    {
+    }
+    QString download(const QString& url, const QString& targetPath) override
+    {
+        if (!m_swapped) {
+            m_swapped = true;
+            const bool moved = m_keepAside ? QDir().rename(m_folder, m_folder + QStringLiteral(".aside")) : QDir().rmdir(m_folder);
+            EXPECT_TRUE(moved) << m_folder.toStdString();
+            EXPECT_TRUE(QFile::link(m_target, m_folder)) << m_folder.toStdString();
+        }
+        return m_real.download(url, targetPath);
+    }
+
+private:
+    QString m_folder, m_target;
+    bool m_keepAside;
+    bool m_swapped = false;
+    platform::QtDownloader m_real{5000, 1024 * 1024};
+};
+
+TEST_F(WebCopyTest, AFolderSwappedForALinkAfterItWasOpenedReceivesNothing)
+{
+    struct Case {
+        const char* folder;   // under the web-copy folder ("" the folder itself)
+        bool keepAside;       // moved aside (it goes on receiving) or removed
+    };
+    const Case cases[] = {{"", true}, {"lesson[1]_pics", true}, {"lesson[1]_pics", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "folder '" << c.folder << "', " << (c.keepAside ? "moved aside" : "removed"));
+        QDir(WebCopyFolder()).removeRecursively();
+        QDir(WebCopyFolder() + QStringLiteral(".aside")).removeRecursively();
+        Host().resetForTests();
+        messages->shown.clear();
+        server.files["/lessons/lesson.PVP"] = "exercise";
+        pictures(3);
+        const QString path = browserCopy(QStringLiteral("lesson[1].PVP"), server.base() + QStringLiteral("/lessons/lesson.PVP"));
+        const QString outside = tempPath(QStringLiteral("outside"));
+        QDir(outside).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(outside));
+        const QString swapped = *c.folder ? web(QString::fromLatin1(c.folder)) : WebCopyFolder();
+        platform::setDownloader(std::make_unique<SwappingDownloader>(swapped, outside, c.keepAside));
+
+        const bool ended = run(ExerciseKind::PictureMatch, path);
+        EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            << QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString();
+        if (c.keepAside) {
+            // The folder that was opened received the downloads where it went.
+            EXPECT_FALSE(ended);
+            const QString aside = swapped + QStringLiteral(".aside");
+            EXPECT_EQ(ReadAll(aside + (*c.folder ? QStringLiteral("/p2.png") : QStringLiteral("/lesson[1]_pics/p2.png"))),
+                      QByteArrayLiteral("png2"));
+        } else {
+            // A removed folder takes nothing: the download fails as any other.
+            EXPECT_TRUE(ended);
+            ASSERT_EQ(messages->shown.size(), 2u);
+            EXPECT_TRUE(messages->shown[0].prompt.startsWith(QStringLiteral("Error while downloading p0.png from ")));
+        }
+        QFile::remove(swapped);
+    }
+}
+
 TEST_F(WebCopyTest, TheWebCopyTest)
 {
     ProgramState& s = state();

@@ -1,6 +1,8 @@
 // Random use of every registered window. Each window is opened as a learner reaches it
-// (an example exercise opened as on the command line, then the tile or picture of the
-// page that opens it; a window no tile opens is shown by name over an example), then
+// (an example exercise opened as on the command line, then the tile, picture or button
+// of the page that opens it; a window no tile opens is shown by name over an example; the few
+// that need more get the data their own tests give them: the passage sections the example
+// passage lacks, a course of one unit), then
 // it receives random events drawn from a fixed seed of its own: clicks at random points
 // of the window (what lies there takes them), drags, letters (accented too), Return,
 // Escape, Tab, arrows, its timers' ticks, Help, Restart, full screen on and off, and
@@ -25,6 +27,8 @@
 #include "core/runtime/Random.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/layout/ScalableForm.h"
+#include "core/test_course_support.h"
+#include "mixgap/PassageSections.h"
 #include "platform/Platform.h"
 #include <QApplication>
 #include <QDir>
@@ -190,16 +194,26 @@ public:
 
 // ---- Routes ----------------------------------------------------------------------------
 
+// What a route adds to its example before the page is used.
+enum class Way {
+    None,
+    EverySection,   // the passage with the sections the example passage lacks, its page again
+    Course,         // a course edition of one unit, its page shown
+};
+
 struct Route {
     QString example;   // opened as on the command line ("" none)
+    Way setup = Way::None;
     QString page;      // then a click on this window's control ...
     int control = -1;  // ... of this index among its controls
-    bool byName = false;
+    QString byName;    // then this window shown by name ("" none)
     QString describe() const
     {
         QString d = example.isEmpty() ? QStringLiteral("no exercise") : QFileInfo(example).fileName();
+        if (setup == Way::EverySection) d += QStringLiteral(" with every passage section");
+        if (setup == Way::Course) d += QStringLiteral(", a course of one unit");
         if (control >= 0) d += QStringLiteral(", control %1 of %2").arg(control).arg(page);
-        if (byName) d += QStringLiteral(", shown by name");
+        if (!byName.isEmpty()) d += QStringLiteral(", %1 shown by name").arg(byName);
         return d;
     }
 };
@@ -251,6 +265,8 @@ protected:
     void TearDown() override
     {
         m_finished = true;
+        state().CourseBuild = false;
+        SetCourseFolderForTests(std::nullopt);
         ProgramStartTest::TearDown();
     }
 
@@ -283,6 +299,7 @@ protected:
         modal.start();
         Start(r.example);
         pump();
+        Prepare(r.setup);
         if (r.control >= 0) {
             Form* page = Host().find(r.page);
             if (!Shows(page) || r.control >= int(page->controls().size())) return false;
@@ -291,16 +308,39 @@ protected:
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(5, w->width() / 2), std::min(5, w->height() / 2)));
             pump();
         }
-        if (r.byName) {
-            Guarded(nullptr, [&] { Host().showByName(window); });
+        if (!r.byName.isEmpty()) {
+            Guarded(nullptr, [&] { Host().showByName(r.byName); });
             pump();
         }
         return Shows(Host().find(window));
     }
 
+    // The data a route adds, as the windows' own tests give it.
+    void Prepare(Way setup)
+    {
+        if (setup == Way::EverySection) {
+            mixgaptest::AddPassageSections();
+            Host().resetForTests();
+            pump();
+            Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
+            pump();
+        } else if (setup == Way::Course) {
+            const QString folder = tempPath(QStringLiteral("course"));
+            QDir().mkpath(folder);
+            QFile::copy(coursetest::Example(QStringLiteral("food.pvl3")), QDir(folder).filePath(QStringLiteral("food.pvl3")));
+            SetCourseFolderForTests(folder);
+            ReadCourseContentList(coursetest::ContentList(QStringLiteral("Spanish"),
+                                                          {{QStringLiteral("Unit 1"), coursetest::Exercises(3)}}));
+            state().CourseBuild = true;
+            state().CurrentUnit = 1;
+            Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmSpecialFront")); });
+            pump();
+        }
+    }
+
     // Every window a learner reaches from the examples: the windows each example shows,
-    // and those a click on a picture of those windows shows (the pages' tiles). Found
-    // once and kept for the run.
+    // and those a click on a picture or a button of those windows shows (the pages' tiles,
+    // their Worksheets button). Found once and kept for the run.
     std::map<QString, Route>& Routes()
     {
         static std::map<QString, Route> routes;
@@ -310,28 +350,32 @@ protected:
         m_discovering = true;
         QStringList examples = Examples();
         examples.prepend(QString());
-        // A picture of a page is clicked once: another exercise of the same kind adds
-        // only the tiles its data shows.
+        // A picture or button of a page is clicked once: another exercise of the same kind adds
+        // only the tiles its data shows. True when the route shows a passage page that
+        // lacks sections.
         std::set<std::pair<QString, int>> explored;
-        for (const QString& example : examples + FixtureExercises()) {
+        const auto explore = [&](const Route& start) {
             Fresh();
-            Start(example);
-            pump();
+            Open(QString(), start);
             const std::set<QString> base = ShownNames();
+            const bool lacksSections = base.count(QStringLiteral("frmExampPupStart")) && state().MultiGapCount == 0;
             std::vector<std::pair<QString, int>> pictures;
             for (const QString& name : base) {
-                routes.try_emplace(name, Route{example});
+                routes.try_emplace(name, start);
                 Form* f = Host().find(name);
                 for (size_t i = 0; i < f->controls().size(); ++i) {
                     VbControl* c = f->controls()[i];
-                    if (c->kind() == ControlKind::Image && c->widget() && c->widget()->isVisible() &&
+                    const bool opens = c->kind() == ControlKind::Image || c->kind() == ControlKind::CommandButton;
+                    if (opens && c->widget() && c->widget()->isVisible() &&
                         explored.emplace(name, int(i)).second)
                         pictures.emplace_back(name, int(i));
                 }
             }
             for (const auto& [page, index] : pictures) {
                 Fresh();
-                const Route r{example, page, index};
+                Route r = start;
+                r.page = page;
+                r.control = index;
                 m_modalsSeen.clear();
                 Open(page, r);
                 std::set<QString> reached = ShownNames();
@@ -339,13 +383,18 @@ protected:
                 for (const QString& name : reached)
                     if (!base.count(name)) routes.try_emplace(name, r);
             }
-        }
+            return lacksSections;
+        };
+        for (const QString& example : examples + FixtureExercises())
+            if (explore(Route{example}))
+                explore(Route{example, Way::EverySection});
+        explore(Route{QString(), Way::Course});
         // The windows no picture opens: shown by name over the first example that lets them.
         for (const QString& window : RegisteredWindows()) {
             if (routes.count(window)) continue;
             for (const QString& example : examples) {
                 Fresh();
-                const Route r{example, QString(), -1, true};
+                const Route r{example, Way::None, QString(), -1, window};
                 if (Open(window, r)) {
                     routes.emplace(window, r);
                     break;

@@ -48,17 +48,6 @@ KnownTempFolder& knownTempFolder()
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// A folder of the cache inside the folder whose handle is `at`: made private
-// (0700) when missing, then opened; an entry that is not a real folder (a link to one
-// included) raises 75.
-int OpenPrivateFolder(int at, const QByteArray& name)
-{
-    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
-    const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) Raise(75);
-    return fd;
-}
-
 // An existing folder of the cache inside `at`, opened without following a link; -1
 // when there is none (or a link, or anything else, stands there).
 int OpenExistingFolder(int at, const char* name)
@@ -66,18 +55,6 @@ int OpenExistingFolder(int at, const char* name)
     if (at < 0) return -1;
     return ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
-
-// Closes a handle when it goes.
-struct FolderHandle {
-    int fd = -1;
-    explicit FolderHandle(int f) : fd(f) {}
-    ~FolderHandle()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-};
 
 // TempFolder's handle for emptying and the record: -1 when it is missing or refused.
 int TempFolderIfThere()
@@ -197,6 +174,19 @@ QString CacheFileName(const QString& safeName)
         if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
     }
     return head + mark + extension;
+}
+
+int OpenPrivateFolder(int at, const QByteArray& name)
+{
+    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST) RaiseWriteFailure(errno);
+    const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) Raise(75);
+    return fd;
+}
+
+FolderHandle::~FolderHandle()
+{
+    if (fd >= 0) ::close(fd);
 }
 
 void RememberTempFolder()

@@ -47,6 +47,21 @@ void ExtractMediaFile(const QByteArray& bytes, const QString& fileName, const QS
 // the same name always lands on the same file.
 QString CacheFileName(const QString& safeName);
 
+// A private folder inside the folder whose handle is `at`: made (0700) when missing,
+// then opened (O_DIRECTORY, close-on-exec) without following a link; the caller closes
+// it. An entry there that is not a real folder (a link to one included) raises 75, a
+// folder that cannot be made 75 (or the disk-full error).
+int OpenPrivateFolder(int at, const QByteArray& name);
+
+// Closes a folder handle when it goes.
+struct FolderHandle {
+    int fd = -1;
+    explicit FolderHandle(int f) : fd(f) {}
+    ~FolderHandle();
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+};
+
 // TempFolder, opened for the cache (O_DIRECTORY, close-on-exec); the caller closes it.
 // The folder is made private when missing. A link there is followed only when it is
 // the folder this process found there first (the learner's own link to a folder of

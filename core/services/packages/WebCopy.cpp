@@ -11,8 +11,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
-#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -47,25 +48,23 @@ bool MultiChoiceNamesMedia()
     return false;
 }
 
-void EnsurePrivateFolder(const QString& path)
+// The web-copy folder, opened (and made private when missing) inside the temporary
+// folder, itself opened without following a link; the caller closes it.
+int OpenWebCopyFolder(QString* path = nullptr)
 {
-    const QByteArray p = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(p.constData(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode)) Raise(75);
-        return;
-    }
-    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) {
-        if (errno == ENOSPC || errno == EDQUOT) RaiseDiskFull();
-        Raise(75);
-    }
+    const QString temp = platform::folders().tempFolder();
+    if (temp.isEmpty()) Raise(75);
+    const FolderHandle tempFolder(::open(QFile::encodeName(temp).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (tempFolder.fd < 0) Raise(75);
+    const int fd = OpenPrivateFolder(tempFolder.fd, QByteArrayLiteral("web"));
+    if (path) *path = QDir(temp).filePath(QStringLiteral("web"));
+    return fd;
 }
 
-bool EntryExists(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
+// A path to the entry `name` of the folder whose handle is `folder`, for the downloader,
+// which writes by path: it reaches the folder that was opened through this process's
+// own handle, whatever has been put at the folder's name since.
+QString ThroughHandle(int folder, const QString& name) { return QStringLiteral("/proc/self/fd/%1/").arg(folder) + name; }
 
 QWidget* MessageCaller() { return Host().find(QStringLiteral("frmQVPlayStart")); }
 
@@ -83,23 +82,25 @@ public:
     {
         ProgramState& s = state();
         m_baseName = s.ExerciseBaseName.toString();
-        m_folder = WebCopyFolder();
+        // Every folder and file is made relative to a handle opened without following a
+        // link: a folder swapped for a link meanwhile receives nothing.
+        m_folderHandle.fd = OpenWebCopyFolder(&m_folder);
         const QString localBase = SafeMediaName(m_baseName);
         if (localBase.isEmpty()) Raise(52);
         m_localBase = localBase;
         // Joined by hand here and below: QDir would take a name that starts with ':'
         // for a resource path.
-        m_mediaFolder = m_folder + u'/' + localBase + QLatin1String(web.sideFolderSuffix);
-        EnsurePrivateFolder(m_mediaFolder);
+        const QString mediaFolderName = localBase + QLatin1String(web.sideFolderSuffix);
+        m_mediaFolder = m_folder + u'/' + mediaFolderName;
+        m_mediaHandle.fd = OpenPrivateFolder(m_folderHandle.fd, QFile::encodeName(mediaFolderName));
     }
 
     void run()
     {
         ProgramState& s = state();
         const QString ext = QLatin1String(m_web.textExtension);
-        const QString local = m_folder + u'/' + m_localBase + ext;
-        fetch(m_baseName + ext, m_base + ext, local);
-        s.ExercisePath = local;
+        fetch(m_baseName + ext, m_base + ext, m_folderHandle.fd, m_localBase + ext);
+        s.ExercisePath = m_folder + u'/' + m_localBase + ext;
 
         switch (m_kind) {
         case ExerciseKind::TextMatch:
@@ -155,22 +156,25 @@ private:
         const QString safe = SafeMediaName(name);
         const QString suffix = QLatin1String(m_web.sideFolderSuffix);
         if (safe.isEmpty()) fail(name, m_base + suffix + u'/' + name);
-        const QString local = m_mediaFolder + u'/' + safe;
-        fetch(name, WebMediaAddress(m_base, suffix, safe), local);
-        return local;
+        fetch(name, WebMediaAddress(m_base, suffix, safe), m_mediaHandle.fd, safe);
+        return m_mediaFolder + u'/' + safe;
     }
 
-    void fetch(const QString& name, const QString& address, const QString& local)
+    // Downloads `address` into the entry `fileName` of the folder `folder` (a handle)
+    // unless a file is there already.
+    void fetch(const QString& name, const QString& address, int folder, const QString& fileName)
     {
-        if (EntryExists(local)) {
+        const QByteArray entry = QFile::encodeName(fileName);
+        struct stat st {};
+        if (::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             // An empty file is what a download cut short by a full disk once left
             // behind: it is fetched again rather than used.
-            const QFileInfo found(local);
-            if (!found.isFile() || found.isSymLink() || found.size() > 0 || !QFile::remove(local)) return;
+            if (!S_ISREG(st.st_mode) || st.st_size > 0 || ::unlinkat(folder, entry.constData(), 0) != 0) return;
         }
-        const QString error = platform::downloader().download(address, local);
+        const QString error = platform::downloader().download(address, ThroughHandle(folder, fileName));
         if (error == platform::DiskFullFailure()) failForRoom();
-        if (!error.isEmpty() || !QFileInfo(local).isFile()) fail(name, address);
+        if (!error.isEmpty() || ::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            fail(name, address);
     }
 
     [[noreturn]] void fail(const QString& name, const QString& address)
@@ -198,6 +202,7 @@ private:
     const ExerciseKindFacts& m_web;
     WebLoadProgress* m_progress;
     QString m_base, m_baseName, m_localBase, m_folder, m_mediaFolder;
+    FolderHandle m_folderHandle{-1}, m_mediaHandle{-1};
 };
 
 } // namespace
@@ -224,10 +229,8 @@ QString WebAddressBase(const QString& foundPageUrl, const QString& singleGameCod
 
 QString WebCopyFolder()
 {
-    const QString temp = platform::folders().tempFolder();
-    if (temp.isEmpty()) Raise(75);
-    const QString folder = QDir(temp).filePath(QStringLiteral("web"));
-    EnsurePrivateFolder(folder);
+    QString folder;
+    const FolderHandle made(OpenWebCopyFolder(&folder));
     return folder;
 }
 
