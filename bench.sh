@@ -14,8 +14,15 @@ runs="${QV_BENCH_RUNS:-9}"
 idle_seconds="${QV_BENCH_IDLE:-30}"
 build="${QV_RELEASE_DIR:-$here/build-release}"
 
+# The first build of the optimised program (as ./run.sh makes it) is timed once and its
+# time kept beside it; later runs report the kept time.
+first_build_file="$build/.first-build-seconds"
+first=""
+[ -e "$build/quarvelin-play" ] || first=1
+t0="$(date +%s)"
 QV_BENCH=1 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
   --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup >/dev/null
+if [ -n "$first" ]; then echo $(( $(date +%s) - t0 )) >"$first_build_file"; fi
 
 player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"
 empty="$build/bench/qv-bench-empty"
@@ -85,10 +92,17 @@ for i in $(seq 1 "$runs"); do
   record ref_map "$(value map1 "$line")"
   record ref_hwm "$(value hwm_kb "$line")"
 
+  record ref_cpu "$(value cpu1 "$line")"
+
   line="$(probe_run --maps 2 --settle 1000 -- "$player")"
   record splash "$(value map1 "$line")"
   record front "$(after_splash "$line")"
+  record front_cpu "$(value cpu2 "$line")"
   record front_hwm "$(value hwm_kb "$line")"
+
+  # ./run.sh once built: its checks, then the player up to its splash.
+  line="$(probe_run --maps 1 --settle 200 -- "$here/run.sh")"
+  record runsh "$(value map1 "$line")"
 
   for n in 16 410; do
     pkg="$work/packages/big$n.pss3"
@@ -104,11 +118,15 @@ for i in $(seq 1 "$runs"); do
   done
 done
 
-# Waiting: the grid game of a single-game file, and the empty window, left alone.
+# Waiting, left alone: a package's page, the grid game of a single-game file (an
+# activity with no clock of its own) and the empty window. Wake-ups per second stay
+# steady whatever else the machine does; CPU shares do not.
+line="$(probe_run --maps 2 --settle 2000 --idle "$idle_seconds" -- "$player" "$big16")"
+page_wake="$(value idle_wakeups "$line")"
 line="$(probe_run --maps 2 --settle 2000 --idle "$idle_seconds" -- "$player" "$grid")"
-idle_cpu="$(value idle_cpu_pct "$line")"; idle_wake="$(value idle_wakeups "$line")"
+idle_wake="$(value idle_wakeups "$line")"
 line="$(probe_run --maps 1 --settle 2000 --idle "$idle_seconds" -- "$empty")"
-ref_idle_cpu="$(value idle_cpu_pct "$line")"; ref_idle_wake="$(value idle_wakeups "$line")"
+ref_idle_wake="$(value idle_wakeups "$line")"
 
 # Media names in another letter case: the loader alone, in its own process.
 lookup="$(QT_QPA_PLATFORM=offscreen "$build/bench/qv-bench-lookup" 2>/dev/null || echo "failed=1")"
@@ -123,18 +141,20 @@ echo "Quarvelin Play benchmark, $(date +%Y-%m-%d), $(nproc) cores, medians of $r
 echo
 row "Measure" "Player" "Reference" "Ratio" "Target"
 row "---" "---:" "---:" "---:" "---:"
-row "Start to splash on screen (ms)" "$(median splash)" "$ref (empty window)" "$(ratio "$(median splash)" "$ref")" "≤ 1.4"
-row "Front page's own work after the splash timer (ms)" "$front" "$ref (empty window)" "$(ratio "$front" "$ref")" "≤ 2"
+row "Start to splash on screen (ms)" "$(median splash)" "$ref (empty window)" "$(ratio "$(median splash)" "$ref")" "≤ 1.3"
+row "CPU from start to the front page drawn (ms)" "$(median front_cpu)" "$(median ref_cpu) (empty window, start to drawn)" "$(ratio "$(median front_cpu)" "$(median ref_cpu)")" "≤ 1.4"
 for n in 16 410; do
   base="$(sum "$(median "cp$n")" "$front")"
-  row "Open $n-pair package, first time (ms)" "$(median "open$n")" "$base (cp $(median "cp$n") + front page)" "$(ratio "$(median "open$n")" "$base")" "$([ "$n" = 410 ] && echo '≤ 2' || echo '-')"
-  row "Open $n-pair package, second time (ms)" "$(median "again$n")" "$base (cp + front page)" "$(ratio "$(median "again$n")" "$base")" "$([ "$n" = 410 ] && echo '≤ 1.2' || echo '-')"
+  row "Open $n-pair package, first time (ms)" "$(median "open$n")" "$base (cp $(median "cp$n") + front page)" "$(ratio "$(median "open$n")" "$base")" "≤ 1.3"
+  row "Open $n-pair package, second time (ms)" "$(median "again$n")" "$base (cp + front page)" "$(ratio "$(median "again$n")" "$base")" "≤ 1.3"
 done
 row "Peak memory, front page (MB)" "$(awk -v k="$(median front_hwm)" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median front_hwm)" "$refhwm")" "≤ 1.4"
 for n in 16 410; do
-  row "Peak memory, $n-pair package page (MB)" "$(awk -v k="$(median "open${n}_hwm")" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median "open${n}_hwm")" "$refhwm")" "-"
+  row "Peak memory, $n-pair package page (MB)" "$(awk -v k="$(median "open${n}_hwm")" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median "open${n}_hwm")" "$refhwm")" "≤ 42 MB"
 done
 row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(value cased_ms "$lookup")" "-" "-" "< 1000"
 row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(value bare_ms "$lookup")" "-" "-" "< 1000"
-row "Idle CPU over ${idle_seconds} s, grid game waiting (% of a core)" "$idle_cpu" "$ref_idle_cpu (empty window)" "-" "-"
-row "Idle wake-ups per second, grid game waiting" "$idle_wake" "$ref_idle_wake (empty window)" "-" "-"
+row "Wake-ups per second, a package's page waiting" "$page_wake" "$ref_idle_wake (empty window)" "-" "0"
+row "Wake-ups per second, the grid game waiting" "$idle_wake" "$ref_idle_wake (empty window)" "-" "0"
+row "A built ./run.sh, start to splash on screen (ms)" "$(median runsh)" "$(median splash) (the player alone)" "$(ratio "$(median runsh)" "$(median splash)")" "≤ 1000 ms"
+row "First build of ./run.sh (s)" "$(cat "$first_build_file" 2>/dev/null || echo -)" "-" "-" "-"

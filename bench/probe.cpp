@@ -7,6 +7,7 @@
 //
 // Prints one line of key=value pairs:
 //   map1=... map2=...   times at which the program's 1st, 2nd ... window was mapped
+//   cpu1=... cpu2=...   CPU time (ms, all threads) the program had used by then
 //   hwm_kb=...          peak resident memory (VmHWM) --settle ms after the last map
 //   idle_cpu_pct=...    share of one core used over --idle seconds after that
 //   idle_wakeups=...    context switches per second over the same time, all threads
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
     }
     if (pid < 0) { perror("fork"); return 2; }
 
-    std::vector<double> mapped;
+    std::vector<double> mapped, cpuAtMap;
     std::vector<xcb_window_t> seen;
     const int fd = xcb_get_file_descriptor(c);
     bool failed = false;
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
                 if (!m->override_redirect && !known && WindowPid(c, m->window, pidAtom) == pid) {
                     seen.push_back(m->window);
                     mapped.push_back(t);
+                    cpuAtMap.push_back(double(SumOverThreads(pid, CpuNs)) / 1e6);
                 }
             }
             free(e);
@@ -181,7 +183,7 @@ int main(int argc, char** argv)
     std::string out;
     char buf[128];
     for (size_t k = 0; k < mapped.size(); ++k) {
-        snprintf(buf, sizeof buf, "map%zu=%.1f ", k + 1, mapped[k]);
+        snprintf(buf, sizeof buf, "map%zu=%.1f cpu%zu=%.1f ", k + 1, mapped[k], k + 1, cpuAtMap[k]);
         out += buf;
     }
     snprintf(buf, sizeof buf, "hwm_kb=%ld", hwm);

@@ -197,6 +197,7 @@ bool QtVoiceCapture::play()
     QObject::connect(m_watch, &QTimer::timeout, m_host, [this, gen] { endPlayback(gen); });
 
     m_playing = true;
+    m_playClock.start();
     m_sink->start(m_reader);
     if (gen != m_playGeneration)
         return false;
@@ -214,9 +215,26 @@ void QtVoiceCapture::playbackState(int state)
     if (!m_sink || !m_playing)
         return;
     const auto s = static_cast<QAudio::State>(state);
-    // Idle: every byte of the take went to the device. Stopped: the device gave up.
-    if (s == QAudio::IdleState || s == QAudio::StoppedState)
+    if (s == QAudio::StoppedState) {
+        // The device gave up.
         endPlayback(m_playGeneration);
+        return;
+    }
+    if (s != QAudio::IdleState)
+        return;
+    // Idle also comes when the sound server ran dry for a moment (a busy machine fed it
+    // too late): the take has not ended while bytes of it are still to go.
+    if (m_reader && !m_reader->atEnd())
+        return;
+    // Every byte went to the device; the take has played when its length has passed
+    // since the start (the device may have taken it faster than it plays).
+    const qint64 left = takeMilliseconds() - m_playClock.elapsed();
+    if (left <= 0) {
+        endPlayback(m_playGeneration);
+        return;
+    }
+    const quint64 gen = m_playGeneration;
+    QTimer::singleShot(static_cast<int>(left), m_host, [this, gen] { endPlayback(gen); });
 }
 
 void QtVoiceCapture::endPlayback(quint64 generation)

@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QAudioSink;
@@ -68,6 +69,7 @@ private:
     QAudioFormat m_format;
     qint64 m_limitMs = kLimitMs;
     bool m_playing = false;
+    QElapsedTimer m_playClock;   // since the current playback started
     quint64 m_playGeneration = 0;
 };
 

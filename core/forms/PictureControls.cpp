@@ -34,10 +34,16 @@ bool PictureData::load(const QString& path, std::optional<QSize> box)
         // A box with no size yet waits for the first drawing, when it has one; a
         // picture whose own size its header does not tell is decoded to learn it.
         const bool waits = box && box->isEmpty() && m_natural.isValid() && !m_natural.isEmpty();
-        if (!waits && !decode(box ? *box : m_natural)) {
+        // A waiting picture's body is still read now, at a thumbnail's size and let go,
+        // so that a file whose header reads but whose body does not is refused here (its
+        // caller shows the placeholder) rather than drawn blank later.
+        const QSize size = waits ? m_natural.scaled(QSize(16, 16), Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                                 : box ? *box : m_natural;
+        if (!decode(size)) {
             clear();
             return false;
         }
+        if (waits) m_pixmap = QPixmap();
         if (!m_natural.isValid()) m_natural = m_pixmap.size();
     }
     m_path = path;
@@ -136,6 +142,13 @@ void VbImage::setStretch(bool s)
     if (s) m_picture.fitInto(size() * devicePixelRatioF());
     fitToPicture();
     update();
+}
+
+void VbImage::resizeEvent(QResizeEvent*)
+{
+    // Made smaller (leaving full screen, say): a stretched picture lets go of its larger
+    // pixels and is decoded again when next drawn, at the new size.
+    if (m_stretch) m_picture.fitInto(size() * devicePixelRatioF());
 }
 
 void VbImage::fitToPicture()

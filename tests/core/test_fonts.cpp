@@ -1,5 +1,6 @@
 #include "support/QvTest.h"
 #include "core/runtime/CodePage.h"
+#include "core/runtime/Conversions.h"
 #include "core/services/fonts/Fonts.h"
 #include <QElapsedTimer>
 
@@ -200,4 +201,174 @@ TEST(TextMeasurerTest, MeasuresLinesInTwips)
     EXPECT_EQ(FontPixelSize(9), 12);
     EXPECT_EQ(FontPixelSize(9.75), 13);
     EXPECT_EQ(FontPixelSize(0.2), 1);
+}
+
+namespace test_fonts {
+
+// The fitting as its rules read, step by step: every half point from the start size
+// down, every line scanned from the far end, every rest measured whole. The fitter
+// must give exactly its sizes.
+struct SteppingFit {
+    QString t;
+    const TextMeasurer& m = textMeasurer();
+    MeasureFont font;
+    float wmax;
+
+    QChar ch(int i) const { return t[i - 1]; }
+    int len() const { return static_cast<int>(t.size()); }
+    bool fits(const QString& s) const { return static_cast<float>(m.TextWidth(s, font)) < wmax; }
+    QString rest(int start) const { return t.mid(start - 1); }
+    int breakAt(int from, int start) const
+    {
+        for (int i = from; i >= start; --i)
+            if (ch(i) == u' ' && fits(t.mid(start - 1, i - start) + u' ')) return i;
+        return 0;
+    }
+};
+
+QString Masked(const QString& text) { return QString(text).replace(QChar(kMaskCharacter), u'X'); }
+
+int SteppingFitFontSize(const QString& text, double w, double h, double startSize, int bold)
+{
+    SteppingFit fit{Masked(text), textMeasurer(), MeasureFont{0, bold != 0, false}, static_cast<float>(0.9 * RoundHalfEven(w))};
+    const float hmax = static_cast<float>(0.9 * RoundHalfEven(h));
+    for (double size = std::max(1.0, RoundHalfEven(startSize));; size -= 0.5) {
+        fit.font.points = size;
+        if (fit.fits(fit.t)) return static_cast<int>(RoundHalfEven(size));
+        int start = 1, n = 0;
+        bool widthFits = false;
+        for (;;) {
+            const int i = fit.breakAt(fit.len(), start);
+            if (i == 0) {
+                if (n > 0 && fit.fits(fit.rest(start))) {
+                    ++n;
+                    widthFits = true;
+                }
+                break;
+            }
+            ++n;
+            start = i + 1;
+            if (fit.fits(fit.rest(start))) {
+                ++n;
+                widthFits = true;
+                break;
+            }
+        }
+        if (widthFits && !(static_cast<float>(fit.m.TextHeight(fit.t, fit.font)) * static_cast<float>(n) > hmax))
+            return static_cast<int>(RoundHalfEven(size));
+        if (size <= 1) return 1;
+    }
+}
+
+int SteppingFitFontSizeLong(const QString& text, double w, double h, double startSize, int bold)
+{
+    SteppingFit fit{Masked(text), textMeasurer(), MeasureFont{0, bold != 0, false}, static_cast<float>(0.95 * RoundHalfEven(w))};
+    const float hmax = static_cast<float>(0.9 * RoundHalfEven(h));
+    const int len = fit.len();
+    for (double size = std::max(1.0, RoundHalfEven(startSize));; size -= 0.5) {
+        const bool canShrink = size > 2;
+        fit.font.points = size;
+        int start = 1, n = 0;
+        bool shrink = false;
+        for (;;) {
+            int d = std::min(len, start + 150);
+            while (d >= start && fit.ch(d) != u' ') --d;
+            while (d >= start && fit.ch(d) == u' ') --d;
+            const int i = d >= start ? fit.breakAt(d, start) : 0;
+            if (i != 0) {
+                ++n;
+                start = i + 1;
+                if (len - start + 1 < 100 && fit.fits(fit.rest(start))) {
+                    ++n;
+                    break;
+                }
+                continue;
+            }
+            if (fit.fits(fit.rest(start))) ++n;
+            else if (canShrink) shrink = true;
+            break;
+        }
+        if (!shrink && (!(static_cast<float>(fit.m.TextHeight(fit.t, fit.font)) * static_cast<float>(n) > hmax) || !canShrink))
+            return static_cast<int>(RoundHalfEven(size));
+    }
+}
+
+// A passage of `words` words drawn from a fixed list, with line marks, an apostrophe,
+// punctuation and the odd double space, as exercise texts have them.
+QString Passage(int words, int seed)
+{
+    static const char* const kWords[] = {"The", "market", "opens", "early,", "and", "Anna", "buys", "bread", "apples",
+                                         "while", "her", "brother's", "dog", "waits", "outside.", "Wow!", "a",
+                                         "extraordinarily", "long", "Tuesday", "W", "il", "WAVE", "fjord", "Zürich"};
+    QString text;
+    unsigned state = 2166136261u ^ static_cast<unsigned>(seed);
+    for (int i = 0; i < words; ++i) {
+        state = state * 1664525u + 1013904223u;
+        if (i) text += (state >> 29) == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
+        text += QString::fromUtf8(kWords[(state >> 8) % std::size(kWords)]);
+        if ((state >> 4) % 41 == 0) text += QStringLiteral("|vbCrLf|");
+    }
+    return text;
+}
+
+} // namespace test_fonts
+
+TEST(TextFittingTest, FittedSizesEqualTheStepDownOnTheRealFonts)
+{
+    using namespace test_fonts;
+    setTextMeasurer(nullptr);
+    const QString masked = QStringLiteral("h") + QChar(kMaskCharacter) + QChar(kMaskCharacter) + QStringLiteral("se and garden");
+    struct Case {
+        const char* name;
+        QString text;
+        double width, height, start;
+    } cases[] = {
+        {"a caption on one line", QStringLiteral("Start"), 2000, 400, 14},
+        {"a caption in a low box", QStringLiteral("Pictures and sounds"), 1500, 200, 20},
+        {"a sentence in a small tile", QStringLiteral("Where does the train to the old harbour leave from?"), 2400, 900, 22},
+        {"hidden letters", masked, 1200, 700, 18},
+        {"one word wider than any line", QStringLiteral("extraordinarily"), 300, 3000, 24},
+        {"two words", QStringLiteral("good morning"), 900, 2000, 30},
+        {"an empty box", QStringLiteral("word"), 0, 0, 12},
+        {"a turn with line breaks", QStringLiteral("Anna: Hello!\r\nBen: Hi, how are you today?"), 3000, 1200, 20},
+        {"a dialogue of 60 words", Passage(60, 1), 6000, 2500, 30},
+        {"150 words", Passage(150, 2), 9000, 4000, 20},
+        {"500 words in the Space box", Passage(500, 3), 13000, 7000, 30},
+        {"500 words in a narrow box", Passage(500, 4), 4000, 9000, 18},
+        {"500 words, large start", Passage(500, 5), 14000, 8000, 60},
+        {"a run of 400 characters without spaces", QString(400, u'w'), 3000, 3000, 24},
+        {"a short passage in a small box", Passage(120, 7), 5000, 1500, 14},
+    };
+    for (const Case& c : cases) {
+        for (int bold : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (bold ? ", bold" : ""));
+            // Captions and turns are short: the step-down over a whole passage takes minutes.
+            if (c.text.size() < 1000)
+                EXPECT_EQ(FitFontSize(c.text, c.width, c.height, c.start, bold),
+                          SteppingFitFontSize(c.text, c.width, c.height, c.start, bold));
+            EXPECT_EQ(FitFontSizeLong(c.text, c.width, c.height, c.start, bold),
+                      SteppingFitFontSizeLong(c.text, c.width, c.height, c.start, bold));
+        }
+    }
+}
+
+TEST(TextFittingTest, AFloorOnOrAboveTheStartIsTheSizeWithoutAFit)
+{
+    using namespace test_fonts;
+    setTextMeasurer(nullptr);
+    const QString text = Passage(500, 6);
+    struct Case {
+        double width, height, start, floor;
+    } cases[] = {
+        {13000, 7000, 18, 18},     // Space over 500 words: starts on its floor
+        {13000, 7000, 18, 18.9},   // a floor scaled above the start
+        {13000, 7000, 30, 18},     // fitted, then raised to the floor
+        {60000, 60000, 30, 18},    // fitted, above the floor
+        {13000, 7000, 30, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const double fitted = FitFontSizeLong(text, c.width, c.height, c.start, 0);
+        EXPECT_EQ(FitFontSizeLongAtLeast(text, c.width, c.height, c.start, 0, c.floor), std::max(fitted, c.floor));
+    }
 }

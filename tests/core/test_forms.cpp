@@ -4,6 +4,8 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
 #include <QTest>
+#include <QCoreApplication>
+#include <QFile>
 #include <QSet>
 #include <QWindow>
 #include <span>
@@ -455,36 +457,45 @@ TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
     EXPECT_EQ(g.ScaleWidth(), 6000);
 }
 
-TEST_F(FormsTest, AHiddenWindowsPositionTimerRestsAndItsPlaceIsKeptAsItHides)
+TEST_F(FormsTest, ThePlaceIsKeptAsTheLearnerMovesTheWindowAndAsItHidesWithoutATimerWaking)
 {
     state().SavedLeft = 1680;
     state().SavedTop = 1403;
     auto& f = Host().load<frmScaled>();
     EXPECT_TRUE(f.PositionTimer.Enabled());
-    EXPECT_FALSE(f.PositionTimer.isTicking()) << "loaded but not shown: nothing to keep";
+    EXPECT_EQ(f.PositionTimer.Interval(), 500);
     Host().show(f);
-    EXPECT_TRUE(f.PositionTimer.isTicking());
+    EXPECT_FALSE(f.PositionTimer.isTicking()) << "a waiting window never wakes for its place";
+    const auto settle = [] { QCoreApplication::processEvents(); };
 
-    // Moved while it shows, then hidden before the next tick: the place is kept all the same.
-    f.setLeft(2400);
-    f.setTop(900);
+    // Each step and the saved place after it.
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        int left, top;
+    } cases[] = {
+        {"moved by the program while it shows: nothing yet", [&f] { f.Move(2400, 900, f.Width(), f.Height()); }, 1680, 1403},
+        {"hidden: the place where it stands", [&f] { Host().hide(f); }, 2400, 900},
+        {"moved while hidden (by another window's frame)", [&f] { f.setLeft(1500); }, 2400, 900},
+        {"shown, full screen, hidden: nothing written", [&f] { Host().show(f); f.ResizePic_Click(); Host().hide(f); }, 2400, 900},
+        {"shown, full screen left: back at the saved place", [&f] { Host().show(f); f.ResizePic_Click(); }, 2400, 900},
+        {"the timer's handler called", [&f] { f.setTop(1200); f.PositionTimer_Timer(); }, 2400, 1200},
+    };
+    for (const Case& c : cases) {
+        c.step();
+        settle();
+        EXPECT_EQ(state().SavedLeft, c.left) << c.what;
+        EXPECT_EQ(state().SavedTop, c.top) << c.what;
+    }
+
+    // A window whose position timer has no interval keeps only the learner's moves and
+    // its closing place, as before.
+    f.PositionTimer.setInterval(0);
+    f.Move(6000, 600, f.Width(), f.Height());
     Host().hide(f);
-    EXPECT_FALSE(f.PositionTimer.isTicking());
-    EXPECT_TRUE(f.PositionTimer.Enabled());
+    settle();
     EXPECT_EQ(state().SavedLeft, 2400);
-    EXPECT_EQ(state().SavedTop, 900);
-
-    // Moved while hidden (by another window's frame): the saved place stays.
-    f.setLeft(4500);
-    EXPECT_EQ(state().SavedLeft, 2400);
-    Host().show(f);
-    EXPECT_TRUE(f.PositionTimer.isTicking());
-
-    // In full screen nothing is written, hidden or not.
-    f.ResizePic_Click();
-    Host().hide(f);
-    EXPECT_EQ(state().SavedLeft, 2400);
-    EXPECT_EQ(state().SavedTop, 900);
+    EXPECT_EQ(state().SavedTop, 1200);
 }
 
 TEST_F(FormsTest, RelayoutEdgeCasesAgainstRealWidgets)
@@ -568,6 +579,11 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     f.Image1.Move(0, 0, 30000, 30000);
     f.Image1.grab();
     EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(1600, 1200));
+    // Smaller again (full screen left): the large pixels go; drawn, decoded at the box.
+    f.Image1.Move(0, 0, 1500, 1500);
+    EXPECT_TRUE(f.Image1.pictureData().decodedSize().isEmpty());
+    f.Image1.grab();
+    EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(100, 100));
 
     // A picture at its own size (not stretched) is decoded whole.
     f.Image1.setStretch(false);
@@ -591,6 +607,21 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     const QImage drawn = f.Image1.grab().toImage();
     EXPECT_EQ(f.Image1.pictureData().decodedSize(), QSize(200, 100));
     EXPECT_NEAR(drawn.pixelColor(150, 50).blue(), 0xC0, 4);
+
+    // A file whose header reads but whose body is damaged is no picture, whether its
+    // box has a size or not yet: refused at once (its caller shows the placeholder).
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = bytes.size() / 3; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    for (const double side : {0.0, 1500.0}) {
+        f.Image1.Move(0, 0, side, side);
+        EXPECT_FALSE(f.Image1.trySetPicture(path)) << side;
+        EXPECT_FALSE(f.Image1.hasPicture()) << side;
+    }
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)

@@ -5,6 +5,7 @@
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
 #include "core/runtime/Conversions.h"
+#include <QApplication>
 
 namespace dialoguefront {
 
@@ -164,6 +165,35 @@ TEST_F(DialogueFrontTest, NineTilesAroundThePreviewOrEightWithoutFindIt)
             EXPECT_TRUE(page->Label10(i).Visible()) << i;
         }
     }
+}
+
+TEST_F(DialogueFrontTest, ThePageIsShownOnceAndItsLayoutNeverHidesIt)
+{
+    // Every show and hide of the page, from its load on.
+    struct Watch : QObject {
+        int shows = 0, hides = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (qobject_cast<frmDialFront2*>(o)) {
+                if (e->type() == QEvent::Show) ++shows;
+                if (e->type() == QEvent::Hide) ++hides;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    SetDialogue(kA, kB);
+    frmDialFront2* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(watch.shows, 1);
+    EXPECT_EQ(watch.hides, 0);
+    // Activated again by the window system: laid out again, still shown.
+    page->Form_Activate();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shows, 1);
+    EXPECT_EQ(watch.hides, 0);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(page->Image1(0).Visible()) << "its tiles shown again after each layout";
 }
 
 TEST_F(DialogueFrontTest, AFileThatNamesThreeTilesShowsThemInTheRightColumn)

@@ -185,6 +185,9 @@ TEST_F(PSFrontTest, NoPictureIsDecodedLargerThanItsBox)
     Act([&f] { f.ResizePic_Click(); });
     f.grab();
     expectFitted("full screen", true);
+    Act([&f] { f.ResizePic_Click(); });
+    f.grab();
+    expectFitted("full screen left", true);
 }
 
 TEST_F(PSFrontTest, FullScreenLaysFivePicturesBesideTheScrollBarAndKeepsFewerOnTheBandsEdge)
@@ -244,9 +247,20 @@ TEST_F(PSFrontTest, APictureThatCannotBeReadShowsThePlaceholderAndAPairWithoutAS
     state().PSPicturePaths(1) = bad.fileName();
     state().PSPicturePaths(6) = tempPath(QStringLiteral("ps/missing.png"));
     state().PSSoundPaths(0) = QString();
+    // A picture whose header reads but whose body is damaged.
+    QFile damaged(state().PSPicturePaths(3));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray bytes = damaged.readAll();
+    for (qsizetype i = bytes.size() / 2; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    damaged.seek(0);
+    damaged.write(bytes);
+    damaged.close();
     auto& f = open();
     EXPECT_EQ(f.Image2(1).Picture(), PlaceholderPictureResource());
     EXPECT_TRUE(f.Image2(1).hasPicture());
+    EXPECT_EQ(f.Image2(3).Picture(), PlaceholderPictureResource()) << "a damaged body is no picture";
+    const QImage shown = f.Image2(3).grab().toImage();
+    EXPECT_NE(shown.pixelColor(shown.rect().center()), QColor(Qt::white)) << "the placeholder is drawn, not a blank";
     f.VScroll1.setValue(7);   // pairs 2 to 6: the last one is missing
     EXPECT_EQ(f.Image2(4).Picture(), PlaceholderPictureResource()) << "not the picture shown there before";
     f.VScroll1.setValue(5);

@@ -3,12 +3,14 @@
 // over the figure's moves under the game's own rules: every 20 ms the held arrow steps
 // it (or none is held), Up starts a jump where it stands, and every 10 ms the jump
 // rises or the fall drops it, the probes reading the level's colours (ColourAt of the
-// game as it stands). Crumbling blocks hold as long as the search goes; a place where a
-// spike touches the figure leads nowhere. Each box's least air on the way is kept, the
-// water taken at its highest.
+// game as it stands). Crumbling blocks hold as long as the search goes and the lift stays
+// where it stands (a caller models riding it and blocks gone by searching again from the
+// places it gives, on a game changed to match); a place where a spike touches the figure
+// leads nowhere. Each box's least air on the way is kept, the water taken at its highest.
 #include "games/jump/JumpEngine.h"
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace jumpsearch {
@@ -25,12 +27,15 @@ struct Reach {
         return n;
     }
     int places = 0;   // figure places taken
+    std::vector<std::pair<int, int>> standing;   // the places (left, top) where the figure stands
 };
 
 class Search {
 public:
-    explicit Search(JumpEngine& game)
-        : g(game), m_left0(game.figure.left - kSpan / 2 * 60), m_top0(game.figure.top - kSpan / 2 * 60),
+    // The search starts from the figure's place, or from every place of `starts` (on the
+    // figure's 60-twip grid); with `maxAir` it goes no further than that air from them.
+    explicit Search(JumpEngine& game, std::vector<std::pair<int, int>> starts = {}, int maxAir = -1)
+        : g(game), m_starts(std::move(starts)), m_maxAir(maxAir), m_left0(game.figure.left - kSpan / 2 * 60), m_top0(game.figure.top - kSpan / 2 * 60),
           m_best(static_cast<size_t>(kSpan) * kSpan * kJumps, -1), m_lines(static_cast<size_t>(kSpan) * kSpan * 4, -1)
     {
     }
@@ -48,7 +53,8 @@ public:
         Reach reach;
         reach.air.fill(-1);
         std::vector<bool> placed(static_cast<size_t>(kSpan) * kSpan, false);
-        push({g.figure.left, g.figure.top, -1}, 0);
+        if (m_starts.empty()) m_starts.push_back({g.figure.left, g.figure.top});
+        for (const auto& [left, top] : m_starts) push({left, top, -1}, 0);
         // The places in order of the air used on the way (a bucket for each amount).
         for (size_t air = 0; air < m_buckets.size(); ++air) {
             for (size_t i = 0; i < m_buckets[air].size(); ++i) {
@@ -58,6 +64,7 @@ public:
                 const size_t p = place(s.left, s.top);
                 if (!placed[p]) {
                     placed[p] = true;
+                    if (supported(s.left, s.top)) reach.standing.push_back({s.left, s.top});
                     for (int b = 0; b < kBoxes; ++b)
                         if (FigureTouches(at(s.left, s.top), g.boxes[static_cast<size_t>(b)].r)) {
                             reach.boxes[static_cast<size_t>(b)] = true;
@@ -75,7 +82,7 @@ public:
                         if (input == 1 && !blocked(n.left - 60, n.top, 0)) n.left -= 60;
                         if (input == 2 && !blocked(n.left + kFigureWidth + 60, n.top, 1)) n.left += 60;
                         for (int tick = 0; tick < 2; ++tick) physics(n);
-                        if (hurt(n) || !inside(n)) continue;
+                        if (hurt(n.left, n.top) || !inside(n)) continue;
                         push(n, static_cast<int>(air) + stepAir(n.top));
                     }
                 }
@@ -106,6 +113,7 @@ private:
 
     void push(const State& s, int air)
     {
+        if (m_maxAir >= 0 && air > m_maxAir) return;
         int& best = m_best[index(s)];
         if (best >= 0 && best <= air) return;
         best = air;
@@ -155,9 +163,11 @@ private:
         }
         if (!supported(s.left, s.top)) s.top += 60;
     }
-    bool hurt(const State& s) const
+public:
+    // A spike touches the figure at this place.
+    bool hurt(int left, int top) const
     {
-        const Rect f = at(s.left, s.top);
+        const Rect f = at(left, top);
         const auto across = [&](const Rect& r) { return r.right() > f.left && f.left + 370 > r.left; };
         for (const Block& b : g.spikes)
             if (across(b.r) && b.r.bottom() > f.top && f.top > b.r.top) return true;
@@ -166,7 +176,10 @@ private:
         return false;
     }
 
+private:
     JumpEngine& g;
+    std::vector<std::pair<int, int>> m_starts;
+    int m_maxAir;
     int m_left0, m_top0;
     std::vector<int> m_best;
     std::vector<signed char> m_lines;

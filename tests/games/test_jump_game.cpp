@@ -8,6 +8,7 @@
 #include "games/jump/JumpEngine.h"
 #include "../support/QvTest.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -243,6 +244,68 @@ TEST(JumpMaps, EveryBoxCanBeReachedWithinOneQuestionsAir)
             EXPECT_LT(most, kFullAir) << "level " << level;
         }
     }
+}
+
+// Level 1's map leaves some boxes out of the search above: beside the lift's top, under
+// the lift's way up and under crumbling blocks. Riding the lift and letting the blocks
+// under the figure crumble away reach every one of them, so no question can be left with
+// its right letter only where the figure cannot go. From the places the whole search
+// finds the figure standing on the lift, the lift stops at each of its places on the way
+// up (every 240 twips, until a spike would touch the figure); from the places it stands
+// on a crumbling block, that block is gone, and from there a second one. Each of these
+// searches goes as far as a second's walk (the rest of the level is the whole
+// search's), and the searching stops once every box is reached.
+TEST(JumpMaps, LevelOneBoxesCanBeReachedRidingTheLiftAndLettingBlocksCrumble)
+{
+    using Place = std::pair<int, int>;
+    const auto onTop = [](const Place& at, const Rect& r) {
+        const int foot = at.second + 515;
+        return r.left <= at.first + 370 && at.first < r.right() && r.top <= foot && foot < r.bottom();
+    };
+    using Config = std::pair<int, std::set<size_t>>;   // where the lift stands; the crumbling blocks gone
+    const JumpEngine level1(1);
+    const int bottom = level1.map().liftBottom, top = level1.map().liftTop;
+    ASSERT_EQ(level1.solids[kLiftBlock].r.top, bottom);
+    constexpr int kLocalAir = 6 * 50;
+    std::array<bool, kBoxes> reached{};
+    int searches = 0;
+    std::map<Config, std::set<Place>> round{{{bottom, {}}, {}}};
+    const auto all = [&] { return std::all_of(reached.begin(), reached.end(), [](bool b) { return b; }); };
+    for (int depth = 0; depth <= 2 && !round.empty() && !all(); ++depth) {
+        std::map<Config, std::set<Place>> next;
+        for (const auto& [c, starts] : round) {
+            if (all()) break;
+            JumpEngine g(1);
+            g.solids[kLiftBlock].r.top = c.first;
+            for (size_t k : c.second) g.crumbles[k].hidden = true;
+            jumpsearch::Search search(g, {starts.begin(), starts.end()}, depth == 0 ? -1 : kLocalAir);
+            const jumpsearch::Reach r = search.run();
+            ++searches;
+            for (int b = 0; b < kBoxes; ++b) reached[static_cast<size_t>(b)] |= r.boxes[static_cast<size_t>(b)];
+            for (const Place& at : r.standing) {
+                if (depth == 0 && onTop(at, g.solids[kLiftBlock].r)) {
+                    for (int lift = bottom - 60; lift >= top; lift -= 60) {
+                        const Place there{at.first, at.second - (bottom - lift)};
+                        if (search.hurt(there.first, there.second)) break;
+                        if ((bottom - lift) % 240 == 0 || lift == top) next[{lift, {}}].insert(there);
+                    }
+                }
+                for (size_t k = 0; k < g.crumbles.size() && c.second.size() < 2; ++k) {
+                    if (g.crumbles[k].hidden || !onTop(at, g.crumbles[k].r)) continue;
+                    Config gone = c;
+                    gone.second.insert(k);
+                    next[gone].insert(at);
+                }
+            }
+        }
+        round = std::move(next);
+    }
+    QString missing;
+    for (int b = 0; b < kBoxes; ++b)
+        if (!reached[static_cast<size_t>(b)]) missing += QStringLiteral(" %1").arg(b);
+    std::printf("level 1, riding the lift and letting blocks crumble: %d searches;%s%s\n", searches,
+                missing.isEmpty() ? " every box reached" : " not reached:", qPrintable(missing));
+    EXPECT_TRUE(missing.isEmpty()) << "not reached:" << qPrintable(missing);
 }
 
 // ----- the colour probes ------------------------------------------------------------------

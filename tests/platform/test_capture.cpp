@@ -4,6 +4,8 @@
 #include "TestAudio.h"
 #include <QAudioSink>
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,28 @@ TEST_F(Capture, PlayAgainStartsFromTheBeginning)
     ASSERT_TRUE(WaitFor([&] { return ended > 0; }, 8000));
     QTest::qWait(200);
     EXPECT_EQ(ended, 1) << "one end for the second playback";
+}
+
+TEST_F(Capture, APlaybackFedLateByABusyProgramStillPlaysToItsEnd)
+{
+    // The window thread is held up in the middle of the playback, as on a loaded
+    // machine: the sound server runs dry for a moment, and that is not the take's end.
+    record(1500);
+    const qint64 length = capture.takeMilliseconds();
+    int ended = 0;
+    capture.onPlayEnded = [&] { ++ended; };
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(capture.play());
+    QTest::qWait(150);
+    QThread::msleep(700);
+    QTest::qWait(50);
+    EXPECT_EQ(ended, 0) << "a playback that ran dry was taken for its end";
+    EXPECT_TRUE(capture.isPlaying());
+    ASSERT_TRUE(WaitFor([&] { return ended > 0; }, 15000));
+    EXPECT_GE(t.elapsed(), length - 50) << "it ended before it could have played";
+    QTest::qWait(200);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(Capture, StopPlayingEndsWithoutNotice)

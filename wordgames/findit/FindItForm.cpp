@@ -177,8 +177,8 @@ void FindItForm::Form_Load()
 
     // The text's size, then the box's height over the wrapped text.
     const double scale = CurrentLayoutScale();
-    double size = FitFontSizeLong(source.text, Text1.Width(), Text1.Height(), std::floor(scale * StartSize(s.MagWordCount)), 0);
-    if (size < 15 * scale) size = 15 * scale;
+    const double size = FitFontSizeLongAtLeast(source.text, Text1.Width(), Text1.Height(),
+                                               std::floor(scale * StartSize(s.MagWordCount)), 0, 15 * scale);
     Text1.setFontSize(size);
     invislabel.setFontBold(false);
     invislabel.setFontSize(size);

@@ -111,9 +111,7 @@ double PassageFontSize(const PassageFontRule& rule, int words, const QString& me
                        double boxHeight, double scale)
 {
     const double start = std::floor(scale * StartSize(rule, words));
-    double size = FitFontSizeLong(measured, boxWidth, boxHeight, start, 1);
-    if (size < rule.floor * scale) size = rule.floor * scale;
-    return size;
+    return FitFontSizeLongAtLeast(measured, boxWidth, boxHeight, start, 1, rule.floor * scale);
 }
 
 double DialogueFontSize(double boxFont, double boxWidth, double boxHeight, double scale,

@@ -73,8 +73,7 @@ void frmSpacedOut::fitText()
     QString measured = QStringLiteral(" ");
     for (int i = 1; i <= s.MagWordCount; ++i) measured += s.MagWords[i] + (i < s.MagWordCount ? QStringLiteral(" ") : QString());
     measured += u' ';
-    double size = FitFontSizeLong(measured, Text1.Width(), Text1.Height(), std::floor(scale * start), 0);
-    if (size < 18 * scale) size = 18 * scale;
+    const double size = FitFontSizeLongAtLeast(measured, Text1.Width(), Text1.Height(), std::floor(scale * start), 0, 18 * scale);
     Text1.setFontSize(size);
     invislabel.setFontBold(false);
     invislabel.setFontSize(size);

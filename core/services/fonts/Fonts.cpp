@@ -3,6 +3,10 @@
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -45,27 +49,135 @@ int ResultSize(double size)
     return static_cast<int>(RoundHalfEven(size));
 }
 
-// Line counting shared by both procedures. `t` is 1-based through ch().
-struct Fitter {
+// Line counting at one size, shared by both procedures; `t` is 1-based through ch().
+//
+// A line is measured whole, as the breaking rules ask, but only where its end is in
+// doubt: every stretch between spaces is measured once per size (a word met again is
+// not measured again), and the sums of those widths point at the space where a line
+// most likely ends. The exact width then decides there and at the spaces beside it.
+// Since a text never grows narrower when it goes on, the space found is the one a
+// scan from the far end would find, and a rest that is too wide already within its
+// first line's worth is too wide as a whole.
+class Fitter {
+public:
+    Fitter(const QString& t, const TextMeasurer& m, bool bold, float wmax)
+        : t(t), m(m), font{0, bold, false}, wmax(wmax)
+    {
+        for (int i = 1; i <= len(); ++i)
+            if (ch(i) == u' ') spaces.push_back(i);
+    }
+
+    QChar ch(int i) const { return t[i - 1]; }
+    int len() const { return static_cast<int>(t.size()); }
+    bool fits(const QString& s) const { return static_cast<float>(m.TextWidth(s, font)) < wmax; }
+    double lineHeight() const { return m.TextHeight(t, font); }
+
+    void setSize(double points)
+    {
+        font.points = points;
+        // before[p]: the summed widths of the words and spaces before character p, exact
+        // at every place where a word starts or ends.
+        before.assign(static_cast<size_t>(len()) + 2, 0.0);
+        words.clear();
+        spaceWidth = m.TextWidth(QStringLiteral(" "), font);
+        double sum = 0;
+        int wordStart = 0;
+        for (int p = 1; p <= len(); ++p) {
+            before[static_cast<size_t>(p)] = sum;
+            if (ch(p) == u' ') {
+                sum += spaceWidth;
+                continue;
+            }
+            if (wordStart == 0) wordStart = p;
+            if (p == len() || ch(p + 1) == u' ') {
+                const QString word = t.mid(wordStart - 1, p - wordStart + 1);
+                auto it = words.constFind(word);
+                if (it == words.constEnd()) it = words.insert(word, m.TextWidth(word, font));
+                sum += *it;
+                wordStart = 0;
+            }
+        }
+        before[static_cast<size_t>(len()) + 1] = sum;
+    }
+
+    // The last space at or before `from` (not before `start`) whose line before it fits,
+    // with one space after it; 0 when none.
+    int breakAt(int from, int start) const
+    {
+        const auto first = std::lower_bound(spaces.begin(), spaces.end(), start);
+        const auto last = std::upper_bound(spaces.begin(), spaces.end(), from);
+        if (first == last) return 0;
+        const int lo = static_cast<int>(first - spaces.begin());
+        const int hi = static_cast<int>(last - spaces.begin()) - 1;
+        const auto lineFits = [&](int k) { return fits(t.mid(start - 1, spaces[k] - start) + u' '); };
+        // The last space whose summed line is within the width.
+        int k = lo - 1;
+        for (int a = lo, b = hi; a <= b;) {
+            const int mid = (a + b) / 2;
+            if (static_cast<float>(summed(start, spaces[mid]) + spaceWidth) < wmax) {
+                k = mid;
+                a = mid + 1;
+            } else {
+                b = mid - 1;
+            }
+        }
+        if (k >= lo && !lineFits(k)) {
+            do --k;
+            while (k >= lo && !lineFits(k));
+        } else {
+            while (k < hi && lineFits(k + 1)) ++k;
+        }
+        return k >= lo ? spaces[k] : 0;
+    }
+
+    // Whether the rest of the text from `start` (after a space, or 1) fits on one line.
+    bool restFits(int start) const
+    {
+        // A first part of the rest already as wide as the line settles it.
+        const auto next = std::lower_bound(spaces.begin(), spaces.end(), start);
+        for (auto it = next; it != spaces.end(); ++it) {
+            if (static_cast<float>(summed(start, *it)) < wmax) continue;
+            if (!fits(t.mid(start - 1, *it - start))) return false;
+            break;
+        }
+        return fits(t.mid(start - 1));
+    }
+
+private:
+    // The summed widths of characters start to end - 1 (both at word edges).
+    double summed(int start, int end) const { return before[static_cast<size_t>(end)] - before[static_cast<size_t>(start)]; }
+
     const QString& t;
     const TextMeasurer& m;
     MeasureFont font;
     float wmax;
-
-    QChar ch(int i) const { return t[i - 1]; }
-    int len() const { return static_cast<int>(t.size()); }
-    QString rest(int start) const { return t.mid(start - 1); }
-    bool fits(const QString& s) const { return static_cast<float>(m.TextWidth(s, font)) < wmax; }
-
-    // The last space at or before `from` (not before `start`) whose line before it fits; 0 when none.
-    int breakAt(int from, int start) const
-    {
-        for (int i = from; i >= start; --i)
-            if (ch(i) == u' ' && fits(t.mid(start - 1, i - start) + u' '))
-                return i;
-        return 0;
-    }
+    std::vector<int> spaces;
+    std::vector<double> before;
+    double spaceWidth = 0;
+    QHash<QString, double> words;
 };
+
+// The first size from `start` down by half points at which `fitsAt` holds, else
+// `floor`. Fitting only gets easier as the size goes down, so the size is searched by
+// halving: the same size as stepping down half a point at a time, in far fewer layouts.
+template <typename FitsAt>
+double SearchSize(double start, double floor, FitsAt fitsAt)
+{
+    if (fitsAt(start)) return start;
+    // Candidates start - 0.5 x k for k = 1 .. n; the last one is the floor or just above it.
+    const int n = static_cast<int>(std::ceil((start - floor) * 2));
+    int lo = 1, hi = n, found = 0;
+    while (lo <= hi) {
+        const int k = (lo + hi) / 2;
+        if (fitsAt(start - 0.5 * k)) {
+            found = k;
+            hi = k - 1;
+        } else {
+            lo = k + 1;
+        }
+    }
+    return found ? start - 0.5 * found : floor;
+}
 
 } // namespace
 
@@ -85,57 +197,46 @@ void SetFormFonts(Form& f)
 int FitFontSize(const QString& text, double boxWidth, double boxHeight, double startSize, int bold)
 {
     const QString t = Measured(text);
-    Fitter fit{t, textMeasurer(), MeasureFont{0, bold != 0, false},
-               static_cast<float>(0.9 * RoundHalfEven(boxWidth))};
+    Fitter fit(t, textMeasurer(), bold != 0, static_cast<float>(0.9 * RoundHalfEven(boxWidth)));
     const float hmax = static_cast<float>(0.9 * RoundHalfEven(boxHeight));
 
-    for (double size = StartSize(startSize);; size -= 0.5) {
-        fit.font.points = size;
-        if (fit.fits(t))
-            return ResultSize(size);   // one line: the box's height plays no part
-
+    const auto fitsAt = [&](double size) {
+        fit.setSize(size);
+        if (fit.restFits(1))
+            return true;   // one line: the box's height plays no part
         int start = 1, lines = 0;
-        bool fitsWidth = false;
         for (;;) {
             const int i = fit.breakAt(fit.len(), start);
             if (i == 0) {
-                if (lines > 0 && fit.fits(fit.rest(start))) {
-                    ++lines;
-                    fitsWidth = true;
-                }
+                if (lines == 0 || !fit.restFits(start)) return false;
+                ++lines;
                 break;
             }
             ++lines;
             start = i + 1;
-            if (fit.fits(fit.rest(start))) {
+            if (fit.restFits(start)) {
                 ++lines;
-                fitsWidth = true;
                 break;
             }
         }
-        if (fitsWidth) {
-            const float lineHeight = static_cast<float>(fit.m.TextHeight(t, fit.font));
-            if (!(lineHeight * static_cast<float>(lines) > hmax))
-                return ResultSize(size);
-        }
-        if (size <= kSmallestFontSize)
-            return ResultSize(kSmallestFontSize);   // nothing smaller helps: take the floor
-    }
+        return !(static_cast<float>(fit.lineHeight()) * static_cast<float>(lines) > hmax);
+    };
+    // Nothing smaller than the floor helps: a text that fits at no size takes it.
+    return ResultSize(SearchSize(StartSize(startSize), kSmallestFontSize, fitsAt));
 }
 
 int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, double startSize, int bold)
 {
     const QString t = Measured(text);
-    Fitter fit{t, textMeasurer(), MeasureFont{0, bold != 0, false},
-               static_cast<float>(0.95 * RoundHalfEven(boxWidth))};
+    Fitter fit(t, textMeasurer(), bold != 0, static_cast<float>(0.95 * RoundHalfEven(boxWidth)));
     const float hmax = static_cast<float>(0.9 * RoundHalfEven(boxHeight));
     const int len = fit.len();
 
-    for (double size = StartSize(startSize);; size -= 0.5) {
-        const bool canShrink = size > kSmallestLongFontSize;
-        fit.font.points = size;
+    // Whether the text fits at a size above the floor; at the floor the layout stands
+    // as it is.
+    const auto fitsAt = [&](double size) {
+        fit.setSize(size);
         int start = 1, lines = 0;
-        bool shrink = false;
         for (;;) {
             // The line's end is looked for at most 150 characters ahead, never before its start.
             int d = std::min(len, start + 150);
@@ -147,7 +248,7 @@ int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, doub
             if (i != 0) {
                 ++lines;
                 start = i + 1;
-                if (len - start + 1 < 100 && fit.fits(fit.rest(start))) {
+                if (len - start + 1 < 100 && fit.restFits(start)) {
                     ++lines;
                     break;
                 }
@@ -155,19 +256,27 @@ int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, doub
             }
             // No break: the rest is the last line when it fits (so a text of one or two
             // words that fits on one line keeps its size); otherwise a smaller size is
-            // tried, and at the smallest one the layout stands as it is.
-            if (fit.fits(fit.rest(start)))
-                ++lines;
-            else if (canShrink)
-                shrink = true;
+            // tried.
+            if (!fit.restFits(start)) return false;
+            ++lines;
             break;
         }
-        if (!shrink) {
-            const float lineHeight = static_cast<float>(fit.m.TextHeight(t, fit.font));
-            if (!(lineHeight * static_cast<float>(lines) > hmax) || !canShrink)
-                return ResultSize(size);
-        }
-    }
+        return !(static_cast<float>(fit.lineHeight()) * static_cast<float>(lines) > hmax);
+    };
+    const double start = StartSize(startSize);
+    if (start <= kSmallestLongFontSize)
+        return ResultSize(start);
+    return ResultSize(SearchSize(start, kSmallestLongFontSize, fitsAt));
+}
+
+double FitFontSizeLongAtLeast(const QString& text, double boxWidth, double boxHeight, double startSize, int bold,
+                              double floor)
+{
+    // The fitted size is never above the start: from a start on or below the floor the
+    // fit could only end where the floor takes over.
+    if (StartSize(startSize) <= floor) return floor;
+    const double size = FitFontSizeLong(text, boxWidth, boxHeight, startSize, bold);
+    return size < floor ? floor : size;
 }
 
 namespace {

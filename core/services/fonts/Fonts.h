@@ -20,14 +20,19 @@ void SetFormFonts(Form& f);
 // The largest font size (whole points, halves to even) at which a caption or short text
 // fits a box (twips) when it is broken into lines greedily at spaces: each line within
 // 90 % of the box's width, all lines within 90 % of its height. A text that fits on one
-// line takes the start size whatever the box's height. The search goes down in half
-// points from startSize and stops at 1 point.
+// line takes the start size whatever the box's height. The size is the first one,
+// going down in half points from startSize, at which the text fits; 1 point when none.
 int FitFontSize(const QString& text, double boxWidth, double boxHeight, double startSize, int bold);
 
 // The same for whole exercise texts: lines within 95 % of the width, looking at most
 // 150 characters ahead for a line's end; the search stops at 2 points, where the last
 // layout is taken whether it fits or not.
 int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, double startSize, int bold);
+
+// FitFontSizeLong raised to `floor` when it ends below it (the word games' texts
+// never go below their floor); a start on or below the floor is not fitted at all.
+double FitFontSizeLongAtLeast(const QString& text, double boxWidth, double boxHeight, double startSize, int bold,
+                              double floor);
 
 // Lower case, with the Central European capitals of the charset-238 builds
 // (Ą Ł Ź Ż Ť Ľ) lowered whatever the system's case mapping gives.

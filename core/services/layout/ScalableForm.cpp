@@ -10,7 +10,9 @@ ScalableForm::ScalableForm(QWidget* parent) : Form(parent), PositionTimer(this)
     PositionTimer.setInterval(500);
     PositionTimer.setEnabled(false);
     PositionTimer.Timer = [this] { PositionTimer_Timer(); };
-    PositionTimer.setSuspended(true);   // until the window shows
+    // The timer never ticks, so a waiting window never wakes for it: the window's own
+    // show, move and hide events write the place the timer would have written.
+    PositionTimer.setSuspended(true);
 }
 
 void ScalableForm::FinishLoadFrame(bool relayoutAtDesignSize)
@@ -83,24 +85,23 @@ void ScalableForm::KeepPlace()
     }
 }
 
-void ScalableForm::showEvent(QShowEvent* e)
+bool ScalableForm::KeepsPlace() const
 {
-    Form::showEvent(e);
-    PositionTimer.setSuspended(false);
+    return PositionTimer.Enabled() && PositionTimer.Interval() > 0;
 }
 
 void ScalableForm::hideEvent(QHideEvent* e)
 {
     Form::hideEvent(e);
-    // The tick it would have made.
-    if (PositionTimer.isTicking()) KeepPlace();
-    PositionTimer.setSuspended(true);
+    if (KeepsPlace()) KeepPlace();
 }
 
 void ScalableForm::moveEvent(QMoveEvent* e)
 {
     Form::moveEvent(e);
-    if (e->spontaneous() && Visible()) KeepPlace();   // moved by the learner
+    // Moved by the learner; a move by the program is kept as the window hides (moved
+    // while hidden, by another window's frame, is not its place).
+    if (e->spontaneous() && Visible()) KeepPlace();
 }
 
 void ScalableForm::SaveFrame()

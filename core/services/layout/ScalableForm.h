@@ -5,10 +5,10 @@
 namespace qv {
 
 // A window that keeps the shared frame: it records its design size at the end of its
-// load, opens at the saved place (or full screen), writes its place back every 500 ms
-// while it shows and when it closes, and re-lays itself out from its controls' tags.
-// A hidden window's position timer rests (it would find nothing to do); the window
-// writes its place as it is moved and once more as it hides instead.
+// load, opens at the saved place (or full screen), keeps its place while it shows and
+// when it closes, and re-lays itself out from its controls' tags. Its position timer
+// (500 ms) is a designer control that never ticks: the window writes its place as the
+// learner moves it and as it hides, without waking the program while the learner thinks.
 class ScalableForm : public Form {
     Q_OBJECT
 public:
@@ -42,13 +42,16 @@ public:
     VbTimer PositionTimer;
 
 protected:
-    void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
     void moveEvent(QMoveEvent*) override;
 
 private:
     // The saved place from the window's own, unless in full screen or before its frame is set.
     void KeepPlace();
+    // Whether the window keeps its place as it hides: its position timer is enabled
+    // and has an interval (a window whose timer has none keeps only the learner's moves
+    // and its closing place).
+    bool KeepsPlace() const;
 };
 
 } // namespace qv
