@@ -109,7 +109,18 @@ int main(int argc, char** argv)
     // Window timers run only when a test fires them, however slowly the machine goes.
     qv::VbTimer::setRunByClock(false);
     ::testing::InitGoogleTest(&argc, argv);
-    const int limit = qEnvironmentVariableIsSet("QV_TEST_LIMIT") ? qEnvironmentVariableIntValue("QV_TEST_LIMIT") : 120;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr int kDefaultLimit = 480;   // the sanitized build runs several times slower
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr int kDefaultLimit = 480;
+#else
+    constexpr int kDefaultLimit = 120;
+#endif
+#else
+    constexpr int kDefaultLimit = 120;
+#endif
+    const int limit = qEnvironmentVariableIsSet("QV_TEST_LIMIT") ? qEnvironmentVariableIntValue("QV_TEST_LIMIT") : kDefaultLimit;
     if (limit > 0)
         ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog(limit));
     const int result = RUN_ALL_TESTS();
