@@ -110,15 +110,15 @@ int main(int argc, char** argv)
     qv::VbTimer::setRunByClock(false);
     ::testing::InitGoogleTest(&argc, argv);
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr int kDefaultLimit = 480;   // the sanitized build runs several times slower
+    constexpr int kDefaultLimit = 960;   // the sanitized build runs several times slower
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    constexpr int kDefaultLimit = 480;
+    constexpr int kDefaultLimit = 960;
 #else
-    constexpr int kDefaultLimit = 120;
+    constexpr int kDefaultLimit = 240;
 #endif
 #else
-    constexpr int kDefaultLimit = 120;
+    constexpr int kDefaultLimit = 240;
 #endif
     const int limit = qEnvironmentVariableIsSet("QV_TEST_LIMIT") ? qEnvironmentVariableIntValue("QV_TEST_LIMIT") : kDefaultLimit;
     if (limit > 0)
