@@ -50,7 +50,7 @@ void QtMediaPlayer::ensurePlayer()
                          if (e != QMediaPlayer::NoError) onFailure();
                      });
     QObject::connect(m_player, &QMediaPlayer::durationChanged, m_host, [this](qint64 length) {
-        if (m_active && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
+        if (m_active && !m_ending && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
             watch(static_cast<int>(length) + m_stallMs);
     });
     QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_host, [this](QMediaPlayer::PlaybackState st) {
@@ -67,6 +67,7 @@ void QtMediaPlayer::play(const QString& path)
     m_paused = false;
     m_file = path;
     m_earlyEnds = 0;
+    m_ending = false;
 
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.isFile() || !fi.isReadable() || !QCoreApplication::instance()) {
@@ -90,11 +91,11 @@ void QtMediaPlayer::play(const QString& path)
         m_player->setSource(QUrl());
     m_player->setSource(url);
     qCDebug(lcSound) << "sound" << gen << "source set";
-    if (!m_active || gen != m_generation)
-        return;   // setting the source already failed and told its end
+    if (m_ending || gen != m_generation)
+        return;   // setting the source already failed: its end is on the way
     m_player->setPosition(0);
     m_player->play();
-    if (m_active && gen == m_generation)
+    if (!m_ending && gen == m_generation)
         watch(m_stallMs);
 }
 
@@ -104,6 +105,7 @@ void QtMediaPlayer::stop()
     ++m_generation;
     m_active = false;
     m_paused = false;
+    m_ending = false;
     if (m_host) {
         m_watch->stop();
         m_player->stop();
@@ -114,7 +116,7 @@ qint64 QtMediaPlayer::position() const { return m_active && m_host ? m_player->p
 
 void QtMediaPlayer::pause()
 {
-    if (!m_active || m_paused || !m_host) return;
+    if (!m_active || m_ending || m_paused || !m_host) return;
     qCDebug(lcSound) << "sound" << m_generation << "pause at" << m_player->position();
     m_paused = true;
     // A paused sound is not stuck: the watch waits until it goes on.
@@ -124,7 +126,7 @@ void QtMediaPlayer::pause()
 
 void QtMediaPlayer::resume()
 {
-    if (!m_active || !m_paused || !m_host) return;
+    if (!m_active || m_ending || !m_paused || !m_host) return;
     qCDebug(lcSound) << "sound" << m_generation << "resume at" << m_player->position();
     m_paused = false;
     m_player->play();
@@ -152,7 +154,7 @@ void QtMediaPlayer::watchProgress()
 void QtMediaPlayer::onWatchTimeout()
 {
     // A sound of unknown length that has moved on since the last look is still playing.
-    if (m_active && !m_paused && m_progressOnly && m_host && m_player->position() > m_lastPosition) {
+    if (m_active && !m_ending && !m_paused && m_progressOnly && m_host && m_player->position() > m_lastPosition) {
         watchProgress();
         return;
     }
@@ -162,7 +164,7 @@ void QtMediaPlayer::onWatchTimeout()
 
 void QtMediaPlayer::onStatus(int status)
 {
-    if (!m_active)
+    if (!m_active || m_ending)
         return;
     switch (static_cast<QMediaPlayer::MediaStatus>(status)) {
     case QMediaPlayer::EndOfMedia: {
@@ -177,7 +179,7 @@ void QtMediaPlayer::onStatus(int status)
             ++m_earlyEnds;
             watch(static_cast<int>(length) + m_stallMs);
             QTimer::singleShot(0, m_host.data(), [this, gen = m_generation] {
-                if (gen != m_generation || !m_active || m_paused)
+                if (gen != m_generation || !m_active || m_ending || m_paused)
                     return;
                 m_player->setPosition(0);
                 m_player->play();
@@ -210,7 +212,7 @@ void QtMediaPlayer::onStatus(int status)
 
 void QtMediaPlayer::onFailure()
 {
-    if (!m_active)
+    if (!m_active || m_ending)
         return;
     const quint64 gen = m_generation;
     if (m_host) m_player->stop();
@@ -219,22 +221,23 @@ void QtMediaPlayer::onFailure()
 
 void QtMediaPlayer::finish(quint64 generation)
 {
-    if (generation != m_generation || !m_active)
+    if (generation != m_generation || !m_active || m_ending || !m_host)
         return;
-    m_active = false;
-    m_paused = false;
-    if (!m_host)
-        return;
+    m_ending = true;
     m_watch->stop();
     // The end is told from the event loop, never from inside the player's own signal
     // or the caller's play(): a handler that starts the next sound at once would set the
     // player's source while the player is still handling the end, and setting it there
-    // can block for good. A sound started or stopped before then leaves it untold.
+    // can block for good. The sound counts as playing until then; one started or stopped
+    // before then leaves it untold.
     QTimer::singleShot(0, m_host.data(), [this, generation] {
-        if (generation != m_generation)
+        if (generation != m_generation || !m_active)
             return;
-        // A copy: the handler may start the next sound and so replace onEnded.
+        m_active = false;
+        m_paused = false;
+        m_ending = false;
         qCDebug(lcSound) << "sound" << generation << "end told";
+        // A copy: the handler may start the next sound and so replace onEnded.
         const std::function<void()> ended = onEnded;
         if (ended) ended();
     });

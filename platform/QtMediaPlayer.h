@@ -29,7 +29,7 @@ public:
     void resume() override;
     bool isPaused() const override { return m_active && m_paused; }
     qint64 position() const override;
-    // True from play() until the sound ended, failed or was stopped.
+    // True from play() until the sound's end is told or it was stopped.
     bool isPlaying() const override { return m_active; }
     QString currentFile() const override { return m_file; }
     quint64 soundId() const override { return m_generation; }
@@ -60,7 +60,8 @@ private:
     int m_stallMs = 10000;
     bool m_progressOnly = false;   // the watch looks for progress (a sound of unknown length)
     qint64 m_lastPosition = 0;
-    int m_earlyEnds = 0;
+    int m_earlyEnds = 0;           // ends reported far short of the sound's length
+    bool m_ending = false;         // the sound has ended: its end is about to be told
 };
 
 } // namespace qv::platform
