@@ -23,9 +23,36 @@ void VbShape::copyFrom(const VbControl& other)
     }
 }
 
+// A hatched shape is drawn once into a picture of its own and copied from there while
+// nothing about it changes: Qt fills a pattern of more than a few dozen rows on a pool
+// of threads, so that drawing it again at every step of an animation near it would wake
+// them all each time.
 void VbShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!patterned()) {
+        m_hatch = QPixmap();
+        draw(p);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const HatchKey key {size(), ratio, m_shape, m_fillStyle, m_backStyle, m_borderWidth, m_borderStyle,
+                        m_fill.rgba(), m_border.rgba(), m_back.rgba()};
+    if (m_hatch.isNull() || !(key == m_hatchKey)) {
+        m_hatch = QPixmap(size() * ratio);
+        m_hatch.setDevicePixelRatio(ratio);
+        m_hatch.fill(Qt::transparent);
+        QPainter cache(&m_hatch);
+        draw(cache);
+        m_hatchKey = key;
+    }
+    p.drawPixmap(0, 0, m_hatch);
+}
+
+bool VbShape::patterned() const { return m_fillStyle >= 2 && m_fillStyle <= 7; }
+
+void VbShape::draw(QPainter& p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     QRectF r = QRectF(rect());
     const double bw = m_borderStyle ? std::max(1, m_borderWidth) : 0;
@@ -46,15 +73,14 @@ void VbShape::paintEvent(QPaintEvent*)
     // the back colour (when the back is opaque).
     static const Qt::BrushStyle kPatterns[] = {Qt::HorPattern, Qt::VerPattern, Qt::BDiagPattern,
                                                Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    const bool patterned = m_fillStyle >= 2 && m_fillStyle <= 7;
-    if (patterned && m_backStyle == 1) {
+    if (patterned() && m_backStyle == 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(m_back);
         outline();
     }
     QBrush brush = Qt::NoBrush;
     if (m_fillStyle == 0) brush = QBrush(m_fill);
-    else if (patterned) brush = QBrush(m_fill, kPatterns[m_fillStyle - 2]);
+    else if (patterned()) brush = QBrush(m_fill, kPatterns[m_fillStyle - 2]);
     else if (m_backStyle == 1) brush = QBrush(m_back);
     p.setBrush(brush);
     QPen pen = m_borderStyle ? QPen(m_border, bw) : QPen(Qt::NoPen);

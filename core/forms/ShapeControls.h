@@ -1,6 +1,7 @@
 #pragma once
 // Shapes and lines.
 #include "Control.h"
+#include <QPixmap>
 
 namespace qv {
 
@@ -30,8 +31,20 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
+    bool patterned() const;
+    void draw(QPainter& p) const;
     int m_shape = 0, m_fillStyle = 1, m_backStyle = 0, m_borderWidth = 1, m_borderStyle = 1;
     QColor m_fill = Qt::black, m_border = Qt::black;
+    // A hatched shape as last drawn, and what it was drawn from.
+    struct HatchKey {
+        QSize size;
+        qreal ratio = 0;
+        int shape = 0, fillStyle = 0, backStyle = 0, borderWidth = 0, borderStyle = 0;
+        QRgb fill = 0, border = 0, back = 0;
+        bool operator==(const HatchKey&) const = default;
+    };
+    QPixmap m_hatch;
+    HatchKey m_hatchKey;
 };
 
 // Line, placed by its two end points

@@ -655,3 +655,46 @@ TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
         EXPECT_EQ(fill > 0, c.fillShows);
     }
 }
+
+// A hatched shape is kept as drawn between paints; every change of what it shows is
+// drawn anew, over its whole new size.
+TEST_F(FormsTest, AHatchedShapeDrawnAgainShowsEveryChange)
+{
+    auto& f = Host().show<frmShapes>();
+    f.Shape1.setFillStyle(6);
+    f.Shape1.setBackStyle(1);
+    const auto count = [&](const QColor& c) {
+        const QImage shown = f.Shape1.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) n += shown.pixelColor(x, y) == c;
+        return n;
+    };
+    const int lines = count(Qt::white);
+    ASSERT_GT(lines, 0);
+    EXPECT_EQ(count(Qt::white), lines) << "drawn twice alike";
+
+    f.Shape1.setFillColor(Qt::red);
+    EXPECT_EQ(count(Qt::white), 0);
+    EXPECT_EQ(count(Qt::red), lines);
+
+    f.Shape1.setBackColor(Qt::blue);
+    EXPECT_EQ(count(QColor(0xC0, 0xC0, 0xC0)), 0);
+    EXPECT_GT(count(Qt::blue), 0);
+
+    f.Shape1.setBorderStyle(1);
+    f.Shape1.setBorderColor(Qt::green);
+    EXPECT_GT(count(Qt::green), 0);
+
+    // Twice the size: the lower right quarter is hatched as well.
+    f.Shape1.Move(0, 0, 3000, 3000);
+    const QImage big = f.Shape1.grab().toImage();
+    ASSERT_EQ(big.size(), f.Shape1.widget()->size());
+    int red = 0;
+    for (int y = big.height() / 2; y < big.height() - 2; ++y)
+        for (int x = big.width() / 2; x < big.width() - 2; ++x) red += big.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 0);
+
+    f.Shape1.setFillStyle(0);
+    EXPECT_GT(count(Qt::red), 3 * lines) << "solid again";
+}
