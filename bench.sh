@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures how fast the player starts and opens a lesson, how much memory it holds and
 # what it costs while it waits, beside an empty Qt Widgets window measured in the same
-# run, and prints a table of medians and ratios. Not a test: nothing here passes or
+# run, and how fast the slowest activities open from their tile beside a one-label window
+# opened by the same click, and prints a table of medians and ratios. Not a test: nothing here passes or
 # fails. Run it after ./test.sh (it builds the optimised program in build-release/).
 #
 #   ./bench.sh
@@ -21,7 +22,7 @@ first=""
 [ -e "$build/quarvelin-play" ] || first=1
 t0="$(date +%s)"
 QV_BENCH=1 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
-  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup >/dev/null
+  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup qv-bench-activities >/dev/null
 if [ -n "$first" ]; then echo $(( $(date +%s) - t0 )) >"$first_build_file"; fi
 
 player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"
@@ -128,6 +129,15 @@ idle_wake="$(value idle_wakeups "$line")"
 line="$(probe_run --maps 1 --settle 2000 --idle "$idle_seconds" -- "$empty")"
 ref_idle_wake="$(value idle_wakeups "$line")"
 
+# Tile click to the activity drawn, each beside a window of the same size with one label
+# opened by the same click (in the tool's own process, alternating, medians of its runs).
+activities="$build/bench/qv-bench-activities"
+click() { "$activities" --runs "$runs" "$work/packages/$1" "$2" 2>/dev/null || echo "failed=1"; }
+click_space="$(click passage500.PTX _spa_)"
+click_gap="$(click dialogue280.PVD _g13_)"
+click_pool="$(click pairs10000.PVL _poo_)"
+click_maze="$(click pairs10000.PVL _maz_)"
+
 # Media names in another letter case: the loader alone, in its own process.
 lookup="$(QT_QPA_PLATFORM=offscreen "$build/bench/qv-bench-lookup" 2>/dev/null || echo "failed=1")"
 
@@ -152,6 +162,15 @@ row "Peak memory, front page (MB)" "$(awk -v k="$(median front_hwm)" 'BEGIN {pri
 for n in 16 410; do
   row "Peak memory, $n-pair package page (MB)" "$(awk -v k="$(median "open${n}_hwm")" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median "open${n}_hwm")" "$refhwm")" "≤ 42 MB"
 done
+click_row() {
+  local a r
+  a="$(value activity_ms "$2")"; r="$(value reference_ms "$2")"
+  row "Tile click to $1 drawn (ms)" "${a:--}" "${r:--} (one-label window, same click)" "$(ratio "${a:-0}" "${r:-0}")" "$3"
+}
+click_row "Space, 500-word passage" "$click_space" "≤ 1.3"
+click_row "Gap Dialogue, 7 + 7 lines of 20 words" "$click_gap" "≤ 1.5"
+click_row "Pool, 10,000 pairs" "$click_pool" "≤ 1.5"
+click_row "the maze chase, 10,000 pairs" "$click_maze" "≤ 1.5"
 row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(value cased_ms "$lookup")" "-" "-" "< 1000"
 row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(value bare_ms "$lookup")" "-" "-" "< 1000"
 row "Wake-ups per second, a package's page waiting" "$page_wake" "$ref_idle_wake (empty window)" "-" "0"

@@ -3,6 +3,9 @@
 //   big16.pss3    Pic-Sound, 16 pairs of large pictures and long sounds (~30 MB)
 //   big410.pss3   Pic-Sound, 410 pairs of small pictures and short sounds (~30 MB)
 //   _3r2_grid._gr3  a single-game Grid Match file that opens the grid game at once
+//   passage500.PTX  a Doz & Oro passage of 500 words (the example's words over and over)
+//   dialogue280.PVD a Dialogue of 7 + 7 lines of 20 words each (280 words)
+//   pairs10000.PVL  a Text Match file of 10,000 pairs
 // Pictures are JPEG photographs of a made-up landscape with grain, sounds 16-bit
 // mono WAV tones; both are generated here with a fixed seed.
 #include "core/services/packages/Package.h"
@@ -109,6 +112,76 @@ bool PicSoundPackage(const QDir& out, const QString& name, int n, QSize picture,
     return true;
 }
 
+// The lines of a text exercise (CR LF line ends, the bytes as they stand).
+QList<QByteArray> Lines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> lines = f.readAll().split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r')) line.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+bool WriteLines(const QString& path, const QList<QByteArray>& lines)
+{
+    std::printf("%s\n", qPrintable(path));
+    return WriteFile(path, lines.join("\r\n") + "\r\n");
+}
+
+// The example passage's words over and over, up to `words` words; its gaps (the first
+// words' places) and the rest of the file as they stand, without its sound.
+bool PassageFile(const QString& path, const QString& example, int words)
+{
+    const QList<QByteArray> lines = Lines(example);
+    const int n = lines.isEmpty() ? 0 : lines.first().toInt();
+    if (n <= 0 || lines.size() <= n + 3) return false;
+    QList<QByteArray> out{QByteArray::number(words)};
+    for (int i = 0; i < words; ++i) out << lines[1 + i % n];
+    QList<QByteArray> rest = lines.mid(1 + n);
+    rest[2].clear();   // the sound's name: the passage is read in silence
+    return WriteLines(path, out + rest);
+}
+
+// Two speakers of `perSide` lines of `wordsPerLine` words each, taken in turn from the
+// example dialogue's words; the instructions and the rest of the file as they stand,
+// the sound's name (if any) left empty.
+bool DialogueFile(const QString& path, const QString& example, int perSide, int wordsPerLine)
+{
+    const QList<QByteArray> lines = Lines(example);
+    if (lines.size() < 6) return false;
+    const int a = lines[0].toInt(), b = lines[1].toInt();
+    if (a <= 0 || b <= 0 || lines.size() < 6 + a + b) return false;
+    QList<QByteArray> words;
+    for (int i = 6; i < 6 + a + b; ++i)
+        for (const QByteArray& w : lines[i].split(' '))
+            if (!w.isEmpty()) words << w;
+    QList<QByteArray> out{QByteArray::number(perSide), QByteArray::number(perSide)};
+    out += lines.mid(2, 4);
+    int next = 0;
+    for (int line = 0; line < 2 * perSide; ++line) {
+        QList<QByteArray> text;
+        for (int w = 0; w < wordsPerLine; ++w) text << words[next++ % words.size()];
+        out << text.join(' ');
+    }
+    QList<QByteArray> rest = lines.mid(6 + a + b);
+    if (rest.size() > 1) rest[1].clear();   // the sound's name
+    return WriteLines(path, out + rest);
+}
+
+// A Text Match file of n pairs "word i" / "palabra i", the example's settings after them.
+bool PairsFile(const QString& path, const QString& example, int n)
+{
+    const QList<QByteArray> lines = Lines(example);
+    const int pairs = lines.isEmpty() ? 0 : lines.first().toInt();
+    if (pairs <= 0 || lines.size() < 2 + 2 * pairs) return false;
+    QList<QByteArray> out{QByteArray::number(n), "Benchmark " + QByteArray::number(n) + " pairs"};
+    for (int i = 1; i <= n; ++i) out << "word " + QByteArray::number(i);
+    for (int i = 1; i <= n; ++i) out << "palabra " + QByteArray::number(i);
+    return WriteLines(path, out + lines.mid(2 + 2 * pairs));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,6 +207,12 @@ int main(int argc, char** argv)
     QFile::remove(grid);
     if (!QFile::copy(examples.filePath(QStringLiteral("verbs.pgr3")), grid)) {
         std::fprintf(stderr, "cannot copy the grid example\n");
+        return 1;
+    }
+    if (!PassageFile(out.filePath(QStringLiteral("passage500.PTX")), examples.filePath(QStringLiteral("Breakfast.PTX")), 500)
+        || !DialogueFile(out.filePath(QStringLiteral("dialogue280.PVD")), examples.filePath(QStringLiteral("Market.PVD")), 7, 20)
+        || !PairsFile(out.filePath(QStringLiteral("pairs10000.PVL")), examples.filePath(QStringLiteral("Food.PVL")), 10000)) {
+        std::fprintf(stderr, "cannot write the text exercises from the examples\n");
         return 1;
     }
     return 0;

@@ -42,7 +42,14 @@ void frmMagTetris::Form_Load()
     Randomize();
     m_game.startPassage(s.FontCharset);
     m_game.setScale(lastScale);
-    NewPhrase();
+    m_phrase = games::DrawPhrase(m_words, m_game.letters());
+    // A passage without a phrase to play would drop empty rows for ever: the page gives
+    // its reason instead.
+    if (!games::PhraseHasLetter(m_phrase, m_game.letters())) {
+        Refuse();
+        return;
+    }
+    LayPhrase();
     ShowWord();
     FrameTail();
 }
@@ -50,6 +57,11 @@ void frmMagTetris::Form_Load()
 void frmMagTetris::NewPhrase()
 {
     m_phrase = games::DrawPhrase(m_words, m_game.letters());
+    LayPhrase();
+}
+
+void frmMagTetris::LayPhrase()
+{
     games::PlacePhraseLines(Label9(0), Label9(1), m_phrase);
     m_game.layWord(m_phrase.text);
 }

@@ -2,7 +2,7 @@
 // Invaders II over a Mix and Gap passage: phrases of the passage fall as rows of blocks,
 // each shown between the words before it and the words after it; tiles keep the
 // phrase's case. No question and no sound; phrases may repeat; the game runs until the
-// stack reaches the top.
+// stack reaches the top. A passage without a letter to play is refused.
 #include "FallingLettersForm.h"
 #include "games/kit/PhrasePicker.h"
 
@@ -26,6 +26,7 @@ protected:
 private:
     // A new phrase laid in the game, its context lines fitted to the window.
     void NewPhrase();
+    void LayPhrase();
     void PlaceAfterLine();
     std::vector<QString> m_words;
     games::PassagePhrase m_phrase;

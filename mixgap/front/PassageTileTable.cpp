@@ -31,7 +31,7 @@ const PassageTileTable& PassageTiles()
         {.code = "_wgu_", .caption = 325, .form = "frmOneWordGuess"},
         {.code = "_ana_", .caption = 326, .form = "frmOneWordAnag"},
         {.code = "_clf_", .caption = 319, .form = "frmOneWord"},
-        {.code = "_tet_", .caption = 310, .form = "frmMagTetris", .offered = AtLeast(30)},
+        {.code = "_tet_", .caption = 310, .form = "frmMagTetris", .offered = AtLeast(30), .refusal = 348},
         {.code = "_sna_", .caption = 311, .form = "frmMagSnake", .offered = AtLeast(30), .shows = S::Self},
         {.code = "_fin_", .caption = 332, .form = "frmFindOutput", .offered = [](D d) { return d.findPairs >= 1; }, .refusal = 346},
         {.code = "_mgp_", .caption = 362, .form = "frmMultiGapOutput", .offered = [](D d) { return d.multiGaps >= 1; }, .refusal = 345},
