@@ -98,11 +98,13 @@ VbLine::VbLine(Form* form, QWidget* container) : QWidget(nullptr), VbControl(for
 
 void VbLine::setEnds(double x1, double y1, double x2, double y2)
 {
+    // The same ends again (an animation's tick sets them all) draw nothing.
+    const bool same = x1 == m_x1 && y1 == m_y1 && x2 == m_x2 && y2 == m_y2;
     m_x1 = x1; m_y1 = y1; m_x2 = x2; m_y2 = y2;
-    placeLine();
+    placeLine(!same);
 }
 
-void VbLine::placeLine()
+void VbLine::placeLine(bool redraw)
 {
     const int pad = m_borderWidth + 1;
     const int l = TwipsToPixels(std::min(m_x1, m_x2)) - pad;
@@ -114,7 +116,7 @@ void VbLine::placeLine()
     m_top = std::min(m_y1, m_y2);
     m_width = std::fabs(m_x2 - m_x1);
     m_height = std::fabs(m_y2 - m_y1);
-    update();
+    if (redraw) update();   // a move alone redraws where it was and where it is
 }
 
 void VbLine::copyFrom(const VbControl& other)
