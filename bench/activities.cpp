@@ -13,6 +13,8 @@
 // once unmeasured, then N times in turn. Prints one line of key=value pairs:
 //   activity_ms=...   median of the activity's times
 //   reference_ms=...  median of the reference's times
+//   activity_click_ms=... reference_click_ms=...  medians of the time until the click's
+//                     own handling ended (the page's steps and the window's load)
 //   size=WxH          the two windows' size in pixels (the same for both)
 //   activity_all=a,b,... reference_all=...  every time
 // --shot keeps a picture of the screen with each window drawn (activity.png, reference.png).
@@ -181,18 +183,26 @@ Form* ShownPage()
     return nullptr;
 }
 
-// Clicks the tile and waits for the window `name` drawn; its time in ms, or -1.
-double ClickAndTime(Form& page, const QString& code, const QString& name)
+// The times of one click, in ms: to the window drawn, and to the end of the click's
+// own handling (the page's steps and the window's load, before the event loop runs).
+struct ClickTimes {
+    double drawn = -1;
+    double handled = -1;
+};
+
+// Clicks the tile and waits for the window `name` drawn.
+ClickTimes ClickAndTime(Form& page, const QString& code, const QString& name)
 {
     QWidget* tile = TilePicture(page, code);
-    if (!tile) return -1;
+    if (!tile) return {};
     BenchApplication* app = App();
     app->watch(name);
     const qint64 start = app->clock.nsecsElapsed();
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(5, 5));
-    if (!Spin(20000, [app] { return app->drawn(); })) return -1;
+    const qint64 handled = app->clock.nsecsElapsed();
+    if (!Spin(20000, [app] { return app->drawn(); })) return {};
     app->watch(QString());
-    return double(app->drawnAt() - start) / 1e6;
+    return {double(app->drawnAt() - start) / 1e6, double(handled - start) / 1e6};
 }
 
 // The activity back to its page as its Return does; waits for the page drawn and quiet.
@@ -297,15 +307,18 @@ int main(int argc, char** argv)
     const std::function<Form*()> referenceMaker = [name, designWidth, designHeight] {
         return new ReferenceWindow(name, designWidth, designHeight);
     };
-    std::vector<double> activityTimes, referenceTimes;
+    std::vector<double> activityTimes, referenceTimes, activityHandled, referenceHandled;
     QSize activitySize, referenceSize;
     for (int run = -1; run < runs; ++run) {
         for (const bool reference : {false, true}) {
             qv::Host().registerFactory(name, reference ? referenceMaker : activityMaker);
-            const double ms = ClickAndTime(*page, code, name);
-            if (ms < 0) return Fail(reference ? "the reference was not drawn" : "the activity was not drawn");
+            const ClickTimes times = ClickAndTime(*page, code, name);
+            if (times.drawn < 0) return Fail(reference ? "the reference was not drawn" : "the activity was not drawn");
             if (Form* shown = qv::Host().find(name)) (reference ? referenceSize : activitySize) = shown->size();
-            if (run >= 0) (reference ? referenceTimes : activityTimes).push_back(ms);
+            if (run >= 0) {
+                (reference ? referenceTimes : activityTimes).push_back(times.drawn);
+                (reference ? referenceHandled : activityHandled).push_back(times.handled);
+            }
             if (run < 0 && !shots.isEmpty())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
                     shots + (reference ? QStringLiteral("/reference.png") : QStringLiteral("/activity.png")));
@@ -314,9 +327,10 @@ int main(int argc, char** argv)
     }
     qv::Host().registerFactory(name, activityMaker);
 
-    std::printf("activity_ms=%.1f reference_ms=%.1f size=%dx%d reference_size=%dx%d activity=%s page=%s "
-                "activity_all=%s reference_all=%s\n",
-                Median(activityTimes), Median(referenceTimes), activitySize.width(), activitySize.height(),
+    std::printf("activity_ms=%.1f reference_ms=%.1f activity_click_ms=%.1f reference_click_ms=%.1f size=%dx%d "
+                "reference_size=%dx%d activity=%s page=%s activity_all=%s reference_all=%s\n",
+                Median(activityTimes), Median(referenceTimes), Median(activityHandled), Median(referenceHandled),
+                activitySize.width(), activitySize.height(),
                 referenceSize.width(), referenceSize.height(), qPrintable(name), qPrintable(pageName),
                 qPrintable(Joined(activityTimes)), qPrintable(Joined(referenceTimes)));
     std::fflush(stdout);

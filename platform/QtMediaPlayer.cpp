@@ -2,10 +2,15 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QTimer>
 
 namespace qv::platform {
+
+// What the player did and was told, for the sound system's rare misbehaviour on a busy
+// machine: QT_LOGGING_RULES="qv.sound.debug=true" writes it (scripts/stress-audio.sh does).
+Q_LOGGING_CATEGORY(lcSound, "qv.sound", QtWarningMsg)
 
 QtMediaPlayer::QtMediaPlayer() = default;
 
@@ -34,14 +39,22 @@ void QtMediaPlayer::ensurePlayer()
     m_watch->setSingleShot(true);
 
     QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_host,
-                     [this](QMediaPlayer::MediaStatus s) { onStatus(static_cast<int>(s)); });
+                     [this](QMediaPlayer::MediaStatus s) {
+                         qCDebug(lcSound) << "sound" << m_generation << "status" << s << "at" << m_player->position()
+                                          << "of" << m_player->duration();
+                         onStatus(static_cast<int>(s));
+                     });
     QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_host,
-                     [this](QMediaPlayer::Error e, const QString&) {
+                     [this](QMediaPlayer::Error e, const QString& text) {
+                         qCDebug(lcSound) << "sound" << m_generation << "error" << e << text;
                          if (e != QMediaPlayer::NoError) onFailure();
                      });
     QObject::connect(m_player, &QMediaPlayer::durationChanged, m_host, [this](qint64 length) {
-        if (m_active && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
+        if (m_active && !m_ending && !m_paused && length > 0 && length < 24LL * 3600 * 1000)
             watch(static_cast<int>(length) + m_stallMs);
+    });
+    QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_host, [this](QMediaPlayer::PlaybackState st) {
+        qCDebug(lcSound) << "sound" << m_generation << "state" << st << "at" << m_player->position();
     });
     QObject::connect(m_watch, &QTimer::timeout, m_host, [this] { onWatchTimeout(); });
 }
@@ -49,9 +62,12 @@ void QtMediaPlayer::ensurePlayer()
 void QtMediaPlayer::play(const QString& path)
 {
     const quint64 gen = ++m_generation;
+    qCDebug(lcSound) << "sound" << gen << "play" << path;
     m_active = true;
     m_paused = false;
     m_file = path;
+    m_earlyEnds = 0;
+    m_ending = false;
 
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.isFile() || !fi.isReadable() || !QCoreApplication::instance()) {
@@ -62,8 +78,7 @@ void QtMediaPlayer::play(const QString& path)
         }
         ensurePlayer();
         m_player->stop();
-        m_watch->stop();
-        QTimer::singleShot(0, m_host.data(), [this, gen] { finish(gen); });
+        finish(gen);
         return;
     }
 
@@ -75,19 +90,22 @@ void QtMediaPlayer::play(const QString& path)
     if (m_player->source() == url)
         m_player->setSource(QUrl());
     m_player->setSource(url);
-    if (!m_active || gen != m_generation)
-        return;   // setting the source already failed and told its end
+    qCDebug(lcSound) << "sound" << gen << "source set";
+    if (m_ending || gen != m_generation)
+        return;   // setting the source already failed: its end is on the way
     m_player->setPosition(0);
     m_player->play();
-    if (m_active && gen == m_generation)
+    if (!m_ending && gen == m_generation)
         watch(m_stallMs);
 }
 
 void QtMediaPlayer::stop()
 {
+    qCDebug(lcSound) << "sound" << m_generation << "stop";
     ++m_generation;
     m_active = false;
     m_paused = false;
+    m_ending = false;
     if (m_host) {
         m_watch->stop();
         m_player->stop();
@@ -98,7 +116,8 @@ qint64 QtMediaPlayer::position() const { return m_active && m_host ? m_player->p
 
 void QtMediaPlayer::pause()
 {
-    if (!m_active || m_paused || !m_host) return;
+    if (!m_active || m_ending || m_paused || !m_host) return;
+    qCDebug(lcSound) << "sound" << m_generation << "pause at" << m_player->position();
     m_paused = true;
     // A paused sound is not stuck: the watch waits until it goes on.
     m_watch->stop();
@@ -107,7 +126,8 @@ void QtMediaPlayer::pause()
 
 void QtMediaPlayer::resume()
 {
-    if (!m_active || !m_paused || !m_host) return;
+    if (!m_active || m_ending || !m_paused || !m_host) return;
+    qCDebug(lcSound) << "sound" << m_generation << "resume at" << m_player->position();
     m_paused = false;
     m_player->play();
     const qint64 length = m_player->duration();
@@ -134,21 +154,41 @@ void QtMediaPlayer::watchProgress()
 void QtMediaPlayer::onWatchTimeout()
 {
     // A sound of unknown length that has moved on since the last look is still playing.
-    if (m_active && !m_paused && m_progressOnly && m_host && m_player->position() > m_lastPosition) {
+    if (m_active && !m_ending && !m_paused && m_progressOnly && m_host && m_player->position() > m_lastPosition) {
         watchProgress();
         return;
     }
+    qCDebug(lcSound) << "sound" << m_generation << "watch ran out";
     onFailure();
 }
 
 void QtMediaPlayer::onStatus(int status)
 {
-    if (!m_active)
+    if (!m_active || m_ending)
         return;
     switch (static_cast<QMediaPlayer::MediaStatus>(status)) {
-    case QMediaPlayer::EndOfMedia:
+    case QMediaPlayer::EndOfMedia: {
+        // A player that has just played a sound to its end sometimes reports that end
+        // once more for the next sound, before it has played any of it. An end far short
+        // of the sound's length plays the sound again from its start, once the player has
+        // finished with the end (twice at most: a file shorter than its header says then
+        // still ends).
+        const qint64 length = m_player->duration();
+        if (length > 0 && length < 24LL * 3600 * 1000 && m_player->position() * 2 < length && m_earlyEnds < 2) {
+            qCDebug(lcSound) << "sound" << m_generation << "early end: played again";
+            ++m_earlyEnds;
+            watch(static_cast<int>(length) + m_stallMs);
+            QTimer::singleShot(0, m_host.data(), [this, gen = m_generation] {
+                if (gen != m_generation || !m_active || m_ending || m_paused)
+                    return;
+                m_player->setPosition(0);
+                m_player->play();
+            });
+            break;
+        }
         finish(m_generation);
         break;
+    }
     case QMediaPlayer::InvalidMedia:
         onFailure();
         break;
@@ -172,7 +212,7 @@ void QtMediaPlayer::onStatus(int status)
 
 void QtMediaPlayer::onFailure()
 {
-    if (!m_active)
+    if (!m_active || m_ending)
         return;
     const quint64 gen = m_generation;
     if (m_host) m_player->stop();
@@ -181,14 +221,26 @@ void QtMediaPlayer::onFailure()
 
 void QtMediaPlayer::finish(quint64 generation)
 {
-    if (generation != m_generation || !m_active)
+    if (generation != m_generation || !m_active || m_ending || !m_host)
         return;
-    m_active = false;
-    m_paused = false;
-    if (m_host) m_watch->stop();
-    // A copy: the handler may start the next sound and so replace onEnded.
-    const std::function<void()> ended = onEnded;
-    if (ended) ended();
+    m_ending = true;
+    m_watch->stop();
+    // The end is told from the event loop, never from inside the player's own signal
+    // or the caller's play(): a handler that starts the next sound at once would set the
+    // player's source while the player is still handling the end, and setting it there
+    // can block for good. The sound counts as playing until then; one started or stopped
+    // before then leaves it untold.
+    QTimer::singleShot(0, m_host.data(), [this, generation] {
+        if (generation != m_generation || !m_active)
+            return;
+        m_active = false;
+        m_paused = false;
+        m_ending = false;
+        qCDebug(lcSound) << "sound" << generation << "end told";
+        // A copy: the handler may start the next sound and so replace onEnded.
+        const std::function<void()> ended = onEnded;
+        if (ended) ended();
+    });
 }
 
 } // namespace qv::platform

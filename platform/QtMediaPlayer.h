@@ -19,7 +19,8 @@ public:
     // Plays the file from its start, replacing any sound; the same path plays again.
     // Every sound started here ends in exactly one call of onEnded: when it has played
     // to its end, or when it cannot be played (missing, unreadable, undecodable, or
-    // stuck) - unless stop() or another play() ends it first.
+    // stuck) - unless stop() or another play() ends it first. The end is told from the
+    // event loop, never during play() nor inside the sound system's own notice.
     void play(const QString& path) override;
     // Ends the sound playing (it gets no end notification); nothing when none plays.
     void stop() override;
@@ -28,7 +29,7 @@ public:
     void resume() override;
     bool isPaused() const override { return m_active && m_paused; }
     qint64 position() const override;
-    // True from play() until the sound ended, failed or was stopped.
+    // True from play() until the sound's end is told or it was stopped.
     bool isPlaying() const override { return m_active; }
     QString currentFile() const override { return m_file; }
     quint64 soundId() const override { return m_generation; }
@@ -59,6 +60,8 @@ private:
     int m_stallMs = 10000;
     bool m_progressOnly = false;   // the watch looks for progress (a sound of unknown length)
     qint64 m_lastPosition = 0;
+    int m_earlyEnds = 0;           // ends reported far short of the sound's length
+    bool m_ending = false;         // the sound has ended: its end is about to be told
 };
 
 } // namespace qv::platform

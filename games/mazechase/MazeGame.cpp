@@ -11,16 +11,19 @@ MazeGame::Setup MazeGame::setUp(const quiz::QuizPairs& pairs, int count)
     // An empty answer is never offered as a wrong one, so only the non-empty ones
     // count: with three of them every pair gets its two wrong answers.
     if (quiz::DistinctCount(pairs.answers(), quiz::EmptyAnswers::Skip) < kChoices) return Setup::TooFewAnswers;
-    const auto drawn = quiz::DrawQuestions(pairs, kChoices, count);
+    auto drawn = quiz::DrawQuestions(pairs, kChoices, count);
     if (!drawn) return Setup::TooFewAnswers;
     const int n = static_cast<int>(drawn->size());
     Randomize();
     const std::vector<int> order = quiz::PlacedOrder(n);
     std::vector<MazeQuestion> asked;
+    asked.reserve(order.size());
+    // The order takes each question once: its texts move into the game's question.
     for (int j : order) {
-        const quiz::Question& q = (*drawn)[static_cast<std::size_t>(j)];
-        MazeQuestion mq{q.prompt, q.answer, {}};
-        for (int c = 0; c < kChoices; ++c) mq.choices[static_cast<std::size_t>(c)] = q.alternatives.options[static_cast<std::size_t>(c)];
+        quiz::Question& q = (*drawn)[static_cast<std::size_t>(j)];
+        MazeQuestion mq{std::move(q.prompt), std::move(q.answer), {}};
+        for (int c = 0; c < kChoices; ++c)
+            mq.choices[static_cast<std::size_t>(c)] = std::move(q.alternatives.options[static_cast<std::size_t>(c)]);
         asked.push_back(std::move(mq));
     }
     start(std::move(asked), static_cast<int>(Rnd() * 4));

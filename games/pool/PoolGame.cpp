@@ -10,16 +10,19 @@ PoolGame::Setup PoolGame::setUp(const quiz::QuizPairs& pairs, int count)
     // An empty answer is never offered as a wrong alternative, so only the non-empty
     // ones count: with six of them every draw ends.
     if (quiz::DistinctCount(pairs.answers(), quiz::EmptyAnswers::Skip) < kSlots) return Setup::TooFewAnswers;
-    const auto drawn = quiz::DrawQuestions(pairs, kSlots, count);
+    auto drawn = quiz::DrawQuestions(pairs, kSlots, count);
     if (!drawn) return Setup::TooFewAnswers;
     const int n = static_cast<int>(drawn->size());
     Randomize();
     const std::vector<int> order = quiz::PlacedOrder(n);
     std::vector<PoolQuestion> asked;
+    asked.reserve(order.size());
+    // The order takes each question once: its texts move into the game's question.
     for (int j : order) {
-        const quiz::Question& q = (*drawn)[static_cast<size_t>(j)];
-        PoolQuestion pq{q.prompt, q.answer, {}};
-        for (int s = 0; s < kSlots; ++s) pq.choices[static_cast<size_t>(s)] = q.alternatives.options[static_cast<size_t>(s)];
+        quiz::Question& q = (*drawn)[static_cast<size_t>(j)];
+        PoolQuestion pq{std::move(q.prompt), std::move(q.answer), {}};
+        for (int s = 0; s < kSlots; ++s)
+            pq.choices[static_cast<size_t>(s)] = std::move(q.alternatives.options[static_cast<size_t>(s)]);
         asked.push_back(std::move(pq));
     }
     start(std::move(asked));

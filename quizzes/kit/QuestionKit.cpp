@@ -2,8 +2,8 @@
 #include "activities/frame/Draw.h"
 #include "core/runtime/Random.h"
 #include <algorithm>
+#include <QSet>
 #include <cmath>
-#include <set>
 
 namespace qv::quiz {
 
@@ -77,17 +77,43 @@ int QuizPairs::distinctAnswers(EmptyAnswers empty) const { return DistinctCount(
 
 int DistinctCount(const std::vector<QString>& texts, EmptyAnswers empty)
 {
-    std::set<QString> seen;
+    QSet<QString> seen;
+    seen.reserve(static_cast<qsizetype>(texts.size()));
     for (const QString& t : texts)
         if (!(empty == EmptyAnswers::Skip && t.isEmpty())) seen.insert(t);
     return static_cast<int>(seen.size());
 }
 
 namespace {
-int Draw(int n) { return static_cast<int>(std::floor(n * Rnd())); }
-} // namespace
 
-std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k)
+int Draw(int n) { return static_cast<int>(std::floor(n * Rnd())); }
+
+// The indices drawn for one answer: index x is marked while marks[x] holds the current
+// round. One list serves every answer of a list in turn, a new round for each, so a
+// draw over N answers clears nothing and allocates nothing per answer.
+class Marks {
+public:
+    explicit Marks(size_t n) : m_marks(n, 0) {}
+    void nextRound()
+    {
+        ++m_round;
+        m_count = 0;
+    }
+    bool marked(int x) const { return m_marks[static_cast<size_t>(x)] == m_round; }
+    void mark(int x)
+    {
+        m_marks[static_cast<size_t>(x)] = m_round;
+        ++m_count;
+    }
+    int count() const { return m_count; }
+
+private:
+    std::vector<unsigned> m_marks;
+    unsigned m_round = 0;
+    int m_count = 0;
+};
+
+std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k, Marks& marks)
 {
     const int n = static_cast<int>(answers.size());
     if (k < 1 || i < 0 || i >= n) return std::nullopt;
@@ -96,12 +122,7 @@ std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers
     Alternatives alt;
     alt.options.assign(static_cast<size_t>(k), QString());
     alt.rightSlot = static_cast<int>(std::floor(Rnd() * k));
-    std::vector<bool> marked(static_cast<size_t>(n), false);
-    int markedCount = 0;
-    const auto mark = [&](int x) {
-        marked[static_cast<size_t>(x)] = true;
-        ++markedCount;
-    };
+    marks.nextRound();
     for (int slot = 0; slot < k; ++slot) {
         if (slot == alt.rightSlot) {
             alt.options[static_cast<size_t>(slot)] = right;
@@ -109,12 +130,12 @@ std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers
         }
         for (;;) {
             // Every index has been drawn for this answer: no text is left to offer.
-            if (markedCount == n) return std::nullopt;
+            if (marks.count() == n) return std::nullopt;
             int x;
             do {
                 x = Draw(n);
-            } while (marked[static_cast<size_t>(x)]);
-            mark(x);
+            } while (marks.marked(x));
+            marks.mark(x);
             const QString& candidate = answers[static_cast<size_t>(x)];
             if (x == i || candidate.isEmpty() || candidate == right) continue;
             const auto placed = alt.options.begin();
@@ -126,12 +147,21 @@ std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers
     return alt;
 }
 
+} // namespace
+
+std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k)
+{
+    Marks marks(answers.size());
+    return DrawAlternatives(answers, i, k, marks);
+}
+
 std::optional<std::vector<Alternatives>> DrawAlternativesOfAll(const std::vector<QString>& answers, int k)
 {
     std::vector<Alternatives> all;
     all.reserve(answers.size());
+    Marks marks(answers.size());
     for (int i = 0; i < static_cast<int>(answers.size()); ++i) {
-        std::optional<Alternatives> alt = DrawAlternatives(answers, i, k);
+        std::optional<Alternatives> alt = DrawAlternatives(answers, i, k, marks);
         if (!alt) return std::nullopt;
         all.push_back(std::move(*alt));
     }
@@ -144,9 +174,12 @@ std::optional<std::vector<Question>> DrawQuestions(const QuizPairs& pairs, int k
     std::optional<std::vector<Alternatives>> alternatives = DrawAlternativesOfAll(pairs.answers(), k);
     if (!alternatives) return std::nullopt;
     Randomize();
+    const std::vector<int> drawn = activity::DrawDistinct(count, pairs.count());
     std::vector<Question> questions;
-    for (int p : activity::DrawDistinct(count, pairs.count()))
-        questions.push_back({p, pairs.prompt(p), pairs.answer(p), (*alternatives)[static_cast<size_t>(p)]});
+    questions.reserve(drawn.size());
+    // Each pair is drawn once: its alternatives move into its question.
+    for (int p : drawn)
+        questions.push_back({p, pairs.prompt(p), pairs.answer(p), std::move((*alternatives)[static_cast<size_t>(p)])});
     return questions;
 }
 

@@ -89,6 +89,46 @@ TEST_F(RealPlayer, ReplacedAndStoppedSoundsAreNotTold)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(RealPlayer, ASoundStartedAsAnotherEndsPlaysWhole)
+{
+    // The next sound is started from the end notification of the one before, as the
+    // activities do: the player that has just reached an end must not take that end for
+    // the new sound's (it would be told at once, the sound never heard), nor hang in
+    // setting the new source.
+    player.setStallTimeout(20000);
+    const QString shorter = write(QStringLiteral("short.wav"), ToneWav(200));
+    const QString longer = write(QStringLiteral("long.wav"), ToneWav(1000));
+    QElapsedTimer t;
+    qint64 heardUntil = 0;
+    int round = 0;
+    player.onEnded = [&] {
+        ++ends;
+        if (ends % 2) {   // the short one ended: the long one follows at once
+            heardUntil = 0;
+            t.start();
+            player.play(longer);
+        } else {
+            ++round;
+        }
+    };
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        player.play(shorter);
+        QElapsedTimer wait;
+        wait.start();
+        while (round <= r && wait.elapsed() < 30000) {
+            if (player.isPlaying() && player.currentFile() == longer)
+                heardUntil = std::max(heardUntil, player.position());
+            QTest::qWait(20);
+        }
+        ASSERT_EQ(ends, 2 * (r + 1));
+        EXPECT_GE(t.elapsed(), 900) << "the long sound's end came before it could have played";
+        EXPECT_GE(heardUntil, 500) << "the long sound did not play";
+    }
+    QTest::qWait(400);
+    EXPECT_EQ(ends, 4);
+}
+
 TEST_F(RealPlayer, FilesThatCannotPlayEndOnceToo)
 {
     struct Case {

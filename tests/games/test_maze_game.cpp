@@ -3,6 +3,7 @@
 // flashing and the return to the start places, the two ends.
 #include "core/runtime/Random.h"
 #include "games/mazechase/MazeGame.h"
+#include "quizzes/kit/QuestionKit.h"
 #include "GamesTestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -101,6 +102,33 @@ TEST(MazeGame, EveryQuestionOffersItsAnswerOnceBesideTwoOthersOnTheUsedSquares)
         EXPECT_EQ(g.hiddenSquare(), right);
     }
     EXPECT_EQ(prompts.size(), 6u);
+}
+
+TEST(MazeGame, TheQuestionsAreTheKitsDrawAskedInThePlacedOrder)
+{
+    std::vector<QString> answers;
+    for (int i = 0; i < 30; ++i) answers.push_back(QStringLiteral("answer %1").arg(i % 25));
+    answers[9] = QString();
+    SetRandomSeed(12);
+    const auto drawn = quiz::DrawQuestions(Pairs(answers), 3, 30);
+    ASSERT_TRUE(drawn.has_value());
+    const std::vector<int> order = quiz::PlacedOrder(static_cast<int>(drawn->size()));
+    SetRandomSeed(12);
+    MazeGame g;
+    ASSERT_EQ(g.setUp(Pairs(answers), 30), MazeGame::Setup::Ready);
+    ASSERT_EQ(g.questionCount(), 30);
+    for (int step = 0; step < g.questionCount(); ++step) {
+        const quiz::Question& q = (*drawn)[static_cast<size_t>(order[static_cast<size_t>(step)])];
+        const MazeQuestion& asked = g.current();
+        EXPECT_EQ(asked.prompt, q.prompt) << step;
+        EXPECT_EQ(asked.right, q.answer) << step;
+        for (size_t c = 0; c < 3; ++c) EXPECT_EQ(asked.choices[c], q.alternatives.options[c]) << step;
+        int right = -1;
+        for (int k = 0; k < 4; ++k)
+            if (g.squareShown(k) && g.squareAnswer(k) == asked.right) right = k;
+        ASSERT_GE(right, 0);
+        OnSquare(g, right);
+    }
 }
 
 TEST(MazeGame, ARightSquareScoresTenASecondLeftAndDealsTheNextQuestion)

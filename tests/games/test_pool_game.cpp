@@ -3,6 +3,7 @@
 // question with its rule for a potted white ball, the strength.
 #include "core/runtime/Random.h"
 #include "games/pool/PoolGame.h"
+#include "quizzes/kit/QuestionKit.h"
 #include "GamesTestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -72,6 +73,34 @@ TEST(PoolGame, EveryQuestionOffersSixDifferentAnswersWithTheRightOneOnce)
                 if (c != q.right) EXPECT_FALSE(c.isEmpty()) << "an empty answer is never a wrong alternative";
         } while (g.next());
         EXPECT_EQ(prompts.size(), 8u);
+    }
+}
+
+TEST(PoolGame, TheQuestionsAreTheKitsDrawAskedInThePlacedOrder)
+{
+    std::vector<QString> answers = Numbered(40);
+    answers[7] = answers[3];
+    answers[12] = QString();
+    for (const auto& [seed, count] : std::vector<std::pair<unsigned, int>>{{5u, 40}, {9u, 12}}) {
+        SCOPED_TRACE(count);
+        SetRandomSeed(seed);
+        const auto drawn = quiz::DrawQuestions(Pairs(answers), kSlots, count);
+        ASSERT_TRUE(drawn.has_value());
+        const std::vector<int> order = quiz::PlacedOrder(static_cast<int>(drawn->size()));
+        SetRandomSeed(seed);
+        PoolGame g;
+        ASSERT_EQ(g.setUp(Pairs(answers), count), PoolGame::Setup::Ready);
+        ASSERT_EQ(g.questionCount(), count);
+        size_t asked = 0;
+        do {
+            const quiz::Question& q = (*drawn)[static_cast<size_t>(order[asked])];
+            EXPECT_EQ(g.current().prompt, q.prompt) << asked;
+            EXPECT_EQ(g.current().right, q.answer) << asked;
+            for (int s = 0; s < kSlots; ++s)
+                EXPECT_EQ(g.current().choices[static_cast<size_t>(s)], q.alternatives.options[static_cast<size_t>(s)]) << asked;
+            ++asked;
+        } while (g.next());
+        EXPECT_EQ(asked, order.size());
     }
 }
 

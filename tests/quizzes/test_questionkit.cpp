@@ -246,6 +246,72 @@ TEST(QuestionKit, QuestionsAreDifferentPairsWithTheirOwnAlternatives)
     EXPECT_FALSE(DrawQuestions(pairs, 6, 3).has_value());
 }
 
+// The draw of every answer's alternatives and the question draw give what the one-answer
+// draw gives for each answer in turn, index for index, on lists with shared and empty
+// answers and on a long one.
+TEST(QuestionKit, TheDrawOfAllIsTheOneAnswerDrawInTurn)
+{
+    std::vector<QString> long_;
+    for (int i = 0; i < 500; ++i) long_.push_back(i % 7 == 0 ? QString() : QStringLiteral("w%1").arg(i % 120));
+    struct Case {
+        const char* name;
+        std::vector<QString> answers;
+        int k;
+    };
+    const Case cases[] = {
+        {"shared and empty, three", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 3},
+        {"shared and empty, six", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 6},
+        {"too few for one answer", Texts({"a", "b", "c", "", "a"}), 4},
+        {"five hundred with repeats", long_, 4},
+        {"five hundred with repeats, six", long_, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.answers.size());
+        for (uint64_t seed : {1u, 19u, 4242u}) {
+            SetRandomSeed(seed);
+            const auto all = DrawAlternativesOfAll(c.answers, c.k);
+            SetRandomSeed(seed);
+            std::vector<Alternatives> inTurn;
+            bool complete = true;
+            for (int i = 0; i < n && complete; ++i) {
+                const auto alt = DrawAlternatives(c.answers, i, c.k);
+                if (alt) inTurn.push_back(*alt);
+                complete = alt.has_value();
+            }
+            ASSERT_EQ(all.has_value(), complete) << "seed " << seed;
+            if (!all) continue;
+            ASSERT_EQ(all->size(), inTurn.size());
+            for (size_t i = 0; i < inTurn.size(); ++i) {
+                EXPECT_EQ((*all)[i].options, inTurn[i].options) << "answer " << i;
+                EXPECT_EQ((*all)[i].rightSlot, inTurn[i].rightSlot) << "answer " << i;
+            }
+
+            // The questions: the same alternatives, then the pairs drawn from the source as it stands.
+            std::vector<QString> prompts;
+            for (int i = 0; i < n; ++i) prompts.push_back(QStringLiteral("p%1").arg(i));
+            const QuizPairs pairs = QuizPairs::FromLists(MatchKind::Text, prompts, c.answers);
+            const int count = n - 1;
+            SetRandomSeed(seed);
+            const auto questions = DrawQuestions(pairs, c.k, count);
+            SetRandomSeed(seed);
+            ASSERT_TRUE(DrawAlternativesOfAll(c.answers, c.k).has_value());
+            const std::vector<int> drawn = activity::DrawDistinct(count, n);
+            ASSERT_TRUE(questions.has_value());
+            ASSERT_EQ(questions->size(), drawn.size());
+            for (size_t q = 0; q < drawn.size(); ++q) {
+                const Question& question = (*questions)[q];
+                const auto p = static_cast<size_t>(drawn[q]);
+                EXPECT_EQ(question.pair, drawn[q]);
+                EXPECT_EQ(question.prompt, prompts[p]);
+                EXPECT_EQ(question.answer, c.answers[p]);
+                EXPECT_EQ(question.alternatives.options, inTurn[p].options) << "question " << q;
+                EXPECT_EQ(question.alternatives.rightSlot, inTurn[p].rightSlot) << "question " << q;
+            }
+        }
+    }
+}
+
 TEST(QuestionKit, PlacedOrderPutsEachQuestionAtItsDrawnPlace)
 {
     for (int n : {1, 6, 15}) {
