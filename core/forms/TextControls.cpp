@@ -172,10 +172,16 @@ void VbLabel::setFontSize(double p) { VbControl::setFontSize(p); if (m_autoSize)
 
 void VbLabel::refresh()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, m_fore);
-    pal.setColor(QPalette::Window, m_back);
-    setPalette(pal);
+    // A window of many labels sets their colours again and again at its load; copying
+    // the palette only for new colours keeps that cheap.
+    if (!m_paletteFore.isValid() || m_paletteFore != m_fore || m_paletteBack != m_back) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, m_fore);
+        pal.setColor(QPalette::Window, m_back);
+        setPalette(pal);
+        m_paletteFore = m_fore;
+        m_paletteBack = m_back;
+    }
     setAutoFillBackground(m_backStyle == 1);
     update();
 }

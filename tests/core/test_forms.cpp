@@ -114,6 +114,17 @@ public:
     }
 };
 
+class frmLabelColours : public Form {
+    QV_FORM(frmLabelColours)
+public:
+    ControlArray<VbLabel> Label1{this};
+    frmLabelColours()
+    {
+        setScaleSize(3000, 3000);
+        Label1.add(0).Move(0, 0, 1500, 600);
+    }
+};
+
 class frmScaled : public ScalableForm {
     QV_FORM(frmScaled)
 public:
@@ -652,6 +663,44 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
         f.Image1.Move(0, 0, side, side);
         EXPECT_FALSE(f.Image1.trySetPicture(path)) << side;
         EXPECT_FALSE(f.Image1.hasPicture()) << side;
+    }
+}
+
+// Colours set again and again (as a window of many labels does at its load) show as last
+// set, on a label and on the members loaded from it, whatever repeats in between.
+TEST_F(FormsTest, ALabelShowsTheColoursLastSetThroughRepeatsAndLoadedMembers)
+{
+    auto& f = Host().show<frmLabelColours>();
+    const QColor red(0xC0, 0, 0), green(0, 0x80, 0), blue(0, 0, 0xC0), grey(0xF0, 0xF0, 0xF0);
+    struct Step {
+        const char* what;
+        std::function<void(VbLabel&)> change;
+        QColor fore, back;
+        bool backShows;
+    };
+    const Step steps[] = {
+        {"as made", [](VbLabel&) {}, Qt::black, grey, true},
+        {"fore red", [&](VbLabel& l) { l.setForeColor(red); }, red, grey, true},
+        {"fore red again", [&](VbLabel& l) { l.setForeColor(red); }, red, grey, true},
+        {"back blue", [&](VbLabel& l) { l.setBackColor(blue); }, red, blue, true},
+        {"clear back", [](VbLabel& l) { l.setBackStyle(0); }, red, blue, false},
+        {"back blue again, clear", [&](VbLabel& l) { l.setBackColor(blue); }, red, blue, false},
+        {"opaque again", [](VbLabel& l) { l.setBackStyle(1); }, red, blue, true},
+        {"back green", [&](VbLabel& l) { l.setBackColor(green); }, red, green, true},
+        {"fore black", [](VbLabel& l) { l.setForeColor(Qt::black); }, Qt::black, green, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(f.Label1(0));
+        VbLabel& member = f.Label1.Load(f.Label1.Count());
+        for (VbLabel* l : {&f.Label1(0), &member}) {
+            EXPECT_EQ(l->ForeColor(), step.fore);
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), step.fore);
+            EXPECT_EQ(l->palette().color(QPalette::Window), step.back);
+        }
+        // What the window shows at the label's corner: its back, or the window's through it.
+        const QImage shown = f.grab(f.Label1(0).geometry()).toImage();
+        EXPECT_EQ(shown.pixelColor(2, 2) == step.back, step.backShows);
     }
 }
 
