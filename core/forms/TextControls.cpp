@@ -156,8 +156,18 @@ void VbLabel::setBorderStyle(int s)
     setFrameStyle(s ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
-void VbLabel::setBackColor(const QColor& c) { m_back = c; refresh(); }
-void VbLabel::setForeColor(const QColor& c) { m_fore = c; refresh(); }
+void VbLabel::setBackColor(const QColor& c)
+{
+    if (c == m_back && palette().color(QPalette::Window) == c) return;   // as it is: nothing to draw
+    m_back = c;
+    refresh();
+}
+void VbLabel::setForeColor(const QColor& c)
+{
+    if (c == m_fore && palette().color(QPalette::WindowText) == c) return;
+    m_fore = c;
+    refresh();
+}
 void VbLabel::setFontSize(double p) { VbControl::setFontSize(p); if (m_autoSize) autoSizeNow(); }
 
 void VbLabel::refresh()

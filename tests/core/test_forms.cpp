@@ -83,6 +83,37 @@ public:
     }
 };
 
+class frmScene : public Form {
+    QV_FORM(frmScene)
+public:
+    VbShape Shape1{this};
+    VbLine Line1{this};
+    VbLabel Label1{this};
+    VbPictureBox Picture1{this};
+    frmScene()
+    {
+        setScaleSize(6000, 4500);
+        Shape1.Move(120, 120, 1500, 1500);
+        Shape1.setFillStyle(0);
+        Line1.setEnds(120, 2000, 3000, 2000);
+        Label1.Move(2000, 120, 1500, 495);
+        Label1.setBackStyle(1);
+        Label1.setCaption(QStringLiteral("sky"));
+        Picture1.Move(2000, 2400, 1500, 1500);
+    }
+};
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 class frmLabelColours : public Form {
     QV_FORM(frmLabelColours)
 public:
@@ -703,4 +734,90 @@ TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
         EXPECT_EQ(back > 0, c.backShows);
         EXPECT_EQ(fill > 0, c.fillShows);
     }
+}
+
+// An animation's tick sets every colour and place of its scene, most of them as they
+// are: what is set as it is draws nothing, a change draws it.
+TEST_F(FormsTest, AValueSetAsItIsDrawsNothingAndAChangeDraws)
+{
+    auto& f = Host().show<frmScene>();
+    PaintCounter counter;
+    for (QWidget* w : {static_cast<QWidget*>(&f), f.Shape1.widget(), f.Line1.widget(), f.Label1.widget(), f.Picture1.widget()})
+        w->installEventFilter(&counter);
+    const auto setAll = [&](const QColor& c, double y) {
+        f.setBackColor(c);
+        f.Shape1.setFillColor(c);
+        f.Shape1.setBackColor(c);
+        f.Shape1.setBorderColor(c);
+        f.Shape1.setFillStyle(0);
+        f.Shape1.setBorderWidth(1);
+        f.Line1.setBorderColor(c);
+        f.Line1.setY2(y);
+        f.Label1.setBackColor(c);
+        f.Label1.setForeColor(c);
+        f.Label1.setCaption(QStringLiteral("sky"));
+        f.Picture1.setBackColor(c);
+    };
+    setAll(Qt::cyan, 2000);
+    pump();
+    counter.paints = 0;
+    for (int tick = 0; tick < 3; ++tick) {
+        setAll(Qt::cyan, 2000);
+        pump();
+    }
+    EXPECT_EQ(counter.paints, 0);
+
+    setAll(Qt::darkGray, 2000);
+    pump();
+    EXPECT_GE(counter.paints, 5) << "the window and its four controls";
+    EXPECT_EQ(f.grab().toImage().pixelColor(f.width() - 2, f.height() - 2), QColor(Qt::darkGray));
+    EXPECT_EQ(f.Shape1.grab().toImage().pixelColor(f.Shape1.widget()->width() / 2, f.Shape1.widget()->height() / 2), QColor(Qt::darkGray));
+
+    counter.paints = 0;
+    f.Line1.setY2(2600);
+    pump();
+    EXPECT_GT(counter.paints, 0) << "the line moved";
+}
+
+// A hatched shape is kept as drawn between paints; every change of what it shows is
+// drawn anew, over its whole new size.
+TEST_F(FormsTest, AHatchedShapeDrawnAgainShowsEveryChange)
+{
+    auto& f = Host().show<frmShapes>();
+    f.Shape1.setFillStyle(6);
+    f.Shape1.setBackStyle(1);
+    const auto count = [&](const QColor& c) {
+        const QImage shown = f.Shape1.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) n += shown.pixelColor(x, y) == c;
+        return n;
+    };
+    const int lines = count(Qt::white);
+    ASSERT_GT(lines, 0);
+    EXPECT_EQ(count(Qt::white), lines) << "drawn twice alike";
+
+    f.Shape1.setFillColor(Qt::red);
+    EXPECT_EQ(count(Qt::white), 0);
+    EXPECT_EQ(count(Qt::red), lines);
+
+    f.Shape1.setBackColor(Qt::blue);
+    EXPECT_EQ(count(QColor(0xC0, 0xC0, 0xC0)), 0);
+    EXPECT_GT(count(Qt::blue), 0);
+
+    f.Shape1.setBorderStyle(1);
+    f.Shape1.setBorderColor(Qt::green);
+    EXPECT_GT(count(Qt::green), 0);
+
+    // Twice the size: the lower right quarter is hatched as well.
+    f.Shape1.Move(0, 0, 3000, 3000);
+    const QImage big = f.Shape1.grab().toImage();
+    ASSERT_EQ(big.size(), f.Shape1.widget()->size());
+    int red = 0;
+    for (int y = big.height() / 2; y < big.height() - 2; ++y)
+        for (int x = big.width() / 2; x < big.width() - 2; ++x) red += big.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 0);
+
+    f.Shape1.setFillStyle(0);
+    EXPECT_GT(count(Qt::red), 3 * lines) << "solid again";
 }
