@@ -165,7 +165,7 @@ done
 click_row() {
   local a r
   a="$(value activity_ms "$2")"; r="$(value reference_ms "$2")"
-  row "Tile click to $1 drawn (ms)" "${a:--}" "${r:--} (one-label window, same click)" "$(ratio "${a:-0}" "${r:-0}")" "$3"
+  row "Tile click to the activity drawn: $1 (ms)" "${a:--}" "${r:--} (one-label window, same click)" "$(ratio "${a:-0}" "${r:-0}")" "$3"
 }
 click_row "Space, 500-word passage" "$click_space" "≤ 1.3"
 click_row "Gap Dialogue, 7 + 7 lines of 20 words" "$click_gap" "≤ 1.5"

@@ -12,7 +12,15 @@
 
 int main(int argc, char** argv)
 {
+    // Under X the windows' pictures go to the server over the connection, not through
+    // shared memory: before it paints into a shared image again the program has to wait
+    // for the server to have read the last one, a round trip that wakes it three times
+    // more at every tick of a game's clock. The programs it starts get the environment
+    // as it was.
+    const bool unshared = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (unshared) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    if (unshared) qunsetenv("QT_XCB_NO_MITSHM");
     // The sound player, the recorder and the other desktop services close while the
     // application is still whole, however main ends.
     struct ServicesDown {

@@ -215,7 +215,8 @@ void frmTextTorF::Timer1_Timer()
     Command2.setEnabled(true);
     // The sound kinds wait for the end of the sound before the next interval.
     if (soundKind()) Timer1.setEnabled(false);
-    update();
+    // What changed repaints itself as the tick ends; the rest of the window is not drawn
+    // again (a whole window sent to the screen every few seconds).
 }
 
 void frmTextTorF::showPair()

@@ -32,7 +32,8 @@ void VbCommandButton::setPicture(const QString& path)
 void VbCommandButton::setBackColor(const QColor& c)
 {
     VbControl::setBackColor(c);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(c.name()));
+    const QString sheet = QStringLiteral("QPushButton { background-color: %1; }").arg(c.name());
+    if (styleSheet() != sheet) setStyleSheet(sheet);
 }
 
 void VbCommandButton::copyFrom(const VbControl& other)

@@ -191,14 +191,18 @@ void VbControl::setFontUnderline(bool b)
     m_self->setFont(f);
 }
 
+// A colour set again as it is draws nothing: an animation's tick sets every colour of
+// its scene, most of them unchanged.
 void VbControl::setBackColor(const QColor& c)
 {
+    if (c == m_back) return;
     m_back = c;
     if (m_self) m_self->update();
 }
 
 void VbControl::setForeColor(const QColor& c)
 {
+    if (c == m_fore) return;
     m_fore = c;
     if (m_self) m_self->update();
 }

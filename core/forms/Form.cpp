@@ -117,6 +117,9 @@ void Form::setWindowState(int s)
 
 void Form::setBackColor(const QColor& c)
 {
+    // The same colour again (an animation's tick sets every colour of its scene) draws
+    // nothing.
+    if (c == m_back) return;
     m_back = c;
     update();
 }

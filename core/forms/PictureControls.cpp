@@ -221,7 +221,12 @@ bool VbPictureBox::trySetPicture(const QString& path)
     try { setPicture(path); return true; } catch (const VbError&) { m_picture.clear(); update(); return false; }
 }
 
-void VbPictureBox::setBackColor(const QColor& c) { m_back = c; update(); }
+void VbPictureBox::setBackColor(const QColor& c)
+{
+    if (c == m_back) return;
+    m_back = c;
+    update();
+}
 
 void VbPictureBox::copyFrom(const VbControl& other)
 {

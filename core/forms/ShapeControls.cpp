@@ -23,9 +23,36 @@ void VbShape::copyFrom(const VbControl& other)
     }
 }
 
+// A hatched shape is drawn once into a picture of its own and copied from there while
+// nothing about it changes: Qt fills a pattern of more than a few dozen rows on a pool
+// of threads, so that drawing it again at every step of an animation near it would wake
+// them all each time.
 void VbShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!patterned()) {
+        m_hatch = QPixmap();
+        draw(p);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const HatchKey key {size(), ratio, m_shape, m_fillStyle, m_backStyle, m_borderWidth, m_borderStyle,
+                        m_fill.rgba(), m_border.rgba(), m_back.rgba()};
+    if (m_hatch.isNull() || !(key == m_hatchKey)) {
+        m_hatch = QPixmap(size() * ratio);
+        m_hatch.setDevicePixelRatio(ratio);
+        m_hatch.fill(Qt::transparent);
+        QPainter cache(&m_hatch);
+        draw(cache);
+        m_hatchKey = key;
+    }
+    p.drawPixmap(0, 0, m_hatch);
+}
+
+bool VbShape::patterned() const { return m_fillStyle >= 2 && m_fillStyle <= 7; }
+
+void VbShape::draw(QPainter& p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     QRectF r = QRectF(rect());
     const double bw = m_borderStyle ? std::max(1, m_borderWidth) : 0;
@@ -46,15 +73,14 @@ void VbShape::paintEvent(QPaintEvent*)
     // the back colour (when the back is opaque).
     static const Qt::BrushStyle kPatterns[] = {Qt::HorPattern, Qt::VerPattern, Qt::BDiagPattern,
                                                Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    const bool patterned = m_fillStyle >= 2 && m_fillStyle <= 7;
-    if (patterned && m_backStyle == 1) {
+    if (patterned() && m_backStyle == 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(m_back);
         outline();
     }
     QBrush brush = Qt::NoBrush;
     if (m_fillStyle == 0) brush = QBrush(m_fill);
-    else if (patterned) brush = QBrush(m_fill, kPatterns[m_fillStyle - 2]);
+    else if (patterned()) brush = QBrush(m_fill, kPatterns[m_fillStyle - 2]);
     else if (m_backStyle == 1) brush = QBrush(m_back);
     p.setBrush(brush);
     QPen pen = m_borderStyle ? QPen(m_border, bw) : QPen(Qt::NoPen);
@@ -72,11 +98,13 @@ VbLine::VbLine(Form* form, QWidget* container) : QWidget(nullptr), VbControl(for
 
 void VbLine::setEnds(double x1, double y1, double x2, double y2)
 {
+    // The same ends again (an animation's tick sets them all) draw nothing.
+    const bool same = x1 == m_x1 && y1 == m_y1 && x2 == m_x2 && y2 == m_y2;
     m_x1 = x1; m_y1 = y1; m_x2 = x2; m_y2 = y2;
-    placeLine();
+    placeLine(!same);
 }
 
-void VbLine::placeLine()
+void VbLine::placeLine(bool redraw)
 {
     const int pad = m_borderWidth + 1;
     const int l = TwipsToPixels(std::min(m_x1, m_x2)) - pad;
@@ -88,7 +116,7 @@ void VbLine::placeLine()
     m_top = std::min(m_y1, m_y2);
     m_width = std::fabs(m_x2 - m_x1);
     m_height = std::fabs(m_y2 - m_y1);
-    update();
+    if (redraw) update();   // a move alone redraws where it was and where it is
 }
 
 void VbLine::copyFrom(const VbControl& other)

@@ -156,16 +156,32 @@ void VbLabel::setBorderStyle(int s)
     setFrameStyle(s ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
-void VbLabel::setBackColor(const QColor& c) { m_back = c; refresh(); }
-void VbLabel::setForeColor(const QColor& c) { m_fore = c; refresh(); }
+void VbLabel::setBackColor(const QColor& c)
+{
+    if (c == m_back && palette().color(QPalette::Window) == c) return;   // as it is: nothing to draw
+    m_back = c;
+    refresh();
+}
+void VbLabel::setForeColor(const QColor& c)
+{
+    if (c == m_fore && palette().color(QPalette::WindowText) == c) return;
+    m_fore = c;
+    refresh();
+}
 void VbLabel::setFontSize(double p) { VbControl::setFontSize(p); if (m_autoSize) autoSizeNow(); }
 
 void VbLabel::refresh()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, m_fore);
-    pal.setColor(QPalette::Window, m_back);
-    setPalette(pal);
+    // A window of many labels sets their colours again and again at its load; copying
+    // the palette only for new colours keeps that cheap.
+    if (!m_paletteFore.isValid() || m_paletteFore != m_fore || m_paletteBack != m_back) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, m_fore);
+        pal.setColor(QPalette::Window, m_back);
+        setPalette(pal);
+        m_paletteFore = m_fore;
+        m_paletteBack = m_back;
+    }
     setAutoFillBackground(m_backStyle == 1);
     update();
 }

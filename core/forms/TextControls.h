@@ -67,6 +67,9 @@ private:
     bool m_middle = false;
     bool m_wordWrap = false, m_autoSize = false;
     int m_backStyle = 1, m_borderStyle = 0;
+    // The colours the label's palette was last given (none yet: invalid): a refresh
+    // with the same colours leaves the palette as it is.
+    QColor m_paletteFore, m_paletteBack;
 };
 
 // Text box (one line, or several with MultiLine)

@@ -2,6 +2,8 @@
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/fonts/TextMeasurer.h"
+#include <QFontMetrics>
 #include <QElapsedTimer>
 
 using namespace qv;
@@ -201,6 +203,37 @@ TEST(TextMeasurerTest, MeasuresLinesInTwips)
     EXPECT_EQ(FontPixelSize(9), 12);
     EXPECT_EQ(FontPixelSize(9.75), 13);
     EXPECT_EQ(FontPixelSize(0.2), 1);
+}
+
+// A width measured again is the width the font gives, also once the measurer's store of
+// widths has filled and been emptied, for plain, bold and several lines.
+TEST(TextMeasurerTest, AWidthMeasuredAgainIsTheWidthTheFontGives)
+{
+    setTextMeasurer(nullptr);
+    TextMeasurer& m = textMeasurer();
+    const MeasureFont fonts[] = {{12, false, false}, {12, true, false}, {9.75, false, true}};
+    const QStringList texts = {QStringLiteral("Hello world"), QStringLiteral("¿Qué desea?"), QStringLiteral("a\rlonger line"),
+                               QString(), QStringLiteral("Hello world ")};
+    const auto expected = [](const QString& text, const MeasureFont& font) {
+        const QFontMetrics fm(MeasuringFont(font));
+        int widest = 0;
+        for (const QString& line : text.split(u'\r'))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return widest * 15.0;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const MeasureFont& font : fonts)
+            for (const QString& text : texts) {
+                EXPECT_EQ(m.TextWidth(text, font), expected(text, font)) << text.toStdString();
+                EXPECT_EQ(m.TextWidth(text, font), expected(text, font)) << "again: " << text.toStdString();
+            }
+        // More different texts than the store keeps.
+        for (int i = 0; i < 25000; ++i)
+            m.TextWidth(QStringLiteral("w%1").arg(i), fonts[0]);
+        EXPECT_EQ(m.TextWidth(QStringLiteral("w24999"), fonts[0]), expected(QStringLiteral("w24999"), fonts[0]));
+        EXPECT_EQ(m.TextWidth(QStringLiteral("w7"), fonts[0]), expected(QStringLiteral("w7"), fonts[0]));
+    }
 }
 
 namespace test_fonts {

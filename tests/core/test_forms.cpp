@@ -83,6 +83,48 @@ public:
     }
 };
 
+class frmScene : public Form {
+    QV_FORM(frmScene)
+public:
+    VbShape Shape1{this};
+    VbLine Line1{this};
+    VbLabel Label1{this};
+    VbPictureBox Picture1{this};
+    frmScene()
+    {
+        setScaleSize(6000, 4500);
+        Shape1.Move(120, 120, 1500, 1500);
+        Shape1.setFillStyle(0);
+        Line1.setEnds(120, 2000, 3000, 2000);
+        Label1.Move(2000, 120, 1500, 495);
+        Label1.setBackStyle(1);
+        Label1.setCaption(QStringLiteral("sky"));
+        Picture1.Move(2000, 2400, 1500, 1500);
+    }
+};
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class frmLabelColours : public Form {
+    QV_FORM(frmLabelColours)
+public:
+    ControlArray<VbLabel> Label1{this};
+    frmLabelColours()
+    {
+        setScaleSize(3000, 3000);
+        Label1.add(0).Move(0, 0, 1500, 600);
+    }
+};
+
 class frmScaled : public ScalableForm {
     QV_FORM(frmScaled)
 public:
@@ -624,6 +666,44 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
     }
 }
 
+// Colours set again and again (as a window of many labels does at its load) show as last
+// set, on a label and on the members loaded from it, whatever repeats in between.
+TEST_F(FormsTest, ALabelShowsTheColoursLastSetThroughRepeatsAndLoadedMembers)
+{
+    auto& f = Host().show<frmLabelColours>();
+    const QColor red(0xC0, 0, 0), green(0, 0x80, 0), blue(0, 0, 0xC0), grey(0xF0, 0xF0, 0xF0);
+    struct Step {
+        const char* what;
+        std::function<void(VbLabel&)> change;
+        QColor fore, back;
+        bool backShows;
+    };
+    const Step steps[] = {
+        {"as made", [](VbLabel&) {}, Qt::black, grey, true},
+        {"fore red", [&](VbLabel& l) { l.setForeColor(red); }, red, grey, true},
+        {"fore red again", [&](VbLabel& l) { l.setForeColor(red); }, red, grey, true},
+        {"back blue", [&](VbLabel& l) { l.setBackColor(blue); }, red, blue, true},
+        {"clear back", [](VbLabel& l) { l.setBackStyle(0); }, red, blue, false},
+        {"back blue again, clear", [&](VbLabel& l) { l.setBackColor(blue); }, red, blue, false},
+        {"opaque again", [](VbLabel& l) { l.setBackStyle(1); }, red, blue, true},
+        {"back green", [&](VbLabel& l) { l.setBackColor(green); }, red, green, true},
+        {"fore black", [](VbLabel& l) { l.setForeColor(Qt::black); }, Qt::black, green, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(f.Label1(0));
+        VbLabel& member = f.Label1.Load(f.Label1.Count());
+        for (VbLabel* l : {&f.Label1(0), &member}) {
+            EXPECT_EQ(l->ForeColor(), step.fore);
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), step.fore);
+            EXPECT_EQ(l->palette().color(QPalette::Window), step.back);
+        }
+        // What the window shows at the label's corner: its back, or the window's through it.
+        const QImage shown = f.grab(f.Label1(0).geometry()).toImage();
+        EXPECT_EQ(shown.pixelColor(2, 2) == step.back, step.backShows);
+    }
+}
+
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
 {
     auto& f = Host().show<frmShapes>();
@@ -654,4 +734,90 @@ TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
         EXPECT_EQ(back > 0, c.backShows);
         EXPECT_EQ(fill > 0, c.fillShows);
     }
+}
+
+// An animation's tick sets every colour and place of its scene, most of them as they
+// are: what is set as it is draws nothing, a change draws it.
+TEST_F(FormsTest, AValueSetAsItIsDrawsNothingAndAChangeDraws)
+{
+    auto& f = Host().show<frmScene>();
+    PaintCounter counter;
+    for (QWidget* w : {static_cast<QWidget*>(&f), f.Shape1.widget(), f.Line1.widget(), f.Label1.widget(), f.Picture1.widget()})
+        w->installEventFilter(&counter);
+    const auto setAll = [&](const QColor& c, double y) {
+        f.setBackColor(c);
+        f.Shape1.setFillColor(c);
+        f.Shape1.setBackColor(c);
+        f.Shape1.setBorderColor(c);
+        f.Shape1.setFillStyle(0);
+        f.Shape1.setBorderWidth(1);
+        f.Line1.setBorderColor(c);
+        f.Line1.setY2(y);
+        f.Label1.setBackColor(c);
+        f.Label1.setForeColor(c);
+        f.Label1.setCaption(QStringLiteral("sky"));
+        f.Picture1.setBackColor(c);
+    };
+    setAll(Qt::cyan, 2000);
+    pump();
+    counter.paints = 0;
+    for (int tick = 0; tick < 3; ++tick) {
+        setAll(Qt::cyan, 2000);
+        pump();
+    }
+    EXPECT_EQ(counter.paints, 0);
+
+    setAll(Qt::darkGray, 2000);
+    pump();
+    EXPECT_GE(counter.paints, 5) << "the window and its four controls";
+    EXPECT_EQ(f.grab().toImage().pixelColor(f.width() - 2, f.height() - 2), QColor(Qt::darkGray));
+    EXPECT_EQ(f.Shape1.grab().toImage().pixelColor(f.Shape1.widget()->width() / 2, f.Shape1.widget()->height() / 2), QColor(Qt::darkGray));
+
+    counter.paints = 0;
+    f.Line1.setY2(2600);
+    pump();
+    EXPECT_GT(counter.paints, 0) << "the line moved";
+}
+
+// A hatched shape is kept as drawn between paints; every change of what it shows is
+// drawn anew, over its whole new size.
+TEST_F(FormsTest, AHatchedShapeDrawnAgainShowsEveryChange)
+{
+    auto& f = Host().show<frmShapes>();
+    f.Shape1.setFillStyle(6);
+    f.Shape1.setBackStyle(1);
+    const auto count = [&](const QColor& c) {
+        const QImage shown = f.Shape1.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) n += shown.pixelColor(x, y) == c;
+        return n;
+    };
+    const int lines = count(Qt::white);
+    ASSERT_GT(lines, 0);
+    EXPECT_EQ(count(Qt::white), lines) << "drawn twice alike";
+
+    f.Shape1.setFillColor(Qt::red);
+    EXPECT_EQ(count(Qt::white), 0);
+    EXPECT_EQ(count(Qt::red), lines);
+
+    f.Shape1.setBackColor(Qt::blue);
+    EXPECT_EQ(count(QColor(0xC0, 0xC0, 0xC0)), 0);
+    EXPECT_GT(count(Qt::blue), 0);
+
+    f.Shape1.setBorderStyle(1);
+    f.Shape1.setBorderColor(Qt::green);
+    EXPECT_GT(count(Qt::green), 0);
+
+    // Twice the size: the lower right quarter is hatched as well.
+    f.Shape1.Move(0, 0, 3000, 3000);
+    const QImage big = f.Shape1.grab().toImage();
+    ASSERT_EQ(big.size(), f.Shape1.widget()->size());
+    int red = 0;
+    for (int y = big.height() / 2; y < big.height() - 2; ++y)
+        for (int x = big.width() / 2; x < big.width() - 2; ++x) red += big.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 0);
+
+    f.Shape1.setFillStyle(0);
+    EXPECT_GT(count(Qt::red), 3 * lines) << "solid again";
 }

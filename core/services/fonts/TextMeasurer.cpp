@@ -1,6 +1,7 @@
 #include "TextMeasurer.h"
 #include "core/runtime/Conversions.h"
 #include <QFontMetrics>
+#include <QHash>
 #include <map>
 #include <tuple>
 
@@ -11,10 +12,18 @@ class FontMeasurer : public TextMeasurer {
 public:
     double TextWidth(const QString& text, const MeasureFont& font) const override
     {
-        const QFontMetrics& fm = metrics(font);
+        // Fitting measures the same words at the same sizes again and again: each text
+        // is shaped once per font, its width kept (a bounded store, emptied when full).
+        Fonted& f = fonted(font);
+        const auto known = f.widths.constFind(text);
+        if (known != f.widths.cend())
+            return *known * 15.0;
         int widest = 0;
         for (const QString& line : TextLines(text))
-            widest = std::max(widest, fm.horizontalAdvance(line));
+            widest = std::max(widest, f.metrics.horizontalAdvance(line));
+        if (f.widths.size() >= kKeptWidths)
+            f.widths.clear();
+        f.widths.insert(text, widest);
         return widest * 15.0;
     }
 
@@ -24,15 +33,21 @@ public:
     }
 
 private:
-    const QFontMetrics& metrics(const MeasureFont& font) const
+    static constexpr qsizetype kKeptWidths = 20000;
+    struct Fonted {
+        QFontMetrics metrics;
+        QHash<QString, int> widths;   // widest line in pixels, by text
+    };
+    Fonted& fonted(const MeasureFont& font) const
     {
         const auto key = std::make_tuple(FontPixelSize(font.points), font.bold, font.italic);
         auto it = m_cache.find(key);
         if (it == m_cache.end())
-            it = m_cache.emplace(key, QFontMetrics(MeasuringFont(font))).first;
+            it = m_cache.emplace(key, Fonted{QFontMetrics(MeasuringFont(font)), {}}).first;
         return it->second;
     }
-    mutable std::map<std::tuple<int, bool, bool>, QFontMetrics> m_cache;
+    const QFontMetrics& metrics(const MeasureFont& font) const { return fonted(font).metrics; }
+    mutable std::map<std::tuple<int, bool, bool>, Fonted> m_cache;
 };
 
 std::unique_ptr<TextMeasurer>& current()
