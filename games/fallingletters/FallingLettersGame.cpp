@@ -148,7 +148,7 @@ void FallingLettersGame::layWord(const QString& answer, bool spreadColumns)
         for (int i = 0; i < kColumns; ++i)
             m_columnLeft[static_cast<size_t>(i)] = kWellLeft + 60 + i * (kWellWidth - 120) / kColumns;
 
-    m_answer = TrimBlanks(answer);
+    m_answer = games::PlayedAnswer(answer);
     m_answerLetters = games::LettersOf(m_answer, m_letters);
     const int n = letterCount();
     m_lamps.reset();

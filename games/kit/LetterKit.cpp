@@ -36,6 +36,13 @@ QString GameLetters(LetterSet set, int fontCharset)
 
 bool IsGameLetter(QChar c, const QString& letters) { return letters.contains(c, Qt::CaseSensitive); }
 
+QString PlayedAnswer(const QString& answer)
+{
+    QString a = answer;
+    a.replace(QChar(kMaskCharacter), QLatin1Char(' '));
+    return TrimBlanks(a);
+}
+
 bool HasGameLetter(const QString& answer, const QString& letters)
 {
     const QString t = TrimBlanks(answer);

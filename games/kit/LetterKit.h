@@ -22,6 +22,11 @@ enum class LetterSet { Common, Wide, Passage };
 QString GameLetters(LetterSet set, int fontCharset);
 
 bool IsGameLetter(QChar c, const QString& letters);
+// The answer as a game lays it out: its outer blanks gone, and the mask character a
+// blank. The answer line marks every hidden letter with that control character and
+// looks for the next gap by it, so one in the answer itself would stand as a gap that
+// no letter fills, and the word could never be finished.
+QString PlayedAnswer(const QString& answer);
 // Whether an answer can be played: not empty once its outer spaces are gone, and
 // holding at least one letter.
 bool HasGameLetter(const QString& answer, const QString& letters);

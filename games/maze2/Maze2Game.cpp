@@ -75,7 +75,7 @@ bool Maze2Game::setUp(const quiz::QuizPairs& pairs, int fontCharset)
 void Maze2Game::layWord()
 {
     m_cells.fill(QString());
-    m_answer = TrimBlanks(m_pairs.answer(m_item));
+    m_answer = games::PlayedAnswer(m_pairs.answer(m_item));
     const QString letters = games::LettersOf(m_answer, m_letters);
     const int n = static_cast<int>(letters.size());
     m_missing.clear();

@@ -198,7 +198,7 @@ bool SnakeGame::nextWord()
     m_slotDone[static_cast<size_t>(slot)] = true;
     m_current = slot;
     ++m_started;
-    lay(TrimBlanks(m_answers[static_cast<size_t>(slot)]));
+    lay(games::PlayedAnswer(m_answers[static_cast<size_t>(slot)]));
     return true;
 }
 

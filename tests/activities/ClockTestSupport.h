@@ -5,6 +5,7 @@
 #include "core/services/texts/TextTables.h"
 #include "core/state/ProgramState.h"
 #include <QTest>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace clocktest {
@@ -84,9 +85,13 @@ using PicFrontStandIn = StandInPage<kPicFront>;
 using PSFrontStandIn = StandInPage<kPSFront>;
 
 // Loads a stand-in under its page's name (hidden), as if it had started the board.
+// A page of that name still loaded is a fault of the test: the host would forget it
+// without deleting it.
 template <typename Page>
 Page& LoadStandIn()
 {
+    EXPECT_EQ(qv::Host().find(QString::fromLatin1(Page::FormName)), nullptr)
+        << Page::FormName << " is loaded already: a second one would leave it behind";
     auto& f = qv::Host().loadNew(QString::fromLatin1(Page::FormName), [] { return new Page(); });
     qv::Host().hide(f);
     return static_cast<Page&>(f);

@@ -344,7 +344,12 @@ TEST_F(DragPage, AnAttachedSoundPlaysAtOpenAndTheBandStartsBelowItsPlayer)
     Click(f.Command2);
     EXPECT_FALSE(media->playing);
     pump();
-    LoadStandIn<TextFrontStandIn>();
+    // Return went back to the front page, which is still the one loaded: it hides
+    // again for the next page.
+    TextFrontStandIn* front = Host().find<TextFrontStandIn>();
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->isVisible());
+    Host().hide(*front);
 
     // A sound that is not a file of this computer shows the player but plays nothing.
     media->played.clear();

@@ -250,6 +250,20 @@ TEST(FallingLettersPlay, ALongAnswerIsSolvedAfterTenShots)
     EXPECT_EQ(g.shown().count(kMask), 0);
 }
 
+TEST(FallingLettersPlay, TheMaskCharacterInAnAnswerIsABlankAndTheWordIsSolved)
+{
+    // A file's answer may hold the control character the line shows for a hidden letter:
+    // it is no gap, and no tile is wanted for it.
+    SetRandomSeed(3);
+    FallingLettersGame g = Pairs({QStringLiteral("\x0C" "el qu\x0C\x0Cso")});
+    EXPECT_EQ(g.answer(), QStringLiteral("el qu  so"));
+    EXPECT_EQ(g.shown().count(kMask), g.rowSize());
+    for (int shot = 0; shot < kColumns && !g.solved(); ++shot)
+        if (RightSlot(g) == 0 || Shoot(g)) break;
+    EXPECT_TRUE(g.solved());
+    EXPECT_EQ(g.shown(), QStringLiteral("el qu  so"));
+}
+
 TEST(FallingLettersPlay, TheFifthWrongClickGivesTheWordUp)
 {
     FallingLettersGame g = Pairs({QStringLiteral("melon")});

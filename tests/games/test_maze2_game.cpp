@@ -198,6 +198,33 @@ TEST(Maze2SetUp, LongAnswersHideARunOfTwelve)
     EXPECT_GT(starts.size(), 3u);
 }
 
+TEST(Maze2SetUp, TheMaskCharacterInAnAnswerIsABlankAndTheWordCanBeFinished)
+{
+    // A file's answer may hold the control character the answer line shows for a hidden
+    // letter: it is no gap to fill, short answer or long.
+    struct Case {
+        const char16_t* answer;
+        const char16_t* played;
+        int missing;
+    };
+    const Case cases[] = {
+        {u"el qu\f\f\fso", u"el qu   so", 6},
+        {u"\fcat\f", u"cat", 3},
+        {u"the\fquick\f\fbrown fox", u"the quick  brown fox", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.played).toStdString());
+        for (uint64_t seed : {1, 2, 3}) {
+            Maze2Game g = Open({QString::fromUtf16(c.answer)}, seed);
+            EXPECT_EQ(g.answer(), QString::fromUtf16(c.played));
+            ASSERT_EQ(int(g.missing().size()), c.missing);
+            EXPECT_EQ(g.shown().count(kMask), c.missing) << "every gap is a hidden letter";
+            SolveWord(g);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
 TEST(Maze2SetUp, CentralEuropeanCapitalsAndRefusals)
 {
     // With the Central European charset a hidden ż shows as Ż in the maze.

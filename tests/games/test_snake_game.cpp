@@ -269,6 +269,18 @@ TEST(SnakeGameDeal, DrawsDistinctPairsAndRefusesOnlyAnUnplayableDrawnAnswer)
     EXPECT_FALSE(SnakeGame().deal({}, {}, 16, 0));
 }
 
+TEST(SnakeTrace, TheMaskCharacterInAnAnswerIsABlankAndTheTraceIsRight)
+{
+    // A file's answer may hold the control character the line shows for a hidden letter:
+    // it is no gap to fill.
+    SetRandomSeed(11);
+    SnakeGame g = OneWord(QStringLiteral("\x0CNew\x0C\x0CYork"));
+    EXPECT_EQ(g.shown(), QStringLiteral("\x0C\x0C\x0C  \x0C\x0C\x0C\x0C"));
+    EXPECT_EQ(TraceSnake(g), SnakeGame::Release::Right);
+    EXPECT_EQ(g.shown(), QStringLiteral("New  York"));
+    EXPECT_EQ(g.nextGap(), -1);
+}
+
 TEST(SnakeTrace, NeighboursByIndexFillTheGapsInOrder)
 {
     SetRandomSeed(11);

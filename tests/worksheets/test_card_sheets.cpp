@@ -617,11 +617,15 @@ TEST_F(CardSheets, PelmanismAndBlankGridPrintedFromTheirForms)
         Click(d.Command1);
         answerPrintDialog();
     });
+    // The form closes once it has printed (deleted at the next turn of the event loop):
+    // where its Print button stood is taken now.
+    const int buttonX = static_cast<int>(f.Left() + f.Command1.Left());
+    const int buttonY = static_cast<int>(f.Top() + f.Command1.Top());
     Click(f.Command1);
     pump();
     EXPECT_EQ(pagesLine, QStringLiteral("12 matching items will print on 1 page(s)."));
-    EXPECT_EQ(state().DialogAnchorX, static_cast<int>(f.Left() + f.Command1.Left()));
-    EXPECT_EQ(state().DialogAnchorY, static_cast<int>(f.Top() + f.Command1.Top()));
+    EXPECT_EQ(state().DialogAnchorX, buttonX);
+    EXPECT_EQ(state().DialogAnchorY, buttonY);
     EXPECT_TRUE(QRectF(0, 0, 1024 * 15, 768 * 15).contains(dialog)) << "beside the button, or in the middle";
     EXPECT_EQ(printDialogs, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
