@@ -128,6 +128,15 @@ line="$(probe_run --maps 2 --settle 2000 --idle "$idle_seconds" -- "$player" "$g
 idle_wake="$(value idle_wakeups "$line")"
 line="$(probe_run --maps 1 --settle 2000 --idle "$idle_seconds" -- "$empty")"
 ref_idle_wake="$(value idle_wakeups "$line")"
+# The timed games waiting for an answer wake as often as their own clocks tick: Spin
+# aims twice a second (measured for 5 s: its first question's countdown ends at 9 s),
+# Against the Clock ticks once a second, the maze chase three times; Ravid Odida asking
+# has no clock running.
+game_wake() { value idle_wakeups "$(probe_run --maps 2 --settle 2000 --idle "$2" -- "$player" "$work/packages/$1")"; }
+spin_wake="$(game_wake _ast_food._vl3 5)"
+clock_wake="$(game_wake _clo_food._vl3 "$idle_seconds")"
+maze_wake="$(game_wake _maz_food._vl3 "$idle_seconds")"
+tower_wake="$(game_wake _tow_food._vl3 "$idle_seconds")"
 
 # Tile click to the activity drawn, each beside a window of the same size with one label
 # opened by the same click (in the tool's own process, alternating, medians of its runs).
@@ -175,5 +184,9 @@ row "Open a 10,001-picture text file, each file only in another letter case (ms)
 row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(value bare_ms "$lookup")" "-" "-" "< 1000"
 row "Wake-ups per second, a package's page waiting" "$page_wake" "$ref_idle_wake (empty window)" "-" "0"
 row "Wake-ups per second, the grid game waiting" "$idle_wake" "$ref_idle_wake (empty window)" "-" "0"
+row "Wake-ups per second, Spin aiming (its clock: 2 ticks/s)" "${spin_wake:--}" "$ref_idle_wake (empty window)" "-" "2"
+row "Wake-ups per second, Against the Clock waiting (its clock: 1 tick/s)" "${clock_wake:--}" "$ref_idle_wake (empty window)" "-" "1"
+row "Wake-ups per second, the maze chase waiting (its clocks: 3 ticks/s)" "${maze_wake:--}" "$ref_idle_wake (empty window)" "-" "3"
+row "Wake-ups per second, Ravid Odida asking (no clock)" "${tower_wake:--}" "$ref_idle_wake (empty window)" "-" "0"
 row "A built ./run.sh, start to splash on screen (ms)" "$(median runsh)" "$(median splash) (the player alone)" "$(ratio "$(median runsh)" "$(median splash)")" "≤ 1000 ms"
 row "First build of ./run.sh (s)" "$(cat "$first_build_file" 2>/dev/null || echo -)" "-" "-" "-"

@@ -3,6 +3,9 @@
 //   big16.pss3    Pic-Sound, 16 pairs of large pictures and long sounds (~30 MB)
 //   big410.pss3   Pic-Sound, 410 pairs of small pictures and short sounds (~30 MB)
 //   _3r2_grid._gr3  a single-game Grid Match file that opens the grid game at once
+//   _ast_food._vl3, _clo_food._vl3, _maz_food._vl3, _tow_food._vl3
+//                   single-game Text Match files opening Spin, Against the Clock, the
+//                   maze chase and Ravid Odida at once (the Food example)
 //   passage500.PTX  a Doz & Oro passage of 500 words (the example's words over and over)
 //   dialogue280.PVD a Dialogue of 7 + 7 lines of 20 words each (280 words)
 //   pairs10000.PVL  a Text Match file of 10,000 pairs
@@ -208,6 +211,14 @@ int main(int argc, char** argv)
     if (!QFile::copy(examples.filePath(QStringLiteral("verbs.pgr3")), grid)) {
         std::fprintf(stderr, "cannot copy the grid example\n");
         return 1;
+    }
+    for (const char* game : {"_ast_", "_clo_", "_maz_", "_tow_"}) {
+        const QString single = out.filePath(QLatin1String(game) + QStringLiteral("food._vl3"));
+        QFile::remove(single);
+        if (!QFile::copy(examples.filePath(QStringLiteral("food.pvl3")), single)) {
+            std::fprintf(stderr, "cannot copy the Food example\n");
+            return 1;
+        }
     }
     if (!PassageFile(out.filePath(QStringLiteral("passage500.PTX")), examples.filePath(QStringLiteral("Breakfast.PTX")), 500)
         || !DialogueFile(out.filePath(QStringLiteral("dialogue280.PVD")), examples.filePath(QStringLiteral("Market.PVD")), 7, 20)

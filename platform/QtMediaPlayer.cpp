@@ -129,17 +129,25 @@ void QtMediaPlayer::resume()
     if (!m_active || m_ending || !m_paused || !m_host) return;
     qCDebug(lcSound) << "sound" << m_generation << "resume at" << m_player->position();
     m_paused = false;
+    const qint64 stood = m_player->position();
     m_player->play();
     const qint64 length = m_player->duration();
-    if (length > 0 && length < 24LL * 3600 * 1000)
-        watch(static_cast<int>(std::max<qint64>(0, length - m_player->position())) + m_stallMs);
-    else
+    if (length > 0 && length < 24LL * 3600 * 1000) {
+        // On a busy machine a sound that goes on again sometimes plays to its end without
+        // telling it: it counts as ended a little after the rest of its length (the watch
+        // waits longer while it is still moving on short of its end).
+        watch(static_cast<int>(std::max<qint64>(0, length - stood)) + kResumedOverrunMs);
+        m_untilLength = true;
+        m_lastPosition = stood;
+    } else {
         watchProgress();
+    }
 }
 
 void QtMediaPlayer::watch(int ms)
 {
     m_progressOnly = false;
+    m_untilLength = false;
     if (m_host) m_watch->start(std::max(1, ms));
 }
 
@@ -147,6 +155,7 @@ void QtMediaPlayer::watchProgress()
 {
     if (!m_host) return;
     m_progressOnly = true;
+    m_untilLength = false;
     m_lastPosition = m_player->position();
     m_watch->start(std::max(1, m_stallMs));
 }
@@ -157,6 +166,17 @@ void QtMediaPlayer::onWatchTimeout()
     if (m_active && !m_ending && !m_paused && m_progressOnly && m_host && m_player->position() > m_lastPosition) {
         watchProgress();
         return;
+    }
+    // A sound gone on again that still moves on short of its end is still playing.
+    if (m_active && !m_ending && !m_paused && m_untilLength && m_host) {
+        const qint64 at = m_player->position();
+        const qint64 length = m_player->duration();
+        if (at > m_lastPosition && at + 200 < length) {
+            watch(static_cast<int>(length - at) + kResumedOverrunMs);
+            m_untilLength = true;
+            m_lastPosition = at;
+            return;
+        }
     }
     qCDebug(lcSound) << "sound" << m_generation << "watch ran out";
     onFailure();

@@ -59,6 +59,8 @@ private:
     bool m_paused = false;
     int m_stallMs = 10000;
     bool m_progressOnly = false;   // the watch looks for progress (a sound of unknown length)
+    bool m_untilLength = false;    // the watch waits while the sound moves on short of its end
+    static constexpr int kResumedOverrunMs = 2000;
     qint64 m_lastPosition = 0;
     int m_earlyEnds = 0;           // ends reported far short of the sound's length
     bool m_ending = false;         // the sound has ended: its end is about to be told

@@ -52,8 +52,8 @@ QtVoiceCapture::~QtVoiceCapture()
 {
     onPlayEnded = nullptr;
     if (m_host) {
-        if (m_source) m_source->stop();
-        if (m_sink) m_sink->stop();
+        dropSink();
+        dropSource();
         delete m_host.data();
     }
 }
@@ -85,17 +85,34 @@ qint64 QtVoiceCapture::takeMilliseconds() const
     return m_format.durationForBytes(static_cast<qint32>(m_take.size())) / 1000;
 }
 
+namespace {
+
+// A stopped stream may still be told its last state on the sound server's own thread a
+// moment later, and telling a deleted stream crashes the program: a stopped source or
+// sink (and the device it read or wrote, closed) goes only after a grace time, with none
+// of our handlers left, under the application object (so also after the capture went).
+constexpr int kStreamGraceMs = 3000;
+
+void Retire(QObject* stream, QObject* host)
+{
+    QObject::disconnect(stream, nullptr, host, nullptr);
+    stream->setParent(QCoreApplication::instance());
+    QTimer::singleShot(kStreamGraceMs, stream, [stream] { stream->deleteLater(); });
+}
+
+} // namespace
+
 void QtVoiceCapture::dropSource()
 {
     if (m_source) {
         QAudioSource* source = m_source;
         m_source = nullptr;
         source->stop();
-        source->deleteLater();
+        Retire(source, m_host);
     }
     if (m_writer) {
         m_writer->close();
-        m_writer->deleteLater();
+        Retire(m_writer, m_host);
         m_writer = nullptr;
     }
 }
@@ -110,11 +127,11 @@ void QtVoiceCapture::dropSink()
         QAudioSink* sink = m_sink;
         m_sink = nullptr;
         sink->stop();
-        sink->deleteLater();
+        Retire(sink, m_host);
     }
     if (m_reader) {
         m_reader->close();
-        m_reader->deleteLater();
+        Retire(m_reader, m_host);
         m_reader = nullptr;
     }
 }
@@ -140,7 +157,10 @@ bool QtVoiceCapture::startRecording()
         return false;
     m_take.reserve(static_cast<qsizetype>(std::min<qint64>(limitBytes(), 4 * 1024 * 1024)));
 
-    m_source = new QAudioSource(input, m_format, m_host);
+    // Streams hang under the application object, not under the host: the sound system
+    // puts a stream's own part under the same parent, which must not take it away
+    // before the stream goes (see Retire).
+    m_source = new QAudioSource(input, m_format, QCoreApplication::instance());
     m_writer = new TakeWriter(m_take, limitBytes(), m_host);
     m_writer->open(QIODevice::WriteOnly);
     QObject::connect(m_source, &QAudioSource::stateChanged, m_host, [this, source = m_source](QAudio::State s) {
@@ -184,7 +204,7 @@ bool QtVoiceCapture::play()
     m_reader = new QBuffer(m_host);
     m_reader->setData(m_take);
     m_reader->open(QIODevice::ReadOnly);
-    m_sink = new QAudioSink(output, m_format, m_host);
+    m_sink = new QAudioSink(output, m_format, QCoreApplication::instance());
     QObject::connect(m_sink, &QAudioSink::stateChanged, m_host, [this, gen](QAudio::State s) {
         if (gen == m_playGeneration)
             playbackState(static_cast<int>(s));

@@ -22,7 +22,8 @@ loops="${QV_STRESS_LOOPS:-1}"
 export QT_QPA_PLATFORM=offscreen
 # The sound player's own account of each sound goes into the log of a failed run.
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qv.sound.debug=true}"
-export QT_MESSAGE_PATTERN="${QT_MESSAGE_PATTERN:-[%{time process}] %{message}}"
+pattern='[%{time process}] %{message}'
+export QT_MESSAGE_PATTERN="${QT_MESSAGE_PATTERN:-$pattern}"
 source "$here/scripts/test-audio.sh"
 
 mapfile -t entries < <(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: \(.*_audio\)$/\1/p' |

@@ -74,6 +74,7 @@ void PictureData::fitInto(QSize box)
 void PictureData::clear()
 {
     m_pixmap = QPixmap();
+    m_svgDrawn = QPixmap();
     m_natural = QSize();
     m_svg.reset();
     m_path.clear();
@@ -90,7 +91,30 @@ QSizeF PictureData::naturalTwips() const
 void PictureData::paint(QPainter& p, const QRectF& target) const
 {
     if (m_svg) {
-        m_svg->render(&p, target);
+        // On screen a drawing is rendered once at the size it is shown and copied from
+        // there while that size stays: Qt fills its shaded and see-through parts on a
+        // pool of threads, which an animation's every tick would wake again. A page
+        // being printed, or a scaled painter, gets the drawing itself.
+        const bool onScreen = p.device() && p.device()->devType() == QInternal::Widget
+                              && p.worldTransform().type() <= QTransform::TxTranslate;
+        if (!onScreen) {
+            m_svg->render(&p, target);
+            return;
+        }
+        const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (target.size() * ratio).toSize();
+        if (pixels.isEmpty()) return;
+        if (m_svgDrawn.size() != pixels) {
+            QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter into(&drawn);
+            into.setRenderHints(p.renderHints());
+            m_svg->render(&into, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            into.end();
+            m_svgDrawn = QPixmap::fromImage(drawn);
+        }
+        m_svgDrawn.setDevicePixelRatio(ratio);
+        p.drawPixmap(target, m_svgDrawn, QRectF(m_svgDrawn.rect()));
         return;
     }
     if (m_path.isEmpty()) return;

@@ -36,6 +36,7 @@ private:
     mutable QPixmap m_pixmap;
     QSize m_natural;
     std::shared_ptr<QSvgRenderer> m_svg;
+    mutable QPixmap m_svgDrawn;   // the drawing as last shown
     QString m_path;
 };
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSet>
 #include <QWindow>
+#include <QSvgRenderer>
+#include <QPainter>
 #include <span>
 
 using namespace qv;
@@ -597,6 +599,52 @@ TEST_F(FormsTest, RestoreFormBoundsLeavesAMinimisedWindowAlone)
     EXPECT_EQ(state().SavedHeight, 2);
     EXPECT_EQ(f.Left(), left);
     EXPECT_EQ(f.Width(), width);
+}
+
+// A drawing (SVG) on screen is kept as rendered while its size stays; shown at another
+// size it is rendered anew at that size, as sharp as drawn directly.
+TEST_F(FormsTest, ADrawingIsShownAsRenderedDirectlyAtEverySize)
+{
+    const QString path = tempPath(QStringLiteral("drawing.svg"));
+    QFile svg(path);
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">
+  <defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient></defs>
+  <polygon points="2,38 20,2 38,38" fill="url(#g)"/>
+  <circle cx="20" cy="26" r="9" fill="#0c0" fill-opacity="0.5"/>
+</svg>)svg");
+    svg.close();
+    QSvgRenderer renderer(path);
+    ASSERT_TRUE(renderer.isValid());
+    // The drawing rendered straight onto the background the window shows around it.
+    const auto direct = [&](QSize size, const QColor& background) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(background);
+        QPainter p(&img);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        return img;
+    };
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return 255;
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        return worst;
+    };
+
+    auto& f = Host().show<frmScaled>();   // Image1: stretched into 1500 x 1500 twips
+    f.Image1.setPicture(path);
+    for (const double side : {1500.0, 1500.0, 6000.0, 900.0, 1500.0}) {
+        SCOPED_TRACE(side);
+        f.Image1.Move(3000, 1500, side, side);
+        const QImage shown = f.Image1.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_LE(largestDifference(shown, direct(f.Image1.widget()->size(), shown.pixelColor(0, 0))), 2);
+    }
 }
 
 TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
