@@ -170,18 +170,7 @@ TEST_F(DialogueFrontTest, NineTilesAroundThePreviewOrEightWithoutFindIt)
 TEST_F(DialogueFrontTest, ThePageIsShownOnceAndItsLayoutNeverHidesIt)
 {
     // Every show and hide of the page, from its load on.
-    struct Watch : QObject {
-        int shows = 0, hides = 0;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (qobject_cast<frmDialFront2*>(o)) {
-                if (e->type() == QEvent::Show) ++shows;
-                if (e->type() == QEvent::Hide) ++hides;
-            }
-            return false;
-        }
-    } watch;
-    qApp->installEventFilter(&watch);
+    qvtest::ShowHideWatch<frmDialFront2> watch;
     SetDialogue(kA, kB);
     frmDialFront2* page = OpenPage();
     ASSERT_NE(page, nullptr);
@@ -189,7 +178,6 @@ TEST_F(DialogueFrontTest, ThePageIsShownOnceAndItsLayoutNeverHidesIt)
     EXPECT_EQ(watch.hides, 0);
     // Activated again by the window system: laid out again, still shown.
     page->Form_Activate();
-    qApp->removeEventFilter(&watch);
     EXPECT_EQ(watch.shows, 1);
     EXPECT_EQ(watch.hides, 0);
     EXPECT_TRUE(page->Visible());

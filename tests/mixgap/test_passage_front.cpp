@@ -367,18 +367,7 @@ TEST_F(PassageFrontTest, FullScreenAndBack)
 TEST_F(PassageFrontTest, ThePageIsShownOnceAndItsLayoutNeverHidesIt)
 {
     // Every show and hide of the page, from its load on.
-    struct Watch : QObject {
-        int shows = 0, hides = 0;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (qobject_cast<frmExampPupStart*>(o)) {
-                if (e->type() == QEvent::Show) ++shows;
-                if (e->type() == QEvent::Hide) ++hides;
-            }
-            return false;
-        }
-    } watch;
-    qApp->installEventFilter(&watch);
+    qvtest::ShowHideWatch<frmExampPupStart> watch;
     SetPassage(NumberedWords(12));
     frmExampPupStart* page = OpenPage();
     ASSERT_NE(page, nullptr);
@@ -386,7 +375,6 @@ TEST_F(PassageFrontTest, ThePageIsShownOnceAndItsLayoutNeverHidesIt)
     EXPECT_EQ(watch.hides, 0);
     // Activated again by the window system: laid out again, still shown.
     page->Form_Activate();
-    qApp->removeEventFilter(&watch);
     EXPECT_EQ(watch.shows, 1);
     EXPECT_EQ(watch.hides, 0);
     EXPECT_TRUE(page->Visible());

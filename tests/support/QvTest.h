@@ -5,6 +5,8 @@
 #include "core/forms/MessageHost.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <deque>
@@ -140,6 +142,23 @@ protected:
     std::unique_ptr<ScriptedMessages> m_messages;
     // Start-up errors the program reported (instead of its system message box).
     QStringList startupErrorPrompts;
+};
+
+// Counts every show and hide of the windows of one form class while it lives (a window
+// that shows, hides and shows again flickers).
+template <class FormClass>
+struct ShowHideWatch : QObject {
+    int shows = 0, hides = 0;
+    ShowHideWatch() { qApp->installEventFilter(this); }
+    ~ShowHideWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (qobject_cast<FormClass*>(o)) {
+            if (e->type() == QEvent::Show) ++shows;
+            if (e->type() == QEvent::Hide) ++hides;
+        }
+        return false;
+    }
 };
 
 } // namespace qvtest
