@@ -64,14 +64,7 @@ protected:
         blockers.push_back(b);
         return b;
     }
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = tempPath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeTemp(name, bytes); }
     std::vector<std::shared_ptr<Blocker>> blockers;
 };
 
