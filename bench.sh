@@ -8,7 +8,7 @@
 #
 #   ./bench.sh
 #   QV_BENCH_RUNS=N        runs of each start (default 9)
-#   QV_BENCH_IDLE=S        seconds of the idle measure (default 30)
+#   QV_BENCH_IDLE=S        seconds of each stretch of the idle measure (default 30)
 #   QV_BENCH_PLAYER=PATH   another build of the player to measure (an older one, say)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
