@@ -8,7 +8,7 @@
 #
 #   ./bench.sh
 #   QV_BENCH_RUNS=N        runs of each start (default 9)
-#   QV_BENCH_IDLE=S        seconds of the idle measure (default 30)
+#   QV_BENCH_IDLE=S        seconds of each stretch of the idle measure (default 30)
 #   QV_BENCH_PLAYER=PATH   another build of the player to measure (an older one, say)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -163,20 +163,28 @@ done
 # second, the maze chase three times; Ravid Odida asking has no clock running. Which
 # threads woke is kept for the notes under the table.
 wake() {
-  local name="$1" seconds="$2" maps="$3" line
-  shift 3
-  line="$(probe_run --maps "$maps" --settle 2000 --idle "$seconds" -- "$@")"
+  local name="$1" seconds="$2" then="$3" maps="$4" line
+  shift 4
+  line="$(probe_run --maps "$maps" --settle 2000 --idle "$seconds" --then "$then" -- "$@")"
   cell idle_wakeups "$line" >"$work/wake_$name"
   sed -n 's/.*\bidle_threads=\([^ ]*\).*/\1/p' <<<"$line" >"$work/wakers_$name"
+  cp "$work/wake_$name" "$work/first_$name"
+  if [ "$then" -gt 0 ] && number "$(cat "$work/wake_$name")"; then
+    echo "$(cat "$work/wake_$name"), then $(cell then_wakeups "$line")" >"$work/wake_$name"
+    sed -n 's/.*\bthen_threads=\([^ ]*\).*/, next: \1/p' <<<"$line" >>"$work/wakers_$name"
+  fi
 }
-wake page "$idle_seconds" 2 "$player" "$big16"
-wake grid "$idle_seconds" 2 "$player" "$grid"
-wake empty "$idle_seconds" 1 "$empty"
-wake drawn "$idle_seconds" 1 "$empty" --drawn
-wake spin 5 2 "$player" "$work/packages/_ast_food._vl3"
-wake clock "$idle_seconds" 2 "$player" "$work/packages/_clo_food._vl3"
-wake maze "$idle_seconds" 2 "$player" "$work/packages/_maz_food._vl3"
-wake tower "$idle_seconds" 2 "$player" "$work/packages/_tow_food._vl3"
+# The windows that should not wake at all are measured for a second stretch after the
+# first: Qt's housekeeping about 30 s after the start falls in the first stretch, and a
+# window that only waits shows 0 in the next.
+wake page "$idle_seconds" "$idle_seconds" 2 "$player" "$big16"
+wake grid "$idle_seconds" "$idle_seconds" 2 "$player" "$grid"
+wake empty "$idle_seconds" "$idle_seconds" 1 "$empty"
+wake drawn "$idle_seconds" "$idle_seconds" 1 "$empty" --drawn
+wake spin 5 0 2 "$player" "$work/packages/_ast_food._vl3"
+wake clock "$idle_seconds" 0 2 "$player" "$work/packages/_clo_food._vl3"
+wake maze "$idle_seconds" 0 2 "$player" "$work/packages/_maz_food._vl3"
+wake tower "$idle_seconds" "$idle_seconds" 2 "$player" "$work/packages/_tow_food._vl3"
 
 # Tile click to the activity drawn, each beside a window of the same size with one label
 # opened by the same click (in the tool's own process, alternating, medians of its runs).
@@ -223,9 +231,12 @@ click_row "Pool, 10,000 pairs" "$click_pool" "≤ 1.5"
 click_row "the maze chase, 10,000 pairs" "$click_maze" "≤ 1.5"
 row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(cell cased_ms "$lookup")" "-" "-" "< 1000"
 row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(cell bare_ms "$lookup")" "-" "-" "< 1000"
+# A window measured twice reads "first, then next"; the references read alike beside it.
 wake_row() {
+  local refs="first"
+  [ "$(cat "$work/wake_$2")" != "$(cat "$work/first_$2")" ] && refs="wake"
   row "Wake-ups per second, $1" "$(cat "$work/wake_$2")" \
-    "$(cat "$work/wake_empty") (empty window); $(cat "$work/wake_drawn") (with a button and a shape)" "-" "$3"
+    "$(cat "$work/${refs}_empty") (empty window); $(cat "$work/${refs}_drawn") (with a button and a shape)" "-" "$3"
 }
 wake_row "a package's page waiting" page 0
 wake_row "the grid game waiting" grid 0
@@ -239,8 +250,8 @@ row "First build of ./run.sh (s)" "$(cat "$first_build_file" 2>/dev/null || echo
 # Which threads woke while waiting (a thread's name as the system lists it; "(ended)": the
 # thread ended meanwhile, "(started)": it began meanwhile).
 echo
-echo "Wake-ups while waiting, by thread ($idle_seconds s; Spin 5 s):"
+echo "Wake-ups while waiting, by thread (first $idle_seconds s, then the next where measured; Spin 5 s):"
 for w in page grid empty drawn spin clock maze tower; do
-  who="$(cat "$work/wakers_$w" 2>/dev/null || true)"
+  who="$(tr -d '\n' <"$work/wakers_$w" 2>/dev/null || true)"
   echo "- $w: ${who:-not measured (see its row)}"
 done

@@ -3,7 +3,7 @@
 // (a window counts when it is mapped, not when it exists), then its peak memory and,
 // on request, what it costs while it waits.
 //
-//   qv-bench-probe [--maps N] [--settle MS] [--idle S] [--timeout S] -- PROGRAM ARGS...
+//   qv-bench-probe [--maps N] [--settle MS] [--idle S [--then S]] [--timeout S] -- PROGRAM ARGS...
 //
 // Prints one line of key=value pairs:
 //   map1=... map2=...   times at which the program's 1st, 2nd ... window was mapped
@@ -14,6 +14,9 @@
 //                       thread went back to sleep (a voluntary context switch) counts, and
 //                       a thread that ended counts once (its last wake-up is lost with it)
 //   idle_threads=...    the threads that woke, as name:count,... (spaces as _), or "none"
+//   then_cpu_pct=... then_wakeups=... then_threads=...
+//                       the same over the --then seconds that follow (what still wakes
+//                       once what the start left to do later has been done)
 // Threads are followed by their ids through the idle time (read every 100 ms), so a
 // thread that ends or starts meanwhile neither takes its earlier count away nor adds it.
 // On failure the probe prints why on stderr, one line, and exits with 1.
@@ -206,7 +209,7 @@ void Stop(pid_t pid)
 
 int main(int argc, char** argv)
 {
-    int maps = 1, settleMs = 1000, idleS = 0, timeoutS = 60;
+    int maps = 1, settleMs = 1000, idleS = 0, thenS = 0, timeoutS = 60;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string a = argv[i];
@@ -215,6 +218,7 @@ int main(int argc, char** argv)
         if (a == "--maps") maps = atoi(argv[++i]);
         else if (a == "--settle") settleMs = atoi(argv[++i]);
         else if (a == "--idle") idleS = atoi(argv[++i]);
+        else if (a == "--then") thenS = atoi(argv[++i]);
         else if (a == "--timeout") timeoutS = atoi(argv[++i]);
         else { fprintf(stderr, "unknown option %s\n", a.c_str()); return 2; }
     }
@@ -286,23 +290,27 @@ int main(int argc, char** argv)
     snprintf(buf, sizeof buf, "hwm_kb=%ld", hwm);
     out += buf;
 
-    if (idleS > 0) {
+    // The idle measure, and on request a second one right after it.
+    for (int part = 0; part < 2; ++part) {
+        const int seconds = part == 0 ? idleS : thenS;
+        if (seconds <= 0) break;
         IdleCount count;
         count.start(SampleThreads(pid));
         const double t0 = NowMs();
-        while (NowMs() - t0 < idleS * 1000.0) {
+        while (NowMs() - t0 < seconds * 1000.0) {
             usleep(100000);
             if (!Running(pid)) {
-                fprintf(stderr, "the program ended %.1f s into the idle measure\n", (NowMs() - t0) / 1000.0);
+                fprintf(stderr, "the program ended %.1f s into the idle measure\n", (NowMs() - t0) / 1000.0 + part * idleS);
                 return 1;
             }
             count.update(SampleThreads(pid));
         }
         const double secs = (NowMs() - t0) / 1000.0;
         const double pct = 100.0 * double(count.cpuNs()) / 1e9 / secs;
-        snprintf(buf, sizeof buf, " idle_cpu_pct=%.3f idle_wakeups=%.2f", pct, double(count.total()) / secs);
+        const char* key = part == 0 ? "idle" : "then";
+        snprintf(buf, sizeof buf, " %s_cpu_pct=%.3f %s_wakeups=%.2f", key, pct, key, double(count.total()) / secs);
         out += buf;
-        out += " idle_threads=" + count.byThread();
+        out += std::string(" ") + key + "_threads=" + count.byThread();
     }
     printf("%s\n", out.c_str());
     fflush(stdout);
