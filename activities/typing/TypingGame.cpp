@@ -38,8 +38,8 @@ void TypingGame::deal(const std::vector<std::pair<QString, QString>>& items, int
     m_nextOnEnter = true;
     const QString alphabet = AlphabetTable(fontCharset);
     for (const auto& [prompt, answer] : items) {
-        TypingItem item{prompt, answer};
-        item.masked = MaskAnswer(answer, alphabet, &item.hidden);
+        TypingItem item{prompt, MaskCharacterAsBlank(answer)};
+        item.masked = MaskAnswer(item.answer, alphabet, &item.hidden);
         m_totalHidden += item.hidden;
         m_items.push_back(item);
     }

@@ -17,7 +17,7 @@ int Draw(int n) { return static_cast<int>(std::floor(Rnd() * n)); }
 
 void AnagramDoor::ask(const QString& answer, int level, const QString& alphabet, int fontCharset)
 {
-    m_answer = answer.trimmed();
+    m_answer = MaskCharacterAsBlank(answer).trimmed();
     m_fontCharset = fontCharset;
     m_lamps.reset();
     m_tiles.fill(QString());
@@ -88,18 +88,18 @@ bool AnagramDoor::lampTick()
 
 void TypingDoor::ask(const QString& answer, int level, const QString& alphabet)
 {
-    m_answer = answer;
-    m_display = answer;
+    m_answer = MaskCharacterAsBlank(answer);
+    m_display = m_answer;
     m_lamps.reset();
     m_marks.ResetKeyColours();
     auto typable = [&](QChar c) { return alphabet.contains(c, Qt::CaseInsensitive); };
-    m_typable = static_cast<int>(std::count_if(answer.begin(), answer.end(), typable));
+    m_typable = static_cast<int>(std::count_if(m_answer.begin(), m_answer.end(), typable));
     const int limit = TypingGapLimit(level);
     // From the start, or from a drawn place when there are more than the level's gaps.
     const int from = m_typable <= limit ? 0 : Draw(m_typable - limit);
     int gaps = 0;
     for (qsizetype i = from; i < m_display.size() && gaps < limit; ++i) {
-        if (!typable(answer[i])) continue;
+        if (!typable(m_answer[i])) continue;
         m_display[i] = kGap;
         ++gaps;
     }

@@ -38,9 +38,7 @@ bool IsGameLetter(QChar c, const QString& letters) { return letters.contains(c, 
 
 QString PlayedAnswer(const QString& answer)
 {
-    QString a = answer;
-    a.replace(QChar(kMaskCharacter), QLatin1Char(' '));
-    return TrimBlanks(a);
+    return TrimBlanks(MaskCharacterAsBlank(answer));
 }
 
 bool HasGameLetter(const QString& answer, const QString& letters)

@@ -177,7 +177,7 @@ bool SnakeGame::playPhrase(const QString& phrase)
         m_phase = Phase::Over;
         return false;
     }
-    lay(phrase);
+    lay(MaskCharacterAsBlank(phrase));
     return true;
 }
 

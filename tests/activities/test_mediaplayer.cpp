@@ -26,14 +26,7 @@ protected:
             GTEST_SKIP() << "no sound output (test.sh starts a private sound server)";
         player.onEnded = [this] { ++ends; };
     }
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = tempPath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeTemp(name, bytes); }
     // Waits until at least `count` notifications came (or the time is over), then a
     // little longer so that a second, wrong one would show.
     void waitForEnds(int count, int ms)

@@ -319,6 +319,19 @@ TEST(TypingGame, AnswersThatHideNothingAreFinishedAtOnce)
     EXPECT_EQ(g.presses(), 0);
 }
 
+TEST(TypingGame, TheMaskCharacterInAnAnswerIsABlankAndTheLineCanBeFinished)
+{
+    // A file's answer may hold the control character a line shows for a hidden letter:
+    // it is no place to type.
+    TypingGame g = Game({QStringLiteral("\x0C" "a\x0C" "b")});
+    EXPECT_EQ(g.item(0).answer, QStringLiteral(" a b"));
+    EXPECT_EQ(g.totalHidden(), 2);
+    EXPECT_EQ(g.press(Letter('a'), KeySource::Physical).outcome, TypingGame::Outcome::Correct);
+    EXPECT_EQ(g.press(Letter('b'), KeySource::Physical).outcome, TypingGame::Outcome::Correct);
+    EXPECT_TRUE(g.finished());
+    EXPECT_EQ(g.item(0).masked, QStringLiteral(" a b"));
+}
+
 TEST(TypingGame, TheFinishHighlightWrapsRound)
 {
     TypingGame g = Game({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});

@@ -220,6 +220,37 @@ TEST(DoorsTyping, AccentedKeysTheCapitalsAeAndOeAndTheFailure)
     EXPECT_EQ(t.press(Special(10, QChar(u'é'))), TypingDoor::Key::Ignored);
 }
 
+TEST(DoorsSpelling, TheMaskCharacterInAnAnswerIsABlankAndBothDoorsCanBeSolved)
+{
+    // A file's answer may hold the control character the line shows for a gap: it is
+    // no gap, and no tile or key is wanted for it.
+    const QString answer = QStringLiteral("\x0C" "ox\x0C" "y\x0C");
+    for (int seed : {1, 2, 3}) {
+        SetRandomSeed(seed);
+        AnagramDoor a;
+        a.ask(answer, 3, kWestern, 0);
+        EXPECT_EQ(a.answer(), QStringLiteral("ox y"));
+        EXPECT_EQ(static_cast<int>(a.line().count(kGap)), 3);
+        AnagramDoor::Landing landed = AnagramDoor::Landing::Placed;
+        for (int press = 0; press < 3; ++press) {
+            const int slot = SlotOf(a, a.answer()[a.nextGap()]);
+            ASSERT_GT(slot, 0) << "a tile for every gap";
+            ASSERT_EQ(a.press(slot), AnagramDoor::Press::Right);
+            landed = a.land();
+        }
+        EXPECT_EQ(landed, AnagramDoor::Landing::Solved);
+        EXPECT_EQ(a.line(), QStringLiteral("ox y"));
+
+        TypingDoor t;
+        t.ask(answer, 3, kWestern);
+        EXPECT_EQ(t.display(), QString(QStringLiteral(" ") + kGap + kGap + QStringLiteral(" ") + kGap + QStringLiteral(" ")));
+        EXPECT_EQ(t.press(Letter('o')), TypingDoor::Key::Right);
+        EXPECT_EQ(t.press(Letter('x')), TypingDoor::Key::Right);
+        EXPECT_EQ(t.press(Letter('y')), TypingDoor::Key::Solved);
+        EXPECT_EQ(t.display(), QStringLiteral(" ox y "));
+    }
+}
+
 TEST(TileTray, WidthShrinkingAndLefts)
 {
     EXPECT_EQ(games::TrayWidth({100, 200}, 60), 60 + 160 + 260);

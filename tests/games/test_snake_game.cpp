@@ -519,6 +519,18 @@ TEST(SnakePassage, TheClockRunsOnlyWhileTracingAndEndsTheGameAtZero)
     EXPECT_EQ(h.phase(), Phase::Over);
 }
 
+TEST(SnakePassage, TheMaskCharacterInAPhraseIsABlankAndTheTraceIsRight)
+{
+    // A passage may hold the control character the line shows for a hidden letter.
+    SetRandomSeed(15);
+    SnakeGame g(PassageVariant());
+    g.startPassage(0);
+    ASSERT_TRUE(g.playPhrase(QStringLiteral("a\x0C" "dog\x0C")));
+    EXPECT_EQ(TraceSnake(g), SnakeGame::Release::Right);
+    EXPECT_EQ(g.shown(), QStringLiteral("a dog "));
+    EXPECT_EQ(g.nextGap(), -1);
+}
+
 TEST(SnakeCountButtons, StepsOfEightBetween16AndN)
 {
     using activity::CountAfterLess;

@@ -74,14 +74,7 @@ protected:
         }
         return textMatchFile(name, lefts, rights);
     }
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = tempPath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeTemp(name, bytes); }
 
     // The learner opens a file from the command line: its front page (or, for a single
     // game, its activity) comes up.

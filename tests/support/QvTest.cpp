@@ -115,6 +115,15 @@ void QvTest::TearDown()
     qv::platform::resetToDefaults();
 }
 
+QString QvTest::writeTemp(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = tempPath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    EXPECT_EQ(f.write(bytes), bytes.size());
+    return path;
+}
+
 void QvTest::pump(int rounds)
 {
     for (int i = 0; i < rounds; ++i) {

@@ -130,6 +130,8 @@ protected:
     // Runs queued events (deferred loads, deleteLater) a few times.
     static void pump(int rounds = 3);
     QString tempPath(const QString& name) const { return m_dir.filePath(name); }
+    // A file of these bytes in the test's own folder; its path.
+    QString writeTemp(const QString& name, const QByteArray& bytes) const;
 
     QTemporaryDir m_dir;
     ScriptedMessages* messages = nullptr;

@@ -8,6 +8,13 @@ class Form;
 
 // The character the word games show for a hidden letter; fitting measures it as an "X".
 inline constexpr char16_t kMaskCharacter = 12;
+// The text with that character, should a file hold one, as a blank: a line that marks
+// its hidden letters with it would take one in the text itself for a gap no letter fills.
+inline QString MaskCharacterAsBlank(QString text)
+{
+    text.replace(QChar(kMaskCharacter), QLatin1Char(' '));
+    return text;
+}
 // No fitting goes below this size (points).
 inline constexpr double kSmallestFontSize = 1.0;
 // FitFontSizeLong stops shrinking here (points).
