@@ -443,12 +443,20 @@ void VbTextBox::copyFrom(const VbControl& other)
 {
     VbControl::copyFrom(other);
     if (auto* o = dynamic_cast<const VbTextBox*>(&other)) {
-        setMaxLength(o->m_maxLength);
+        // A new box has no limit of its own yet (setting it resets the editor's text).
+        if (o->m_maxLength != m_maxLength) setMaxLength(o->m_maxLength);
         setLocked(o->m_locked);
         setAlignment(o->m_alignment);
         setBorderStyle(o->m_borderStyle);
-        setBackColor(o->m_back);
-        setForeColor(o->m_fore);
+        // Both colours in one palette.
+        m_back = o->m_back;
+        m_fore = o->m_fore;
+        if (!PaletteHas(*editor(), QPalette::Base, m_back) || !PaletteHas(*editor(), QPalette::Text, m_fore)) {
+            QPalette pal = editor()->palette();
+            pal.setColor(QPalette::Base, m_back);
+            pal.setColor(QPalette::Text, m_fore);
+            editor()->setPalette(pal);
+        }
         applyEditorFont();
     }
 }

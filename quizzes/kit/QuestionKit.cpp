@@ -10,7 +10,10 @@ namespace qv::quiz {
 QuizPairs QuizPairs::Of(const ExercisePairs& pairs)
 {
     std::vector<QString> prompts, answers;
-    for (const Pair& p : pairs.all()) {
+    prompts.reserve(static_cast<size_t>(pairs.count()));
+    answers.reserve(static_cast<size_t>(pairs.count()));
+    for (int i = 0; i < pairs.count(); ++i) {
+        const Pair p = pairs.at(i);
         switch (pairs.kind()) {
         case MatchKind::Picture:
             prompts.push_back(p.picture);
