@@ -4,12 +4,31 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace qv {
 
 // ---------------------------------------------------------------- pictures
+
+namespace {
+
+// Whether a paint covers all that shows of `target` on its device, or only a part of it.
+bool PaintsWhole(QPainter& p, const QRectF& target)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    const QRegion clip = engine ? engine->systemClip() : QRegion();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (clip.isEmpty() || !device)
+        return true;
+    const qreal ratio = device->devicePixelRatioF();
+    const QRect deviceRect(0, 0, qRound(device->width() * ratio), qRound(device->height() * ratio));
+    const QRect shown = p.deviceTransform().mapRect(target).toAlignedRect() & deviceRect;
+    return clip.boundingRect().contains(shown);
+}
+
+} // namespace
 
 bool PictureData::load(const QString& path) { return load(path, std::optional<QSize>()); }
 bool PictureData::load(const QString& path, QSize box) { return load(path, std::optional<QSize>(box)); }
@@ -75,6 +94,7 @@ void PictureData::clear()
 {
     m_pixmap = QPixmap();
     m_svgDrawn = QPixmap();
+    m_svgWholeAt = QSize();
     m_natural = QSize();
     m_svg.reset();
     m_path.clear();
@@ -91,10 +111,13 @@ QSizeF PictureData::naturalTwips() const
 void PictureData::paint(QPainter& p, const QRectF& target) const
 {
     if (m_svg) {
-        // On screen a drawing is rendered once at the size it is shown and copied from
-        // there while that size stays: Qt fills its shaded and see-through parts on a
-        // pool of threads, which an animation's every tick would wake again. A page
-        // being printed, or a scaled painter, gets the drawing itself.
+        // On screen a drawing drawn whole again at the size it is shown (an animation's
+        // next tick, a window shown again) is rendered once more, into a copy kept while
+        // that size stays: Qt fills its shaded and see-through parts on a pool of
+        // threads, which every tick would wake again. Its first showing, and a part of it
+        // drawn again (under a button taking the focus), are drawn straight: a page's
+        // picture shown once holds no second copy of its pixels. A page being printed, or
+        // a scaled painter, gets the drawing itself.
         const bool onScreen = p.device() && p.device()->devType() == QInternal::Widget
                               && p.worldTransform().type() <= QTransform::TxTranslate;
         if (!onScreen) {
@@ -105,6 +128,13 @@ void PictureData::paint(QPainter& p, const QRectF& target) const
         const QSize pixels = (target.size() * ratio).toSize();
         if (pixels.isEmpty()) return;
         if (m_svgDrawn.size() != pixels) {
+            m_svgDrawn = QPixmap();
+            const bool whole = PaintsWhole(p, target);
+            if (!whole || m_svgWholeAt != pixels) {
+                if (whole) m_svgWholeAt = pixels;
+                m_svg->render(&p, target);
+                return;
+            }
             QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
             drawn.fill(Qt::transparent);
             QPainter into(&drawn);

@@ -36,7 +36,8 @@ private:
     mutable QPixmap m_pixmap;
     QSize m_natural;
     std::shared_ptr<QSvgRenderer> m_svg;
-    mutable QPixmap m_svgDrawn;   // the drawing as last shown
+    mutable QPixmap m_svgDrawn;   // the drawing as shown whole again at one size
+    mutable QSize m_svgWholeAt;   // the size it was last drawn whole at (device pixels)
     QString m_path;
 };
 

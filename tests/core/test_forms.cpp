@@ -601,8 +601,9 @@ TEST_F(FormsTest, RestoreFormBoundsLeavesAMinimisedWindowAlone)
     EXPECT_EQ(f.Width(), width);
 }
 
-// A drawing (SVG) on screen is kept as rendered while its size stays; shown at another
-// size it is rendered anew at that size, as sharp as drawn directly.
+// A drawing (SVG) on screen is drawn straight at first, kept as rendered once drawn whole
+// again at its size, and a part of it drawn again is drawn straight in its place: every
+// way, it shows as sharp as drawn directly.
 TEST_F(FormsTest, ADrawingIsShownAsRenderedDirectlyAtEverySize)
 {
     const QString path = tempPath(QStringLiteral("drawing.svg"));
@@ -645,6 +646,17 @@ TEST_F(FormsTest, ADrawingIsShownAsRenderedDirectlyAtEverySize)
         const QImage shown = f.Image1.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_LE(largestDifference(shown, direct(f.Image1.widget()->size(), shown.pixelColor(0, 0))), 2);
     }
+
+    // A part of it drawn again (as under a button taking the focus) is drawn in its place.
+    f.Image1.Move(3000, 1500, 3000, 3000);
+    QWidget* image = f.Image1.widget();
+    const QImage before = image->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect part(60, 50, 40, 40);
+    QImage partly(image->size(), QImage::Format_ARGB32_Premultiplied);
+    partly.fill(before.pixelColor(0, 0));
+    image->render(&partly, part.topLeft(), QRegion(part));   // the part, in its place
+    const QImage expected = direct(image->size(), before.pixelColor(0, 0));
+    EXPECT_LE(largestDifference(partly.copy(part), expected.copy(part)), 2);
 }
 
 TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
