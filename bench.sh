@@ -3,11 +3,12 @@
 # what it costs while it waits, beside an empty Qt Widgets window measured in the same
 # run, and how fast the slowest activities open from their tile beside a one-label window
 # opened by the same click, and prints a table of medians and ratios. Not a test: nothing here passes or
-# fails. Run it after ./test.sh (it builds the optimised program in build-release/).
+# fails. Run it after ./test.sh (it builds the optimised program in build-release/). A
+# measure that fails prints "failed:" and why in its cell.
 #
 #   ./bench.sh
 #   QV_BENCH_RUNS=N        runs of each start (default 9)
-#   QV_BENCH_IDLE=S        seconds of the idle measure (default 30)
+#   QV_BENCH_IDLE=S        seconds of each stretch of the idle measure (default 30)
 #   QV_BENCH_PLAYER=PATH   another build of the player to measure (an older one, say)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -65,12 +66,39 @@ big16="$work/packages/big16.pss3"
 big410="$work/packages/big410.pss3"
 grid="$work/packages/_3r2_grid._gr3"
 
-# One measured start: prints the probe's key=value line.
-probe_run() { "$probe" "$@" 2>/dev/null || echo "failed=1"; }
+# One measured start: prints the probe's key=value line, or "failed: why" when it failed
+# (the tool's last line on stderr).
+measure() {
+  local out code=0
+  out="$("$@" 2>"$work/why")" || code=$?
+  if [ "$code" -eq 0 ] && [ -n "$out" ] && ! grep -q '^failed' <<<"$out"; then echo "$out"; return; fi
+  local why
+  why="$(tail -n1 "$work/why" | tr -s '[:space:]' ' ' | sed 's/ *$//')"
+  echo "failed: ${why:-exit code $code, nothing said}"
+}
+probe_run() { measure "$probe" "$@"; }
 value() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
+# A measured value for a row, or why there is none.
+cell() {
+  local v why
+  v="$(value "$1" "$2")"
+  if [ -n "$v" ]; then echo "$v"; return; fi
+  why="$(sed -n 's/^failed: //p' <<<"$2")"
+  echo "failed: ${why:-no $1 in the output}"
+}
 ms_now() { date +%s%N | awk '{printf "%.3f", $1 / 1e6}'; }
-record() { if [ -n "$2" ]; then echo "$2" >>"$work/$1"; fi; }
-median() { sort -g "$work/$1" | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# Keeps a run's value for the median, or why the run gave none.
+record() {
+  case "$2" in
+    "" | failed*) echo "${2:-failed: no value}" >>"$work/$1.why" ;;
+    *) echo "$2" >>"$work/$1" ;;
+  esac
+}
+median() {
+  if [ ! -s "$work/$1" ]; then head -n1 "$work/$1.why" 2>/dev/null || echo "failed: not measured"; return; fi
+  sort -g "$work/$1" | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+number() { [[ "$1" =~ ^-?[0-9]+(\.[0-9]+)?$ ]]; }
 
 # The copy a package is measured against: its bytes read and written once.
 copy_ms() {
@@ -81,7 +109,12 @@ copy_ms() {
 }
 
 # The player's own time after the splash's 3000 ms: from the splash mapped to the next window mapped.
-after_splash() { awk -v a="$(value map1 "$1")" -v b="$(value map2 "$1")" 'BEGIN {printf "%.1f", b - a - 3000}'; }
+after_splash() {
+  local a b
+  a="$(value map1 "$1")"; b="$(value map2 "$1")"
+  if [ -z "$a" ] || [ -z "$b" ]; then cell map2 "$1"; return; fi
+  awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f", b - a - 3000}'
+}
 
 # Warm-up: the first start registers the file types and fills the caches.
 probe_run --maps 2 --settle 2000 -- "$player" >/dev/null
@@ -90,20 +123,20 @@ probe_run --maps 1 -- "$empty" >/dev/null
 
 for i in $(seq 1 "$runs"); do
   line="$(probe_run --maps 1 --settle 1000 -- "$empty")"
-  record ref_map "$(value map1 "$line")"
-  record ref_hwm "$(value hwm_kb "$line")"
+  record ref_map "$(cell map1 "$line")"
+  record ref_hwm "$(cell hwm_kb "$line")"
 
-  record ref_cpu "$(value cpu1 "$line")"
+  record ref_cpu "$(cell cpu1 "$line")"
 
   line="$(probe_run --maps 2 --settle 1000 -- "$player")"
-  record splash "$(value map1 "$line")"
+  record splash "$(cell map1 "$line")"
   record front "$(after_splash "$line")"
-  record front_cpu "$(value cpu2 "$line")"
-  record front_hwm "$(value hwm_kb "$line")"
+  record front_cpu "$(cell cpu2 "$line")"
+  record front_hwm "$(cell hwm_kb "$line")"
 
   # ./run.sh once built: its checks, then the player up to its splash.
   line="$(probe_run --maps 1 --settle 200 -- "$here/run.sh")"
-  record runsh "$(value map1 "$line")"
+  record runsh "$(cell map1 "$line")"
 
   for n in 16 410; do
     pkg="$work/packages/big$n.pss3"
@@ -112,7 +145,7 @@ for i in $(seq 1 "$runs"); do
     touch "$pkg"
     line="$(probe_run --maps 2 --settle 500 -- "$player" "$pkg")"
     record "open$n" "$(after_splash "$line")"
-    record "open${n}_hwm" "$(value hwm_kb "$line")"
+    record "open${n}_hwm" "$(cell hwm_kb "$line")"
     # Second opening of the same package.
     line="$(probe_run --maps 2 --settle 500 -- "$player" "$pkg")"
     record "again$n" "$(after_splash "$line")"
@@ -120,38 +153,54 @@ for i in $(seq 1 "$runs"); do
 done
 
 # Waiting, left alone: a package's page, the grid game of a single-game file (an
-# activity with no clock of its own) and the empty window. Wake-ups per second stay
-# steady whatever else the machine does; CPU shares do not.
-line="$(probe_run --maps 2 --settle 2000 --idle "$idle_seconds" -- "$player" "$big16")"
-page_wake="$(value idle_wakeups "$line")"
-line="$(probe_run --maps 2 --settle 2000 --idle "$idle_seconds" -- "$player" "$grid")"
-idle_wake="$(value idle_wakeups "$line")"
-line="$(probe_run --maps 1 --settle 2000 --idle "$idle_seconds" -- "$empty")"
-ref_idle_wake="$(value idle_wakeups "$line")"
-# The timed games waiting for an answer wake as often as their own clocks tick: Spin
-# aims twice a second (measured for 5 s: its first question's countdown ends at 9 s),
-# Against the Clock ticks once a second, the maze chase three times; Ravid Odida asking
-# has no clock running.
-game_wake() { value idle_wakeups "$(probe_run --maps 2 --settle 2000 --idle "$2" -- "$player" "$work/packages/$1")"; }
-spin_wake="$(game_wake _ast_food._vl3 5)"
-clock_wake="$(game_wake _clo_food._vl3 "$idle_seconds")"
-maze_wake="$(game_wake _maz_food._vl3 "$idle_seconds")"
-tower_wake="$(game_wake _tow_food._vl3 "$idle_seconds")"
+# activity with no clock of its own), the empty window and the empty window holding a
+# push button and a large drawn shape (what Qt itself does after drawing them: its pixmap
+# cache's housekeeping 30 s after the style's first cached drawing, its drawing helper
+# threads ending 30 s after their last fill). Wake-ups per second stay steady whatever
+# else the machine does; CPU shares do not. The timed games waiting for
+# an answer wake as often as their own clocks tick: Spin aims twice a second (measured
+# for 5 s: its first question's countdown ends at 9 s), Against the Clock ticks once a
+# second, the maze chase three times; Ravid Odida asking has no clock running. Which
+# threads woke is kept for the notes under the table.
+wake() {
+  local name="$1" seconds="$2" then="$3" maps="$4" line
+  shift 4
+  line="$(probe_run --maps "$maps" --settle 2000 --idle "$seconds" --then "$then" -- "$@")"
+  cell idle_wakeups "$line" >"$work/wake_$name"
+  sed -n 's/.*\bidle_threads=\([^ ]*\).*/\1/p' <<<"$line" >"$work/wakers_$name"
+  cp "$work/wake_$name" "$work/first_$name"
+  if [ "$then" -gt 0 ] && number "$(cat "$work/wake_$name")"; then
+    echo "$(cat "$work/wake_$name"), then $(cell then_wakeups "$line")" >"$work/wake_$name"
+    sed -n 's/.*\bthen_threads=\([^ ]*\).*/, next: \1/p' <<<"$line" >>"$work/wakers_$name"
+  fi
+}
+# The windows that should not wake at all are measured for a second stretch after the
+# first: Qt's housekeeping about 30 s after the start falls in the first stretch, and a
+# window that only waits shows 0 in the next.
+wake page "$idle_seconds" "$idle_seconds" 2 "$player" "$big16"
+wake grid "$idle_seconds" "$idle_seconds" 2 "$player" "$grid"
+wake empty "$idle_seconds" "$idle_seconds" 1 "$empty"
+wake drawn "$idle_seconds" "$idle_seconds" 1 "$empty" --drawn
+wake spin 5 0 2 "$player" "$work/packages/_ast_food._vl3"
+wake clock "$idle_seconds" 0 2 "$player" "$work/packages/_clo_food._vl3"
+wake maze "$idle_seconds" 0 2 "$player" "$work/packages/_maz_food._vl3"
+wake tower "$idle_seconds" "$idle_seconds" 2 "$player" "$work/packages/_tow_food._vl3"
 
 # Tile click to the activity drawn, each beside a window of the same size with one label
 # opened by the same click (in the tool's own process, alternating, medians of its runs).
 activities="$build/bench/qv-bench-activities"
-click() { "$activities" --runs "$runs" "$work/packages/$1" "$2" 2>/dev/null || echo "failed=1"; }
+click() { measure "$activities" --runs "$runs" "$work/packages/$1" "$2"; }
 click_space="$(click passage500.PTX _spa_)"
 click_gap="$(click dialogue280.PVD _g13_)"
 click_pool="$(click pairs10000.PVL _poo_)"
 click_maze="$(click pairs10000.PVL _maz_)"
 
 # Media names in another letter case: the loader alone, in its own process.
-lookup="$(QT_QPA_PLATFORM=offscreen "$build/bench/qv-bench-lookup" 2>/dev/null || echo "failed=1")"
+lookup="$(QT_QPA_PLATFORM=offscreen measure "$build/bench/qv-bench-lookup")"
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
-sum() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a + b}'; }
+ratio() { if number "$1" && number "$2"; then awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; else echo "-"; fi; }
+sum() { if number "$1" && number "$2"; then awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a + b}'; else echo "$1 + $2"; fi; }
+mb() { if number "$1"; then awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; else echo "$1"; fi; }
 
 ref="$(median ref_map)"; refhwm="$(median ref_hwm)"; front="$(median front)"
 row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
@@ -167,26 +216,42 @@ for n in 16 410; do
   row "Open $n-pair package, first time (ms)" "$(median "open$n")" "$base (cp $(median "cp$n") + front page)" "$(ratio "$(median "open$n")" "$base")" "≤ 1.3"
   row "Open $n-pair package, second time (ms)" "$(median "again$n")" "$base (cp + front page)" "$(ratio "$(median "again$n")" "$base")" "≤ 1.3"
 done
-row "Peak memory, front page (MB)" "$(awk -v k="$(median front_hwm)" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median front_hwm)" "$refhwm")" "≤ 1.4"
+row "Peak memory, front page (MB)" "$(mb "$(median front_hwm)")" "$(mb "$refhwm") (empty window)" "$(ratio "$(median front_hwm)" "$refhwm")" "≤ 1.4"
 for n in 16 410; do
-  row "Peak memory, $n-pair package page (MB)" "$(awk -v k="$(median "open${n}_hwm")" 'BEGIN {printf "%.1f", k / 1024}')" "$(awk -v k="$refhwm" 'BEGIN {printf "%.1f", k / 1024}') (empty window)" "$(ratio "$(median "open${n}_hwm")" "$refhwm")" "≤ 42 MB"
+  row "Peak memory, $n-pair package page (MB)" "$(mb "$(median "open${n}_hwm")")" "$(mb "$refhwm") (empty window)" "$(ratio "$(median "open${n}_hwm")" "$refhwm")" "≤ 42 MB"
 done
 click_row() {
   local a r
-  a="$(value activity_ms "$2")"; r="$(value reference_ms "$2")"
-  row "Tile click to the activity drawn: $1 (ms)" "${a:--}" "${r:--} (one-label window, same click)" "$(ratio "${a:-0}" "${r:-0}")" "$3"
+  a="$(cell activity_ms "$2")"; r="$(cell reference_ms "$2")"
+  row "Tile click to the activity drawn: $1 (ms)" "$a" "$r (one-label window, same click)" "$(ratio "$a" "$r")" "$3"
 }
 click_row "Space, 500-word passage" "$click_space" "≤ 1.3"
 click_row "Gap Dialogue, 7 + 7 lines of 20 words" "$click_gap" "≤ 1.5"
 click_row "Pool, 10,000 pairs" "$click_pool" "≤ 1.5"
 click_row "the maze chase, 10,000 pairs" "$click_maze" "≤ 1.5"
-row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(value cased_ms "$lookup")" "-" "-" "< 1000"
-row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(value bare_ms "$lookup")" "-" "-" "< 1000"
-row "Wake-ups per second, a package's page waiting" "$page_wake" "$ref_idle_wake (empty window)" "-" "0"
-row "Wake-ups per second, the grid game waiting" "$idle_wake" "$ref_idle_wake (empty window)" "-" "0"
-row "Wake-ups per second, Spin aiming (its clock: 2 ticks/s)" "${spin_wake:--}" "$ref_idle_wake (empty window)" "-" "2"
-row "Wake-ups per second, Against the Clock waiting (its clock: 1 tick/s)" "${clock_wake:--}" "$ref_idle_wake (empty window)" "-" "1"
-row "Wake-ups per second, the maze chase waiting (its clocks: 3 ticks/s)" "${maze_wake:--}" "$ref_idle_wake (empty window)" "-" "3"
-row "Wake-ups per second, Ravid Odida asking (no clock)" "${tower_wake:--}" "$ref_idle_wake (empty window)" "-" "0"
+row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(cell cased_ms "$lookup")" "-" "-" "< 1000"
+row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(cell bare_ms "$lookup")" "-" "-" "< 1000"
+# A window measured twice reads "first, then next"; the references read alike beside it.
+wake_row() {
+  local refs="first"
+  [ "$(cat "$work/wake_$2")" != "$(cat "$work/first_$2")" ] && refs="wake"
+  row "Wake-ups per second, $1" "$(cat "$work/wake_$2")" \
+    "$(cat "$work/${refs}_empty") (empty window); $(cat "$work/${refs}_drawn") (with a button and a shape)" "-" "$3"
+}
+wake_row "a package's page waiting" page 0
+wake_row "the grid game waiting" grid 0
+wake_row "Spin aiming (its clock: 2 ticks/s)" spin 2
+wake_row "Against the Clock waiting (its clock: 1 tick/s)" clock 1
+wake_row "the maze chase waiting (its clocks: 3 ticks/s)" maze 3
+wake_row "Ravid Odida asking (no clock)" tower 0
 row "A built ./run.sh, start to splash on screen (ms)" "$(median runsh)" "$(median splash) (the player alone)" "$(ratio "$(median runsh)" "$(median splash)")" "≤ 1000 ms"
-row "First build of ./run.sh (s)" "$(cat "$first_build_file" 2>/dev/null || echo -)" "-" "-" "-"
+row "First build of ./run.sh (s)" "$(cat "$first_build_file" 2>/dev/null || echo "not timed: $build was built before ./bench.sh timed it")" "-" "-" "-"
+
+# Which threads woke while waiting (a thread's name as the system lists it; "(ended)": the
+# thread ended meanwhile, "(started)": it began meanwhile).
+echo
+echo "Wake-ups while waiting, by thread (first $idle_seconds s, then the next where measured; Spin 5 s):"
+for w in page grid empty drawn spin clock maze tower; do
+  who="$(tr -d '\n' <"$work/wakers_$w" 2>/dev/null || true)"
+  echo "- $w: ${who:-not measured (see its row)}"
+done

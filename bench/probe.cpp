@@ -3,14 +3,23 @@
 // (a window counts when it is mapped, not when it exists), then its peak memory and,
 // on request, what it costs while it waits.
 //
-//   qv-bench-probe [--maps N] [--settle MS] [--idle S] [--timeout S] -- PROGRAM ARGS...
+//   qv-bench-probe [--maps N] [--settle MS] [--idle S [--then S]] [--timeout S] -- PROGRAM ARGS...
 //
 // Prints one line of key=value pairs:
 //   map1=... map2=...   times at which the program's 1st, 2nd ... window was mapped
 //   cpu1=... cpu2=...   CPU time (ms, all threads) the program had used by then
 //   hwm_kb=...          peak resident memory (VmHWM) --settle ms after the last map
 //   idle_cpu_pct=...    share of one core used over --idle seconds after that
-//   idle_wakeups=...    context switches per second over the same time, all threads
+//   idle_wakeups=...    wake-ups per second over the same time, all threads: each time a
+//                       thread went back to sleep (a voluntary context switch) counts, and
+//                       a thread that ended counts once (its last wake-up is lost with it)
+//   idle_threads=...    the threads that woke, as name:count,... (spaces as _), or "none"
+//   then_cpu_pct=... then_wakeups=... then_threads=...
+//                       the same over the --then seconds that follow (what still wakes
+//                       once what the start left to do later has been done)
+// Threads are followed by their ids through the idle time (read every 100 ms), so a
+// thread that ends or starts meanwhile neither takes its earlier count away nor adds it.
+// On failure the probe prints why on stderr, one line, and exits with 1.
 // The program is ended (SIGTERM, then SIGKILL) before the probe exits.
 #include <xcb/xcb.h>
 #include <algorithm>
@@ -21,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <map>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -93,13 +103,96 @@ long long CpuNs(const std::string& task)
     return ns;
 }
 
-// Context switches: each one is a wake-up.
-long long ContextSwitches(const std::string& task)
+// A thread's name and its voluntary context switches (each one ends a wake-up).
+struct ThreadSample {
+    std::string name;
+    long long sleeps = 0;
+    long long cpuNs = 0;
+};
+
+std::map<long, ThreadSample> SampleThreads(pid_t pid)
 {
-    const long v = StatusValue(task + "/status", "voluntary_ctxt_switches");
-    const long nv = StatusValue(task + "/status", "nonvoluntary_ctxt_switches");
-    return std::max(0L, v) + std::max(0L, nv);
+    std::map<long, ThreadSample> out;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(tasks.c_str());
+    if (!d) return out;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        const std::string task = tasks + "/" + e->d_name;
+        const long v = StatusValue(task + "/status", "voluntary_ctxt_switches");
+        if (v < 0) continue;   // ended meanwhile
+        ThreadSample t;
+        t.sleeps = v;
+        t.cpuNs = CpuNs(task);
+        if (FILE* f = fopen((task + "/comm").c_str(), "r")) {
+            char name[64] = {};
+            if (fgets(name, sizeof name, f)) t.name = name;
+            fclose(f);
+        }
+        while (!t.name.empty() && t.name.back() == '\n') t.name.pop_back();
+        out[atol(e->d_name)] = t;
+    }
+    closedir(d);
+    return out;
 }
+
+// Wake-ups of every thread over a stretch of waiting, followed by thread id.
+struct IdleCount {
+    struct Thread {
+        std::string name;
+        long long first = 0, last = 0;
+        long long cpuFirst = 0, cpuLast = 0;
+        bool born = false, ended = false;
+    };
+    std::map<long, Thread> threads;
+
+    void start(const std::map<long, ThreadSample>& now)
+    {
+        for (const auto& [tid, t] : now) threads[tid] = Thread {t.name, t.sleeps, t.sleeps, t.cpuNs, t.cpuNs, false, false};
+    }
+    void update(const std::map<long, ThreadSample>& now)
+    {
+        for (auto& [tid, t] : threads)
+            if (!t.ended && !now.count(tid)) t.ended = true;
+        for (const auto& [tid, s] : now) {
+            auto it = threads.find(tid);
+            if (it == threads.end()) threads[tid] = Thread {s.name, 0, s.sleeps, 0, s.cpuNs, true, false};   // started meanwhile
+            else if (!it->second.ended) { it->second.last = s.sleeps; it->second.cpuLast = s.cpuNs; }
+        }
+    }
+    static long long wakeups(const Thread& t) { return t.last - t.first + (t.ended ? 1 : 0); }
+    long long total() const
+    {
+        long long n = 0;
+        for (const auto& [tid, t] : threads) n += wakeups(t);
+        return n;
+    }
+    long long cpuNs() const
+    {
+        long long n = 0;
+        for (const auto& [tid, t] : threads) n += t.cpuLast - t.cpuFirst;
+        return n;
+    }
+    // name:count,... of the threads that woke (a thread that ended or started says so).
+    std::string byThread() const
+    {
+        std::map<std::string, long long> byName;
+        for (const auto& [tid, t] : threads) {
+            if (wakeups(t) == 0) continue;
+            std::string name = t.name.empty() ? "?" : t.name;
+            if (t.ended) name += "(ended)";
+            if (t.born) name += "(started)";
+            for (char& c : name)
+                if (c == ' ' || c == ',' || c == ':' || c == '=') c = '_';
+            byName[name] += wakeups(t);
+        }
+        std::string out;
+        for (const auto& [name, n] : byName) out += (out.empty() ? "" : ",") + name + ":" + std::to_string(n);
+        return out.empty() ? "none" : out;
+    }
+};
+
+bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
 void Stop(pid_t pid)
 {
@@ -116,7 +209,7 @@ void Stop(pid_t pid)
 
 int main(int argc, char** argv)
 {
-    int maps = 1, settleMs = 1000, idleS = 0, timeoutS = 60;
+    int maps = 1, settleMs = 1000, idleS = 0, thenS = 0, timeoutS = 60;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string a = argv[i];
@@ -125,6 +218,7 @@ int main(int argc, char** argv)
         if (a == "--maps") maps = atoi(argv[++i]);
         else if (a == "--settle") settleMs = atoi(argv[++i]);
         else if (a == "--idle") idleS = atoi(argv[++i]);
+        else if (a == "--then") thenS = atoi(argv[++i]);
         else if (a == "--timeout") timeoutS = atoi(argv[++i]);
         else { fprintf(stderr, "unknown option %s\n", a.c_str()); return 2; }
     }
@@ -152,7 +246,13 @@ int main(int argc, char** argv)
     bool failed = false;
     while (int(mapped.size()) < maps) {
         if (NowMs() - start > timeoutS * 1000.0) { failed = true; break; }
-        if (waitpid(pid, nullptr, WNOHANG) == pid) { fprintf(stderr, "the program ended early\n"); return 1; }
+        int how = 0;
+        if (waitpid(pid, &how, WNOHANG) == pid) {
+            fprintf(stderr, "the program ended (%s %d) after %zu of %d windows showed\n",
+                    WIFSIGNALED(how) ? "signal" : "exit code", WIFSIGNALED(how) ? WTERMSIG(how) : WEXITSTATUS(how),
+                    mapped.size(), maps);
+            return 1;
+        }
         pollfd p {fd, POLLIN, 0};
         poll(&p, 1, 50);
         while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
@@ -171,12 +271,13 @@ int main(int argc, char** argv)
         }
     }
     if (failed) {
-        fprintf(stderr, "timed out after %zu of %d windows\n", mapped.size(), maps);
+        fprintf(stderr, "no more windows within %d s: %zu of %d showed\n", timeoutS, mapped.size(), maps);
         Stop(pid);
         return 1;
     }
 
     usleep(useconds_t(settleMs) * 1000);
+    if (!Running(pid)) { fprintf(stderr, "the program ended %d ms after its last window showed\n", settleMs); return 1; }
     const std::string status = "/proc/" + std::to_string(pid) + "/status";
     const long hwm = StatusValue(status, "VmHWM");
 
@@ -189,15 +290,27 @@ int main(int argc, char** argv)
     snprintf(buf, sizeof buf, "hwm_kb=%ld", hwm);
     out += buf;
 
-    if (idleS > 0) {
-        const long long cpu0 = SumOverThreads(pid, CpuNs), sw0 = SumOverThreads(pid, ContextSwitches);
+    // The idle measure, and on request a second one right after it.
+    for (int part = 0; part < 2; ++part) {
+        const int seconds = part == 0 ? idleS : thenS;
+        if (seconds <= 0) break;
+        IdleCount count;
+        count.start(SampleThreads(pid));
         const double t0 = NowMs();
-        sleep(unsigned(idleS));
-        const long long cpu1 = SumOverThreads(pid, CpuNs), sw1 = SumOverThreads(pid, ContextSwitches);
+        while (NowMs() - t0 < seconds * 1000.0) {
+            usleep(100000);
+            if (!Running(pid)) {
+                fprintf(stderr, "the program ended %.1f s into the idle measure\n", (NowMs() - t0) / 1000.0 + part * idleS);
+                return 1;
+            }
+            count.update(SampleThreads(pid));
+        }
         const double secs = (NowMs() - t0) / 1000.0;
-        const double pct = 100.0 * double(cpu1 - cpu0) / 1e9 / secs;
-        snprintf(buf, sizeof buf, " idle_cpu_pct=%.3f idle_wakeups=%.2f", pct, double(sw1 - sw0) / secs);
+        const double pct = 100.0 * double(count.cpuNs()) / 1e9 / secs;
+        const char* key = part == 0 ? "idle" : "then";
+        snprintf(buf, sizeof buf, " %s_cpu_pct=%.3f %s_wakeups=%.2f", key, pct, key, double(count.total()) / secs);
         out += buf;
+        out += std::string(" ") + key + "_threads=" + count.byThread();
     }
     printf("%s\n", out.c_str());
     fflush(stdout);

@@ -9,15 +9,16 @@ std::vector<int> DrawDistinct(int count, int population)
 {
     population = std::max(0, population);
     count = std::clamp(count, 0, population);
-    std::vector<bool> taken(static_cast<size_t>(population) + 1, false);
+    std::vector<char> taken(static_cast<size_t>(population) + 1, 0);
     std::vector<int> drawn;
     drawn.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         int r;
+        // Int(population * Rnd): the product is never negative, so truncation is the floor.
         do {
-            r = static_cast<int>(std::floor(population * Rnd()));
+            r = static_cast<int>(population * Rnd());
         } while (taken[static_cast<size_t>(r)]);
-        taken[static_cast<size_t>(r)] = true;
+        taken[static_cast<size_t>(r)] = 1;
         drawn.push_back(r);
     }
     return drawn;

@@ -89,6 +89,18 @@ static int VbButtons(Qt::MouseButtons b)
 
 // ---------------------------------------------------------------- VbControl
 
+// A font of `points` in pixels: 1 point = 20 twips; at 15 twips a pixel the font is fixed
+// to 96 dpi.
+static int FontPixels(double points) { return std::max(1, static_cast<int>(RoundHalfEven(points * 20.0 / 15.0))); }
+
+// Whether the widget's own font already has the property `what` as asked: then setting it
+// again would change nothing, and is left out (a window's load sets the sizes and styles
+// of its copies again and again; each change of a widget's font is laid out anew).
+static bool FontHas(const QFont& f, QFont::ResolveProperties what, bool asked)
+{
+    return asked && (f.resolveMask() & what);
+}
+
 VbControl::VbControl(Form* form, ControlKind kind, QWidget* self, QWidget* container)
     : m_form(form), m_kind(kind), m_self(self)
 {
@@ -96,8 +108,8 @@ VbControl::VbControl(Form* form, ControlKind kind, QWidget* self, QWidget* conta
         self->setParent(container ? container : form);
         self->setAttribute(Qt::WA_DeleteOnClose, false);
         QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(FontPixels(m_fontSize));
         self->setFont(f);
-        applyFont();
     }
     if (form)
         form->registerControl(this);
@@ -145,6 +157,7 @@ void VbControl::setFontName(const QString& n)
 {
     if (!m_self) return;
     QFont f = m_self->font();
+    if (FontHas(f, QFont::FamiliesResolved, f.families() == QStringList(n))) return;
     f.setFamily(n);
     m_self->setFont(f);
 }
@@ -161,8 +174,9 @@ void VbControl::applyFont()
 {
     if (!m_self) return;
     QFont f = m_self->font();
-    // 1 point = 20 twips; at 15 twips a pixel the font is fixed to 96 dpi.
-    f.setPixelSize(std::max(1, static_cast<int>(RoundHalfEven(m_fontSize * 20.0 / 15.0))));
+    const int pixels = FontPixels(m_fontSize);
+    if (FontHas(f, QFont::SizeResolved, f.pixelSize() == pixels)) return;
+    f.setPixelSize(pixels);
     m_self->setFont(f);
 }
 
@@ -171,6 +185,7 @@ void VbControl::setFontBold(bool b)
 {
     if (!m_self) return;
     QFont f = m_self->font();
+    if (FontHas(f, QFont::WeightResolved, f.weight() == (b ? QFont::Bold : QFont::Normal))) return;
     f.setBold(b);
     m_self->setFont(f);
 }
@@ -179,6 +194,7 @@ void VbControl::setFontItalic(bool b)
 {
     if (!m_self) return;
     QFont f = m_self->font();
+    if (FontHas(f, QFont::StyleResolved, f.style() == (b ? QFont::StyleItalic : QFont::StyleNormal))) return;
     f.setItalic(b);
     m_self->setFont(f);
 }
@@ -187,6 +203,7 @@ void VbControl::setFontUnderline(bool b)
 {
     if (!m_self) return;
     QFont f = m_self->font();
+    if (FontHas(f, QFont::UnderlineResolved, f.underline() == b)) return;
     f.setUnderline(b);
     m_self->setFont(f);
 }

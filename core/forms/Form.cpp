@@ -19,11 +19,23 @@ constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::W
                                     | Qt::WindowCloseButtonHint;
 } // namespace
 
+void UseProgramIcon()
+{
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/quarvelin-play.svg")));
+}
+
 Form::Form(QWidget* parent) : QWidget(parent, kFramed)
 {
     // Every window of the program, its boxes too, shows the program's icon.
-    if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/quarvelin-play.svg")));
+    UseProgramIcon();
+    setUp();
+}
+
+Form::Form(NoIconYet) : QWidget(nullptr, kFramed) { setUp(); }
+
+void Form::setUp()
+{
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_back = QColor(0xF0, 0xF0, 0xF0);
     setFont(QFont(QStringLiteral("Arial")));

@@ -19,6 +19,9 @@ constexpr double kFrameHeightTwips = 405;
 constexpr double kFrameSideTwips = kFrameWidthTwips / 2;
 constexpr double kFrameTopTwips = kFrameHeightTwips - kFrameSideTwips;
 
+// Makes the program's icon, the one its windows and boxes show, when it has none yet.
+void UseProgramIcon();
+
 // A window of the program. Its controls are members with their designer names, its
 // handlers methods with theirs. Outer geometry (Left, Top, Width, Height) is in twips
 // and includes the fixed frame allowance; ScaleWidth/ScaleHeight are the inner area.
@@ -27,6 +30,10 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
+    // A window shown without a frame before any other (the splash) has no icon to show:
+    // the program's icon is made with the first window that has one.
+    struct NoIconYet {};
+    explicit Form(NoIconYet);
 
     virtual QString formName() const = 0;
 
@@ -124,6 +131,7 @@ protected:
 private:
     friend class FormHost;
     friend class StackBatch;
+    void setUp();
     void applyGeometry();
     // Where the inner area stands on the screen, in pixels, and its offset from the
     // window's corner (the frame's side and top), in twips.

@@ -111,7 +111,8 @@ void PictureData::paint(QPainter& p, const QRectF& target) const
             into.setRenderHints(p.renderHints());
             m_svg->render(&into, QRectF(QPointF(0, 0), QSizeF(pixels)));
             into.end();
-            m_svgDrawn = QPixmap::fromImage(drawn);
+            // Handed over, not copied: the drawing is held once.
+            m_svgDrawn = QPixmap::fromImage(std::move(drawn));
         }
         m_svgDrawn.setDevicePixelRatio(ratio);
         p.drawPixmap(target, m_svgDrawn, QRectF(m_svgDrawn.rect()));

@@ -395,9 +395,18 @@ void VbTextBox::setBorderStyle(int b)
     else m_multi->setFrameStyle(b ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+// A colour the editor's own palette holds already is not set again (nothing would change
+// but a new palette and a redraw).
+static bool PaletteHas(const QWidget& w, QPalette::ColorRole role, const QColor& c)
+{
+    const QPalette& pal = w.palette();
+    return pal.isBrushSet(QPalette::Active, role) && pal.color(role) == c;
+}
+
 void VbTextBox::setBackColor(const QColor& c)
 {
     m_back = c;
+    if (PaletteHas(*editor(), QPalette::Base, c)) return;
     QPalette pal = editor()->palette();
     pal.setColor(QPalette::Base, c);
     editor()->setPalette(pal);
@@ -406,15 +415,23 @@ void VbTextBox::setBackColor(const QColor& c)
 void VbTextBox::setForeColor(const QColor& c)
 {
     m_fore = c;
+    if (PaletteHas(*editor(), QPalette::Text, c)) return;
     QPalette pal = editor()->palette();
     pal.setColor(QPalette::Text, c);
     editor()->setPalette(pal);
 }
 
+// The editor keeps the box's font as its own.
+void VbTextBox::applyEditorFont()
+{
+    if (editor()->testAttribute(Qt::WA_SetFont) && editor()->font() == font()) return;
+    editor()->setFont(font());
+}
+
 void VbTextBox::setFontSize(double points)
 {
     VbControl::setFontSize(points);
-    editor()->setFont(font());
+    applyEditorFont();
 }
 
 void VbTextBox::SetFocus()
@@ -426,13 +443,21 @@ void VbTextBox::copyFrom(const VbControl& other)
 {
     VbControl::copyFrom(other);
     if (auto* o = dynamic_cast<const VbTextBox*>(&other)) {
-        setMaxLength(o->m_maxLength);
+        // A new box has no limit of its own yet (setting it resets the editor's text).
+        if (o->m_maxLength != m_maxLength) setMaxLength(o->m_maxLength);
         setLocked(o->m_locked);
         setAlignment(o->m_alignment);
         setBorderStyle(o->m_borderStyle);
-        setBackColor(o->m_back);
-        setForeColor(o->m_fore);
-        editor()->setFont(font());
+        // Both colours in one palette.
+        m_back = o->m_back;
+        m_fore = o->m_fore;
+        if (!PaletteHas(*editor(), QPalette::Base, m_back) || !PaletteHas(*editor(), QPalette::Text, m_fore)) {
+            QPalette pal = editor()->palette();
+            pal.setColor(QPalette::Base, m_back);
+            pal.setColor(QPalette::Text, m_fore);
+            editor()->setPalette(pal);
+        }
+        applyEditorFont();
     }
 }
 

@@ -123,6 +123,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
 private:
+    void applyEditorFont();
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
     int m_maxLength = 0;

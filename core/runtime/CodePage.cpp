@@ -43,7 +43,7 @@ constexpr std::array<char16_t, 128> k1250 = {
 const std::array<char16_t, 128>& upper(CodePage cp) { return cp == CodePage::Windows1250 ? k1250 : k1252; }
 }
 
-QString DecodeSingleByte(const QByteArray& bytes, CodePage cp)
+QString DecodeSingleByte(QByteArrayView bytes, CodePage cp)
 {
     const auto& up = upper(cp);
     QString s;

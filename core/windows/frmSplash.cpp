@@ -55,7 +55,7 @@ private:
     QPointer<frmSplash> m_splash;
 };
 
-frmSplash::frmSplash()
+frmSplash::frmSplash() : Form(NoIconYet{})
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setBackColor(Qt::white);

@@ -176,6 +176,12 @@ void frmDialogueDDStart::Form_Load()
             if (w == 0)
                 continue;
             label.setVisible(true);
+            // A box only where the load makes a gap: a word shown from the start never
+            // becomes one again before the next load.
+            if (!m_game.isOpen(k, w)) {
+                ShowWord(k, w);
+                continue;
+            }
             VbTextBox& box = boxes.Load(w);
             box.GotFocus = [this, k, w] { Text_GotFocus(k + 1, w); };
             box.setBorderStyle(0);
@@ -207,6 +213,8 @@ void frmDialogueDDStart::ShowWord(int k, int w)
     label.setCaption(m_game.labelText(k, w));
     label.setFontUnderline(st == GapState::Solved);
     label.setForeColor(st == GapState::Given ? VbColor(kGiven) : DesignColour(kInk));
+    if (!GapBoxes(k).exists(w))
+        return;   // a word that was no gap at the load has no box
     VbTextBox& box = GapBoxes(k)(w);
     const bool was = m_typing;
     m_typing = true;
@@ -227,7 +235,7 @@ void frmDialogueDDStart::LayoutLine(int row)
     const double start = CLng(offset + scale * kLineStart), limit = CLng(offset + scale * kLineLimit);
     std::vector<double> boxWidths(static_cast<size_t>(m_game.wordCount(k) + 1), 0);
     for (int w = 1; w <= m_game.wordCount(k); ++w)
-        boxWidths[static_cast<size_t>(w)] = boxes(w).Width();
+        boxWidths[static_cast<size_t>(w)] = boxes.exists(w) ? boxes(w).Width() : 0;
 
     const LinePlaces p = PlaceLine(m_game, k, labels(1).FontSize(), start, limit, boxWidths, PlainWidth);
     VbLabel& lead = labels(0);
@@ -243,6 +251,8 @@ void frmDialogueDDStart::LayoutLine(int row)
         const double top = lead.Top() + p.row[i] * rowHeight;
         label.setFontSize(p.fontSize);
         label.Move(p.labelLeft[i], top, p.labelWidth[i], PlainHeight(label.Caption(), p.fontSize));
+        if (!boxes.exists(w))
+            continue;
         VbTextBox& box = boxes(w);
         box.setFontSize(p.fontSize);
         if (m_game.isOpen(k, w))

@@ -26,7 +26,8 @@ public:
     ControlArray<VbLabel> Label1{this}, Label2{this}, Label3{this}, Label4{this}, Label5{this}, Label6{this},
         Label7{this}, Label8{this}, Label9{this}, Label10{this}, Label11{this}, Label12{this}, Label13{this},
         Label14{this};
-    // The gap boxes of lines 0 to 13, element w for word w.
+    // The gap boxes of lines 0 to 13, element w for word w when the load made it a gap
+    // (the other words have no box).
     ControlArray<VbTextBox> Text1{this}, Text2{this}, Text3{this}, Text4{this}, Text5{this}, Text6{this},
         Text7{this}, Text8{this}, Text9{this}, Text10{this}, Text11{this}, Text12{this}, Text13{this},
         Text14{this};

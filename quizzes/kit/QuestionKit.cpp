@@ -10,7 +10,10 @@ namespace qv::quiz {
 QuizPairs QuizPairs::Of(const ExercisePairs& pairs)
 {
     std::vector<QString> prompts, answers;
-    for (const Pair& p : pairs.all()) {
+    prompts.reserve(static_cast<size_t>(pairs.count()));
+    answers.reserve(static_cast<size_t>(pairs.count()));
+    for (int i = 0; i < pairs.count(); ++i) {
+        const Pair p = pairs.at(i);
         switch (pairs.kind()) {
         case MatchKind::Picture:
             prompts.push_back(p.picture);
@@ -86,18 +89,27 @@ int DistinctCount(const std::vector<QString>& texts, EmptyAnswers empty)
 
 namespace {
 
-int Draw(int n) { return static_cast<int>(std::floor(n * Rnd())); }
+// Int(n * Rnd): the product is never negative, so truncation is the floor.
+int Draw(int n) { return static_cast<int>(n * Rnd()); }
 
-// The indices drawn for one answer: index x is marked while marks[x] holds the current
-// round. One list serves every answer of a list in turn, a new round for each, so a
-// draw over N answers clears nothing and allocates nothing per answer.
-class Marks {
+// What a draw over a list keeps from one answer to the next. Index x is marked while
+// marks[x] holds the current round: one list serves every answer in turn, a new round
+// for each, so a draw over N answers clears nothing and allocates nothing per answer.
+// Each text's hash is taken once: texts whose hashes differ differ, so most of the
+// comparisons of a candidate with the answer and the slots filled end there.
+class DrawList {
 public:
-    explicit Marks(size_t n) : m_marks(n, 0) {}
-    void nextRound()
+    explicit DrawList(const std::vector<QString>& texts) : m_marks(texts.size(), 0)
+    {
+        m_hashes.reserve(texts.size());
+        for (const QString& t : texts)
+            m_hashes.push_back(qHash(t));
+    }
+    void nextRound(int k)
     {
         ++m_round;
         m_count = 0;
+        m_placed.assign(static_cast<size_t>(std::max(k, 0)), 0);
     }
     bool marked(int x) const { return m_marks[static_cast<size_t>(x)] == m_round; }
     void mark(int x)
@@ -106,41 +118,53 @@ public:
         ++m_count;
     }
     int count() const { return m_count; }
+    size_t hash(int x) const { return m_hashes[static_cast<size_t>(x)]; }
+    // The hash of the text in each slot filled so far.
+    size_t& placed(int slot) { return m_placed[static_cast<size_t>(slot)]; }
 
 private:
     std::vector<unsigned> m_marks;
+    std::vector<size_t> m_hashes;
+    std::vector<size_t> m_placed;
     unsigned m_round = 0;
     int m_count = 0;
 };
 
-std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k, Marks& marks)
+std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k, DrawList& list)
 {
     const int n = static_cast<int>(answers.size());
     if (k < 1 || i < 0 || i >= n) return std::nullopt;
     const QString& right = answers[static_cast<size_t>(i)];
+    const size_t rightHash = list.hash(i);
 
     Alternatives alt;
     alt.options.assign(static_cast<size_t>(k), QString());
-    alt.rightSlot = static_cast<int>(std::floor(Rnd() * k));
-    marks.nextRound();
+    alt.rightSlot = Draw(k);
+    list.nextRound(k);
     for (int slot = 0; slot < k; ++slot) {
         if (slot == alt.rightSlot) {
             alt.options[static_cast<size_t>(slot)] = right;
+            list.placed(slot) = rightHash;
             continue;
         }
         for (;;) {
             // Every index has been drawn for this answer: no text is left to offer.
-            if (marks.count() == n) return std::nullopt;
+            if (list.count() == n) return std::nullopt;
             int x;
             do {
                 x = Draw(n);
-            } while (marks.marked(x));
-            marks.mark(x);
+            } while (list.marked(x));
+            list.mark(x);
             const QString& candidate = answers[static_cast<size_t>(x)];
-            if (x == i || candidate.isEmpty() || candidate == right) continue;
-            const auto placed = alt.options.begin();
-            if (std::find(placed, placed + slot, candidate) != placed + slot) continue;
+            if (x == i || candidate.isEmpty()) continue;
+            const size_t h = list.hash(x);
+            if (h == rightHash && candidate == right) continue;
+            bool repeated = false;
+            for (int s = 0; s < slot && !repeated; ++s)
+                repeated = list.placed(s) == h && alt.options[static_cast<size_t>(s)] == candidate;
+            if (repeated) continue;
             alt.options[static_cast<size_t>(slot)] = candidate;
+            list.placed(slot) = h;
             break;
         }
     }
@@ -151,17 +175,17 @@ std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers
 
 std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k)
 {
-    Marks marks(answers.size());
-    return DrawAlternatives(answers, i, k, marks);
+    DrawList list(answers);
+    return DrawAlternatives(answers, i, k, list);
 }
 
 std::optional<std::vector<Alternatives>> DrawAlternativesOfAll(const std::vector<QString>& answers, int k)
 {
     std::vector<Alternatives> all;
     all.reserve(answers.size());
-    Marks marks(answers.size());
+    DrawList list(answers);
     for (int i = 0; i < static_cast<int>(answers.size()); ++i) {
-        std::optional<Alternatives> alt = DrawAlternatives(answers, i, k, marks);
+        std::optional<Alternatives> alt = DrawAlternatives(answers, i, k, list);
         if (!alt) return std::nullopt;
         all.push_back(std::move(*alt));
     }

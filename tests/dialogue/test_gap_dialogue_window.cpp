@@ -56,6 +56,8 @@ protected:
         }
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
+    // Whether word w of a line shows a gap box (a word that is no gap has none at all).
+    static bool BoxShown(const ControlArray<VbTextBox>& boxes, int w) { return boxes.exists(w) && boxes(w).Visible(); }
 };
 
 // Line 1: "Hola, ¿qué tal?"  Line 2: "Muy bien."  Line 3: "¿Y tú?"
@@ -98,11 +100,11 @@ TEST_F(GapDialogueTest, LevelOneShowsTheLinesWithTheirGaps)
     EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral(", ¿"));
     EXPECT_EQ(f->Label1(2).Caption(), QStringLiteral("qué "));
     EXPECT_EQ(f->Label1(3).Caption(), QStringLiteral("tal? "));
-    EXPECT_FALSE(f->Text1(2).Visible());
+    EXPECT_FALSE(BoxShown(f->Text1, 2));
     EXPECT_EQ(f->Text2(1).Text(), QStringLiteral("M"));
     // "¿Y tú?": Y has one letter, tú is no gap at level 1.
-    EXPECT_FALSE(f->Text3(1).Visible());
-    EXPECT_FALSE(f->Text3(2).Visible());
+    EXPECT_FALSE(BoxShown(f->Text3, 1));
+    EXPECT_FALSE(BoxShown(f->Text3, 2));
     // Boxes and labels one after the other, from the margin.
     EXPECT_DOUBLE_EQ(f->Text1(1).Left(), 1200);
     EXPECT_DOUBLE_EQ(f->Label1(1).Left(), f->Text1(1).Left() + f->Text1(1).Width());
@@ -160,7 +162,7 @@ TEST_F(GapDialogueTest, PlayedToItsEndWithTheKeyboard)
     EXPECT_EQ(f->BackColor(), activity::VbColor(9232633));
     EXPECT_TRUE(f->Text1(1).Visible());
     EXPECT_TRUE(f->Text1(2).Visible());
-    EXPECT_FALSE(f->Text1(3).Visible());
+    EXPECT_FALSE(BoxShown(f->Text1, 3));
 
     // Typing the given letter again keeps one; a space ends the gap and moves on.
     Type(f->Text1(1), QStringLiteral("h"));
@@ -250,7 +252,7 @@ TEST_F(GapDialogueTest, TheLevelButtonsRestartAndReturn)
     EXPECT_EQ(state().DialogueGapLevel, 0);
     EXPECT_EQ(state().GapLevelZeroKept, -1);
     EXPECT_EQ(f->BackColor(), activity::VbColor(16700067));
-    EXPECT_FALSE(f->Text1(1).Visible());
+    EXPECT_FALSE(BoxShown(f->Text1, 1));
     EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral("Hola, ¿"));
     Click(f->Command4);
     pump();
@@ -361,7 +363,7 @@ TEST_F(GapDialogueTest, ALineOfVeryLongWordsGoesOnInRowsBelowInsideTheWindow)
         const double limit = CurrentLayoutOffsetX() + CurrentLayoutScale() * 11000 + 1;
         double lowest = 0;
         for (int w = 1; w <= 6; ++w) {
-            const VbControl& shown = f->Text1(w).Visible() ? static_cast<const VbControl&>(f->Text1(w))
+            const VbControl& shown = BoxShown(f->Text1, w) ? static_cast<const VbControl&>(f->Text1(w))
                                                            : static_cast<const VbControl&>(f->Label1(w));
             EXPECT_LE(f->Label1(w).Left() + f->Label1(w).Width(), limit) << w;
             EXPECT_LE(shown.Left() + shown.Width(), limit) << w;

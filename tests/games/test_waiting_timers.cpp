@@ -129,5 +129,26 @@ TEST_F(WaitingTimers, RavidOdidaStandsStillBetweenItsAnimations)
     EXPECT_EQ(Compare(*f, {}), "") << "the game is over";
 }
 
+// Ravid Odida won: after the last storey lands and the cable is up, the finale's own
+// clock (the flashing windows, the laughing sun) runs until the window closes, and
+// nothing else does.
+TEST_F(WaitingTimers, RavidOdidasFinaleRunsOnlyItsOwnClock)
+{
+    auto* f = dynamic_cast<frmTextMillion*>(start("_tow_", "frmTextMillion"));
+    ASSERT_NE(f, nullptr);
+    const auto run = [](VbTimer& t, const std::function<void()>& tick) {
+        for (int n = 0; t.Enabled() && n < 1000; ++n) tick();
+    };
+    for (int storey = 0; storey < 20 && f->game().phase() != tower::Phase::Won; ++storey) {
+        Click(f->coverlabel(f->game().rightChoice()));
+        run(f->Timer6, [&] { f->Timer6_Timer(); });
+        run(f->Timer8, [&] { f->Timer8_Timer(); });
+    }
+    ASSERT_EQ(f->game().phase(), tower::Phase::Won);
+    EXPECT_EQ(Compare(*f, {&f->Timer1}), "") << "the finale";
+    for (int n = 0; n < 40; ++n) f->Timer1_Timer();
+    EXPECT_EQ(Compare(*f, {&f->Timer1}), "") << "the finale goes on alone";
+}
+
 } // namespace
 } // namespace waitingtimers

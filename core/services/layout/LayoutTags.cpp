@@ -126,10 +126,14 @@ QString OwnOrDefault(const QString& ownTag) { return ownTag.isEmpty() ? QStringL
 QString MakeBoxTag(const QString& ownTag, double left, double top, double width, double height,
                    std::optional<double> font)
 {
-    QString t = kGen + OwnOrDefault(ownTag) + kVis + u'1' + kLeft + NumberText(left) + kTop + NumberText(top)
-                + kWidth + NumberText(width) + kHeight + NumberText(height);
+    // Built in one string: a window's load makes a tag for each of its controls.
+    QString t;
+    t.reserve(64 + ownTag.size());
+    t.append(kGen).append(OwnOrDefault(ownTag)).append(kVis).append(u'1');
+    t.append(kLeft).append(NumberText(left)).append(kTop).append(NumberText(top));
+    t.append(kWidth).append(NumberText(width)).append(kHeight).append(NumberText(height));
     if (font)
-        t += kFont + NumberText(*font);
+        t.append(kFont).append(NumberText(*font));
     return t;
 }
 

@@ -20,6 +20,7 @@ void SystemErrorBox(const QString& prompt)
 {
     QString shown = prompt;
     shown.replace(u'\r', u'\n');
+    UseProgramIcon();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quarvelin Play"), shown, QMessageBox::Ok);
     box.exec();
 }

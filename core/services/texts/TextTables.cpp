@@ -15,12 +15,29 @@ bool CentralEuropean(int tableId, int id)
     }
 }
 
-bool OnlyBlanks(const QByteArray& line)
+bool OnlyBlanks(QByteArrayView line)
 {
     for (char c : line)
         if (c != ' ')
             return false;
     return true;
+}
+
+// The id before a line's TAB. Nearly every id is plain digits, read here directly; any
+// other (blanks, a sign, a fraction) is read as the number it starts with, as always.
+double LineId(QByteArrayView digits)
+{
+    if (!digits.isEmpty() && digits.size() <= 9) {
+        int whole = 0;
+        bool plain = true;
+        for (char c : digits) {
+            if (c < '0' || c > '9') { plain = false; break; }
+            whole = whole * 10 + (c - '0');
+        }
+        if (plain)
+            return whole;
+    }
+    return RoundHalfEven(Val(DecodeSingleByte(digits)));
 }
 
 } // namespace
@@ -30,7 +47,7 @@ void ParseTextTable(const QByteArray& bytes, int tableId, const TextTableSink& s
     // The id and text of the last line that held a TAB; a line without one stores them again.
     bool haveLine = false;
     double id = 0;
-    QByteArray rawText;
+    QByteArrayView rawText;
 
     auto storeCurrent = [&] {
         if (id < 0 || id > kTextIdMax) {
@@ -44,17 +61,18 @@ void ParseTextTable(const QByteArray& bytes, int tableId, const TextTableSink& s
             sink.store(whole, DecodeSingleByte(rawText, cp));
     };
 
-    const qsizetype n = bytes.size();
+    const QByteArrayView all(bytes);
+    const qsizetype n = all.size();
     qsizetype pos = 0;
     while (pos < n) {
         // One line: up to CR LF, a lone CR or a lone LF, or the end of the bytes.
         qsizetype end = pos;
-        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
+        while (end < n && all[end] != '\r' && all[end] != '\n')
             ++end;
-        QByteArray line = bytes.mid(pos, end - pos);
+        QByteArrayView line = all.sliced(pos, end - pos);
         pos = end;
         if (pos < n) {
-            if (bytes[pos] == '\r' && pos + 1 < n && bytes[pos + 1] == '\n')
+            if (all[pos] == '\r' && pos + 1 < n && all[pos + 1] == '\n')
                 pos += 2;
             else
                 pos += 1;
@@ -66,8 +84,8 @@ void ParseTextTable(const QByteArray& bytes, int tableId, const TextTableSink& s
             line.chop(1);
         const qsizetype tab = line.lastIndexOf('\t');
         if (tab >= 0) {
-            id = RoundHalfEven(Val(DecodeSingleByte(line.left(tab))));
-            rawText = line.mid(tab + 1);
+            id = LineId(line.first(tab));
+            rawText = line.sliced(tab + 1);
             haveLine = true;
         }
         if (haveLine)
