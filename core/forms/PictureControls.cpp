@@ -1,6 +1,8 @@
 #include "PictureControls.h"
 #include "Form.h"
+#include "SvgWords.h"
 #include "core/runtime/VbError.h"
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -39,9 +41,28 @@ bool PictureData::load(const QString& path, std::optional<QSize> box)
     if (path.isEmpty())
         return true;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        auto r = std::make_shared<QSvgRenderer>(path);
-        if (!r->isValid())
+        // A drawing the program carries has its words drawn as text (SvgWords.h); any
+        // other is drawn whole by the renderer.
+        std::shared_ptr<QSvgRenderer> r;
+        if (path.startsWith(QStringLiteral(":/"))) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray bytes = f.readAll();
+            std::optional<SvgWithoutWords> split = TakeSvgWords(bytes);
+            if (split) {
+                r = std::make_shared<QSvgRenderer>(split->shapes);
+                m_svgWords = std::make_shared<const std::vector<SvgWord>>(std::move(split->words));
+            } else {
+                r = std::make_shared<QSvgRenderer>(bytes);
+            }
+        } else {
+            r = std::make_shared<QSvgRenderer>(path);
+        }
+        if (!r->isValid()) {
+            m_svgWords.reset();
             return false;
+        }
         m_svg = r;
     } else {
         QImageReader reader(path);
@@ -97,7 +118,14 @@ void PictureData::clear()
     m_svgWholeAt = QSize();
     m_natural = QSize();
     m_svg.reset();
+    m_svgWords.reset();
     m_path.clear();
+}
+
+void PictureData::renderSvg(QPainter& p, const QRectF& target) const
+{
+    m_svg->render(&p, target);
+    if (m_svgWords) DrawSvgWords(p, *m_svgWords, m_svg->viewBoxF(), target);
 }
 
 bool PictureData::isNull() const { return m_path.isEmpty(); }
@@ -121,7 +149,7 @@ void PictureData::paint(QPainter& p, const QRectF& target) const
         const bool onScreen = p.device() && p.device()->devType() == QInternal::Widget
                               && p.worldTransform().type() <= QTransform::TxTranslate;
         if (!onScreen) {
-            m_svg->render(&p, target);
+            renderSvg(p, target);
             return;
         }
         const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
@@ -132,14 +160,15 @@ void PictureData::paint(QPainter& p, const QRectF& target) const
             const bool whole = PaintsWhole(p, target);
             if (!whole || m_svgWholeAt != pixels) {
                 if (whole) m_svgWholeAt = pixels;
-                m_svg->render(&p, target);
+                renderSvg(p, target);
                 return;
             }
             QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
             drawn.fill(Qt::transparent);
             QPainter into(&drawn);
             into.setRenderHints(p.renderHints());
-            m_svg->render(&into, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            into.setFont(p.font());
+            renderSvg(into, QRectF(QPointF(0, 0), QSizeF(pixels)));
             into.end();
             // Handed over, not copied: the drawing is held once.
             m_svgDrawn = QPixmap::fromImage(std::move(drawn));

@@ -4,10 +4,13 @@
 #include <QPixmap>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSvgRenderer;
 
 namespace qv {
+
+struct SvgWord;
 
 // Picture holder shared by Image and PictureBox: a bitmap or an SVG.
 class PictureData {
@@ -33,9 +36,11 @@ public:
 private:
     bool load(const QString& path, std::optional<QSize> box);
     bool decode(QSize size) const;
+    void renderSvg(QPainter& p, const QRectF& target) const;
     mutable QPixmap m_pixmap;
     QSize m_natural;
     std::shared_ptr<QSvgRenderer> m_svg;
+    std::shared_ptr<const std::vector<SvgWord>> m_svgWords;   // drawn over m_svg's shapes
     mutable QPixmap m_svgDrawn;   // the drawing as shown whole again at one size
     mutable QSize m_svgWholeAt;   // the size it was last drawn whole at (device pixels)
     QString m_path;
