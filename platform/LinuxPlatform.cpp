@@ -2,7 +2,6 @@
 #include "InstanceRegistry.h"
 #include "XattrLocator.h"
 #include "OnDemand.h"
-#include "QtPrinters.h"
 #include "XdgAssociations.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -143,6 +142,6 @@ std::unique_ptr<VoiceCapture> makeVoiceCapture() { return std::make_unique<OnDem
 std::unique_ptr<Downloader> makeDownloader() { return std::make_unique<OnDemandDownloader>(); }
 std::unique_ptr<PageAddressLocator> makePageAddressLocator() { return std::make_unique<XattrLocator>(); }
 std::unique_ptr<OtherInstances> makeOtherInstances() { return std::make_unique<InstanceRegistry>(); }
-std::unique_ptr<Printer> makePrinter() { return std::make_unique<SystemPrinter>(); }
+std::unique_ptr<Printer> makePrinter() { return std::make_unique<OnDemandPrinter>(); }
 
 } // namespace qv::platform::linux_

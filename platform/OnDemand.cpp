@@ -209,4 +209,53 @@ QString OnDemandDownloader::download(const QString& url, const QString& targetPa
     return m_target->download(url, targetPath);
 }
 
+// ---- Printing ------------------------------------------------------------------------
+
+OnDemandPrinter::OnDemandPrinter(const char* moduleFile) : m_module(moduleFile) {}
+
+OnDemandPrinter::~OnDemandPrinter() = default;
+
+Printer* OnDemandPrinter::target() const
+{
+    if (!m_tried) {
+        m_tried = true;
+        m_target = Make<Printer>(m_module, kPrinterEntry);
+        using Jobs = JobPrinter* (*)(Printer*);
+        auto* jobs = reinterpret_cast<Jobs>(moduleEntry(m_module, kPrinterJobsEntry));
+        if (m_target && jobs) m_jobs = jobs(m_target.get());
+    }
+    return m_target.get();
+}
+
+// Without the module there is no printer: nothing to choose, nothing printed.
+QStringList OnDemandPrinter::printerNames() const { return target() ? m_target->printerNames() : QStringList(); }
+QString OnDemandPrinter::defaultPrinter() const { return target() ? m_target->defaultPrinter() : QString(); }
+
+bool OnDemandPrinter::print(const QString& printerName, const QString& jobTitle,
+                            const std::function<bool(QPainter&, int)>& paint)
+{
+    return target() && m_target->print(printerName, jobTitle, paint);
+}
+
+PaperGeometry OnDemandPrinter::paper(const QString& printerName) const
+{
+    return target() && m_jobs ? m_jobs->paper(printerName) : PaperGeometry{};
+}
+
+bool OnDemandPrinter::acceptsCopies(const QString& printerName, int copies) const
+{
+    return target() && m_jobs ? m_jobs->acceptsCopies(printerName, copies) : copies == 1;
+}
+
+bool OnDemandPrinter::printJob(const PrintJob& job)
+{
+    if (!target()) return false;
+    if (m_jobs) return m_jobs->printJob(job);
+    const size_t pages = job.pages.size();
+    return m_target->print(job.printerName, job.title, [&job, pages](QPainter& p, int page) {
+        if (static_cast<size_t>(page) < pages) PaintPrintedPage(p, job.pages[static_cast<size_t>(page)]);
+        return static_cast<size_t>(page) + 1 < pages;
+    });
+}
+
 } // namespace qv::platform

@@ -1,10 +1,12 @@
 #pragma once
-// The sound, recording and download services as the program installs them at start:
-// each opens its module (a shared library beside the program, with Qt Multimedia or Qt
-// Network behind it) the first time it has work to do, so start-up does not load those
-// libraries. Without the module they behave as without a sound device or a network:
-// every sound ends at once, nothing records, every download fails.
+// The sound, recording, download and printing services as the program installs them at
+// start: each opens its module (a shared library beside the program, with Qt
+// Multimedia, Qt Network or Qt Print Support behind it) the first time it has work to
+// do, so start-up does not load those libraries. Without the module they behave as
+// without a sound device, a network or a printer: every sound ends at once, nothing
+// records, every download fails, there is no printer to print on.
 #include "Platform.h"
+#include "PrintJob.h"
 
 namespace qv::platform {
 
@@ -20,6 +22,9 @@ inline constexpr const char* kDownloadModule = "libquarvelin-download.so";
 inline constexpr const char* kMediaPlayerEntry = "qv_make_media_player";
 inline constexpr const char* kVoiceCaptureEntry = "qv_make_voice_capture";
 inline constexpr const char* kDownloaderEntry = "qv_make_downloader";
+inline constexpr const char* kPrintModule = "libquarvelin-print.so";
+inline constexpr const char* kPrinterEntry = "qv_make_printer";          // Printer*
+inline constexpr const char* kPrinterJobsEntry = "qv_printer_jobs";      // JobPrinter* of a Printer*
 
 class OnDemandMediaPlayer : public MediaPlayer {
 public:
@@ -77,6 +82,28 @@ private:
     const char* m_entry;
     std::unique_ptr<Downloader> m_target;
     bool m_tried = false;
+};
+
+// The desktop's printers, from the print module on first use.
+class OnDemandPrinter : public Printer, public JobPrinter {
+public:
+    explicit OnDemandPrinter(const char* moduleFile = kPrintModule);
+    ~OnDemandPrinter() override;
+    QStringList printerNames() const override;
+    QString defaultPrinter() const override;
+    bool print(const QString& printerName, const QString& jobTitle,
+               const std::function<bool(QPainter&, int)>& paint) override;
+    PaperGeometry paper(const QString& printerName) const override;
+    bool acceptsCopies(const QString& printerName, int copies) const override;
+    bool printJob(const PrintJob& job) override;
+
+private:
+    Printer* target() const;
+
+    const char* m_module;
+    mutable bool m_tried = false;
+    mutable std::unique_ptr<Printer> m_target;
+    mutable JobPrinter* m_jobs = nullptr;
 };
 
 } // namespace qv::platform

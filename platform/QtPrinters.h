@@ -38,3 +38,7 @@ private:
 };
 
 } // namespace qv::platform
+
+// The print module's entry points (platform/OnDemand.h).
+extern "C" qv::platform::Printer* qv_make_printer();
+extern "C" qv::platform::JobPrinter* qv_printer_jobs(qv::platform::Printer* p);

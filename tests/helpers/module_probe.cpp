@@ -1,7 +1,7 @@
-// Opens the program's sound and download modules as the player does, from a program
-// that is not linked with them, and uses each once. The module tests run it where it
-// is built (beside the modules) and as a copy in a folder without them. Prints:
-//   media_player=1 voice_capture=1 downloader=1   each entry point found (1) or not (0)
+// Opens the program's sound, download and print modules as the player does, from a
+// program that is not linked with them, and uses each once. The module tests run it
+// where it is built (beside the modules) and as a copy in a folder without them. Prints:
+//   media_player=1 voice_capture=1 downloader=1 printer=1   each entry point found (1) or not (0)
 //   sound_ended=N          end notifications of one sound that cannot be played
 //   download=ok            SOURCE copied to TARGET through the downloader, else the reason
 //   qv_module_probe SOURCE TARGET
@@ -23,7 +23,9 @@ int main(int argc, char** argv)
     }
     out << "media_player=" << (moduleEntry(kSoundModule, kMediaPlayerEntry) ? 1 : 0)
         << " voice_capture=" << (moduleEntry(kSoundModule, kVoiceCaptureEntry) ? 1 : 0)
-        << " downloader=" << (moduleEntry(kDownloadModule, kDownloaderEntry) ? 1 : 0) << '\n';
+        << " downloader=" << (moduleEntry(kDownloadModule, kDownloaderEntry) ? 1 : 0)
+        << " printer=" << (moduleEntry(kPrintModule, kPrinterEntry) && moduleEntry(kPrintModule, kPrinterJobsEntry) ? 1 : 0)
+        << '\n';
 
     int ended = 0;
     {

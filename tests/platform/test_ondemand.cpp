@@ -1,10 +1,12 @@
-// The sound, recording and download services as the program installs them: each opens
-// its module the first time it has work, and without the module behaves as without a
-// sound device or a network (every sound ends, nothing records, downloads fail).
+// The sound, recording, download and printing services as the program installs them:
+// each opens its module the first time it has work, and without the module behaves as
+// without a sound device, a network or a printer (every sound ends, nothing records,
+// downloads fail, nothing prints).
 #include "platform/LinuxPlatform.h"
 #include "platform/OnDemand.h"
 #include "platform/QtDownloader.h"
 #include "platform/QtMediaPlayer.h"
+#include "platform/QtPrinters.h"
 #include "platform/QtVoiceCapture.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -128,12 +130,46 @@ TEST(OnDemandServices, WithoutTheDownloadModuleDownloadsFailAndWriteNothing)
     EXPECT_EQ(copy.readAll(), QByteArrayLiteral("bytes"));
 }
 
+TEST(OnDemandServices, WithoutThePrintModuleThereIsNoPrinterAndNothingPrints)
+{
+    OnDemandPrinter missing(kNoModule);
+    EXPECT_TRUE(missing.printerNames().isEmpty());
+    EXPECT_EQ(missing.defaultPrinter(), QString());
+    int painted = 0;
+    EXPECT_FALSE(missing.print(QStringLiteral("PDF"), QStringLiteral("job"), [&](QPainter&, int) { ++painted; return false; }));
+    EXPECT_EQ(painted, 0);
+    PrintJob job;
+    job.printerName = QStringLiteral("PDF");
+    job.pages.resize(1);
+    EXPECT_FALSE(missing.printJob(job));
+    // As any printer the page printer knows nothing of: A4, one copy.
+    const PaperGeometry a4;
+    EXPECT_EQ(missing.paper(QStringLiteral("PDF")).width, a4.width);
+    EXPECT_EQ(missing.paper(QStringLiteral("PDF")).printableHeight, a4.printableHeight);
+    EXPECT_TRUE(missing.acceptsCopies(QStringLiteral("PDF"), 1));
+    EXPECT_FALSE(missing.acceptsCopies(QStringLiteral("PDF"), 2));
+}
+
+TEST(OnDemandServices, WithThePrintModuleThePrinterIsTheDesktops)
+{
+    OnDemandPrinter present;
+    SystemPrinter desktop;
+    EXPECT_EQ(present.printerNames(), desktop.printerNames());
+    EXPECT_EQ(present.defaultPrinter(), desktop.defaultPrinter());
+    EXPECT_EQ(present.acceptsCopies(QStringLiteral("any"), 3), desktop.acceptsCopies(QStringLiteral("any"), 3));
+    PrintJob job;
+    job.printerName = QStringLiteral("no such printer");
+    job.pages.resize(1);
+    EXPECT_FALSE(present.printJob(job));
+}
+
 TEST(OnDemandServices, EntriesComeFromTheProgramOrItsOwnFolderOnly)
 {
     // Linked into this program: found in it.
     EXPECT_EQ(moduleEntry(kSoundModule, kMediaPlayerEntry), reinterpret_cast<void*>(&qv_make_media_player));
     EXPECT_EQ(moduleEntry(kSoundModule, kVoiceCaptureEntry), reinterpret_cast<void*>(&qv_make_voice_capture));
     EXPECT_EQ(moduleEntry(kDownloadModule, kDownloaderEntry), reinterpret_cast<void*>(&qv_make_downloader));
+    EXPECT_EQ(moduleEntry(kPrintModule, kPrinterEntry), reinterpret_cast<void*>(&qv_make_printer));
     // A module name is a file name in the program's folder, never a path.
     EXPECT_EQ(moduleEntry("../libquarvelin-sound.so", kNoEntry), nullptr);
     EXPECT_EQ(moduleEntry("/usr/lib/libquarvelin-sound.so", kNoEntry), nullptr);
@@ -146,6 +182,7 @@ TEST(OnDemandServices, TheInstalledServicesAreTheOnDemandOnes)
     EXPECT_NE(dynamic_cast<OnDemandMediaPlayer*>(linux_::makeMediaPlayer().get()), nullptr);
     EXPECT_NE(dynamic_cast<OnDemandVoiceCapture*>(linux_::makeVoiceCapture().get()), nullptr);
     EXPECT_NE(dynamic_cast<OnDemandDownloader*>(linux_::makeDownloader().get()), nullptr);
+    EXPECT_NE(dynamic_cast<OnDemandPrinter*>(linux_::makePrinter().get()), nullptr);
 }
 
 // The probe, a program not linked with the modules, run where it was built (beside
@@ -180,7 +217,7 @@ TEST(OnDemandServices, TheProgramOpensTheModulesBesideItAndNoOthers)
     const QString target = dir.filePath(QStringLiteral("fetched.bin"));
     const ProbeRun beside = RunProbe(probe, source, target, QString());
     ASSERT_EQ(beside.exitCode, 0) << beside.output.toStdString();
-    EXPECT_TRUE(beside.output.contains(QStringLiteral("media_player=1 voice_capture=1 downloader=1"))) << beside.output.toStdString();
+    EXPECT_TRUE(beside.output.contains(QStringLiteral("media_player=1 voice_capture=1 downloader=1 printer=1"))) << beside.output.toStdString();
     EXPECT_TRUE(beside.output.contains(QStringLiteral("sound_ended=1\n"))) << beside.output.toStdString();
     EXPECT_TRUE(beside.output.contains(QStringLiteral("download=ok\n"))) << beside.output.toStdString();
     QFile fetched(target);
@@ -194,7 +231,7 @@ TEST(OnDemandServices, TheProgramOpensTheModulesBesideItAndNoOthers)
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.bin"));
     const ProbeRun without = RunProbe(copy, source, elsewhere, QFileInfo(probe).absolutePath());
     ASSERT_EQ(without.exitCode, 0) << without.output.toStdString();
-    EXPECT_TRUE(without.output.contains(QStringLiteral("media_player=0 voice_capture=0 downloader=0"))) << without.output.toStdString();
+    EXPECT_TRUE(without.output.contains(QStringLiteral("media_player=0 voice_capture=0 downloader=0 printer=0"))) << without.output.toStdString();
     EXPECT_TRUE(without.output.contains(QStringLiteral("sound_ended=1\n"))) << without.output.toStdString();
     EXPECT_FALSE(without.output.contains(QStringLiteral("download=ok"))) << without.output.toStdString();
     EXPECT_FALSE(QFile::exists(elsewhere));
