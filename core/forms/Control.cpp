@@ -2,8 +2,11 @@
 #include "Form.h"
 #include "Guard.h"
 #include "core/runtime/Conversions.h"
+#include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace qv {
 
@@ -257,7 +260,27 @@ QString VbControl::ToolTipText() const { return m_self ? m_self->toolTip() : QSt
 void VbControl::setToolTipText(const QString& t) { if (m_self) m_self->setToolTip(t); }
 void VbControl::setMousePointerIcon(const QPixmap& cursor)
 {
-    if (m_self) m_self->setCursor(QCursor(cursor, cursor.width() / 2, cursor.height() / 2));
+    if (!m_self) return;
+    // Controls given the same picture (a page's tiles) share one pointer: it is made,
+    // its mask worked out and handed to the display once.
+    struct Shared : QObject {
+        qint64 key = 0;
+        QCursor pointer;
+    };
+    static QPointer<Shared> shared;
+    if (!shared && qApp) {
+        shared = new Shared;
+        shared->setParent(qApp);
+    }
+    if (!shared) {
+        m_self->setCursor(QCursor(cursor, cursor.width() / 2, cursor.height() / 2));
+        return;
+    }
+    if (shared->key != cursor.cacheKey() || cursor.isNull()) {
+        shared->pointer = QCursor(cursor, cursor.width() / 2, cursor.height() / 2);
+        shared->key = cursor.cacheKey();
+    }
+    m_self->setCursor(shared->pointer);
 }
 void VbControl::setMousePointerDefault() { if (m_self) m_self->unsetCursor(); }
 

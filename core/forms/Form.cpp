@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTimer>
 
 namespace qv {
@@ -21,8 +22,21 @@ constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::W
 
 void UseProgramIcon()
 {
-    if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/quarvelin-play.svg")));
+    if (!QApplication::windowIcon().isNull())
+        return;
+    // Drawn once at the sizes a window hands the desktop for a drawing (16 to 128
+    // pixels), rather than drawn again for every window that shows it.
+    QSvgRenderer svg(QStringLiteral(":/pictures/app/quarvelin-play.svg"));
+    QIcon icon;
+    for (const int side : {16, 32, 64, 128}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        svg.render(&p);
+        p.end();
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 Form::Form(QWidget* parent) : QWidget(parent, kFramed)

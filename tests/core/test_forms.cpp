@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSet>
 #include <QWindow>
+#include <QIcon>
 #include <QSvgRenderer>
 #include <QPainter>
 #include <span>
@@ -880,4 +881,49 @@ TEST_F(FormsTest, AHatchedShapeDrawnAgainShowsEveryChange)
 
     f.Shape1.setFillStyle(0);
     EXPECT_GT(count(Qt::red), 3 * lines) << "solid again";
+}
+
+// The program's icon is drawn once, at the sizes a window hands the desktop, and is
+// not blank at any of them.
+TEST(ProgramIcon, DrawnOnceAtTheSizesTheDesktopTakes)
+{
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    UseProgramIcon();
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(before);
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), size);
+        int shown = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) ++shown;
+        EXPECT_GT(shown, size.width() * size.height() / 4) << size.width();
+    }
+}
+
+// Controls given the same pointer picture share one pointer; another picture makes
+// another, and each shows its own picture with its hot spot in the middle.
+TEST(MousePointer, ControlsGivenOnePictureShareOnePointer)
+{
+    Form form;
+    VbLabel first(&form), second(&form), third(&form);
+    QPixmap smiley(32, 32), other(16, 16);
+    smiley.fill(Qt::yellow);
+    other.fill(Qt::blue);
+    first.setMousePointerIcon(smiley);
+    second.setMousePointerIcon(smiley);
+    third.setMousePointerIcon(other);
+    const QCursor a = first.widget()->cursor(), b = second.widget()->cursor(), c = third.widget()->cursor();
+    EXPECT_EQ(a.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(a.pixmap().cacheKey(), b.pixmap().cacheKey());
+    EXPECT_EQ(a.hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(c.pixmap().size(), QSize(16, 16));
+    EXPECT_EQ(c.hotSpot(), QPoint(8, 8));
+    EXPECT_EQ(c.pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    second.setMousePointerDefault();
+    EXPECT_EQ(second.widget()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(first.widget()->cursor().shape(), Qt::BitmapCursor);
 }
