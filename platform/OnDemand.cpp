@@ -211,7 +211,14 @@ QString OnDemandDownloader::download(const QString& url, const QString& targetPa
 
 // ---- Printing ------------------------------------------------------------------------
 
-OnDemandPrinter::OnDemandPrinter(const char* moduleFile) : m_module(moduleFile) {}
+OnDemandPrinter::OnDemandPrinter(const char* moduleFile, const char* entry) : m_module(moduleFile), m_entry(entry) {}
+
+std::unique_ptr<OnDemandPrinter> OnDemandPrinter::pdfFile(const QString& path, const char* moduleFile, const char* entry)
+{
+    auto p = std::make_unique<OnDemandPrinter>(moduleFile, entry);
+    p->m_pdfPath = path;
+    return p;
+}
 
 OnDemandPrinter::~OnDemandPrinter() = default;
 
@@ -219,7 +226,13 @@ Printer* OnDemandPrinter::target() const
 {
     if (!m_tried) {
         m_tried = true;
-        m_target = Make<Printer>(m_module, kPrinterEntry);
+        if (m_pdfPath) {
+            using MakePdf = Printer* (*)(const QString&);
+            auto* make = reinterpret_cast<MakePdf>(moduleEntry(m_module, m_entry));
+            if (make) m_target.reset(make(*m_pdfPath));
+        } else {
+            m_target = Make<Printer>(m_module, m_entry);
+        }
         using Jobs = JobPrinter* (*)(Printer*);
         auto* jobs = reinterpret_cast<Jobs>(moduleEntry(m_module, kPrinterJobsEntry));
         if (m_target && jobs) m_jobs = jobs(m_target.get());

@@ -7,6 +7,7 @@
 // records, every download fails, there is no printer to print on.
 #include "Platform.h"
 #include "PrintJob.h"
+#include <optional>
 
 namespace qv::platform {
 
@@ -24,6 +25,7 @@ inline constexpr const char* kVoiceCaptureEntry = "qv_make_voice_capture";
 inline constexpr const char* kDownloaderEntry = "qv_make_downloader";
 inline constexpr const char* kPrintModule = "libquarvelin-print.so";
 inline constexpr const char* kPrinterEntry = "qv_make_printer";          // Printer*
+inline constexpr const char* kPdfPrinterEntry = "qv_make_pdf_printer";  // Printer* writing into a PDF file
 inline constexpr const char* kPrinterJobsEntry = "qv_printer_jobs";      // JobPrinter* of a Printer*
 
 class OnDemandMediaPlayer : public MediaPlayer {
@@ -87,7 +89,11 @@ private:
 // The desktop's printers, from the print module on first use.
 class OnDemandPrinter : public Printer, public JobPrinter {
 public:
-    explicit OnDemandPrinter(const char* moduleFile = kPrintModule);
+    explicit OnDemandPrinter(const char* moduleFile = kPrintModule, const char* entry = kPrinterEntry);
+    // The printer named "PDF" that writes every job into the file `path` (the module's
+    // PdfPrinter); without the module it prints nothing.
+    static std::unique_ptr<OnDemandPrinter> pdfFile(const QString& path, const char* moduleFile = kPrintModule,
+                                                    const char* entry = kPdfPrinterEntry);
     ~OnDemandPrinter() override;
     QStringList printerNames() const override;
     QString defaultPrinter() const override;
@@ -101,6 +107,8 @@ private:
     Printer* target() const;
 
     const char* m_module;
+    const char* m_entry;
+    std::optional<QString> m_pdfPath;
     mutable bool m_tried = false;
     mutable std::unique_ptr<Printer> m_target;
     mutable JobPrinter* m_jobs = nullptr;

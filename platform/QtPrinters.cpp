@@ -118,6 +118,7 @@ bool PdfPrinter::printJob(const PrintJob& job)
 } // namespace qv::platform
 
 extern "C" qv::platform::Printer* qv_make_printer() { return new qv::platform::SystemPrinter(); }
+extern "C" qv::platform::Printer* qv_make_pdf_printer(const QString& path) { return new qv::platform::PdfPrinter(path); }
 extern "C" qv::platform::JobPrinter* qv_printer_jobs(qv::platform::Printer* p)
 {
     return dynamic_cast<qv::platform::JobPrinter*>(p);

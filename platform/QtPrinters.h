@@ -41,4 +41,5 @@ private:
 
 // The print module's entry points (platform/OnDemand.h).
 extern "C" qv::platform::Printer* qv_make_printer();
+extern "C" qv::platform::Printer* qv_make_pdf_printer(const QString& path);
 extern "C" qv::platform::JobPrinter* qv_printer_jobs(qv::platform::Printer* p);

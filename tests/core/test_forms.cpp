@@ -1000,7 +1000,7 @@ TEST(ProgramIcon, DrawnOnceAtTheSizesTheDesktopTakes)
 // another, and each shows its own picture with its hot spot in the middle.
 TEST(MousePointer, ControlsGivenOnePictureShareOnePointer)
 {
-    Form form;
+    frmSelfUnload form;
     VbLabel first(&form), second(&form), third(&form);
     QPixmap smiley(32, 32), other(16, 16);
     smiley.fill(Qt::yellow);

@@ -132,7 +132,7 @@ TEST(OnDemandServices, WithoutTheDownloadModuleDownloadsFailAndWriteNothing)
 
 TEST(OnDemandServices, WithoutThePrintModuleThereIsNoPrinterAndNothingPrints)
 {
-    OnDemandPrinter missing(kNoModule);
+    OnDemandPrinter missing(kNoModule, kNoEntry);
     EXPECT_TRUE(missing.printerNames().isEmpty());
     EXPECT_EQ(missing.defaultPrinter(), QString());
     int painted = 0;
@@ -148,6 +148,31 @@ TEST(OnDemandServices, WithoutThePrintModuleThereIsNoPrinterAndNothingPrints)
     EXPECT_EQ(missing.paper(QStringLiteral("PDF")).printableHeight, a4.printableHeight);
     EXPECT_TRUE(missing.acceptsCopies(QStringLiteral("PDF"), 1));
     EXPECT_FALSE(missing.acceptsCopies(QStringLiteral("PDF"), 2));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    const std::unique_ptr<OnDemandPrinter> file = OnDemandPrinter::pdfFile(pdf, kNoModule, kNoEntry);
+    EXPECT_TRUE(file->printerNames().isEmpty());
+    EXPECT_FALSE(file->printJob(job));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(OnDemandServices, WithThePrintModuleAPdfFileIsWritten)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    const std::unique_ptr<OnDemandPrinter> file = OnDemandPrinter::pdfFile(pdf);
+    EXPECT_EQ(file->printerNames(), QStringList{QStringLiteral("PDF")});
+    EXPECT_EQ(file->defaultPrinter(), QStringLiteral("PDF"));
+    PrintJob job;
+    job.printerName = QStringLiteral("PDF");
+    job.title = QStringLiteral("job");
+    job.pages.resize(1);
+    job.pages[0].texts.push_back(PrintedText{100, 100, QStringLiteral("printed"), PrintFont{}});
+    ASSERT_TRUE(file->printJob(job));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
 }
 
 TEST(OnDemandServices, WithThePrintModuleThePrinterIsTheDesktops)

@@ -5,7 +5,7 @@
 #include "core/services/boxes/MsgBox.h"
 #include "core/state/ProgramState.h"
 #include "platform/PagePrinter.h"
-#include "platform/QtPrinters.h"
+#include "platform/OnDemand.h"
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -125,7 +125,7 @@ QString PdfFileBeside(const QString& pdf, const QString& suffix)
 PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, const PrintSteps& steps)
 {
     platform::Printer* target = &platform::printer();
-    std::unique_ptr<platform::PdfPrinter> pdf;
+    std::unique_ptr<platform::Printer> pdf;
     if (request.pdfPrinted) request.pdfPrinted->clear();
     if (target->printerNames().isEmpty()) {
         const QString path =
@@ -134,7 +134,7 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
             ShowPrintingCancelled(caller);
             return PrintEnd::Cancelled;
         }
-        pdf = std::make_unique<platform::PdfPrinter>(path);
+        pdf = platform::OnDemandPrinter::pdfFile(path);
         target = pdf.get();
         if (request.pdfPrinted) *request.pdfPrinted = path;
     }
