@@ -109,11 +109,13 @@ void DeleteFilesIn(int at, const char* name)
 // mode folder; its files are deleted on a thread of their own and then the folder.
 const char kSetAsidePrefix[] = ".emptied-";
 
-// The threads deleting folders set aside, counted so that one can wait for them.
+// The folders set aside and not yet handed to a thread (each with a handle of the folder
+// holding it), and the threads deleting them, counted so that one can wait for them.
 struct SetAsideDeletion {
     std::mutex mutex;
     std::condition_variable done;
     int running = 0;
+    std::vector<std::pair<int, std::vector<QByteArray>>> pending;   // window's thread only
 };
 
 SetAsideDeletion& setAsideDeletion()
@@ -123,30 +125,15 @@ SetAsideDeletion& setAsideDeletion()
     return *deletion;
 }
 
-// Deletes the folders `names` of the folder `at` (a handle it closes), files first, on a
-// thread of its own; a folder that still holds a subfolder stays.
-void DeleteSetAside(int at, std::vector<QByteArray> names)
+// Deletes the folders `names` of the folder `at` (a handle it closes), files first; a
+// folder that still holds a subfolder stays.
+void DeleteFolders(int at, const std::vector<QByteArray>& names)
 {
-    SetAsideDeletion& deletion = setAsideDeletion();
-    {
-        const std::lock_guard lock(deletion.mutex);
-        ++deletion.running;
+    for (const QByteArray& name : names) {
+        DeleteFilesIn(at, name.constData());
+        ::unlinkat(at, name.constData(), AT_REMOVEDIR);
     }
-    const auto run = [at, names = std::move(names), &deletion] {
-        for (const QByteArray& name : names) {
-            DeleteFilesIn(at, name.constData());
-            ::unlinkat(at, name.constData(), AT_REMOVEDIR);
-        }
-        ::close(at);
-        const std::lock_guard lock(deletion.mutex);
-        --deletion.running;
-        deletion.done.notify_all();
-    };
-    try {
-        std::thread(run).detach();
-    } catch (const std::system_error&) {
-        run();   // no thread to be had: deleted here
-    }
+    ::close(at);
 }
 
 // Sets the folder `name` of the mode folder `at` aside under a new name, when it is a
@@ -357,6 +344,8 @@ MediaWriter::MediaWriter(int mode) : m_mode(mode)
 
 MediaWriter::~MediaWriter()
 {
+    // What an emptying before the first file set aside is deleted once the files are in.
+    DeleteEmptiedFolders();
     drop();
     if (!m_kept)
         for (const auto& [dirFd, name] : m_madeFiles) ::unlinkat(dirFd, name.constData(), 0);
@@ -484,7 +473,7 @@ void EmptyModeFolder(const char* name)
         }
         return;
     }
-    DeleteSetAside(at, std::move(aside));
+    setAsideDeletion().pending.emplace_back(at, std::move(aside));
 }
 
 // The play folder's handle, for the record (-1 when there is none).
@@ -496,8 +485,32 @@ int PlayFolderIfThere()
 
 } // namespace
 
+void DeleteEmptiedFolders()
+{
+    SetAsideDeletion& deletion = setAsideDeletion();
+    if (deletion.pending.empty()) return;
+    auto folders = std::move(deletion.pending);
+    deletion.pending.clear();
+    {
+        const std::lock_guard lock(deletion.mutex);
+        ++deletion.running;
+    }
+    const auto run = [folders = std::move(folders), &deletion] {
+        for (const auto& [at, names] : folders) DeleteFolders(at, names);
+        const std::lock_guard lock(deletion.mutex);
+        --deletion.running;
+        deletion.done.notify_all();
+    };
+    try {
+        std::thread(run).detach();
+    } catch (const std::system_error&) {
+        run();   // no thread to be had: deleted here
+    }
+}
+
 bool WaitForEmptiedFolders(int milliseconds)
 {
+    DeleteEmptiedFolders();
     SetAsideDeletion& deletion = setAsideDeletion();
     std::unique_lock lock(deletion.mutex);
     return deletion.done.wait_for(lock, std::chrono::milliseconds(milliseconds), [&deletion] { return deletion.running == 0; });
@@ -517,12 +530,14 @@ void ClearMediaFolders(MediaFolderGroup group)
             return;
         }
         EmptyModeFolder("play");
+        DeleteEmptiedFolders();
         s.PlayMediaEmptied = true;
         return;
     }
-    case MediaFolderGroup::View: EmptyModeFolder("view"); return;
-    case MediaFolderGroup::Import: EmptyModeFolder("import"); return;
+    case MediaFolderGroup::View: EmptyModeFolder("view"); break;
+    case MediaFolderGroup::Import: EmptyModeFolder("import"); break;
     }
+    DeleteEmptiedFolders();
 }
 
 std::optional<UnpackedPackage> RecordedPlayPackage()

@@ -154,6 +154,10 @@ enum class MediaFolderGroup { Play, View, Import };
 // hold a package unpacked whole, their emptying waits for the next package to be
 // unpacked: if that is the same package, they are kept (SettlePlayMediaFolders).
 void ClearMediaFolders(MediaFolderGroup group);
+// Starts deleting the folders set aside by the emptyings since the last call (an emptying
+// before a package is unpacked leaves them until its files are in: the media writer's end
+// and the package reader's call it).
+void DeleteEmptiedFolders();
 // Waits at most `milliseconds` for the folders set aside to be deleted; true when none is
 // left to delete.
 bool WaitForEmptiedFolders(int milliseconds);
