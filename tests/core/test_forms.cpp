@@ -106,6 +106,51 @@ public:
     }
 };
 
+// A window whose load makes, colours and captions its labels and sizes its boxes while it
+// is still hidden, as an activity's load does.
+class frmBuiltHidden : public Form {
+    QV_FORM(frmBuiltHidden)
+public:
+    ControlArray<VbLabel> Label1{this};
+    ControlArray<VbTextBox> Text1{this};
+    QColor fore{0x20, 0x40, 0xA0}, back{0xE0, 0xC0, 0x20};
+    bool shownAtLoad = true;
+    frmBuiltHidden()
+    {
+        setScaleSize(6000, 3000);
+        setBackColor(Qt::white);
+        Label1.add(0).Move(0, 0, 1800, 600);
+        Label1(0).setFontSize(14);
+        Label1(0).setFontBold(true);
+        Text1.add(0).Move(0, 2400, 1800, 360);
+    }
+    void Form_Load() override
+    {
+        shownAtLoad = isVisible();
+        const QString captions[] = {QStringLiteral("IIII"), QStringLiteral("Salt && pepper"),
+                                    QStringLiteral("one\r\ntwo"), QStringLiteral("&Go"),
+                                    QStringLiteral("I") + QChar(12) + QStringLiteral("I")};
+        for (int i = 1; i <= 5; ++i) {
+            VbLabel& l = Label1.Load(i);
+            l.Move(1900.0 * ((i - 1) % 3), 700.0 * (1 + (i - 1) / 3), 1800, 600);
+            l.setForeColor(fore);
+            l.setBackColor(back);
+            l.setBackStyle(i % 2);   // odd members opaque, even ones clear
+            l.setCaption(captions[i - 1]);
+            l.setFontUnderline(i == 3);
+            l.setVisible(true);
+        }
+        VbTextBox& box = Text1.Load(1);
+        box.Move(1900, 2400, 1800, 360);
+        box.setFontSize(14);
+        box.setVisible(true);
+        // A box whose editor was given the box's font as its own follows later sizes too.
+        Text1(0).editor()->setFont(Text1(0).font());
+        Text1(0).setFontSize(12);
+        Text1(0).setVisible(true);
+    }
+};
+
 // Counts the paints of the widgets it watches.
 class PaintCounter : public QObject {
 public:
@@ -818,6 +863,53 @@ TEST_F(FormsTest, ALabelShowsTheColoursLastSetThroughRepeatsAndLoadedMembers)
         const QImage shown = f.grab(f.Label1(0).geometry()).toImage();
         EXPECT_EQ(shown.pixelColor(2, 2) == step.back, step.backShows);
     }
+}
+
+// Labels and boxes made, coloured and captioned by a load while the window is still hidden
+// show as set once it shows: their colours (the back only where opaque), their texts
+// ("&&" one ampersand, a lone "&" not shown, a line break, a hidden character measured as
+// an "X"), their fonts; a box's editor shows the box's font size.
+TEST_F(FormsTest, LabelsAndBoxesMadeByAHiddenLoadShowAsSet)
+{
+    auto& f = Host().show<frmBuiltHidden>();
+    EXPECT_FALSE(f.shownAtLoad);
+    QCoreApplication::processEvents();
+    const QString texts[] = {QStringLiteral("IIII"), QStringLiteral("Salt & pepper"), QStringLiteral("one\ntwo"),
+                             QStringLiteral("Go"), QStringLiteral("IXI")};
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        VbLabel& l = f.Label1(i);
+        EXPECT_EQ(l.text(), texts[i - 1]);
+        EXPECT_EQ(l.ForeColor(), f.fore);
+        EXPECT_EQ(l.palette().color(QPalette::WindowText), f.fore);
+        EXPECT_EQ(l.palette().color(QPalette::Window), f.back);
+        EXPECT_EQ(l.FontUnderline(), i == 3);
+        EXPECT_TRUE(l.FontBold());
+        EXPECT_EQ(l.FontSize(), 14);
+        const QImage shown = f.grab(l.geometry()).toImage();
+        const QColor corner = shown.pixelColor(shown.width() - 2, shown.height() - 2);
+        EXPECT_EQ(corner, i % 2 ? f.back : QColor(Qt::white));
+        // The letters in the label's own colour.
+        int inked = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor px = shown.pixelColor(x, y);
+                inked += std::abs(px.red() - f.fore.red()) + std::abs(px.green() - f.fore.green())
+                             + std::abs(px.blue() - f.fore.blue()) < 60;
+            }
+        EXPECT_GT(inked, 10);
+    }
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        const VbTextBox& box = f.Text1(i);
+        EXPECT_EQ(box.editor()->font().pixelSize(), box.font().pixelSize());
+        EXPECT_EQ(box.editor()->font().family(), QStringLiteral("Arial"));
+    }
+    EXPECT_EQ(f.Text1(1).font().pixelSize(), qRound(14 * 20 / 15.0));
+    EXPECT_EQ(f.Text1(0).font().pixelSize(), 16);
+    // Colours set once the window shows take effect at once.
+    f.Label1(1).setForeColor(Qt::black);
+    EXPECT_EQ(f.Label1(1).palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
