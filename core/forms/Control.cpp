@@ -101,15 +101,29 @@ static bool FontHas(const QFont& f, QFont::ResolveProperties what, bool asked)
     return asked && (f.resolveMask() & what);
 }
 
+// A new control's font: Arial at the default size, plain. Every property a control's font
+// can be given is its own from the start, so setting one as it is changes nothing.
+static const QFont& ControlFont()
+{
+    // Made once and kept to the end: a font outliving the application is never released.
+    static const QFont* font = [] {
+        auto* f = new QFont(QStringLiteral("Arial"));
+        f->setPixelSize(FontPixels(8.25));
+        f->setBold(false);
+        f->setItalic(false);
+        f->setUnderline(false);
+        return f;
+    }();
+    return *font;
+}
+
 VbControl::VbControl(Form* form, ControlKind kind, QWidget* self, QWidget* container)
     : m_form(form), m_kind(kind), m_self(self)
 {
     if (self) {
         self->setParent(container ? container : form);
         self->setAttribute(Qt::WA_DeleteOnClose, false);
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(FontPixels(m_fontSize));
-        self->setFont(f);
+        self->setFont(ControlFont());
     }
     if (form)
         form->registerControl(this);

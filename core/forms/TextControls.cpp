@@ -3,6 +3,7 @@
 #include "Guard.h"
 #include "core/runtime/Conversions.h"
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +30,9 @@ VbLabel::VbLabel(Form* form, QWidget* container) : QLabel(nullptr), VbControl(fo
 
 QString VbLabel::Shown(const QString& caption)
 {
+    // Most captions hold no line break and no ampersand: they show as they are.
+    if (!caption.contains(u'&') && !caption.contains(u'\r'))
+        return caption;
     QString shown = caption;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     // "&&" shows one ampersand; a lone "&" marks an access key and is not shown.
@@ -57,7 +61,9 @@ void VbLabel::setCaption(const QString& c)
 {
     m_caption = c;
     m_elided = false;
-    setText(MeasuredText(Shown(c)));
+    const QString shown = Shown(c);
+    m_hasHidden = shown.contains(QChar(kHiddenCharacter));
+    setText(m_hasHidden ? MeasuredText(shown) : shown);
     if (m_autoSize) autoSizeNow();
 }
 
@@ -170,20 +176,52 @@ void VbLabel::setForeColor(const QColor& c)
 }
 void VbLabel::setFontSize(double p) { VbControl::setFontSize(p); if (m_autoSize) autoSizeNow(); }
 
+// Labels of the same colours share one palette: giving a label its colours copies no
+// brushes. (The palette sets only these two roles; the rest come from the window's.)
+static QPalette LabelPalette(const QColor& fore, const QColor& back)
+{
+    static auto* made = new QHash<quint64, QPalette>;
+    const quint64 key = (quint64(fore.rgba()) << 32) | back.rgba();
+    const auto it = made->constFind(key);
+    if (it != made->cend())
+        return *it;
+    if (made->size() >= 256)
+        made->clear();
+    QPalette pal;
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::Window, back);
+    return *made->insert(key, pal);
+}
+
 void VbLabel::refresh()
 {
-    // A window of many labels sets their colours again and again at its load; copying
-    // the palette only for new colours keeps that cheap.
+    // A window of many labels sets their colours again and again at its load; the
+    // palette changes only for new colours, and a label of a window still being built
+    // takes its colours once, as it is readied to show (its polish).
     if (!m_paletteFore.isValid() || m_paletteFore != m_fore || m_paletteBack != m_back) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::WindowText, m_fore);
-        pal.setColor(QPalette::Window, m_back);
-        setPalette(pal);
-        m_paletteFore = m_fore;
-        m_paletteBack = m_back;
+        if (testAttribute(Qt::WA_WState_Polished) || window()->isVisible())
+            applyPalette();
+        else
+            m_paletteDue = true;
     }
     setAutoFillBackground(m_backStyle == 1);
     update();
+}
+
+void VbLabel::applyPalette()
+{
+    m_paletteDue = false;
+    setPalette(LabelPalette(m_fore, m_back));
+    m_paletteFore = m_fore;
+    m_paletteBack = m_back;
+}
+
+bool VbLabel::event(QEvent* e)
+{
+    const bool done = QLabel::event(e);
+    if (e->type() == QEvent::Polish && m_paletteDue)
+        applyPalette();
+    return done;
 }
 
 void VbLabel::copyFrom(const VbControl& other)
@@ -204,7 +242,7 @@ void VbLabel::copyFrom(const VbControl& other)
 void VbLabel::paintEvent(QPaintEvent* e)
 {
     std::vector<int> hidden;
-    if (!m_elided) {
+    if (!m_elided && m_hasHidden) {
         const QString shown = Shown(m_caption);
         for (int i = 0; i < shown.size(); ++i)
             if (shown[i] == QChar(kHiddenCharacter)) hidden.push_back(i);
@@ -421,10 +459,11 @@ void VbTextBox::setForeColor(const QColor& c)
     editor()->setPalette(pal);
 }
 
-// The editor keeps the box's font as its own.
+// The editor shows the box's font: it takes it from the box, or keeps it as its own once
+// it was given one; set again only when it differs.
 void VbTextBox::applyEditorFont()
 {
-    if (editor()->testAttribute(Qt::WA_SetFont) && editor()->font() == font()) return;
+    if (editor()->font() == font()) return;
     editor()->setFont(font());
 }
 

@@ -56,9 +56,11 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* e) override;
 
 private:
     void refresh();
+    void applyPalette();
     void autoSizeNow();
     static QString Shown(const QString& caption);
     bool m_elided = false;
@@ -70,6 +72,10 @@ private:
     // The colours the label's palette was last given (none yet: invalid): a refresh
     // with the same colours leaves the palette as it is.
     QColor m_paletteFore, m_paletteBack;
+    // Colours waiting for the label's polish (its window not shown yet).
+    bool m_paletteDue = false;
+    // The caption holds a hidden character (drawn as an empty box).
+    bool m_hasHidden = false;
 };
 
 // Text box (one line, or several with MultiLine)

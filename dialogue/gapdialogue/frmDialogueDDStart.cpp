@@ -188,8 +188,7 @@ void frmDialogueDDStart::Form_Load()
             box.setForeColor(Label16.ForeColor());
             box.Move(kLineStart, top, loaded.boxWidths[static_cast<size_t>(w)], m_band.labelHeight);
             box.setFontSize(loaded.fontSize);
-            box.setText(m_game.typed(k, w));
-            ShowWord(k, w);
+            ShowWord(k, w);   // gives the box its text
         }
         LayoutLine(k + 1);
     }

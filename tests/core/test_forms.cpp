@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <optional>
 #include <span>
 
 using namespace qv;
@@ -103,6 +104,51 @@ public:
         Label1.setBackStyle(1);
         Label1.setCaption(QStringLiteral("sky"));
         Picture1.Move(2000, 2400, 1500, 1500);
+    }
+};
+
+// A window whose load makes, colours and captions its labels and sizes its boxes while it
+// is still hidden, as an activity's load does.
+class frmBuiltHidden : public Form {
+    QV_FORM(frmBuiltHidden)
+public:
+    ControlArray<VbLabel> Label1{this};
+    ControlArray<VbTextBox> Text1{this};
+    QColor fore{0x20, 0x40, 0xA0}, back{0xE0, 0xC0, 0x20};
+    bool shownAtLoad = true;
+    frmBuiltHidden()
+    {
+        setScaleSize(6000, 3000);
+        setBackColor(Qt::white);
+        Label1.add(0).Move(0, 0, 1800, 600);
+        Label1(0).setFontSize(14);
+        Label1(0).setFontBold(true);
+        Text1.add(0).Move(0, 2400, 1800, 360);
+    }
+    void Form_Load() override
+    {
+        shownAtLoad = isVisible();
+        const QString captions[] = {QStringLiteral("IIII"), QStringLiteral("Salt && pepper"),
+                                    QStringLiteral("one\r\ntwo"), QStringLiteral("&Go"),
+                                    QStringLiteral("I") + QChar(12) + QStringLiteral("I")};
+        for (int i = 1; i <= 5; ++i) {
+            VbLabel& l = Label1.Load(i);
+            l.Move(1900.0 * ((i - 1) % 3), 700.0 * (1 + (i - 1) / 3), 1800, 600);
+            l.setForeColor(fore);
+            l.setBackColor(back);
+            l.setBackStyle(i % 2);   // odd members opaque, even ones clear
+            l.setCaption(captions[i - 1]);
+            l.setFontUnderline(i == 3);
+            l.setVisible(true);
+        }
+        VbTextBox& box = Text1.Load(1);
+        box.Move(1900, 2400, 1800, 360);
+        box.setFontSize(14);
+        box.setVisible(true);
+        // A box whose editor was given the box's font as its own follows later sizes too.
+        Text1(0).editor()->setFont(Text1(0).font());
+        Text1(0).setFontSize(12);
+        Text1(0).setVisible(true);
     }
 };
 
@@ -677,6 +723,61 @@ TEST_F(FormsTest, ADrawingIsShownAsRenderedDirectlyAtEverySize)
     EXPECT_LE(largestDifference(partly.copy(part), expected.copy(part)), 2);
 }
 
+// The drawings the program carries are parsed once and shared by every picture showing
+// them, each drawn at its own size; a drawing from a file is read again at every load (the
+// file may have changed).
+TEST_F(FormsTest, TheProgramsOwnDrawingsAreReadOnceAndSharedAtEverySize)
+{
+    const QString carried = QStringLiteral(":/games/pool/pictures/aim.svg");
+    QSvgRenderer direct(carried);
+    ASSERT_TRUE(direct.isValid());
+    const auto drawn = [](const auto& draw, QSize size) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        return img;
+    };
+    std::optional<PictureData> first(std::in_place);
+    PictureData second;
+    ASSERT_TRUE(first->load(carried));
+    ASSERT_TRUE(second.load(carried));
+    ASSERT_NE(second.drawing(), nullptr);
+    EXPECT_EQ(first->drawing(), second.drawing());
+    for (const QSize size : {QSize(33, 33), QSize(120, 80)}) {
+        const QImage expected = drawn([&](QPainter& p, const QRectF& r) { direct.render(&p, r); }, size);
+        EXPECT_EQ(drawn([&](QPainter& p, const QRectF& r) { first->paint(p, r); }, size), expected) << size.width();
+        EXPECT_EQ(drawn([&](QPainter& p, const QRectF& r) { second.paint(p, r); }, size), expected) << size.width();
+    }
+    // Its first picture gone (a window closed), the next load still finds it.
+    const QSvgRenderer* shared = second.drawing();
+    first.reset();
+    second.clear();
+    PictureData again;
+    ASSERT_TRUE(again.load(carried));
+    EXPECT_EQ(again.drawing(), shared);
+
+    // A drawing from a file, changed between two loads, shows as it is at each.
+    const QString path = tempPath(QStringLiteral("changing.svg"));
+    const auto write = [&](const char* colour) {
+        QFile svg(path);
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        svg.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")")
+                  + colour + "\"/></svg>");
+    };
+    write("#ff0000");
+    PictureData red, blue;
+    ASSERT_TRUE(red.load(path));
+    write("#0000ff");
+    ASSERT_TRUE(blue.load(path));
+    EXPECT_NE(red.drawing(), blue.drawing());
+    const auto centre = [&](const PictureData& d) {
+        return drawn([&](QPainter& p, const QRectF& r) { d.paint(p, r); }, QSize(10, 10)).pixelColor(5, 5);
+    };
+    EXPECT_EQ(centre(red), QColor(Qt::red));
+    EXPECT_EQ(centre(blue), QColor(Qt::blue));
+}
+
 TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
 {
     // A photograph far larger than the box that shows it.
@@ -849,6 +950,53 @@ TEST_F(FormsTest, ALabelShowsTheColoursLastSetThroughRepeatsAndLoadedMembers)
         const QImage shown = f.grab(f.Label1(0).geometry()).toImage();
         EXPECT_EQ(shown.pixelColor(2, 2) == step.back, step.backShows);
     }
+}
+
+// Labels and boxes made, coloured and captioned by a load while the window is still hidden
+// show as set once it shows: their colours (the back only where opaque), their texts
+// ("&&" one ampersand, a lone "&" not shown, a line break, a hidden character measured as
+// an "X"), their fonts; a box's editor shows the box's font size.
+TEST_F(FormsTest, LabelsAndBoxesMadeByAHiddenLoadShowAsSet)
+{
+    auto& f = Host().show<frmBuiltHidden>();
+    EXPECT_FALSE(f.shownAtLoad);
+    QCoreApplication::processEvents();
+    const QString texts[] = {QStringLiteral("IIII"), QStringLiteral("Salt & pepper"), QStringLiteral("one\ntwo"),
+                             QStringLiteral("Go"), QStringLiteral("IXI")};
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        VbLabel& l = f.Label1(i);
+        EXPECT_EQ(l.text(), texts[i - 1]);
+        EXPECT_EQ(l.ForeColor(), f.fore);
+        EXPECT_EQ(l.palette().color(QPalette::WindowText), f.fore);
+        EXPECT_EQ(l.palette().color(QPalette::Window), f.back);
+        EXPECT_EQ(l.FontUnderline(), i == 3);
+        EXPECT_TRUE(l.FontBold());
+        EXPECT_EQ(l.FontSize(), 14);
+        const QImage shown = f.grab(l.geometry()).toImage();
+        const QColor corner = shown.pixelColor(shown.width() - 2, shown.height() - 2);
+        EXPECT_EQ(corner, i % 2 ? f.back : QColor(Qt::white));
+        // The letters in the label's own colour.
+        int inked = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor px = shown.pixelColor(x, y);
+                inked += std::abs(px.red() - f.fore.red()) + std::abs(px.green() - f.fore.green())
+                             + std::abs(px.blue() - f.fore.blue()) < 60;
+            }
+        EXPECT_GT(inked, 10);
+    }
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        const VbTextBox& box = f.Text1(i);
+        EXPECT_EQ(box.editor()->font().pixelSize(), box.font().pixelSize());
+        EXPECT_EQ(box.editor()->font().family(), QStringLiteral("Arial"));
+    }
+    EXPECT_EQ(f.Text1(1).font().pixelSize(), qRound(14 * 20 / 15.0));
+    EXPECT_EQ(f.Text1(0).font().pixelSize(), 16);
+    // Colours set once the window shows take effect at once.
+    f.Label1(1).setForeColor(Qt::black);
+    EXPECT_EQ(f.Label1(1).palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
