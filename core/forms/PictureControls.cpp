@@ -1,14 +1,21 @@
 #include "PictureControls.h"
+#include "PictureBatch.h"
 #include "Form.h"
 #include "SvgWords.h"
 #include "core/runtime/VbError.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace qv {
 
@@ -30,7 +37,129 @@ bool PaintsWhole(QPainter& p, const QRectF& target)
     return clip.boundingRect().contains(shown);
 }
 
+// The file decoded at `size` where that is smaller than the picture's own (`natural`),
+// else at its own.
+QImage DecodeAt(const QString& path, QSize size, QSize natural)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (size.isValid() && !size.isEmpty() && natural.isValid()
+        && (size.width() < natural.width() || size.height() < natural.height()))
+        reader.setScaledSize(size.boundedTo(natural));
+    return reader.read();
+}
+
+PictureBatch*& OpenBatch()
+{
+    static PictureBatch* open = nullptr;
+    return open;
+}
+
+// A drawing the program carries: its renderer, and its words where they are drawn as
+// text over its shapes (SvgWords.h).
+struct CarriedDrawing {
+    std::shared_ptr<QSvgRenderer> svg;
+    std::shared_ptr<const std::vector<SvgWord>> words;
+};
+
+// The drawings the program carries (":/" paths) never change while it runs: each is
+// parsed once and its renderer shared by every picture that shows it, at any size. A
+// window opened again draws its pictures without reading them again. The renderers go
+// with the application object.
+CarriedDrawing ProgramDrawing(const QString& path)
+{
+    static QHash<QString, CarriedDrawing>* drawings = nullptr;
+    if (!drawings) {
+        drawings = new QHash<QString, CarriedDrawing>();
+        qAddPostRoutine([] {
+            delete drawings;
+            drawings = nullptr;
+        });
+    }
+    if (auto found = drawings->constFind(path); found != drawings->constEnd()) return *found;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    CarriedDrawing d;
+    if (std::optional<SvgWithoutWords> split = TakeSvgWords(bytes)) {
+        d.svg = std::make_shared<QSvgRenderer>(split->shapes);
+        d.words = std::make_shared<const std::vector<SvgWord>>(std::move(split->words));
+    } else {
+        d.svg = std::make_shared<QSvgRenderer>(bytes);
+    }
+    if (!d.svg->isValid()) return {};
+    drawings->insert(path, d);
+    return d;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- decoding at once
+
+PictureBatch::PictureBatch(const std::vector<std::pair<const VbImage*, QString>>& pictures)
+{
+    for (const auto& [image, path] : pictures) {
+        if (!image || path.isEmpty() || !image->Stretch()) continue;
+        const QSize box = image->size() * image->devicePixelRatioF();
+        if (box.isEmpty()) continue;   // nothing to decode at yet
+        m_items.push_back(Item{path, box, QSize(), QImage(), false});
+    }
+    m_outer = OpenBatch();
+    OpenBatch() = this;
+    // The window's thread decodes too, once it asks for the first picture.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min(m_items.size(), cores) - (m_items.empty() ? 0 : 1);
+    for (size_t i = 0; i < helpers; ++i) m_threads.emplace_back([this] { work(); });
+}
+
+PictureBatch::~PictureBatch()
+{
+    finish();
+    OpenBatch() = m_outer;
+}
+
+void PictureBatch::work()
+{
+    for (size_t i = m_next++; i < m_items.size(); i = m_next++) {
+        Item& item = m_items[i];
+        QImageReader header(item.path);
+        header.setDecideFormatFromContent(true);
+        if (!header.canRead()) continue;   // the image finds it so again and says so
+        item.natural = header.size();
+        if (!item.natural.isValid() || item.natural.isEmpty()) continue;
+        item.image = DecodeAt(item.path, item.box, item.natural);
+    }
+}
+
+void PictureBatch::finish()
+{
+    if (m_finished) return;
+    m_finished = true;
+    work();
+    for (std::thread& t : m_threads) t.join();
+#if defined(__GLIBC__)
+    // Each thread freed what its decoder used into an arena of its own, which the
+    // allocator would keep: given back now.
+    if (!m_threads.empty()) malloc_trim(0);
+#endif
+    m_threads.clear();
+}
+
+bool PictureBatch::take(const QString& path, QSize size, QSize natural, QImage& out)
+{
+    PictureBatch* batch = OpenBatch();
+    if (!batch) return false;
+    batch->finish();
+    for (Item& item : batch->m_items) {
+        if (item.taken || item.path != path || item.box != size || item.natural != natural || item.image.isNull())
+            continue;
+        item.taken = true;
+        out = std::move(item.image);
+        item.image = QImage();
+        return true;
+    }
+    return false;
+}
 
 bool PictureData::load(const QString& path) { return load(path, std::optional<QSize>()); }
 bool PictureData::load(const QString& path, QSize box) { return load(path, std::optional<QSize>(box)); }
@@ -41,29 +170,18 @@ bool PictureData::load(const QString& path, std::optional<QSize> box)
     if (path.isEmpty())
         return true;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        // A drawing the program carries has its words drawn as text (SvgWords.h); any
-        // other is drawn whole by the renderer.
-        std::shared_ptr<QSvgRenderer> r;
         if (path.startsWith(QStringLiteral(":/"))) {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
+            const CarriedDrawing d = ProgramDrawing(path);
+            if (!d.svg)
                 return false;
-            const QByteArray bytes = f.readAll();
-            std::optional<SvgWithoutWords> split = TakeSvgWords(bytes);
-            if (split) {
-                r = std::make_shared<QSvgRenderer>(split->shapes);
-                m_svgWords = std::make_shared<const std::vector<SvgWord>>(std::move(split->words));
-            } else {
-                r = std::make_shared<QSvgRenderer>(bytes);
-            }
+            m_svg = d.svg;
+            m_svgWords = d.words;
         } else {
-            r = std::make_shared<QSvgRenderer>(path);
+            auto r = std::make_shared<QSvgRenderer>(path);
+            if (!r->isValid())
+                return false;
+            m_svg = r;
         }
-        if (!r->isValid()) {
-            m_svgWords.reset();
-            return false;
-        }
-        m_svg = r;
     } else {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
@@ -93,12 +211,8 @@ bool PictureData::load(const QString& path, std::optional<QSize> box)
 // Decodes the file at `size` where that is smaller than the picture's own, else at its own.
 bool PictureData::decode(QSize size) const
 {
-    QImageReader reader(m_path);
-    reader.setDecideFormatFromContent(true);
-    if (size.isValid() && !size.isEmpty() && m_natural.isValid()
-        && (size.width() < m_natural.width() || size.height() < m_natural.height()))
-        reader.setScaledSize(size.boundedTo(m_natural));
-    const QImage img = reader.read();
+    QImage img;
+    if (!PictureBatch::take(m_path, size, m_natural, img)) img = DecodeAt(m_path, size, m_natural);
     if (img.isNull())
         return false;
     m_pixmap = QPixmap::fromImage(img);

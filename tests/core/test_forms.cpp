@@ -1,5 +1,6 @@
 #include "support/QvTest.h"
 #include "core/forms/FormHost.h"
+#include "core/forms/PictureBatch.h"
 #include "core/services/layout/ScalableForm.h"
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <optional>
 #include <span>
 
 using namespace qv;
@@ -191,6 +193,23 @@ public:
         Command1.Move(9000, 7800, 1500, 495);
     }
     void Form_Load() override { FinishLoadFrame(); }
+};
+
+// Six stretched images side by side, each box a little wider than the one before.
+class frmPictureStrip : public Form {
+    QV_FORM(frmPictureStrip)
+public:
+    ControlArray<VbImage> Image1{this};
+    frmPictureStrip()
+    {
+        setScaleSize(10500, 3000);
+        for (int i = 0; i < 6; ++i) {
+            VbImage& image = Image1.add(i);
+            image.setStretch(true);
+            image.Move(60 + 1680.0 * i, 600, 1200 + 75.0 * i, 900);
+            image.setVisible(true);
+        }
+    }
 };
 
 // A window built step by step: controls made, brought to the front or sent to the back.
@@ -705,6 +724,61 @@ TEST_F(FormsTest, ADrawingIsShownAsRenderedDirectlyAtEverySize)
     EXPECT_LE(largestDifference(partly.copy(part), expected.copy(part)), 2);
 }
 
+// The drawings the program carries are parsed once and shared by every picture showing
+// them, each drawn at its own size; a drawing from a file is read again at every load (the
+// file may have changed).
+TEST_F(FormsTest, TheProgramsOwnDrawingsAreReadOnceAndSharedAtEverySize)
+{
+    const QString carried = QStringLiteral(":/games/pool/pictures/aim.svg");
+    QSvgRenderer direct(carried);
+    ASSERT_TRUE(direct.isValid());
+    const auto drawn = [](const auto& draw, QSize size) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        return img;
+    };
+    std::optional<PictureData> first(std::in_place);
+    PictureData second;
+    ASSERT_TRUE(first->load(carried));
+    ASSERT_TRUE(second.load(carried));
+    ASSERT_NE(second.drawing(), nullptr);
+    EXPECT_EQ(first->drawing(), second.drawing());
+    for (const QSize size : {QSize(33, 33), QSize(120, 80)}) {
+        const QImage expected = drawn([&](QPainter& p, const QRectF& r) { direct.render(&p, r); }, size);
+        EXPECT_EQ(drawn([&](QPainter& p, const QRectF& r) { first->paint(p, r); }, size), expected) << size.width();
+        EXPECT_EQ(drawn([&](QPainter& p, const QRectF& r) { second.paint(p, r); }, size), expected) << size.width();
+    }
+    // Its first picture gone (a window closed), the next load still finds it.
+    const QSvgRenderer* shared = second.drawing();
+    first.reset();
+    second.clear();
+    PictureData again;
+    ASSERT_TRUE(again.load(carried));
+    EXPECT_EQ(again.drawing(), shared);
+
+    // A drawing from a file, changed between two loads, shows as it is at each.
+    const QString path = tempPath(QStringLiteral("changing.svg"));
+    const auto write = [&](const char* colour) {
+        QFile svg(path);
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        svg.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")")
+                  + colour + "\"/></svg>");
+    };
+    write("#ff0000");
+    PictureData red, blue;
+    ASSERT_TRUE(red.load(path));
+    write("#0000ff");
+    ASSERT_TRUE(blue.load(path));
+    EXPECT_NE(red.drawing(), blue.drawing());
+    const auto centre = [&](const PictureData& d) {
+        return drawn([&](QPainter& p, const QRectF& r) { d.paint(p, r); }, QSize(10, 10)).pixelColor(5, 5);
+    };
+    EXPECT_EQ(centre(red), QColor(Qt::red));
+    EXPECT_EQ(centre(blue), QColor(Qt::blue));
+}
+
 TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
 {
     // A photograph far larger than the box that shows it.
@@ -770,6 +844,75 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
         EXPECT_FALSE(f.Image1.trySetPicture(path)) << side;
         EXPECT_FALSE(f.Image1.hasPicture()) << side;
     }
+}
+
+TEST_F(FormsTest, PicturesDecodedSideBySideAreThoseDecodedOneByOne)
+{
+    // Photographs larger and smaller than their boxes, a PNG, a damaged one, a missing
+    // one, and one whose box grows after the batch is made.
+    const auto photo = [this](const QString& name, QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                img.setPixelColor(x, y, QColor::fromHsv((x * 360 / size.width()) % 360, 200, 60 + 180 * y / size.height()));
+        const QString path = tempPath(name);
+        EXPECT_TRUE(img.save(path));
+        return path;
+    };
+    QStringList paths = {photo(QStringLiteral("a.jpg"), {1600, 1200}), photo(QStringLiteral("b.png"), {300, 200}),
+                         photo(QStringLiteral("c.jpg"), {40, 30}), photo(QStringLiteral("d.jpg"), {800, 600}),
+                         tempPath(QStringLiteral("missing.jpg")), photo(QStringLiteral("f.jpg"), {1200, 900})};
+    QFile damaged(paths[3]);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray bytes = damaged.readAll();
+    for (qsizetype i = bytes.size() / 3; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    damaged.seek(0);
+    damaged.write(bytes);
+    damaged.close();
+
+    auto& f = Host().show<frmPictureStrip>();
+    const auto grow = [&f] { f.Image1(5).Move(f.Image1(5).Left(), 0, 1800, 1500); };
+    struct Shown {
+        bool read;
+        QSize decoded;
+        QImage drawn;
+    };
+    const auto showAll = [&f, &paths] {
+        std::vector<Shown> out;
+        for (int i = 0; i < 6; ++i) {
+            const bool read = f.Image1(i).trySetPicture(paths[i]);
+            out.push_back({read, f.Image1(i).pictureData().decodedSize(), QImage()});
+        }
+        for (int i = 0; i < 6; ++i) out[size_t(i)].drawn = f.Image1(i).grab().toImage();
+        return out;
+    };
+
+    grow();
+    const std::vector<Shown> alone = showAll();
+    for (int i = 0; i < 6; ++i) f.Image1(i).setPicture(QString());
+    f.Image1(5).Move(f.Image1(5).Left(), 600, 1575, 900);
+    std::vector<Shown> together;
+    {
+        std::vector<std::pair<const VbImage*, QString>> batch;
+        for (int i = 0; i < 6; ++i) batch.emplace_back(&f.Image1(i), paths[i]);
+        const PictureBatch decoding(batch);
+        grow();
+        together = showAll();
+    }
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const QSize box = f.Image1(i).size() * f.Image1(i).devicePixelRatioF();
+        EXPECT_EQ(together[size_t(i)].read, alone[size_t(i)].read);
+        EXPECT_EQ(together[size_t(i)].decoded, alone[size_t(i)].decoded);
+        EXPECT_TRUE(together[size_t(i)].decoded.width() <= box.width() && together[size_t(i)].decoded.height() <= box.height());
+        EXPECT_EQ(together[size_t(i)].drawn, alone[size_t(i)].drawn);
+    }
+    EXPECT_TRUE(alone[0].read && alone[1].read && alone[2].read && alone[5].read);
+    EXPECT_FALSE(alone[3].read) << "a damaged body is no picture";
+    EXPECT_FALSE(alone[4].read);
+    EXPECT_EQ(together[0].decoded, QSize(80, 60));
+    EXPECT_EQ(together[2].decoded, QSize(40, 30)) << "never larger than its own size";
+    EXPECT_EQ(together[5].decoded, QSize(120, 100)) << "decoded again at the size its box grew to";
 }
 
 // Colours set again and again (as a window of many labels does at its load) show as last
