@@ -1,7 +1,9 @@
 #include "PictureControls.h"
 #include "Form.h"
 #include "core/runtime/VbError.h"
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -28,6 +30,27 @@ bool PaintsWhole(QPainter& p, const QRectF& target)
     return clip.boundingRect().contains(shown);
 }
 
+// The drawings the program carries (":/" paths) never change while it runs: each is
+// parsed once and its renderer shared by every picture that shows it, at any size. A
+// window opened again draws its pictures without reading them again. The renderers go
+// with the application object.
+std::shared_ptr<QSvgRenderer> ProgramDrawing(const QString& path)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>>* drawings = nullptr;
+    if (!drawings) {
+        drawings = new QHash<QString, std::shared_ptr<QSvgRenderer>>();
+        qAddPostRoutine([] {
+            delete drawings;
+            drawings = nullptr;
+        });
+    }
+    if (auto found = drawings->constFind(path); found != drawings->constEnd()) return *found;
+    auto r = std::make_shared<QSvgRenderer>(path);
+    if (!r->isValid()) return nullptr;
+    drawings->insert(path, r);
+    return r;
+}
+
 } // namespace
 
 bool PictureData::load(const QString& path) { return load(path, std::optional<QSize>()); }
@@ -39,8 +62,8 @@ bool PictureData::load(const QString& path, std::optional<QSize> box)
     if (path.isEmpty())
         return true;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        auto r = std::make_shared<QSvgRenderer>(path);
-        if (!r->isValid())
+        auto r = path.startsWith(QStringLiteral(":/")) ? ProgramDrawing(path) : std::make_shared<QSvgRenderer>(path);
+        if (!r || !r->isValid())
             return false;
         m_svg = r;
     } else {

@@ -30,6 +30,9 @@ public:
     void fitInto(QSize box);
     QString path() const { return m_path; }
     QSize decodedSize() const { return m_pixmap.size(); }
+    // The parsed drawing (SVG) it shows, or null: the program's own drawings are parsed
+    // once and shared, a drawing from a file is read at every load.
+    const QSvgRenderer* drawing() const { return m_svg.get(); }
 private:
     bool load(const QString& path, std::optional<QSize> box);
     bool decode(QSize size) const;

@@ -5,34 +5,38 @@
 
 namespace qv::maze {
 
-MazeGame::Setup MazeGame::setUp(const quiz::QuizPairs& pairs, int count)
+MazeGame::Setup MazeGame::setUp(quiz::QuizPairs pairs, int count)
 {
     if (count < kFewestQuestions) return Setup::TooFewQuestions;
     // An empty answer is never offered as a wrong one, so only the non-empty ones
     // count: with three of them every pair gets its two wrong answers.
-    if (quiz::DistinctCount(pairs.answers(), quiz::EmptyAnswers::Skip) < kChoices) return Setup::TooFewAnswers;
-    auto drawn = quiz::DrawQuestions(pairs, kChoices, count);
-    if (!drawn) return Setup::TooFewAnswers;
-    const int n = static_cast<int>(drawn->size());
-    Randomize();
-    const std::vector<int> order = quiz::PlacedOrder(n);
-    std::vector<MazeQuestion> asked;
-    asked.reserve(order.size());
-    // The order takes each question once: its texts move into the game's question.
-    for (int j : order) {
-        quiz::Question& q = (*drawn)[static_cast<std::size_t>(j)];
-        MazeQuestion mq{std::move(q.prompt), std::move(q.answer), {}};
-        for (int c = 0; c < kChoices; ++c)
-            mq.choices[static_cast<std::size_t>(c)] = std::move(q.alternatives.options[static_cast<std::size_t>(c)]);
-        asked.push_back(std::move(mq));
-    }
-    start(std::move(asked), static_cast<int>(Rnd() * 4));
+    if (!quiz::HasDistinct(pairs.answers(), kChoices, quiz::EmptyAnswers::Skip)) return Setup::TooFewAnswers;
+    start({}, 0);
+    m_deck = quiz::QuestionDeck(std::move(pairs), kChoices, count);
+    m_count = m_deck.count();
+    if (!deal()) return Setup::TooFewAnswers;
+    m_hidden = static_cast<int>(Rnd() * 4);
     return Setup::Ready;
+}
+
+bool MazeGame::deal()
+{
+    while (static_cast<int>(m_questions.size()) <= m_step) {
+        std::optional<quiz::Question> q = m_deck.next();
+        if (!q) return false;
+        MazeQuestion mq{std::move(q->prompt), std::move(q->answer), {}};
+        for (int c = 0; c < kChoices; ++c)
+            mq.choices[static_cast<std::size_t>(c)] = std::move(q->alternatives.options[static_cast<std::size_t>(c)]);
+        m_questions.push_back(std::move(mq));
+    }
+    return true;
 }
 
 void MazeGame::start(std::vector<MazeQuestion> questions, int hiddenSquare)
 {
     m_questions = std::move(questions);
+    m_deck = quiz::QuestionDeck();
+    m_count = static_cast<int>(m_questions.size());
     m_step = 0;
     m_hidden = hiddenSquare;
     m_phase = Phase::Playing;
@@ -104,10 +108,14 @@ Event MazeGame::checkSquares(const Scale& at)
         m_hidden = k;
         m_score += 10 * m_seconds;
         if (m_step + 1 < questionCount()) {
-            m_interval = static_cast<int>(RoundHalfEven(m_interval * 0.88));
             ++m_step;
-            m_seconds = kFullTime;
-            return Event::NextQuestion;
+            // The set-up's check lets every draw end; were one to fail, the game ends here.
+            if (deal()) {
+                m_interval = static_cast<int>(RoundHalfEven(m_interval * 0.88));
+                m_seconds = kFullTime;
+                return Event::NextQuestion;
+            }
+            --m_step;
         }
         m_score += 1000 * m_lives;
         m_phase = Phase::Won;

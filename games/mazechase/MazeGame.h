@@ -58,14 +58,15 @@ class MazeGame {
 public:
     enum class Setup { Ready, TooFewQuestions, TooFewAnswers };
 
-    // `count` questions drawn from the pairs with three answers each, asked in a drawn
-    // order, with a drawn square left out. Refused below 3 questions or with fewer than
-    // 3 different non-empty answers among the pairs.
-    Setup setUp(const quiz::QuizPairs& pairs, int count);
+    // `count` questions drawn from the pairs with three answers each, in the order they are
+    // asked, each drawn when it is reached (quiz::QuestionDeck), with a drawn square left
+    // out. Refused below 3 questions or with fewer than 3 different non-empty answers
+    // among the pairs.
+    Setup setUp(quiz::QuizPairs pairs, int count);
     // A game over questions given in the order they are asked (tests).
     void start(std::vector<MazeQuestion> questions, int hiddenSquare);
 
-    int questionCount() const { return static_cast<int>(m_questions.size()); }
+    int questionCount() const { return m_count; }
     int step() const { return m_step; }
     const MazeQuestion& current() const { return m_questions.at(static_cast<std::size_t>(m_step)); }
     Phase phase() const { return m_phase; }
@@ -110,7 +111,11 @@ public:
 
 private:
     void loseLife();
-    std::vector<MazeQuestion> m_questions;
+    // The question of the step reached, drawn from the deck when it is new.
+    bool deal();
+    std::vector<MazeQuestion> m_questions;   // those asked so far (all of them in a given game)
+    quiz::QuestionDeck m_deck;
+    int m_count = 0;
     int m_step = 0;
     int m_hidden = 0;
     Phase m_phase = Phase::Playing;

@@ -154,9 +154,9 @@ void frmTextPacMan::Form_Load()
 {
     FrameHead();
     state().LayoutScaleValue = 1;
-    const quiz::QuizPairs pairs = quiz::QuizPairs::Current();
+    quiz::QuizPairs pairs = quiz::QuizPairs::Current();
     m_kind = pairs.kind();
-    if (m_game.setUp(pairs, state().GameItemCount) != MazeGame::Setup::Ready) {
+    if (m_game.setUp(std::move(pairs), state().GameItemCount) != MazeGame::Setup::Ready) {
         Refuse();
         return;
     }

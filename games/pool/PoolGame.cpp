@@ -1,37 +1,39 @@
 #include "PoolGame.h"
-#include "core/runtime/Random.h"
 #include <algorithm>
 
 namespace qv::pool {
 
-PoolGame::Setup PoolGame::setUp(const quiz::QuizPairs& pairs, int count)
+PoolGame::Setup PoolGame::setUp(quiz::QuizPairs pairs, int count)
 {
     if (count < kFewestQuestions) return Setup::TooFewQuestions;
     // An empty answer is never offered as a wrong alternative, so only the non-empty
     // ones count: with six of them every draw ends.
-    if (quiz::DistinctCount(pairs.answers(), quiz::EmptyAnswers::Skip) < kSlots) return Setup::TooFewAnswers;
-    auto drawn = quiz::DrawQuestions(pairs, kSlots, count);
-    if (!drawn) return Setup::TooFewAnswers;
-    const int n = static_cast<int>(drawn->size());
-    Randomize();
-    const std::vector<int> order = quiz::PlacedOrder(n);
-    std::vector<PoolQuestion> asked;
-    asked.reserve(order.size());
-    // The order takes each question once: its texts move into the game's question.
-    for (int j : order) {
-        quiz::Question& q = (*drawn)[static_cast<size_t>(j)];
-        PoolQuestion pq{std::move(q.prompt), std::move(q.answer), {}};
-        for (int s = 0; s < kSlots; ++s)
-            pq.choices[static_cast<size_t>(s)] = std::move(q.alternatives.options[static_cast<size_t>(s)]);
-        asked.push_back(std::move(pq));
-    }
-    start(std::move(asked));
+    if (!quiz::HasDistinct(pairs.answers(), kSlots, quiz::EmptyAnswers::Skip)) return Setup::TooFewAnswers;
+    start({});
+    m_deck = quiz::QuestionDeck(std::move(pairs), kSlots, count);
+    m_count = m_deck.count();
+    if (!deal()) return Setup::TooFewAnswers;
     return Setup::Ready;
+}
+
+bool PoolGame::deal()
+{
+    while (static_cast<int>(m_questions.size()) <= m_step) {
+        std::optional<quiz::Question> q = m_deck.next();
+        if (!q) return false;
+        PoolQuestion pq{std::move(q->prompt), std::move(q->answer), {}};
+        for (int s = 0; s < kSlots; ++s)
+            pq.choices[static_cast<size_t>(s)] = std::move(q->alternatives.options[static_cast<size_t>(s)]);
+        m_questions.push_back(std::move(pq));
+    }
+    return true;
 }
 
 void PoolGame::start(std::vector<PoolQuestion> questions)
 {
     m_questions = std::move(questions);
+    m_deck = quiz::QuestionDeck();
+    m_count = static_cast<int>(m_questions.size());
     m_step = 0;
     m_score = 0;
     m_scoreAtShot = 0;
@@ -117,6 +119,12 @@ bool PoolGame::next()
         return false;
     }
     ++m_step;
+    if (!deal()) {
+        // Not reached: the set-up's check lets every draw end.
+        --m_step;
+        m_phase = Phase::Over;
+        return false;
+    }
     ask();
     return true;
 }

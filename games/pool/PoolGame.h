@@ -41,13 +41,14 @@ class PoolGame {
 public:
     enum class Setup { Ready, TooFewQuestions, TooFewAnswers };
 
-    // `count` questions drawn from the pairs with six alternatives each, asked in a drawn
-    // order. Refused below 6 questions or with fewer than 6 different non-empty answers.
-    Setup setUp(const quiz::QuizPairs& pairs, int count);
+    // `count` questions drawn from the pairs with six alternatives each, in the order they
+    // are asked; each is drawn when it is reached (quiz::QuestionDeck). Refused below 6
+    // questions or with fewer than 6 different non-empty answers.
+    Setup setUp(quiz::QuizPairs pairs, int count);
     // A game over questions given in the order they are asked (tests).
     void start(std::vector<PoolQuestion> questions);
 
-    int questionCount() const { return static_cast<int>(m_questions.size()); }
+    int questionCount() const { return m_count; }
     int step() const { return m_step; }
     const PoolQuestion& current() const { return m_questions.at(m_step); }
     Phase phase() const { return m_phase; }
@@ -84,7 +85,11 @@ public:
 
 private:
     void ask();
-    std::vector<PoolQuestion> m_questions;
+    // The question of the step reached, drawn from the deck when it is new.
+    bool deal();
+    std::vector<PoolQuestion> m_questions;   // those asked so far (all of them in a given game)
+    quiz::QuestionDeck m_deck;
+    int m_count = 0;
     int m_step = 0;
     Phase m_phase = Phase::Asking;
     std::array<bool, kSlots> m_shown{};

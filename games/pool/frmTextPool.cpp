@@ -198,9 +198,9 @@ frmTextPool::frmTextPool() : ActivityForm(FormName)
 void frmTextPool::Form_Load()
 {
     FrameHead();
-    const quiz::QuizPairs pairs = quiz::QuizPairs::Current();
+    quiz::QuizPairs pairs = quiz::QuizPairs::Current();
     m_kind = pairs.kind();
-    if (m_game.setUp(pairs, state().GameItemCount) != PoolGame::Setup::Ready) {
+    if (m_game.setUp(std::move(pairs), state().GameItemCount) != PoolGame::Setup::Ready) {
         Refuse();
         return;
     }

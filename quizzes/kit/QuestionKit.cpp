@@ -78,6 +78,25 @@ void QuizPairs::blankEmptyAnswers()
 
 int QuizPairs::distinctAnswers(EmptyAnswers empty) const { return DistinctCount(m_answers, empty); }
 
+void DrawMarks::nextRound(int k)
+{
+    ++m_round;
+    m_count = 0;
+    m_placed.assign(static_cast<size_t>(std::max(k, 0)), 0);
+}
+
+bool HasDistinct(const std::vector<QString>& texts, int k, EmptyAnswers empty)
+{
+    if (k <= 0) return true;
+    QSet<QString> seen;
+    for (const QString& t : texts) {
+        if (empty == EmptyAnswers::Skip && t.isEmpty()) continue;
+        seen.insert(t);
+        if (static_cast<int>(seen.size()) >= k) return true;
+    }
+    return false;
+}
+
 int DistinctCount(const std::vector<QString>& texts, EmptyAnswers empty)
 {
     QSet<QString> seen;
@@ -92,50 +111,12 @@ namespace {
 // Int(n * Rnd): the product is never negative, so truncation is the floor.
 int Draw(int n) { return static_cast<int>(n * Rnd()); }
 
-// What a draw over a list keeps from one answer to the next. Index x is marked while
-// marks[x] holds the current round: one list serves every answer in turn, a new round
-// for each, so a draw over N answers clears nothing and allocates nothing per answer.
-// Each text's hash is taken once: texts whose hashes differ differ, so most of the
-// comparisons of a candidate with the answer and the slots filled end there.
-class DrawList {
-public:
-    explicit DrawList(const std::vector<QString>& texts) : m_marks(texts.size(), 0)
-    {
-        m_hashes.reserve(texts.size());
-        for (const QString& t : texts)
-            m_hashes.push_back(qHash(t));
-    }
-    void nextRound(int k)
-    {
-        ++m_round;
-        m_count = 0;
-        m_placed.assign(static_cast<size_t>(std::max(k, 0)), 0);
-    }
-    bool marked(int x) const { return m_marks[static_cast<size_t>(x)] == m_round; }
-    void mark(int x)
-    {
-        m_marks[static_cast<size_t>(x)] = m_round;
-        ++m_count;
-    }
-    int count() const { return m_count; }
-    size_t hash(int x) const { return m_hashes[static_cast<size_t>(x)]; }
-    // The hash of the text in each slot filled so far.
-    size_t& placed(int slot) { return m_placed[static_cast<size_t>(slot)]; }
-
-private:
-    std::vector<unsigned> m_marks;
-    std::vector<size_t> m_hashes;
-    std::vector<size_t> m_placed;
-    unsigned m_round = 0;
-    int m_count = 0;
-};
-
-std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k, DrawList& list)
+std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k, DrawMarks& list)
 {
     const int n = static_cast<int>(answers.size());
     if (k < 1 || i < 0 || i >= n) return std::nullopt;
     const QString& right = answers[static_cast<size_t>(i)];
-    const size_t rightHash = list.hash(i);
+    const size_t rightHash = list.hash(answers, i);
 
     Alternatives alt;
     alt.options.assign(static_cast<size_t>(k), QString());
@@ -157,7 +138,7 @@ std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers
             list.mark(x);
             const QString& candidate = answers[static_cast<size_t>(x)];
             if (x == i || candidate.isEmpty()) continue;
-            const size_t h = list.hash(x);
+            const size_t h = list.hash(answers, x);
             if (h == rightHash && candidate == right) continue;
             bool repeated = false;
             for (int s = 0; s < slot && !repeated; ++s)
@@ -175,7 +156,7 @@ std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers
 
 std::optional<Alternatives> DrawAlternatives(const std::vector<QString>& answers, int i, int k)
 {
-    DrawList list(answers);
+    DrawMarks list(answers.size());
     return DrawAlternatives(answers, i, k, list);
 }
 
@@ -183,7 +164,7 @@ std::optional<std::vector<Alternatives>> DrawAlternativesOfAll(const std::vector
 {
     std::vector<Alternatives> all;
     all.reserve(answers.size());
-    DrawList list(answers);
+    DrawMarks list(answers.size());
     for (int i = 0; i < static_cast<int>(answers.size()); ++i) {
         std::optional<Alternatives> alt = DrawAlternatives(answers, i, k, list);
         if (!alt) return std::nullopt;
@@ -205,6 +186,29 @@ std::optional<std::vector<Question>> DrawQuestions(const QuizPairs& pairs, int k
     for (int p : drawn)
         questions.push_back({p, pairs.prompt(p), pairs.answer(p), std::move((*alternatives)[static_cast<size_t>(p)])});
     return questions;
+}
+
+QuestionDeck::QuestionDeck(QuizPairs pairs, int k, int count)
+    : m_pairs(std::move(pairs)), m_k(k), m_count(std::clamp(count, 0, m_pairs.count())),
+      m_taken(static_cast<size_t>(m_pairs.count()), 0), m_marks(std::in_place, static_cast<size_t>(m_pairs.count()))
+{
+    Randomize();
+}
+
+std::optional<Question> QuestionDeck::next()
+{
+    if (m_drawn >= m_count || !m_marks) return std::nullopt;
+    const int n = m_pairs.count();
+    int p;
+    // Int(N * Rnd), again while taken, as DrawDistinct draws.
+    do {
+        p = Draw(n);
+    } while (m_taken[static_cast<size_t>(p)]);
+    m_taken[static_cast<size_t>(p)] = 1;
+    ++m_drawn;
+    std::optional<Alternatives> alt = DrawAlternatives(m_pairs.answers(), p, m_k, *m_marks);
+    if (!alt) return std::nullopt;
+    return Question{p, m_pairs.prompt(p), m_pairs.answer(p), std::move(*alt)};
 }
 
 std::vector<int> PlacedOrder(int n)

@@ -14,6 +14,7 @@
 //
 // Every draw goes through the program's one random source (tests fix its seed).
 #include "core/services/exercise/ExercisePairs.h"
+#include <QHashFunctions>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -100,6 +101,77 @@ struct Question {
 // when a pair has no alternatives (the window refuses the data). A count above N is
 // cut to N.
 std::optional<std::vector<Question>> DrawQuestions(const QuizPairs& pairs, int k, int count);
+
+// At least `k` different texts in a list, compared exactly, as DistinctCount(texts, empty)
+// >= k; it stops reading once it has found k.
+bool HasDistinct(const std::vector<QString>& texts, int k, EmptyAnswers empty = EmptyAnswers::Count);
+
+// What a draw over a list keeps from one answer to the next: the indexes already drawn for
+// the answer whose alternatives are drawn (marked while their round is the current one, so
+// that nothing is cleared per answer) and each text's hash, taken when first needed.
+class DrawMarks {
+public:
+    explicit DrawMarks(size_t n) : m_marks(n, 0), m_hashes(n, 0), m_hashed(n, 0) {}
+    void nextRound(int k);
+    bool marked(int x) const { return m_marks[static_cast<size_t>(x)] == m_round; }
+    void mark(int x)
+    {
+        m_marks[static_cast<size_t>(x)] = m_round;
+        ++m_count;
+    }
+    int count() const { return m_count; }
+    // The hash of texts[x] (the list the marks were made for).
+    size_t hash(const std::vector<QString>& texts, int x)
+    {
+        const auto i = static_cast<size_t>(x);
+        if (!m_hashed[i]) {
+            m_hashes[i] = qHash(texts[i]);
+            m_hashed[i] = 1;
+        }
+        return m_hashes[i];
+    }
+    // The hash of the text in each slot filled so far.
+    size_t& placed(int slot) { return m_placed[static_cast<size_t>(slot)]; }
+
+private:
+    std::vector<unsigned> m_marks;
+    std::vector<size_t> m_hashes;
+    std::vector<char> m_hashed;
+    std::vector<size_t> m_placed;
+    unsigned m_round = 0;
+    int m_count = 0;
+};
+
+// The questions of a game drawn as they are asked, by the rules of DrawQuestions and
+// PlacedOrder together: the question asked at each step is a pair not asked before, drawn
+// as Int(N * Rnd) again while taken (every order of `count` different pairs is equally
+// likely, as with a draw of the questions followed by a drawn order), with its k
+// alternatives drawn by DrawAlternatives over all N answers. Only what is asked is drawn:
+// a game over 10,000 pairs opens after one question's draw. The caller checks that the
+// pairs hold at least k different non-empty answers (then every draw ends).
+//
+//   QuestionDeck deck(pairs, 6, count);   // seeds the random source from the clock
+//   Question first = deck.next();         // at the start; deck.next() again at each step
+class QuestionDeck {
+public:
+    QuestionDeck() = default;
+    QuestionDeck(QuizPairs pairs, int k, int count);
+    // The number of questions: `count` cut to 0..N.
+    int count() const { return m_count; }
+    // How many have been drawn.
+    int drawn() const { return m_drawn; }
+    // The next question; nothing once all `count` are drawn (or when a pair has no
+    // alternatives, which the caller's check rules out).
+    std::optional<Question> next();
+
+private:
+    QuizPairs m_pairs;
+    int m_k = 0;
+    int m_count = 0;
+    int m_drawn = 0;
+    std::vector<char> m_taken;
+    std::optional<DrawMarks> m_marks;
+};
 
 // The order a game asks its n questions in: for question s = 0..n-1 in turn a free
 // place p = Int(Rnd * n) is drawn (ShuffleOrder), and order[p] = s; place 0 is asked

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <optional>
 #include <span>
 
 using namespace qv;
@@ -702,6 +703,61 @@ TEST_F(FormsTest, ADrawingIsShownAsRenderedDirectlyAtEverySize)
     image->render(&partly, part.topLeft(), QRegion(part));   // the part, in its place
     const QImage expected = direct(image->size(), before.pixelColor(0, 0));
     EXPECT_LE(largestDifference(partly.copy(part), expected.copy(part)), 2);
+}
+
+// The drawings the program carries are parsed once and shared by every picture showing
+// them, each drawn at its own size; a drawing from a file is read again at every load (the
+// file may have changed).
+TEST_F(FormsTest, TheProgramsOwnDrawingsAreReadOnceAndSharedAtEverySize)
+{
+    const QString carried = QStringLiteral(":/games/pool/pictures/aim.svg");
+    QSvgRenderer direct(carried);
+    ASSERT_TRUE(direct.isValid());
+    const auto drawn = [](const auto& draw, QSize size) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        return img;
+    };
+    std::optional<PictureData> first(std::in_place);
+    PictureData second;
+    ASSERT_TRUE(first->load(carried));
+    ASSERT_TRUE(second.load(carried));
+    ASSERT_NE(second.drawing(), nullptr);
+    EXPECT_EQ(first->drawing(), second.drawing());
+    for (const QSize size : {QSize(33, 33), QSize(120, 80)}) {
+        const QImage expected = drawn([&](QPainter& p, const QRectF& r) { direct.render(&p, r); }, size);
+        EXPECT_EQ(drawn([&](QPainter& p, const QRectF& r) { first->paint(p, r); }, size), expected) << size.width();
+        EXPECT_EQ(drawn([&](QPainter& p, const QRectF& r) { second.paint(p, r); }, size), expected) << size.width();
+    }
+    // Its first picture gone (a window closed), the next load still finds it.
+    const QSvgRenderer* shared = second.drawing();
+    first.reset();
+    second.clear();
+    PictureData again;
+    ASSERT_TRUE(again.load(carried));
+    EXPECT_EQ(again.drawing(), shared);
+
+    // A drawing from a file, changed between two loads, shows as it is at each.
+    const QString path = tempPath(QStringLiteral("changing.svg"));
+    const auto write = [&](const char* colour) {
+        QFile svg(path);
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        svg.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")")
+                  + colour + "\"/></svg>");
+    };
+    write("#ff0000");
+    PictureData red, blue;
+    ASSERT_TRUE(red.load(path));
+    write("#0000ff");
+    ASSERT_TRUE(blue.load(path));
+    EXPECT_NE(red.drawing(), blue.drawing());
+    const auto centre = [&](const PictureData& d) {
+        return drawn([&](QPainter& p, const QRectF& r) { d.paint(p, r); }, QSize(10, 10)).pixelColor(5, 5);
+    };
+    EXPECT_EQ(centre(red), QColor(Qt::red));
+    EXPECT_EQ(centre(blue), QColor(Qt::blue));
 }
 
 TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)

@@ -104,21 +104,27 @@ TEST(MazeGame, EveryQuestionOffersItsAnswerOnceBesideTwoOthersOnTheUsedSquares)
     EXPECT_EQ(prompts.size(), 6u);
 }
 
-TEST(MazeGame, TheQuestionsAreTheKitsDrawAskedInThePlacedOrder)
+// The game asks the kit's deck in turn, each question drawn when it is reached; the
+// square left out is drawn once the first question is.
+TEST(MazeGame, TheQuestionsAreTheKitsDeckAskedInTurn)
 {
     std::vector<QString> answers;
     for (int i = 0; i < 30; ++i) answers.push_back(QStringLiteral("answer %1").arg(i % 25));
     answers[9] = QString();
     SetRandomSeed(12);
-    const auto drawn = quiz::DrawQuestions(Pairs(answers), 3, 30);
-    ASSERT_TRUE(drawn.has_value());
-    const std::vector<int> order = quiz::PlacedOrder(static_cast<int>(drawn->size()));
+    quiz::QuestionDeck deck(Pairs(answers), 3, 30);
+    std::vector<quiz::Question> dealt;
+    dealt.push_back(*deck.next());
+    const int hidden = static_cast<int>(Rnd() * 4);
+    while (const auto q = deck.next()) dealt.push_back(*q);
     SetRandomSeed(12);
     MazeGame g;
     ASSERT_EQ(g.setUp(Pairs(answers), 30), MazeGame::Setup::Ready);
     ASSERT_EQ(g.questionCount(), 30);
+    ASSERT_EQ(dealt.size(), 30u);
+    EXPECT_EQ(g.hiddenSquare(), hidden);
     for (int step = 0; step < g.questionCount(); ++step) {
-        const quiz::Question& q = (*drawn)[static_cast<size_t>(order[static_cast<size_t>(step)])];
+        const quiz::Question& q = dealt[static_cast<size_t>(step)];
         const MazeQuestion& asked = g.current();
         EXPECT_EQ(asked.prompt, q.prompt) << step;
         EXPECT_EQ(asked.right, q.answer) << step;
@@ -129,6 +135,7 @@ TEST(MazeGame, TheQuestionsAreTheKitsDrawAskedInThePlacedOrder)
         ASSERT_GE(right, 0);
         OnSquare(g, right);
     }
+    EXPECT_EQ(g.phase(), Phase::Won);
 }
 
 TEST(MazeGame, ARightSquareScoresTenASecondLeftAndDealsTheNextQuestion)

@@ -76,7 +76,8 @@ TEST(PoolGame, EveryQuestionOffersSixDifferentAnswersWithTheRightOneOnce)
     }
 }
 
-TEST(PoolGame, TheQuestionsAreTheKitsDrawAskedInThePlacedOrder)
+// The game asks the kit's deck in turn: each question is drawn when it is reached.
+TEST(PoolGame, TheQuestionsAreTheKitsDeckAskedInTurn)
 {
     std::vector<QString> answers = Numbered(40);
     answers[7] = answers[3];
@@ -84,23 +85,24 @@ TEST(PoolGame, TheQuestionsAreTheKitsDrawAskedInThePlacedOrder)
     for (const auto& [seed, count] : std::vector<std::pair<unsigned, int>>{{5u, 40}, {9u, 12}}) {
         SCOPED_TRACE(count);
         SetRandomSeed(seed);
-        const auto drawn = quiz::DrawQuestions(Pairs(answers), kSlots, count);
-        ASSERT_TRUE(drawn.has_value());
-        const std::vector<int> order = quiz::PlacedOrder(static_cast<int>(drawn->size()));
+        quiz::QuestionDeck deck(Pairs(answers), kSlots, count);
+        std::vector<quiz::Question> dealt;
+        while (const auto q = deck.next()) dealt.push_back(*q);
         SetRandomSeed(seed);
         PoolGame g;
         ASSERT_EQ(g.setUp(Pairs(answers), count), PoolGame::Setup::Ready);
         ASSERT_EQ(g.questionCount(), count);
         size_t asked = 0;
         do {
-            const quiz::Question& q = (*drawn)[static_cast<size_t>(order[asked])];
+            ASSERT_LT(asked, dealt.size());
+            const quiz::Question& q = dealt[asked];
             EXPECT_EQ(g.current().prompt, q.prompt) << asked;
             EXPECT_EQ(g.current().right, q.answer) << asked;
             for (int s = 0; s < kSlots; ++s)
                 EXPECT_EQ(g.current().choices[static_cast<size_t>(s)], q.alternatives.options[static_cast<size_t>(s)]) << asked;
             ++asked;
         } while (g.next());
-        EXPECT_EQ(asked, order.size());
+        EXPECT_EQ(asked, dealt.size());
     }
 }
 

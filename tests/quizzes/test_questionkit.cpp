@@ -11,6 +11,7 @@
 #include "activities/frame/Draw.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -116,6 +117,11 @@ TEST(QuestionKit, DifferentAnswersCountExactly)
     for (const Case& c : cases) {
         EXPECT_EQ(DistinctCount(c.texts), c.counted);
         EXPECT_EQ(DistinctCount(c.texts, EmptyAnswers::Skip), c.skippingEmpty);
+        // "At least k" says what the count says, for every k around it.
+        for (int k = 0; k <= 5; ++k) {
+            EXPECT_EQ(HasDistinct(c.texts, k), c.counted >= k) << k;
+            EXPECT_EQ(HasDistinct(c.texts, k, EmptyAnswers::Skip), c.skippingEmpty >= k) << k;
+        }
     }
 }
 
@@ -310,6 +316,82 @@ TEST(QuestionKit, TheDrawOfAllIsTheOneAnswerDrawInTurn)
             }
         }
     }
+}
+
+// The deck draws each question when it is reached: a pair not drawn before, Int(N * Rnd)
+// again while taken, then that pair's alternatives by the one-answer draw; nothing once
+// `count` are drawn.
+TEST(QuestionKit, TheDeckDrawsEachQuestionWhenItIsReached)
+{
+    std::vector<QString> long_;
+    for (int i = 0; i < 500; ++i) long_.push_back(i % 7 == 0 ? QString() : QStringLiteral("w%1").arg(i % 120));
+    struct Case {
+        const char* name;
+        std::vector<QString> answers;
+        int k, count;
+    };
+    const Case cases[] = {
+        {"shared and empty, three, all", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 3, 11},
+        {"shared and empty, six, some", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 6, 7},
+        {"more asked than there are pairs", Texts({"a", "b", "c", "d"}), 3, 9},
+        {"five hundred with repeats", long_, 6, 500},
+        {"five hundred, forty asked", long_, 3, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.answers.size());
+        std::vector<QString> prompts;
+        for (int i = 0; i < n; ++i) prompts.push_back(QStringLiteral("p%1").arg(i));
+        for (uint64_t seed : {1u, 19u, 4242u}) {
+            SetRandomSeed(seed);
+            QuestionDeck deck(QuizPairs::FromLists(MatchKind::Text, prompts, c.answers), c.k, c.count);
+            ASSERT_EQ(deck.count(), std::min(c.count, n));
+            std::vector<Question> dealt;
+            while (const auto q = deck.next()) dealt.push_back(*q);
+            EXPECT_EQ(deck.drawn(), deck.count());
+            EXPECT_FALSE(deck.next().has_value()) << "nothing after the last";
+
+            SetRandomSeed(seed);
+            std::vector<char> taken(static_cast<size_t>(n), 0);
+            ASSERT_EQ(static_cast<int>(dealt.size()), deck.count());
+            for (size_t s = 0; s < dealt.size(); ++s) {
+                int p;
+                do {
+                    p = static_cast<int>(n * Rnd());
+                } while (taken[static_cast<size_t>(p)]);
+                taken[static_cast<size_t>(p)] = 1;
+                const auto alt = DrawAlternatives(c.answers, p, c.k);
+                ASSERT_TRUE(alt.has_value());
+                const Question& q = dealt[s];
+                EXPECT_EQ(q.pair, p) << "step " << s;
+                EXPECT_EQ(q.prompt, prompts[static_cast<size_t>(p)]);
+                EXPECT_EQ(q.answer, c.answers[static_cast<size_t>(p)]);
+                EXPECT_EQ(q.alternatives.options, alt->options) << "step " << s;
+                EXPECT_EQ(q.alternatives.rightSlot, alt->rightSlot) << "step " << s;
+                CheckSet(c.answers, p, c.k, q.alternatives);
+            }
+        }
+    }
+    EXPECT_FALSE(QuestionDeck().next().has_value()) << "an empty deck deals nothing";
+}
+
+// Every order of the pairs asked is equally likely, as with the questions drawn first
+// and then placed in a drawn order: over many seeds each of the 24 orders of 4 pairs
+// comes about as often.
+TEST(QuestionKit, EveryOrderOfTheDecksQuestionsIsEquallyLikely)
+{
+    const QuizPairs pairs = QuizPairs::FromLists(MatchKind::Text, Texts({"p0", "p1", "p2", "p3"}), Texts({"a", "b", "c", "d"}));
+    std::map<std::vector<int>, int> orders;
+    constexpr int kGames = 4800;
+    for (int g = 0; g < kGames; ++g) {
+        SetRandomSeed(static_cast<uint64_t>(1000 + g));
+        QuestionDeck deck(pairs, 3, 4);
+        std::vector<int> asked;
+        while (const auto q = deck.next()) asked.push_back(q->pair);
+        orders[asked]++;
+    }
+    ASSERT_EQ(orders.size(), 24u);
+    for (const auto& [order, times] : orders) EXPECT_NEAR(times, kGames / 24, 60) << order[0] << order[1] << order[2] << order[3];
 }
 
 TEST(QuestionKit, PlacedOrderPutsEachQuestionAtItsDrawnPlace)
