@@ -1,6 +1,7 @@
 #include "frmPSFront.h"
 #include "MatchTileTables.h"
 #include "core/forms/Design.h"
+#include "core/forms/PictureBatch.h"
 #include "core/services/media/Placeholders.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
@@ -102,6 +103,17 @@ match::TileGrid frmPSFront::TileGridFor(int visibleTiles) const
     return PicSoundTileGrid(visibleTiles, tileArea());
 }
 
+void frmPSFront::ShowPictures(int first)
+{
+    // The strip's pictures are decoded side by side, each at its box's size.
+    std::vector<std::pair<const VbImage*, QString>> batch;
+    for (int p = 0; p < shownPictures(); ++p)
+        batch.emplace_back(&Image2(p), state().PSPicturePaths(first + p));
+    const PictureBatch decoding(batch);
+    for (int p = 0; p < shownPictures(); ++p)
+        ShowPicture(p, first + p);
+}
+
 void frmPSFront::ShowPicture(int p, int pair)
 {
     // A picture that cannot be read shows the placeholder, never another pair's picture.
@@ -157,9 +169,8 @@ void frmPSFront::BuildPreview()
         Label3(p).setVisible(shown);
         Image2(p).setVisible(shown);
         Label3(p).setBackColor(kFrame);
-        if (shown)
-            ShowPicture(p, p);
     }
+    ShowPictures(0);
     if (n < 1)
         Label8.setVisible(false);
 }
@@ -188,10 +199,9 @@ void frmPSFront::VScroll1_Change()
         return;
     // The sound playing goes on.
     PreviewOffset = VScroll1.Value() - kPictures;
-    for (int p = 0; p < kPictures; ++p) {
+    for (int p = 0; p < kPictures; ++p)
         Label3(p).setBackColor(kFrame);
-        ShowPicture(p, PreviewOffset + p);
-    }
+    ShowPictures(PreviewOffset);
     blankbutton.setFocus();
 }
 

@@ -43,6 +43,8 @@ protected:
 
 private:
     void ShowPicture(int p, int pair);
+    // The pairs from `first` on in the strip's shown pictures.
+    void ShowPictures(int first);
     void PlaceStrip(double scale);
     bool m_fillingStrip = false;   // the scroll bar is being set: it fills nothing
 };

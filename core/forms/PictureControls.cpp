@@ -1,4 +1,5 @@
 #include "PictureControls.h"
+#include "PictureBatch.h"
 #include "Form.h"
 #include "core/runtime/VbError.h"
 #include <QCoreApplication>
@@ -9,6 +10,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace qv {
 
@@ -28,6 +33,24 @@ bool PaintsWhole(QPainter& p, const QRectF& target)
     const QRect deviceRect(0, 0, qRound(device->width() * ratio), qRound(device->height() * ratio));
     const QRect shown = p.deviceTransform().mapRect(target).toAlignedRect() & deviceRect;
     return clip.boundingRect().contains(shown);
+}
+
+// The file decoded at `size` where that is smaller than the picture's own (`natural`),
+// else at its own.
+QImage DecodeAt(const QString& path, QSize size, QSize natural)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (size.isValid() && !size.isEmpty() && natural.isValid()
+        && (size.width() < natural.width() || size.height() < natural.height()))
+        reader.setScaledSize(size.boundedTo(natural));
+    return reader.read();
+}
+
+PictureBatch*& OpenBatch()
+{
+    static PictureBatch* open = nullptr;
+    return open;
 }
 
 // The drawings the program carries (":/" paths) never change while it runs: each is
@@ -52,6 +75,73 @@ std::shared_ptr<QSvgRenderer> ProgramDrawing(const QString& path)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- decoding at once
+
+PictureBatch::PictureBatch(const std::vector<std::pair<const VbImage*, QString>>& pictures)
+{
+    for (const auto& [image, path] : pictures) {
+        if (!image || path.isEmpty() || !image->Stretch()) continue;
+        const QSize box = image->size() * image->devicePixelRatioF();
+        if (box.isEmpty()) continue;   // nothing to decode at yet
+        m_items.push_back(Item{path, box, QSize(), QImage(), false});
+    }
+    m_outer = OpenBatch();
+    OpenBatch() = this;
+    // The window's thread decodes too, once it asks for the first picture.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min(m_items.size(), cores) - (m_items.empty() ? 0 : 1);
+    for (size_t i = 0; i < helpers; ++i) m_threads.emplace_back([this] { work(); });
+}
+
+PictureBatch::~PictureBatch()
+{
+    finish();
+    OpenBatch() = m_outer;
+}
+
+void PictureBatch::work()
+{
+    for (size_t i = m_next++; i < m_items.size(); i = m_next++) {
+        Item& item = m_items[i];
+        QImageReader header(item.path);
+        header.setDecideFormatFromContent(true);
+        if (!header.canRead()) continue;   // the image finds it so again and says so
+        item.natural = header.size();
+        if (!item.natural.isValid() || item.natural.isEmpty()) continue;
+        item.image = DecodeAt(item.path, item.box, item.natural);
+    }
+}
+
+void PictureBatch::finish()
+{
+    if (m_finished) return;
+    m_finished = true;
+    work();
+    for (std::thread& t : m_threads) t.join();
+#if defined(__GLIBC__)
+    // Each thread freed what its decoder used into an arena of its own, which the
+    // allocator would keep: given back now.
+    if (!m_threads.empty()) malloc_trim(0);
+#endif
+    m_threads.clear();
+}
+
+bool PictureBatch::take(const QString& path, QSize size, QSize natural, QImage& out)
+{
+    PictureBatch* batch = OpenBatch();
+    if (!batch) return false;
+    batch->finish();
+    for (Item& item : batch->m_items) {
+        if (item.taken || item.path != path || item.box != size || item.natural != natural || item.image.isNull())
+            continue;
+        item.taken = true;
+        out = std::move(item.image);
+        item.image = QImage();
+        return true;
+    }
+    return false;
+}
 
 bool PictureData::load(const QString& path) { return load(path, std::optional<QSize>()); }
 bool PictureData::load(const QString& path, QSize box) { return load(path, std::optional<QSize>(box)); }
@@ -95,12 +185,8 @@ bool PictureData::load(const QString& path, std::optional<QSize> box)
 // Decodes the file at `size` where that is smaller than the picture's own, else at its own.
 bool PictureData::decode(QSize size) const
 {
-    QImageReader reader(m_path);
-    reader.setDecideFormatFromContent(true);
-    if (size.isValid() && !size.isEmpty() && m_natural.isValid()
-        && (size.width() < m_natural.width() || size.height() < m_natural.height()))
-        reader.setScaledSize(size.boundedTo(m_natural));
-    const QImage img = reader.read();
+    QImage img;
+    if (!PictureBatch::take(m_path, size, m_natural, img)) img = DecodeAt(m_path, size, m_natural);
     if (img.isNull())
         return false;
     m_pixmap = QPixmap::fromImage(img);

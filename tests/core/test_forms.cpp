@@ -1,5 +1,6 @@
 #include "support/QvTest.h"
 #include "core/forms/FormHost.h"
+#include "core/forms/PictureBatch.h"
 #include "core/services/layout/ScalableForm.h"
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
@@ -191,6 +192,23 @@ public:
         Command1.Move(9000, 7800, 1500, 495);
     }
     void Form_Load() override { FinishLoadFrame(); }
+};
+
+// Six stretched images side by side, each box a little wider than the one before.
+class frmPictureStrip : public Form {
+    QV_FORM(frmPictureStrip)
+public:
+    ControlArray<VbImage> Image1{this};
+    frmPictureStrip()
+    {
+        setScaleSize(10500, 3000);
+        for (int i = 0; i < 6; ++i) {
+            VbImage& image = Image1.add(i);
+            image.setStretch(true);
+            image.Move(60 + 1680.0 * i, 600, 1200 + 75.0 * i, 900);
+            image.setVisible(true);
+        }
+    }
 };
 
 // A window built step by step: controls made, brought to the front or sent to the back.
@@ -825,6 +843,75 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
         EXPECT_FALSE(f.Image1.trySetPicture(path)) << side;
         EXPECT_FALSE(f.Image1.hasPicture()) << side;
     }
+}
+
+TEST_F(FormsTest, PicturesDecodedSideBySideAreThoseDecodedOneByOne)
+{
+    // Photographs larger and smaller than their boxes, a PNG, a damaged one, a missing
+    // one, and one whose box grows after the batch is made.
+    const auto photo = [this](const QString& name, QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                img.setPixelColor(x, y, QColor::fromHsv((x * 360 / size.width()) % 360, 200, 60 + 180 * y / size.height()));
+        const QString path = tempPath(name);
+        EXPECT_TRUE(img.save(path));
+        return path;
+    };
+    QStringList paths = {photo(QStringLiteral("a.jpg"), {1600, 1200}), photo(QStringLiteral("b.png"), {300, 200}),
+                         photo(QStringLiteral("c.jpg"), {40, 30}), photo(QStringLiteral("d.jpg"), {800, 600}),
+                         tempPath(QStringLiteral("missing.jpg")), photo(QStringLiteral("f.jpg"), {1200, 900})};
+    QFile damaged(paths[3]);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray bytes = damaged.readAll();
+    for (qsizetype i = bytes.size() / 3; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    damaged.seek(0);
+    damaged.write(bytes);
+    damaged.close();
+
+    auto& f = Host().show<frmPictureStrip>();
+    const auto grow = [&f] { f.Image1(5).Move(f.Image1(5).Left(), 0, 1800, 1500); };
+    struct Shown {
+        bool read;
+        QSize decoded;
+        QImage drawn;
+    };
+    const auto showAll = [&f, &paths] {
+        std::vector<Shown> out;
+        for (int i = 0; i < 6; ++i) {
+            const bool read = f.Image1(i).trySetPicture(paths[i]);
+            out.push_back({read, f.Image1(i).pictureData().decodedSize(), QImage()});
+        }
+        for (int i = 0; i < 6; ++i) out[size_t(i)].drawn = f.Image1(i).grab().toImage();
+        return out;
+    };
+
+    grow();
+    const std::vector<Shown> alone = showAll();
+    for (int i = 0; i < 6; ++i) f.Image1(i).setPicture(QString());
+    f.Image1(5).Move(f.Image1(5).Left(), 600, 1575, 900);
+    std::vector<Shown> together;
+    {
+        std::vector<std::pair<const VbImage*, QString>> batch;
+        for (int i = 0; i < 6; ++i) batch.emplace_back(&f.Image1(i), paths[i]);
+        const PictureBatch decoding(batch);
+        grow();
+        together = showAll();
+    }
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const QSize box = f.Image1(i).size() * f.Image1(i).devicePixelRatioF();
+        EXPECT_EQ(together[size_t(i)].read, alone[size_t(i)].read);
+        EXPECT_EQ(together[size_t(i)].decoded, alone[size_t(i)].decoded);
+        EXPECT_TRUE(together[size_t(i)].decoded.width() <= box.width() && together[size_t(i)].decoded.height() <= box.height());
+        EXPECT_EQ(together[size_t(i)].drawn, alone[size_t(i)].drawn);
+    }
+    EXPECT_TRUE(alone[0].read && alone[1].read && alone[2].read && alone[5].read);
+    EXPECT_FALSE(alone[3].read) << "a damaged body is no picture";
+    EXPECT_FALSE(alone[4].read);
+    EXPECT_EQ(together[0].decoded, QSize(80, 60));
+    EXPECT_EQ(together[2].decoded, QSize(40, 30)) << "never larger than its own size";
+    EXPECT_EQ(together[5].decoded, QSize(120, 100)) << "decoded again at the size its box grew to";
 }
 
 // Colours set again and again (as a window of many labels does at its load) show as last

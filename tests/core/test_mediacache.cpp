@@ -93,6 +93,30 @@ TEST_F(MediaCacheTest, WithOnlyTheFrontPageOpenThePlayFoldersAreEmptied)
     ClearImportMediaFolders();   // no import folder: nothing to do
 }
 
+TEST_F(MediaCacheTest, AnEmptiedFolderIsEmptyAtOnceAndItsFilesGoMeanwhile)
+{
+    // audio/ holds files only; images/ a subfolder too; a folder set aside by a player
+    // that ended before it was deleted is still there.
+    fillCache();
+    const QString playFolder = state().TempFolder + QStringLiteral("/play");
+    const QString leftOver = playFolder + QStringLiteral("/.emptied-audio-1-1");
+    QDir().mkpath(leftOver);
+    WriteAll(leftOver + QStringLiteral("/old.wav"), "old");
+
+    ClearPlayMediaFolders();
+    EXPECT_TRUE(playFilesGone());
+    EXPECT_TRUE(QFileInfo(play(QStringLiteral("images"), QStringLiteral("keep"))).isDir()) << "subfolders stay";
+    ASSERT_TRUE(WaitForEmptiedFolders(10000));
+    EXPECT_EQ(QDir(playFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("images")}));
+
+    // The next file made there finds its folder made anew, private.
+    ExtractMediaFile("b", QStringLiteral("b.wav"), QStringLiteral("audio"), MediaOpen);
+    EXPECT_EQ(ReadAll(play(QStringLiteral("audio"), QStringLiteral("b.wav"))), QByteArrayLiteral("b"));
+    EXPECT_EQ(QFileInfo(playFolder + QStringLiteral("/audio")).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+}
+
 TEST_F(MediaCacheTest, AnotherWindowOfThisPlayerKeepsThePlayFolders)
 {
     const char* titles[] = {

@@ -14,7 +14,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdio>
 #include <dirent.h>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +77,16 @@ int TempFolderIfThere()
 // The file that records which package the play folders hold.
 const char kRecordName[] = ".unpacked";
 
+// Whether a folder entry is a folder (links are not followed).
+bool IsFolderEntry(int fd, const dirent* e)
+{
+    if (e->d_type != DT_UNKNOWN) return e->d_type == DT_DIR;
+    struct stat st {};
+    return ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsDotEntry(const dirent* e) { return qstrcmp(e->d_name, ".") == 0 || qstrcmp(e->d_name, "..") == 0; }
+
 // Deletes the files in the folder `name` of `at` (no subfolder, no link followed);
 // errors are ignored.
 void DeleteFilesIn(int at, const char* name)
@@ -84,12 +99,88 @@ void DeleteFilesIn(int at, const char* name)
         return;
     }
     while (const dirent* e = ::readdir(dir)) {
-        if (qstrcmp(e->d_name, ".") == 0 || qstrcmp(e->d_name, "..") == 0) continue;
-        struct stat st {};
-        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) continue;
+        if (IsDotEntry(e) || IsFolderEntry(fd, e)) continue;
         ::unlinkat(fd, e->d_name, 0);
     }
     ::closedir(dir);
+}
+
+// A media folder being emptied is first renamed to a name beginning with this, in its
+// mode folder; its files are deleted on a thread of their own and then the folder.
+const char kSetAsidePrefix[] = ".emptied-";
+
+// The folders set aside and not yet handed to a thread (each with a handle of the folder
+// holding it), and the threads deleting them, counted so that one can wait for them.
+struct SetAsideDeletion {
+    std::mutex mutex;
+    std::condition_variable done;
+    int running = 0;
+    std::vector<std::pair<int, std::vector<QByteArray>>> pending;   // window's thread only
+};
+
+SetAsideDeletion& setAsideDeletion()
+{
+    // Never destroyed: a thread still deleting when the program ends may not outlive it.
+    static auto* deletion = new SetAsideDeletion;
+    return *deletion;
+}
+
+// Deletes the folders `names` of the folder `at` (a handle it closes), files first; a
+// folder that still holds a subfolder stays.
+void DeleteFolders(int at, const std::vector<QByteArray>& names)
+{
+    for (const QByteArray& name : names) {
+        DeleteFilesIn(at, name.constData());
+        ::unlinkat(at, name.constData(), AT_REMOVEDIR);
+    }
+    ::close(at);
+}
+
+// Sets the folder `name` of the mode folder `at` aside under a new name, when it is a
+// real folder holding files and no subfolder (those stay where they are, so such a folder
+// is emptied in place). Returns the new name, or "" when it was not set aside.
+QByteArray SetAside(int at, const char* name)
+{
+    const int fd = OpenExistingFolder(at, name);
+    if (fd < 0) return {};
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return {};
+    }
+    bool files = false, folders = false;
+    while (const dirent* e = ::readdir(dir)) {
+        if (IsDotEntry(e)) continue;
+        if (IsFolderEntry(fd, e)) folders = true;
+        else files = true;
+    }
+    ::closedir(dir);
+    if (!files || folders) return {};
+    static int made = 0;
+    for (int n = 0; n < 100; ++n) {
+        const QByteArray aside = QByteArray(kSetAsidePrefix) + name + '-' + QByteArray::number(::getpid()) + '-'
+                               + QByteArray::number(++made);
+        if (::renameat2(at, name, at, aside.constData(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+// Folders set aside earlier and not deleted yet (their player ended first).
+std::vector<QByteArray> LeftAside(int at)
+{
+    std::vector<QByteArray> names;
+    const int fd = ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return names;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* e = ::readdir(dir))
+        if (qstrncmp(e->d_name, kSetAsidePrefix, sizeof kSetAsidePrefix - 1) == 0) names.emplace_back(e->d_name);
+    ::closedir(dir);
+    return names;
 }
 
 // Publishes this process's window titles to the other players of the same user
@@ -253,6 +344,8 @@ MediaWriter::MediaWriter(int mode) : m_mode(mode)
 
 MediaWriter::~MediaWriter()
 {
+    // What an emptying before the first file set aside is deleted once the files are in.
+    DeleteEmptiedFolders();
     drop();
     if (!m_kept)
         for (const auto& [dirFd, name] : m_madeFiles) ::unlinkat(dirFd, name.constData(), 0);
@@ -363,8 +456,24 @@ void EmptyModeFolder(const char* name)
     const FolderHandle mode(OpenExistingFolder(temp.fd, name));
     if (mode.fd < 0) return;
     if (qstrcmp(name, "play") == 0) ::unlinkat(mode.fd, kRecordName, 0);
-    DeleteFilesIn(mode.fd, "audio");
-    DeleteFilesIn(mode.fd, "images");
+    // Renamed aside, the folders are empty at once and their files go meanwhile; a
+    // folder that cannot be set aside is emptied here.
+    std::vector<QByteArray> aside = LeftAside(mode.fd);
+    for (const char* sub : {"audio", "images"}) {
+        QByteArray moved = SetAside(mode.fd, sub);
+        if (moved.isEmpty()) DeleteFilesIn(mode.fd, sub);
+        else aside.push_back(std::move(moved));
+    }
+    if (aside.empty()) return;
+    const int at = ::fcntl(mode.fd, F_DUPFD_CLOEXEC, 0);
+    if (at < 0) {
+        for (const QByteArray& n : aside) {
+            DeleteFilesIn(mode.fd, n.constData());
+            ::unlinkat(mode.fd, n.constData(), AT_REMOVEDIR);
+        }
+        return;
+    }
+    setAsideDeletion().pending.emplace_back(at, std::move(aside));
 }
 
 // The play folder's handle, for the record (-1 when there is none).
@@ -375,6 +484,37 @@ int PlayFolderIfThere()
 }
 
 } // namespace
+
+void DeleteEmptiedFolders()
+{
+    SetAsideDeletion& deletion = setAsideDeletion();
+    if (deletion.pending.empty()) return;
+    auto folders = std::move(deletion.pending);
+    deletion.pending.clear();
+    {
+        const std::lock_guard lock(deletion.mutex);
+        ++deletion.running;
+    }
+    const auto run = [folders = std::move(folders), &deletion] {
+        for (const auto& [at, names] : folders) DeleteFolders(at, names);
+        const std::lock_guard lock(deletion.mutex);
+        --deletion.running;
+        deletion.done.notify_all();
+    };
+    try {
+        std::thread(run).detach();
+    } catch (const std::system_error&) {
+        run();   // no thread to be had: deleted here
+    }
+}
+
+bool WaitForEmptiedFolders(int milliseconds)
+{
+    DeleteEmptiedFolders();
+    SetAsideDeletion& deletion = setAsideDeletion();
+    std::unique_lock lock(deletion.mutex);
+    return deletion.done.wait_for(lock, std::chrono::milliseconds(milliseconds), [&deletion] { return deletion.running == 0; });
+}
 
 void ClearMediaFolders(MediaFolderGroup group)
 {
@@ -390,12 +530,14 @@ void ClearMediaFolders(MediaFolderGroup group)
             return;
         }
         EmptyModeFolder("play");
+        DeleteEmptiedFolders();
         s.PlayMediaEmptied = true;
         return;
     }
-    case MediaFolderGroup::View: EmptyModeFolder("view"); return;
-    case MediaFolderGroup::Import: EmptyModeFolder("import"); return;
+    case MediaFolderGroup::View: EmptyModeFolder("view"); break;
+    case MediaFolderGroup::Import: EmptyModeFolder("import"); break;
     }
+    DeleteEmptiedFolders();
 }
 
 std::optional<UnpackedPackage> RecordedPlayPackage()

@@ -147,11 +147,20 @@ void RecordPlayPackage(const UnpackedPackage& unpacked);
 enum class MediaFolderGroup { Play, View, Import };
 
 // Empties audio/ and images/ of the group's folder (files only; subfolders and
-// errors are left alone). For Play it first looks for other player windows
+// errors are left alone). A folder holding files and no subfolder is renamed aside and
+// made anew when next written; its files are deleted on a thread of their own, with
+// any folder set aside earlier that is still there. For Play it first looks for other player windows
 // (FindOtherPlayerWindow) and deletes nothing when one is open. When the play folders
 // hold a package unpacked whole, their emptying waits for the next package to be
 // unpacked: if that is the same package, they are kept (SettlePlayMediaFolders).
 void ClearMediaFolders(MediaFolderGroup group);
+// Starts deleting the folders set aside by the emptyings since the last call (an emptying
+// before a package is unpacked leaves them until its files are in: the media writer's end
+// and the package reader's call it).
+void DeleteEmptiedFolders();
+// Waits at most `milliseconds` for the folders set aside to be deleted; true when none is
+// left to delete.
+bool WaitForEmptiedFolders(int milliseconds);
 inline void ClearPlayMediaFolders() { ClearMediaFolders(MediaFolderGroup::Play); }
 inline void ClearViewMediaFolders() { ClearMediaFolders(MediaFolderGroup::View); }
 inline void ClearImportMediaFolders() { ClearMediaFolders(MediaFolderGroup::Import); }

@@ -732,6 +732,10 @@ bool HasPackageMagic(const QString& path)
 int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
 {
     MediaModeFolder(mode);   // raises 5 for a mode no caller passes
+    // The play folders emptied for this package are deleted once it is read, or refused.
+    struct DeleteEmptied {
+        ~DeleteEmptied() { DeleteEmptiedFolders(); }
+    } deleteEmptied;
     QFile f;
     OpenExerciseFile(f, path);
     const QByteArray magic = f.read(16);
