@@ -124,7 +124,9 @@ VbControl::VbControl(Form* form, ControlKind kind, QWidget* self, QWidget* conta
     : m_form(form), m_kind(kind), m_self(self)
 {
     if (self) {
-        self->setParent(container ? container : form);
+        // A control made in its place already (a label, a text box) is not moved there again.
+        if (QWidget* place = container ? container : form; self->parentWidget() != place)
+            self->setParent(place);
         self->setAttribute(Qt::WA_DeleteOnClose, false);
         self->setFont(ControlFont());
     }

@@ -18,7 +18,9 @@ namespace qv {
 
 // ---------------------------------------------------------------- Label
 
-VbLabel::VbLabel(Form* form, QWidget* container) : QLabel(nullptr), VbControl(form, ControlKind::Label, this, container)
+// Made in its place: a widget moved into its window after it was made costs as much again.
+VbLabel::VbLabel(Form* form, QWidget* container)
+    : QLabel(container ? container : form), VbControl(form, ControlKind::Label, this, container)
 {
     m_back = QColor(0xF0, 0xF0, 0xF0);
     m_fore = Qt::black;
@@ -307,7 +309,7 @@ void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
 // ---------------------------------------------------------------- TextBox
 
 VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine)
-    : QWidget(nullptr), VbControl(form, ControlKind::TextBox, this, container)
+    : QWidget(container ? container : form), VbControl(form, ControlKind::TextBox, this, container)
 {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
