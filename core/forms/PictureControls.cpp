@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <system_error>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -109,7 +110,13 @@ PictureBatch::PictureBatch(const std::vector<std::pair<const VbImage*, QString>>
     // The window's thread decodes too, once it asks for the first picture.
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t helpers = std::min(m_items.size(), cores) - (m_items.empty() ? 0 : 1);
-    for (size_t i = 0; i < helpers; ++i) m_threads.emplace_back([this] { work(); });
+    for (size_t i = 0; i < helpers; ++i) {
+        try {
+            m_threads.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            break;   // no more threads to be had: the window's thread decodes the rest
+        }
+    }
 }
 
 PictureBatch::~PictureBatch()
