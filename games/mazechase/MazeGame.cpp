@@ -19,18 +19,7 @@ MazeGame::Setup MazeGame::setUp(quiz::QuizPairs pairs, int count)
     return Setup::Ready;
 }
 
-bool MazeGame::deal()
-{
-    while (static_cast<int>(m_questions.size()) <= m_step) {
-        std::optional<quiz::Question> q = m_deck.next();
-        if (!q) return false;
-        MazeQuestion mq{std::move(q->prompt), std::move(q->answer), {}};
-        for (int c = 0; c < kChoices; ++c)
-            mq.choices[static_cast<std::size_t>(c)] = std::move(q->alternatives.options[static_cast<std::size_t>(c)]);
-        m_questions.push_back(std::move(mq));
-    }
-    return true;
-}
+bool MazeGame::deal() { return m_deck.dealThrough(m_questions, m_step); }
 
 void MazeGame::start(std::vector<MazeQuestion> questions, int hiddenSquare)
 {

@@ -16,18 +16,7 @@ PoolGame::Setup PoolGame::setUp(quiz::QuizPairs pairs, int count)
     return Setup::Ready;
 }
 
-bool PoolGame::deal()
-{
-    while (static_cast<int>(m_questions.size()) <= m_step) {
-        std::optional<quiz::Question> q = m_deck.next();
-        if (!q) return false;
-        PoolQuestion pq{std::move(q->prompt), std::move(q->answer), {}};
-        for (int s = 0; s < kSlots; ++s)
-            pq.choices[static_cast<size_t>(s)] = std::move(q->alternatives.options[static_cast<size_t>(s)]);
-        m_questions.push_back(std::move(pq));
-    }
-    return true;
-}
+bool PoolGame::deal() { return m_deck.dealThrough(m_questions, m_step); }
 
 void PoolGame::start(std::vector<PoolQuestion> questions)
 {

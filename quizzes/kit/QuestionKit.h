@@ -16,6 +16,7 @@
 #include "core/services/exercise/ExercisePairs.h"
 #include <QHashFunctions>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -163,6 +164,22 @@ public:
     // The next question; nothing once all `count` are drawn (or when a pair has no
     // alternatives, which the caller's check rules out).
     std::optional<Question> next();
+    // Deals the next questions into `asked` until it holds the one at `step`: each as the
+    // game keeps it (its prompt, its right answer and its k choices in slot order). False
+    // when the deck gives out first.
+    template <typename Asked>
+    bool dealThrough(std::vector<Asked>& asked, int step)
+    {
+        while (static_cast<int>(asked.size()) <= step) {
+            std::optional<Question> q = next();
+            if (!q) return false;
+            Asked a{std::move(q->prompt), std::move(q->answer), {}};
+            const size_t filled = std::min(a.choices.size(), q->alternatives.options.size());
+            for (size_t s = 0; s < filled; ++s) a.choices[s] = std::move(q->alternatives.options[s]);
+            asked.push_back(std::move(a));
+        }
+        return true;
+    }
 
 private:
     QuizPairs m_pairs;

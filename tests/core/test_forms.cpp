@@ -832,13 +832,7 @@ TEST_F(FormsTest, StretchedPicturesAreDecodedAtTheSizeTheyAreShown)
 
     // A file whose header reads but whose body is damaged is no picture, whether its
     // box has a size or not yet: refused at once (its caller shows the placeholder).
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    for (qsizetype i = bytes.size() / 3; i < bytes.size(); ++i) bytes[i] = char(i * 7);
-    file.seek(0);
-    file.write(bytes);
-    file.close();
+    damageFrom(path, 3);
     for (const double side : {0.0, 1500.0}) {
         f.Image1.Move(0, 0, side, side);
         EXPECT_FALSE(f.Image1.trySetPicture(path)) << side;
@@ -862,13 +856,7 @@ TEST_F(FormsTest, PicturesDecodedSideBySideAreThoseDecodedOneByOne)
     QStringList paths = {photo(QStringLiteral("a.jpg"), {1600, 1200}), photo(QStringLiteral("b.png"), {300, 200}),
                          photo(QStringLiteral("c.jpg"), {40, 30}), photo(QStringLiteral("d.jpg"), {800, 600}),
                          tempPath(QStringLiteral("missing.jpg")), photo(QStringLiteral("f.jpg"), {1200, 900})};
-    QFile damaged(paths[3]);
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    QByteArray bytes = damaged.readAll();
-    for (qsizetype i = bytes.size() / 3; i < bytes.size(); ++i) bytes[i] = char(i * 7);
-    damaged.seek(0);
-    damaged.write(bytes);
-    damaged.close();
+    damageFrom(paths[3], 3);
 
     auto& f = Host().show<frmPictureStrip>();
     const auto grow = [&f] { f.Image1(5).Move(f.Image1(5).Left(), 0, 1800, 1500); };

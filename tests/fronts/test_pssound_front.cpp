@@ -248,13 +248,7 @@ TEST_F(PSFrontTest, APictureThatCannotBeReadShowsThePlaceholderAndAPairWithoutAS
     state().PSPicturePaths(6) = tempPath(QStringLiteral("ps/missing.png"));
     state().PSSoundPaths(0) = QString();
     // A picture whose header reads but whose body is damaged.
-    QFile damaged(state().PSPicturePaths(3));
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    QByteArray bytes = damaged.readAll();
-    for (qsizetype i = bytes.size() / 2; i < bytes.size(); ++i) bytes[i] = char(i * 7);
-    damaged.seek(0);
-    damaged.write(bytes);
-    damaged.close();
+    damageFrom(state().PSPicturePaths(3), 2);
     auto& f = open();
     EXPECT_EQ(f.Image2(1).Picture(), PlaceholderPictureResource());
     EXPECT_TRUE(f.Image2(1).hasPicture());

@@ -29,6 +29,17 @@ std::vector<QString> Texts(std::initializer_list<const char*> l)
     return v;
 }
 
+// Answers with shared, empty and case-different ones.
+std::vector<QString> SharedAndEmpty() { return Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}); }
+
+// Five hundred answers, every seventh empty, the others 120 words over and over.
+std::vector<QString> FiveHundredWithRepeats()
+{
+    std::vector<QString> v;
+    for (int i = 0; i < 500; ++i) v.push_back(i % 7 == 0 ? QString() : QStringLiteral("w%1").arg(i % 120));
+    return v;
+}
+
 // The exercise data of one pair per kind column, as the loaders leave it.
 void SetPairs(int kindCode)
 {
@@ -257,16 +268,15 @@ TEST(QuestionKit, QuestionsAreDifferentPairsWithTheirOwnAlternatives)
 // answers and on a long one.
 TEST(QuestionKit, TheDrawOfAllIsTheOneAnswerDrawInTurn)
 {
-    std::vector<QString> long_;
-    for (int i = 0; i < 500; ++i) long_.push_back(i % 7 == 0 ? QString() : QStringLiteral("w%1").arg(i % 120));
+    const std::vector<QString> long_ = FiveHundredWithRepeats();
     struct Case {
         const char* name;
         std::vector<QString> answers;
         int k;
     };
     const Case cases[] = {
-        {"shared and empty, three", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 3},
-        {"shared and empty, six", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 6},
+        {"shared and empty, three", SharedAndEmpty(), 3},
+        {"shared and empty, six", SharedAndEmpty(), 6},
         {"too few for one answer", Texts({"a", "b", "c", "", "a"}), 4},
         {"five hundred with repeats", long_, 4},
         {"five hundred with repeats, six", long_, 6},
@@ -323,16 +333,15 @@ TEST(QuestionKit, TheDrawOfAllIsTheOneAnswerDrawInTurn)
 // `count` are drawn.
 TEST(QuestionKit, TheDeckDrawsEachQuestionWhenItIsReached)
 {
-    std::vector<QString> long_;
-    for (int i = 0; i < 500; ++i) long_.push_back(i % 7 == 0 ? QString() : QStringLiteral("w%1").arg(i % 120));
+    const std::vector<QString> long_ = FiveHundredWithRepeats();
     struct Case {
         const char* name;
         std::vector<QString> answers;
         int k, count;
     };
     const Case cases[] = {
-        {"shared and empty, three, all", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 3, 11},
-        {"shared and empty, six, some", Texts({"uno", "dos", "tres", "uno", "", "cuatro", "dos", "cinco", "seis", "", "Uno"}), 6, 7},
+        {"shared and empty, three, all", SharedAndEmpty(), 3, 11},
+        {"shared and empty, six, some", SharedAndEmpty(), 6, 7},
         {"more asked than there are pairs", Texts({"a", "b", "c", "d"}), 3, 9},
         {"five hundred with repeats", long_, 6, 500},
         {"five hundred, forty asked", long_, 3, 40},

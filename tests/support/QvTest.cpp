@@ -124,6 +124,16 @@ QString QvTest::writeTemp(const QString& name, const QByteArray& bytes) const
     return path;
 }
 
+void QvTest::damageFrom(const QString& path, int part)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = bytes.size() / part; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    file.seek(0);
+    file.write(bytes);
+}
+
 void QvTest::pump(int rounds)
 {
     for (int i = 0; i < rounds; ++i) {

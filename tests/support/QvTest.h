@@ -132,6 +132,9 @@ protected:
     QString tempPath(const QString& name) const { return m_dir.filePath(name); }
     // A file of these bytes in the test's own folder; its path.
     QString writeTemp(const QString& name, const QByteArray& bytes) const;
+    // Overwrites the file's bytes from 1/`part` of its length on with noise: its header
+    // still reads, its body is damaged.
+    static void damageFrom(const QString& path, int part);
 
     QTemporaryDir m_dir;
     ScriptedMessages* messages = nullptr;
