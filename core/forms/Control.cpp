@@ -121,8 +121,10 @@ static const QFont& ControlFont()
 }
 
 VbControl::VbControl(Form* form, ControlKind kind, QWidget* self, QWidget* container)
-    : m_form(form), m_kind(kind), m_self(self)
+    : m_form(form), m_kind(kind), m_self(self), m_place(container ? container : form)
 {
+    if (!self)
+        m_drawnFont = ControlFont();
     if (self) {
         // A control made in its place already (a label, a text box) is not moved there again.
         if (QWidget* place = container ? container : form; self->parentWidget() != place)
@@ -149,9 +151,25 @@ void VbControl::Move(double left, double top, double width, double height)
     applyGeometry();
 }
 
+QWidget* VbControl::placeWidget() const { return m_self ? m_self->parentWidget() : m_place; }
+
+void VbControl::putFont(const QFont& f)
+{
+    if (m_self) {
+        m_self->setFont(f);
+        return;
+    }
+    m_drawnFont = f;
+    drawnChanged();
+}
+
 void VbControl::applyGeometry()
 {
-    if (!m_self || m_kind == ControlKind::Line)
+    if (!m_self) {
+        drawnChanged();
+        return;
+    }
+    if (m_kind == ControlKind::Line)
         return;
     const int x = TwipsToPixels(m_left);
     const int y = TwipsToPixels(m_top);
@@ -160,25 +178,37 @@ void VbControl::applyGeometry()
     m_self->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
 }
 
-bool VbControl::Visible() const { return m_self && !m_self->isHidden(); }
+bool VbControl::Visible() const { return m_self ? !m_self->isHidden() : m_drawnShown; }
 
 void VbControl::setVisible(bool v)
 {
-    if (!m_self) return;
+    if (!m_self) {
+        if (m_drawnShown == v) return;
+        m_drawnShown = v;
+        drawnChanged();
+        return;
+    }
     if (v) m_self->show(); else m_self->hide();
 }
 
-bool VbControl::Enabled() const { return m_self && m_self->isEnabled(); }
-void VbControl::setEnabled(bool v) { if (m_self) m_self->setEnabled(v); }
+bool VbControl::Enabled() const { return m_self ? m_self->isEnabled() : m_drawnEnabled; }
+void VbControl::setEnabled(bool v)
+{
+    if (m_self) {
+        m_self->setEnabled(v);
+    } else if (m_drawnEnabled != v) {
+        m_drawnEnabled = v;
+        drawnChanged();
+    }
+}
 
-QString VbControl::FontName() const { return m_self ? m_self->font().family() : QString(); }
+QString VbControl::FontName() const { return controlFont().family(); }
 void VbControl::setFontName(const QString& n)
 {
-    if (!m_self) return;
-    QFont f = m_self->font();
+    QFont f = controlFont();
     if (FontHas(f, QFont::FamiliesResolved, f.families() == QStringList(n))) return;
     f.setFamily(n);
-    m_self->setFont(f);
+    putFont(f);
 }
 
 void VbControl::setFontSize(double points)
@@ -191,40 +221,36 @@ void VbControl::setFontSize(double points)
 
 void VbControl::applyFont()
 {
-    if (!m_self) return;
-    QFont f = m_self->font();
+    QFont f = controlFont();
     const int pixels = FontPixels(m_fontSize);
     if (FontHas(f, QFont::SizeResolved, f.pixelSize() == pixels)) return;
     f.setPixelSize(pixels);
-    m_self->setFont(f);
+    putFont(f);
 }
 
-bool VbControl::FontBold() const { return m_self && m_self->font().bold(); }
+bool VbControl::FontBold() const { return controlFont().bold(); }
 void VbControl::setFontBold(bool b)
 {
-    if (!m_self) return;
-    QFont f = m_self->font();
+    QFont f = controlFont();
     if (FontHas(f, QFont::WeightResolved, f.weight() == (b ? QFont::Bold : QFont::Normal))) return;
     f.setBold(b);
-    m_self->setFont(f);
+    putFont(f);
 }
-bool VbControl::FontItalic() const { return m_self && m_self->font().italic(); }
+bool VbControl::FontItalic() const { return controlFont().italic(); }
 void VbControl::setFontItalic(bool b)
 {
-    if (!m_self) return;
-    QFont f = m_self->font();
+    QFont f = controlFont();
     if (FontHas(f, QFont::StyleResolved, f.style() == (b ? QFont::StyleItalic : QFont::StyleNormal))) return;
     f.setItalic(b);
-    m_self->setFont(f);
+    putFont(f);
 }
-bool VbControl::FontUnderline() const { return m_self && m_self->font().underline(); }
+bool VbControl::FontUnderline() const { return controlFont().underline(); }
 void VbControl::setFontUnderline(bool b)
 {
-    if (!m_self) return;
-    QFont f = m_self->font();
+    QFont f = controlFont();
     if (FontHas(f, QFont::UnderlineResolved, f.underline() == b)) return;
     f.setUnderline(b);
-    m_self->setFont(f);
+    putFont(f);
 }
 
 // A colour set again as it is draws nothing: an animation's tick sets every colour of
@@ -258,7 +284,10 @@ bool VbControl::isLightweight() const
 
 void VbControl::ZOrder(int position)
 {
-    if (!m_self) return;
+    if (!m_self) {
+        drawnZOrder(position);
+        return;
+    }
     // A label lowered or raised commutes with a restack; a button raised or lowered
     // must come after the restack a batch is waiting to do.
     if (!isLightweight() && m_form)
@@ -307,6 +336,10 @@ void VbControl::copyFrom(const VbControl& o)
     m_left = o.m_left; m_top = o.m_top; m_width = o.m_width; m_height = o.m_height;
     m_back = o.m_back; m_fore = o.m_fore;
     m_charset = o.m_charset;
+    if (!m_self) {
+        m_drawnFont = o.controlFont();
+        m_drawnEnabled = o.Enabled();
+    }
     if (m_self && o.m_self) {
         m_self->setFont(o.m_self->font());
         m_self->setToolTip(o.m_self->toolTip());

@@ -106,6 +106,11 @@ public:
 
     // Re-applies the stored geometry to the widget (after the container changed).
     void applyGeometry();
+    // Where the control stands: its widget's parent, or for a control drawn by its
+    // container, that container.
+    QWidget* placeWidget() const;
+    // The control's font as it shows.
+    QFont controlFont() const { return m_self ? m_self->font() : m_drawnFont; }
 
 protected:
     friend class Form;
@@ -113,6 +118,12 @@ protected:
     void fireMouse(const std::function<void(int, int, double, double)>& f, QMouseEvent* e);
     bool dispatchKey(QKeyEvent* e, bool down);   // true when the handler swallowed it
     void applyFont();
+    void putFont(const QFont& f);
+    // A control without a widget of its own (drawn by its container) keeps its font,
+    // visibility and enabled state here; every change that shows is told to it.
+    virtual void drawnChanged() {}
+    // Such a control brought to the front (0) or sent to the back of what its container draws.
+    virtual void drawnZOrder(int position) { (void)position; }
 
     Form* m_form;
     ControlKind m_kind;
@@ -125,6 +136,9 @@ protected:
     int m_charset = 0;
     QColor m_back, m_fore;
     bool m_pressed = false;
+    QWidget* m_place = nullptr;
+    QFont m_drawnFont;
+    bool m_drawnShown = true, m_drawnEnabled = true;
 };
 
 } // namespace qv

@@ -31,6 +31,10 @@ void ApplyDesign(VbControl& c, double left, double top, double width, double hei
         if (look.wrap) l->setWordWrap(true);
         if (look.autoSize) l->setAutoSize(true);
         if (look.caption) l->setCaption(caption);
+    } else if (auto* d = dynamic_cast<VbDrawnLabel*>(&c)) {
+        if (look.backStyle >= 0) d->setBackStyle(look.backStyle);
+        if (look.align >= 0) d->setAlignment(look.align);
+        if (look.caption) d->setCaption(caption);
     } else if (auto* s = dynamic_cast<VbShape*>(&c)) {
         if (look.shape >= 0) s->setShape(look.shape);
         if (look.fillStyle >= 0) s->setFillStyle(look.fillStyle);

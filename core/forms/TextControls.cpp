@@ -30,7 +30,7 @@ VbLabel::VbLabel(Form* form, QWidget* container)
     setMouseTracking(true);
 }
 
-QString VbLabel::Shown(const QString& caption)
+static QString ShownCaption(const QString& caption)
 {
     // Most captions hold no line break and no ampersand: they show as they are.
     if (!caption.contains(u'&') && !caption.contains(u'\r'))
@@ -48,6 +48,8 @@ QString VbLabel::Shown(const QString& caption)
     }
     return out;
 }
+
+QString VbLabel::Shown(const QString& caption) { return ShownCaption(caption); }
 
 // A hidden character (code 12) in a label's text: laid out and measured as an "X",
 // drawn as an empty box of that width.
@@ -241,26 +243,23 @@ void VbLabel::copyFrom(const VbControl& other)
     }
 }
 
-void VbLabel::paintEvent(QPaintEvent* e)
+// The places of the hidden characters in a caption as shown.
+static std::vector<int> HiddenPlaces(const QString& caption)
 {
     std::vector<int> hidden;
-    if (!m_elided && m_hasHidden) {
-        const QString shown = Shown(m_caption);
-        for (int i = 0; i < shown.size(); ++i)
-            if (shown[i] == QChar(kHiddenCharacter)) hidden.push_back(i);
-    }
-    if (hidden.empty()) {
-        QLabel::paintEvent(e);
-        return;
-    }
-    // The text as the label lays it out, each hidden place drawn as a box in place of
-    // the "X" it is measured as.
-    QPainter p(this);
-    drawFrame(&p);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    QTextLayout layout(text(), font());
-    QTextOption option(QLabel::alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QChar(kHiddenCharacter)) hidden.push_back(i);
+    return hidden;
+}
+
+// Draws `text` (hidden places measured as an "X") in `area` as a label lays it out, each
+// hidden place drawn as a box in place of its "X".
+static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& font, const QColor& ink, const QString& text,
+                                 const std::vector<int>& hidden, Qt::Alignment alignment, bool wordWrap)
+{
+    QTextLayout layout(text, font);
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     QList<QTextLayout::FormatRange> unseen;
     for (int place : hidden) {
@@ -279,10 +278,9 @@ void VbLabel::paintEvent(QPaintEvent* e)
         y += line.height();
     }
     layout.endLayout();
-    const QColor ink = palette().color(foregroundRole());
     p.setPen(ink);
     layout.draw(&p, area.topLeft());
-    const qreal cap = QFontMetricsF(font()).capHeight();
+    const qreal cap = QFontMetricsF(font).capHeight();
     p.setPen(QPen(ink, std::max<qreal>(1.0, cap / 9)));
     p.setBrush(Qt::NoBrush);
     for (int place : hidden) {
@@ -294,6 +292,23 @@ void VbLabel::paintEvent(QPaintEvent* e)
                           w * 0.7, cap));
     }
 }
+
+void VbLabel::paintEvent(QPaintEvent* e)
+{
+    const std::vector<int> hidden = !m_elided && m_hasHidden ? HiddenPlaces(Shown(m_caption)) : std::vector<int>();
+    if (hidden.empty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // The text as the label lays it out, each hidden place drawn as a box in place of
+    // the "X" it is measured as.
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    DrawWithHiddenPlaces(p, area, font(), palette().color(foregroundRole()), text(), hidden, QLabel::alignment(),
+                         m_wordWrap);
+}
+
 void VbLabel::mousePressEvent(QMouseEvent* e) { m_pressed = true; fireMouse(MouseDown, e); }
 void VbLabel::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -305,6 +320,190 @@ void VbLabel::mouseReleaseEvent(QMouseEvent* e)
 }
 void VbLabel::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
 void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
+
+// ---------------------------------------------------------------- Drawn label
+
+// The layer that draws a container's drawn labels: a widget over the whole container
+// that takes no input and draws nothing else. Made with the container's first drawn
+// label; the labels are drawn in the order they were made (or brought to the front).
+class DrawnLabelLayer : public QWidget {
+public:
+    explicit DrawnLabelLayer(QWidget* container) : QWidget(container)
+    {
+        setObjectName(QStringLiteral("DrawnLabelLayer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(container->rect());
+        container->installEventFilter(this);
+        show();
+    }
+    // The labels go with their container (they are the layer's children): none draws
+    // itself again once the layer is gone.
+    ~DrawnLabelLayer() override
+    {
+        for (VbDrawnLabel* label : m_labels)
+            label->m_layer = nullptr;
+    }
+    // The container's layer, made when it has none.
+    static DrawnLabelLayer* of(QWidget* container, Form* form)
+    {
+        if (auto* layer = container->findChild<DrawnLabelLayer*>(QStringLiteral("DrawnLabelLayer"), Qt::FindDirectChildrenOnly))
+            return layer;
+        auto* layer = new DrawnLabelLayer(container);
+        // It lies beneath the container's buttons and boxes, as labels do.
+        if (form) form->requestRestack();
+        return layer;
+    }
+    void add(VbDrawnLabel* label) { m_labels.push_back(label); }
+    void remove(VbDrawnLabel* label) { m_labels.erase(std::remove(m_labels.begin(), m_labels.end(), label), m_labels.end()); }
+    void toEnd(VbDrawnLabel* label, bool front)
+    {
+        remove(label);
+        if (front) m_labels.push_back(label);
+        else m_labels.insert(m_labels.begin(), label);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(o, e);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        const QRect area = e->rect();
+        for (const VbDrawnLabel* label : m_labels)
+            if (label->Visible() && label->pixelRect().intersects(area))
+                label->draw(p);
+    }
+
+private:
+    std::vector<VbDrawnLabel*> m_labels;
+};
+
+VbDrawnLabel::VbDrawnLabel(Form* form, QWidget* container) : VbControl(form, ControlKind::Label, nullptr, container)
+{
+    m_back = QColor(0xF0, 0xF0, 0xF0);
+    m_fore = Qt::black;
+    if (QWidget* place = placeWidget()) {
+        m_layer = DrawnLabelLayer::of(place, form);
+        m_layer->add(this);
+        setParent(m_layer);
+    }
+}
+
+VbDrawnLabel::~VbDrawnLabel()
+{
+    if (m_layer) {
+        m_layer->remove(this);
+        m_layer->update(m_drawnAt);
+    }
+}
+
+void VbDrawnLabel::setCaption(const QString& c)
+{
+    m_caption = c;
+    const QString shown = ShownCaption(c);
+    m_hasHidden = shown.contains(QChar(kHiddenCharacter));
+    m_text = m_hasHidden ? MeasuredText(shown) : shown;
+    drawnChanged();
+}
+
+void VbDrawnLabel::setAlignment(int a)
+{
+    m_alignment = a;
+    drawnChanged();
+}
+
+void VbDrawnLabel::setBackStyle(int s)
+{
+    m_backStyle = s;
+    drawnChanged();
+}
+
+void VbDrawnLabel::setBackColor(const QColor& c)
+{
+    m_back = c;
+    drawnChanged();
+}
+
+void VbDrawnLabel::setForeColor(const QColor& c)
+{
+    m_fore = c;
+    drawnChanged();
+}
+
+void VbDrawnLabel::copyFrom(const VbControl& other)
+{
+    VbControl::copyFrom(other);
+    if (auto* o = dynamic_cast<const VbDrawnLabel*>(&other)) {
+        m_alignment = o->m_alignment;
+        m_backStyle = o->m_backStyle;
+        setCaption(o->m_caption);
+    }
+}
+
+QRect VbDrawnLabel::pixelRect() const
+{
+    // As a widget is placed (see VbControl::applyGeometry).
+    const int x = TwipsToPixels(m_left), y = TwipsToPixels(m_top);
+    const int r = TwipsToPixels(m_left + m_width), b = TwipsToPixels(m_top + m_height);
+    return QRect(x, y, std::max(0, r - x), std::max(0, b - y));
+}
+
+void VbDrawnLabel::drawnChanged()
+{
+    if (!m_layer)
+        return;
+    // What was drawn goes, what is to be drawn comes (nothing happens before the layer shows).
+    const QRect now = Visible() ? pixelRect() : QRect();
+    if (now == m_drawnAt) {
+        m_layer->update(now);
+        return;
+    }
+    m_layer->update(m_drawnAt);
+    m_layer->update(now);
+    m_drawnAt = now;
+}
+
+void VbDrawnLabel::drawnZOrder(int position)
+{
+    if (!m_layer)
+        return;
+    m_layer->toEnd(this, position == 0);
+    m_layer->update(m_drawnAt);
+}
+
+void VbDrawnLabel::draw(QPainter& p) const
+{
+    const QRect r = pixelRect();
+    if (r.isEmpty())
+        return;
+    // As a label draws itself in its own widget: its back, then its text from its
+    // top-left corner, cut at its edges, in its font and colour (the window's font
+    // supplying what the label's own does not set).
+    p.setClipRect(r);
+    if (m_backStyle == 1)
+        p.fillRect(r, m_back);
+    if (!m_text.isEmpty()) {
+        const QFont font = m_drawnFont.resolve(m_layer->font());
+        const Qt::Alignment align =
+            Qt::AlignTop | (m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        if (m_hasHidden) {
+            DrawWithHiddenPlaces(p, r, font, m_fore, m_text, HiddenPlaces(ShownCaption(m_caption)), align, false);
+        } else {
+            // A text written right to left stands against the other side.
+            const bool rtl = m_text.isRightToLeft();
+            const Qt::Alignment shown = QStyle::visualAlignment(rtl ? Qt::RightToLeft : Qt::LeftToRight, align);
+            p.setFont(font);
+            p.setPen(m_fore);
+            p.drawText(r, int(shown) | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight), m_text);
+        }
+    }
+    p.setClipping(false);
+}
 
 // ---------------------------------------------------------------- TextBox
 

@@ -78,6 +78,49 @@ private:
     bool m_hasHidden = false;
 };
 
+class DrawnLabelLayer;
+
+// A label without a widget of its own, drawn by a layer over its container (beneath the
+// container's buttons and boxes, as every label lies): a window of hundreds of words
+// builds, shows and draws them at the cost of one widget. It has a label's caption,
+// alignment, back style, colours, font, place and visibility, and is drawn exactly as a
+// label draws them (one line of text, cut at its edges). It takes no mouse or keyboard
+// input: a click on it goes to what lies beneath.
+class VbDrawnLabel : public QObject, public VbControl {
+public:
+    explicit VbDrawnLabel(Form* form, QWidget* container = nullptr);
+    ~VbDrawnLabel() override;
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    // The text shown (the caption less its access-key marks).
+    QString text() const { return m_text; }
+    // 0 left, 1 right, 2 centre
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int a);
+    // 0 transparent, 1 opaque
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int s);
+    void setBackColor(const QColor& c) override;
+    void setForeColor(const QColor& c) override;
+    void copyFrom(const VbControl& other) override;
+    // Where it is drawn, in pixels of its container.
+    QRect pixelRect() const;
+    // Draws it (the painter on its layer, which lies over the whole container).
+    void draw(QPainter& p) const;
+
+protected:
+    void drawnChanged() override;
+    void drawnZOrder(int position) override;
+
+private:
+    friend class DrawnLabelLayer;
+    DrawnLabelLayer* m_layer = nullptr;
+    QString m_caption, m_text;
+    int m_alignment = 0, m_backStyle = 1;
+    bool m_hasHidden = false;
+    QRect m_drawnAt;   // the place last asked to be drawn (empty: none)
+};
+
 // Text box (one line, or several with MultiLine)
 class VbTextBox : public QWidget, public VbControl {
 public:

@@ -33,7 +33,7 @@ constexpr int Clear = 0, Opaque = 1;
 constexpr int kLines = kMaxTurns;
 constexpr double kBandTop = 720, kBandBottom = 6960 + 330;
 
-using LabelRow = ControlArray<VbLabel> F::*;
+using LabelRow = ControlArray<VbDrawnLabel> F::*;
 using BoxRow = ControlArray<VbTextBox> F::*;
 constexpr std::array<LabelRow, kLines> kWordLabels = {&F::Label1, &F::Label2, &F::Label3, &F::Label4, &F::Label5,
                                                       &F::Label6, &F::Label7, &F::Label8, &F::Label9, &F::Label10,
@@ -90,7 +90,7 @@ double BoldHeight(const QString& text, double points) { return textMeasurer().Te
 
 } // namespace
 
-ControlArray<VbLabel>& frmDialogueDDStart::WordLabels(int line) { return this->*kWordLabels.at(static_cast<size_t>(line)); }
+ControlArray<VbDrawnLabel>& frmDialogueDDStart::WordLabels(int line) { return this->*kWordLabels.at(static_cast<size_t>(line)); }
 ControlArray<VbTextBox>& frmDialogueDDStart::GapBoxes(int line) { return this->*kGapBoxes.at(static_cast<size_t>(line)); }
 
 frmDialogueDDStart::frmDialogueDDStart() : ActivityForm(FormName)
@@ -162,13 +162,13 @@ void frmDialogueDDStart::Form_Load()
 
     // Every line: its labels and boxes at the size its words fit, then placed.
     for (int k = 0; k < n; ++k) {
-        ControlArray<VbLabel>& labels = WordLabels(k);
+        ControlArray<VbDrawnLabel>& labels = WordLabels(k);
         ControlArray<VbTextBox>& boxes = GapBoxes(k);
         const LoadedLine loaded = LoadLine(m_game, k, m_band.fontSize, PlainWidth);
         const double top = CLng(m_band.tops[static_cast<size_t>(k)]);
         labels(0).setCaption(m_game.slot(k, 0));
         for (int w = 0; w <= m_game.wordCount(k); ++w) {
-            VbLabel& label = w == 0 ? labels(0) : labels.Load(w);
+            VbDrawnLabel& label = w == 0 ? labels(0) : labels.Load(w);
             label.setTop(top);
             label.setFontSize(loaded.fontSize);
             label.setFontBold(false);
@@ -207,7 +207,7 @@ void frmDialogueDDStart::Form_Load()
 
 void frmDialogueDDStart::ShowWord(int k, int w)
 {
-    VbLabel& label = WordLabels(k)(w);
+    VbDrawnLabel& label = WordLabels(k)(w);
     const GapState st = m_game.state(k, w);
     label.setCaption(m_game.labelText(k, w));
     label.setFontUnderline(st == GapState::Solved);
@@ -227,7 +227,7 @@ void frmDialogueDDStart::LayoutLine(int row)
     const int k = row - 1;
     if (k < 0 || k >= m_game.lineCount() || m_game.wordCount(k) == 0)
         return;
-    ControlArray<VbLabel>& labels = WordLabels(k);
+    ControlArray<VbDrawnLabel>& labels = WordLabels(k);
     ControlArray<VbTextBox>& boxes = GapBoxes(k);
     const double scale = CurrentLayoutScale();
     const int offset = CurrentLayoutOffsetX();
@@ -237,7 +237,7 @@ void frmDialogueDDStart::LayoutLine(int row)
         boxWidths[static_cast<size_t>(w)] = boxes.exists(w) ? boxes(w).Width() : 0;
 
     const LinePlaces p = PlaceLine(m_game, k, labels(1).FontSize(), start, limit, boxWidths, PlainWidth);
-    VbLabel& lead = labels(0);
+    VbDrawnLabel& lead = labels(0);
     lead.setFontSize(p.fontSize);
     lead.setCaption(m_game.slot(k, 0));
     lead.Move(p.leadLeft, lead.Top(), p.leadWidth, PlainHeight(lead.Caption(), p.fontSize));
@@ -246,7 +246,7 @@ void frmDialogueDDStart::LayoutLine(int row)
     const double rowHeight = PlainHeight(QStringLiteral("Xg"), p.fontSize);
     for (int w = 1; w <= m_game.wordCount(k); ++w) {
         const auto i = static_cast<size_t>(w);
-        VbLabel& label = labels(w);
+        VbDrawnLabel& label = labels(w);
         const double top = lead.Top() + p.row[i] * rowHeight;
         label.setFontSize(p.fontSize);
         label.Move(p.labelLeft[i], top, p.labelWidth[i], PlainHeight(label.Caption(), p.fontSize));

@@ -22,8 +22,9 @@ public:
     ControlArray<VbLabel> Label15{this};           // speaker labels "1 A:" .. "7 B:"
     VbLabel Label15HeightChecker{this};            // hidden: a speaker label's height
     // The words of lines 0 to 13: element 0 the lead before an open first gap, element w
-    // word w with its punctuation (only the punctuation after an open gap).
-    ControlArray<VbLabel> Label1{this}, Label2{this}, Label3{this}, Label4{this}, Label5{this}, Label6{this},
+    // word w with its punctuation (only the punctuation after an open gap). Drawn by the
+    // window (a dialogue has up to 280 words).
+    ControlArray<VbDrawnLabel> Label1{this}, Label2{this}, Label3{this}, Label4{this}, Label5{this}, Label6{this},
         Label7{this}, Label8{this}, Label9{this}, Label10{this}, Label11{this}, Label12{this}, Label13{this},
         Label14{this};
     // The gap boxes of lines 0 to 13, element w for word w when the load made it a gap
@@ -42,7 +43,7 @@ public:
     VbTimer& Timer1 = PositionTimer;               // no interval: it never fires
 
     // The labels and boxes of line k (0 to 13).
-    ControlArray<VbLabel>& WordLabels(int line);
+    ControlArray<VbDrawnLabel>& WordLabels(int line);
     ControlArray<VbTextBox>& GapBoxes(int line);
 
     // ---- Handlers ----

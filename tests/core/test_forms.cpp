@@ -175,6 +175,26 @@ public:
     }
 };
 
+// The same labels twice: as widgets on the left, drawn by the window on the right; a
+// button beside them.
+class frmDrawnLabels : public Form {
+    QV_FORM(frmDrawnLabels)
+public:
+    static constexpr double kRight = 4500;
+    ControlArray<VbLabel> Label1{this};
+    ControlArray<VbDrawnLabel> Label2{this};
+    VbCommandButton Command1{this};
+    frmDrawnLabels()
+    {
+        setScaleSize(9000, 4000);
+        Label1.add(0).Move(0, 0, 1500, 330);
+        Label2.add(0).Move(kRight, 0, 1500, 330);
+        Command1.Move(kRight + 3000, 0, 1200, 400);
+    }
+    void Form_MouseDown(int, int, double, double) override { ++presses; }
+    int presses = 0;
+};
+
 class frmScaled : public ScalableForm {
     QV_FORM(frmScaled)
 public:
@@ -986,6 +1006,100 @@ TEST_F(FormsTest, LabelsAndBoxesMadeByAHiddenLoadShowAsSet)
     // Colours set once the window shows take effect at once.
     f.Label1(1).setForeColor(Qt::black);
     EXPECT_EQ(f.Label1(1).palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// A label drawn by its window looks exactly as a label does, through every property its
+// window sets, on a member made and on members loaded from it; it lies beneath the
+// buttons, hides, moves and goes when unloaded, and a click on it goes to what lies beneath.
+TEST_F(FormsTest, ADrawnLabelLooksExactlyAsALabel)
+{
+    auto& f = Host().show<frmDrawnLabels>();
+    using Change = std::function<void(VbControl&)>;
+    const auto caption = [](const QString& text) {
+        return [text](VbControl& c) {
+            if (auto* l = dynamic_cast<VbLabel*>(&c)) l->setCaption(text);
+            else static_cast<VbDrawnLabel&>(c).setCaption(text);
+        };
+    };
+    const auto backStyle = [](int style) {
+        return [style](VbControl& c) {
+            if (auto* l = dynamic_cast<VbLabel*>(&c)) l->setBackStyle(style);
+            else static_cast<VbDrawnLabel&>(c).setBackStyle(style);
+        };
+    };
+    const auto alignment = [](int a) {
+        return [a](VbControl& c) {
+            if (auto* l = dynamic_cast<VbLabel*>(&c)) l->setAlignment(a);
+            else static_cast<VbDrawnLabel&>(c).setAlignment(a);
+        };
+    };
+    struct Step {
+        const char* what;
+        Change change;
+    };
+    const Step steps[] = {
+        {"a word", caption(QStringLiteral("¿Qué "))},
+        {"clear back", backStyle(0)},
+        {"larger, coloured", [](VbControl& c) { c.setFontSize(14); c.setForeColor(QColor(0x1E, 0x2A, 0x3A)); }},
+        {"underlined", [](VbControl& c) { c.setFontUnderline(true); }},
+        {"bold, opaque on blue", [&](VbControl& c) { c.setFontBold(true); backStyle(1)(c); c.setBackColor(QColor(0, 0, 0xC0)); }},
+        {"too long: cut at the edge", caption(QStringLiteral("Muchas gracias por todo, amigo"))},
+        {"centred", alignment(2)},
+        {"right", alignment(1)},
+        {"written right to left", caption(QString::fromUtf8("שלום עולם"))},
+        {"ampersands", caption(QStringLiteral("S&al && pimienta"))},
+        {"a hidden character", caption(QStringLiteral("I") + QChar(12) + QStringLiteral("I"))},
+        {"moved and resized", [](VbControl& c) { c.Move(c.Left() + 105, 600, 2400, 500); }},
+    };
+    const auto same = [&f](const VbControl& label, const VbControl& drawn) {
+        QCoreApplication::processEvents();
+        const QRect at(TwipsToPixels(label.Left()), TwipsToPixels(label.Top()), 200, 60);
+        const QImage a = f.grab(at).toImage();
+        const QImage b = f.grab(at.translated(TwipsToPixels(frmDrawnLabels::kRight), 0)).toImage();
+        return a == b;
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(f.Label1(0));
+        step.change(f.Label2(0));
+        EXPECT_TRUE(same(f.Label1(0), f.Label2(0)));
+        const int n = f.Label1.Count();
+        VbLabel& label = f.Label1.Load(n);
+        VbDrawnLabel& drawn = f.Label2.Load(n);
+        EXPECT_FALSE(drawn.Visible()) << "loaded hidden";
+        EXPECT_EQ(drawn.Caption(), f.Label2(0).Caption());
+        EXPECT_EQ(drawn.FontSize(), f.Label2(0).FontSize());
+        EXPECT_EQ(drawn.FontUnderline(), f.Label2(0).FontUnderline());
+        EXPECT_EQ(drawn.ForeColor(), f.Label2(0).ForeColor());
+        for (VbControl* c : {static_cast<VbControl*>(&label), static_cast<VbControl*>(&drawn)}) {
+            c->Move(c->Left(), 2000, c->Width(), c->Height());
+            c->setVisible(true);
+        }
+        EXPECT_TRUE(same(label, drawn));
+        f.Label1.Unload(n);
+        f.Label2.Unload(n);
+        EXPECT_TRUE(same(label, drawn)) << "both gone";
+    }
+    // Hidden: nothing drawn.
+    f.Label1(0).setVisible(false);
+    f.Label2(0).setVisible(false);
+    EXPECT_FALSE(f.Label2(0).Visible());
+    EXPECT_TRUE(same(f.Label1(0), f.Label2(0)));
+    // Beneath the buttons of its window; a click on it goes through it to the window.
+    VbDrawnLabel& over = f.Label2(0);
+    caption(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWW"))(over);
+    over.Move(frmDrawnLabels::kRight, 0, 4500, 400);
+    QCoreApplication::processEvents();
+    // (Inside its rounded corners.)
+    const QRect button = f.Command1.widget()->geometry().adjusted(4, 4, -4, -4);
+    const QImage without = f.grab(button).toImage();
+    over.setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.grab(button).toImage(), without);
+    const QPoint onWord(TwipsToPixels(frmDrawnLabels::kRight + 300), 5);
+    EXPECT_EQ(f.childAt(onWord), nullptr);
+    QTest::mouseClick(&f, Qt::LeftButton, {}, onWord);
+    EXPECT_EQ(f.presses, 1);
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)
