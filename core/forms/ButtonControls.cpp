@@ -1,6 +1,7 @@
 #include "ButtonControls.h"
 #include "Form.h"
 #include "Guard.h"
+#include "PictureControls.h"
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,7 +26,7 @@ void VbCommandButton::setCaption(const QString& c)
 void VbCommandButton::setPicture(const QString& path)
 {
     if (path.isEmpty()) { setIcon(QIcon()); return; }
-    setIcon(QIcon(path));
+    setIcon(DrawingIcon(path));
     setIconSize(size() * 0.8);
 }
 

@@ -3,14 +3,19 @@
 #include "Form.h"
 #include "SvgWords.h"
 #include "core/runtime/VbError.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <system_error>
@@ -470,5 +475,87 @@ void VbPictureBox::mouseReleaseEvent(QMouseEvent* e)
     if (self && wasPressed && rect().contains(e->position().toPoint())) fire(Click);
 }
 void VbPictureBox::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
+
+// ---------------------------------------------------------------- drawings as icons
+
+namespace {
+
+// The size a drawing is drawn at in box: its own size fitted, proportions kept.
+QSize FittedDrawingSize(const PictureData& drawing, QSize box)
+{
+    QSize size = drawing.drawing() ? drawing.drawing()->defaultSize() : QSize();
+    if (!size.isNull()) size.scale(box, Qt::KeepAspectRatio);
+    return size;
+}
+
+QPixmap DrawnAt(const PictureData& drawing, QSize size)
+{
+    if (size.isEmpty()) return QPixmap();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    drawing.paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
+class DrawingIconEngine : public QIconEngine {
+public:
+    explicit DrawingIconEngine(const QString& path) : m_path(path) { m_drawing.load(path); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        QSize pixels = rect.size();
+        if (painter->device()) pixels *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(pixels, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return FittedDrawingSize(m_drawing, size);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize fitted = FittedDrawingSize(m_drawing, size);
+        if (fitted.isEmpty()) return QPixmap();
+        const QString key = QStringLiteral("qv-drawing-icon:%1:%2x%3:%4:%5")
+                                .arg(m_path).arg(fitted.width()).arg(fitted.height()).arg(int(mode)).arg(int(state));
+        QPixmap pm;
+        if (QPixmapCache::find(key, &pm)) return pm;
+        pm = DrawnAt(m_drawing, fitted);
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption opt(0);
+            opt.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+            if (!generated.isNull()) pm = generated;
+        }
+        if (!pm.isNull()) QPixmapCache::insert(key, pm);
+        return pm;
+    }
+    QString key() const override { return QStringLiteral("qv-drawing"); }
+    QIconEngine* clone() const override { return new DrawingIconEngine(m_path); }
+    bool isNull() override { return !m_drawing.drawing(); }
+
+private:
+    QString m_path;
+    PictureData m_drawing;
+};
+
+bool IsDrawing(const QString& path) { return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
+
+} // namespace
+
+QIcon DrawingIcon(const QString& path)
+{
+    if (!IsDrawing(path)) return QIcon(path);
+    return QIcon(new DrawingIconEngine(path));
+}
+
+QPixmap DrawingPixmap(const QString& path, QSize box)
+{
+    if (!IsDrawing(path)) return QIcon(path).pixmap(box);
+    PictureData drawing;
+    if (!drawing.load(path)) return QPixmap();
+    return DrawnAt(drawing, FittedDrawingSize(drawing, box));
+}
 
 } // namespace qv

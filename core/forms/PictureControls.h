@@ -1,6 +1,7 @@
 #pragma once
 // Pictures: the picture holder, the image and the picture box.
 #include "Control.h"
+#include <QIcon>
 #include <QPixmap>
 #include <memory>
 #include <optional>
@@ -109,5 +110,13 @@ private:
     PictureData m_picture;
     int m_border = 1;
 };
+
+// A drawing (SVG) as a button's icon or a mouse pointer, drawn by the program itself at
+// the size asked, fitted with its proportions kept, as Qt's own SVG icons are; a disabled
+// button's icon gets the style's greyed look. Qt's SVG icon plugin and its plugin search
+// stay unloaded. Any other picture is handed to QIcon as it is.
+QIcon DrawingIcon(const QString& path);
+// The picture fitted into box (its proportions kept); null when it cannot be read.
+QPixmap DrawingPixmap(const QString& path, QSize box);
 
 } // namespace qv

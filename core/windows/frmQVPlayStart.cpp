@@ -10,7 +10,7 @@
 #include "core/services/settings/StartupSettings.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
-#include <QIcon>
+#include "core/forms/PictureControls.h"
 
 namespace qv {
 
@@ -143,7 +143,7 @@ void frmQVPlayStart::Form_Load()
         s.FullScreen = 0;
         CommonDialog1.FileName.clear();
 
-        const QPixmap pointer = QIcon(kTilePointer).pixmap(32, 32);
+        const QPixmap pointer = DrawingPixmap(kTilePointer, QSize(32, 32));
         if (!pointer.isNull()) {
             for (const KindFile& k : KindFiles())
                 TileOf(k.kind).setMousePointerIcon(pointer);

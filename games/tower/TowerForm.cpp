@@ -3,7 +3,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
-#include <QIcon>
+#include "core/forms/PictureControls.h"
 #include <cmath>
 
 namespace qv::tower {
@@ -301,7 +301,7 @@ void TowerForm::Image1_Click(int index)
     if (!m_game.armPlaySafe(index)) return;
     Image2(index).setVisible(true);
     Image1(index).setEnabled(false);
-    QPixmap pointer = QIcon(QStringLiteral(PICTURE("face.svg"))).pixmap(32, 32);
+    QPixmap pointer = DrawingPixmap(QStringLiteral(PICTURE("face.svg")), QSize(32, 32));
     setMousePointerIcon(pointer);
 }
 

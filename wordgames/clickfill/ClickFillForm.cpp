@@ -7,7 +7,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include <QFileInfo>
-#include <QIcon>
+#include "core/forms/PictureControls.h"
 #include <cmath>
 
 namespace qv::wordgames {
@@ -87,7 +87,7 @@ std::vector<VbControl*> AidRow(F& f)
 
 QPixmap BuyPointer()
 {
-    return QIcon(QStringLiteral(KIT_PICTURE("face"))).pixmap(32, 32);
+    return DrawingPixmap(QStringLiteral(KIT_PICTURE("face")), QSize(32, 32));
 }
 
 } // namespace

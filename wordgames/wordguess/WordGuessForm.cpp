@@ -7,7 +7,7 @@
 #include "core/state/ProgramState.h"
 #include "wordgames/kit/LabelEdges.h"
 #include "wordgames/kit/TextBoxFit.h"
-#include <QIcon>
+#include "core/forms/PictureControls.h"
 
 namespace qv::wordgames {
 
@@ -92,7 +92,7 @@ std::vector<Row> Design(const WordGuessPlaces& p)
     };
 }
 
-QPixmap BuyPointer() { return QIcon(QStringLiteral(KIT_PICTURE("face"))).pixmap(32, 32); }
+QPixmap BuyPointer() { return DrawingPixmap(QStringLiteral(KIT_PICTURE("face")), QSize(32, 32)); }
 
 } // namespace
 
