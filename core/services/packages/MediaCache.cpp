@@ -23,6 +23,7 @@
 #include <system_error>
 #include <thread>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -721,7 +722,11 @@ void DeleteEmptiedFolders()
         deletion.done.notify_all();
     };
     try {
-        std::thread(run).detach();
+        std::thread([run] {
+            // Housekeeping: it has the processor when the windows being built leave it.
+            ::setpriority(PRIO_PROCESS, ::gettid(), 19);
+            run();
+        }).detach();
     } catch (const std::system_error&) {
         run();   // no thread to be had: deleted here
     }
