@@ -534,9 +534,10 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine, bool editor
         setFocusProxy(m_multi);
     } else if (editorOnDemand) {
         m_onDemand = true;
-        // The box stands in the focus order for its editor.
+        // The box stands in the focus order for its editor, and shows its pointer.
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_InputMethodEnabled);
+        setCursor(Qt::IBeamCursor);
     } else {
         auto* lay = new QHBoxLayout(this);
         lay->setContentsMargins(0, 0, 0, 0);
@@ -564,6 +565,7 @@ void VbTextBox::setEditorOnDemand()
     m_onDemand = true;
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    setCursor(m_locked ? Qt::ArrowCursor : Qt::IBeamCursor);
     update();
 }
 
@@ -724,7 +726,10 @@ void VbTextBox::setLocked(bool l)
     m_locked = l;
     if (m_line) m_line->setReadOnly(l);
     else if (m_multi) m_multi->setReadOnly(l);
-    else update();
+    else {
+        setCursor(l ? Qt::ArrowCursor : Qt::IBeamCursor);
+        update();
+    }
 }
 
 void VbTextBox::setAlignment(int a)
@@ -823,6 +828,7 @@ void VbTextBox::copyFrom(const VbControl& other)
             m_back = o->m_back;
             m_fore = o->m_fore;
             m_backGiven = m_foreGiven = true;
+            if (m_locked) setCursor(Qt::ArrowCursor);
             update();
             return;
         }

@@ -1183,6 +1183,7 @@ TEST_F(FormsTest, ABoxMakingItsEditorOnDemandLooksAndTypesAsABoxWithItsEditor)
         EXPECT_FALSE(onDemand.hasEditor());
         EXPECT_TRUE(same(made, onDemand));
         EXPECT_EQ(onDemand.SelStart(), made.SelStart());
+        EXPECT_EQ(onDemand.widget()->cursor().shape(), made.editor()->cursor().shape()) << "the pointer over it";
         // Its editor made: nothing changes on the screen, and it has what the box had.
         onDemand.editor();
         EXPECT_TRUE(same(made, onDemand));
