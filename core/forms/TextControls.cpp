@@ -551,38 +551,20 @@ VbTextBox* VbTextBox::LoadedLike(Form* form, const VbTextBox& first)
     return new VbTextBox(form, first.placeWidget(), false, first.m_onDemand);
 }
 
-void VbTextBox::setEditorOnDemand()
-{
-    if (m_onDemand || m_multi)
-        return;
-    m_backGiven = PaletteHas(*m_line, QPalette::Base, m_back);
-    m_foreGiven = PaletteHas(*m_line, QPalette::Text, m_fore);
-    m_text = m_line->text();
-    setFocusProxy(nullptr);
-    delete layout();
-    delete m_line;
-    m_line = nullptr;
-    m_onDemand = true;
-    setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_InputMethodEnabled);
-    setCursor(m_locked ? Qt::ArrowCursor : Qt::IBeamCursor);
-    update();
-}
-
 // The height a one-line editor of this font takes at most (as a row of a layout).
 static int LineEditorHeight(const QFont& font, bool frame)
 {
-    // One editor, never shown, measures for every box; kept to the end of the program.
-    static QLineEdit* measure = new QLineEdit;
+    // Measured once for each font and frame by an editor made for it and never shown.
     static QHash<QString, int> heights;
     const QString key = font.key() + (frame ? u'1' : u'0');
     if (const auto it = heights.constFind(key); it != heights.cend())
         return *it;
-    measure->setFont(font);
-    measure->setFrame(frame);
+    QLineEdit measure;
+    measure.setFont(font);
+    measure.setFrame(frame);
     if (heights.size() >= 256)
         heights.clear();
-    return *heights.insert(key, measure->sizeHint().height());
+    return *heights.insert(key, measure.sizeHint().height());
 }
 
 QRect VbTextBox::editorPlace() const

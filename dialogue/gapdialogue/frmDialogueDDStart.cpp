@@ -96,17 +96,18 @@ ControlArray<VbTextBox>& frmDialogueDDStart::GapBoxes(int line) { return this->*
 frmDialogueDDStart::frmDialogueDDStart() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
+    // Up to 280 gap boxes, loaded from the first of their line: each makes its editor
+    // when the learner comes to it.
+    for (int k = 0; k < kLines; ++k)
+        GapBoxes(k).add(0, false, true);
     BuildDesign(*this, kDesign);
     BuildDesign(*this, std::span<const Row>(LineDesign()));
     bindFrame(&Command4, &Command2);
     bindCheck(&Command3);
     bindAccents(&Command1);
     framePlayer = &MediaPlayer1;
-    for (int k = 0; k < kLines; ++k) {
-        // Up to 280 gap boxes: each makes its editor when the learner comes to it.
-        GapBoxes(k)(0).setEditorOnDemand();
+    for (int k = 0; k < kLines; ++k)
         GapBoxes(k).Change = [this, k](int w) { Text_Change(k + 1, w); };
-    }
     Command3.Click = [this] { Command3_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
