@@ -26,7 +26,11 @@ T& ControlArray<T>::Load(int index)
     if (m_members.empty())
         Raise(340);
     T& first = *m_members.begin()->second;
-    auto* c = new T(m_form, first.placeWidget());
+    T* c = nullptr;
+    if constexpr (requires { T::LoadedLike(m_form, first); })
+        c = T::LoadedLike(m_form, first);
+    else
+        c = new T(m_form, first.placeWidget());
     c->copyFrom(first);
     c->setIndex(index);
     static_cast<VbControl*>(c)->setVisible(false);

@@ -2,6 +2,7 @@
 #include "Form.h"
 #include "Guard.h"
 #include "core/runtime/Conversions.h"
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -507,12 +508,22 @@ void VbDrawnLabel::draw(QPainter& p) const
 
 // ---------------------------------------------------------------- TextBox
 
-VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine)
+// A colour the editor's own palette holds already is not set again (nothing would change
+// but a new palette and a redraw).
+static bool PaletteHas(const QWidget& w, QPalette::ColorRole role, const QColor& c)
+{
+    const QPalette& pal = w.palette();
+    return pal.isBrushSet(QPalette::Active, role) && pal.color(role) == c;
+}
+
+VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine, bool editorOnDemand)
     : QWidget(container ? container : form), VbControl(form, ControlKind::TextBox, this, container)
 {
-    auto* lay = new QHBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
+    m_back = Qt::white;
+    m_fore = Qt::black;
     if (multiLine) {
+        auto* lay = new QHBoxLayout(this);
+        lay->setContentsMargins(0, 0, 0, 0);
         m_multi = new QPlainTextEdit(this);
         m_multi->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         // Lines wrap at words, so there is never anything to scroll sideways to.
@@ -520,22 +531,109 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine)
         lay->addWidget(m_multi);
         m_multi->installEventFilter(this);
         QObject::connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
+        setFocusProxy(m_multi);
+    } else if (editorOnDemand) {
+        m_onDemand = true;
+        // The box stands in the focus order for its editor.
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_InputMethodEnabled);
     } else {
-        m_line = new QLineEdit(this);
-        lay->addWidget(m_line);
-        m_line->installEventFilter(this);
-        QObject::connect(m_line, &QLineEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
+        auto* lay = new QHBoxLayout(this);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(makeLine());
+        setFocusProxy(m_line);
     }
-    setFocusProxy(editor());
-    m_back = Qt::white;
-    m_fore = Qt::black;
 }
 
-QWidget* VbTextBox::editor() const { return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_multi); }
+VbTextBox* VbTextBox::LoadedLike(Form* form, const VbTextBox& first)
+{
+    return new VbTextBox(form, first.placeWidget(), false, first.m_onDemand);
+}
+
+void VbTextBox::setEditorOnDemand()
+{
+    if (m_onDemand || m_multi)
+        return;
+    m_backGiven = PaletteHas(*m_line, QPalette::Base, m_back);
+    m_foreGiven = PaletteHas(*m_line, QPalette::Text, m_fore);
+    m_text = m_line->text();
+    setFocusProxy(nullptr);
+    delete layout();
+    delete m_line;
+    m_line = nullptr;
+    m_onDemand = true;
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    update();
+}
+
+// The height a one-line editor of this font takes at most (as a row of a layout).
+static int LineEditorHeight(const QFont& font, bool frame)
+{
+    // One editor, never shown, measures for every box; kept to the end of the program.
+    static QLineEdit* measure = new QLineEdit;
+    static QHash<QString, int> heights;
+    const QString key = font.key() + (frame ? u'1' : u'0');
+    if (const auto it = heights.constFind(key); it != heights.cend())
+        return *it;
+    measure->setFont(font);
+    measure->setFrame(frame);
+    if (heights.size() >= 256)
+        heights.clear();
+    return *heights.insert(key, measure->sizeHint().height());
+}
+
+QRect VbTextBox::editorPlace() const
+{
+    const int h = std::min(height(), LineEditorHeight(font(), m_borderStyle != 0));
+    return QRect(0, (height() - h) / 2, width(), h);
+}
+
+QLineEdit* VbTextBox::makeLine()
+{
+    m_line = new QLineEdit(this);
+    m_line->installEventFilter(this);
+    QObject::connect(m_line, &QLineEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
+    if (!m_onDemand)
+        return m_line;
+    // Made on demand: everything the box was given, in place over the whole box. Tab
+    // stops at the box, which hands its focus on to the editor.
+    m_line->setFocusPolicy(Qt::ClickFocus);
+    m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
+    m_line->setReadOnly(m_locked);
+    m_line->setAlignment(m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    m_line->setFrame(m_borderStyle != 0);
+    if (m_backGiven || m_foreGiven) {
+        QPalette pal = m_line->palette();
+        if (m_backGiven) pal.setColor(QPalette::Base, m_back);
+        if (m_foreGiven) pal.setColor(QPalette::Text, m_fore);
+        m_line->setPalette(pal);
+    }
+    m_settingText = true;
+    m_line->setText(m_text);
+    m_settingText = false;
+    m_text.clear();
+    m_line->setGeometry(editorPlace());
+    m_line->show();
+    return m_line;
+}
+
+QLineEdit* VbTextBox::line() const
+{
+    if (!m_line && !m_multi) const_cast<VbTextBox*>(this)->makeLine();
+    return m_line;
+}
+
+QWidget* VbTextBox::editor() const
+{
+    if (m_multi) return m_multi;
+    return line();
+}
 
 QString VbTextBox::Text() const
 {
     if (m_line) return m_line->text();
+    if (!m_multi) return m_text;
     QString t = m_multi->toPlainText();
     t.replace(u'\n', QStringLiteral("\r\n"));
     return t;
@@ -548,10 +646,16 @@ void VbTextBox::setText(const QString& t)
     const bool changed = v != Text();
     m_settingText = true;
     if (m_line) m_line->setText(v);
-    else {
+    else if (m_multi) {
         QString s = v;
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         m_multi->setPlainText(s);
+    } else {
+        // As the editor keeps it.
+        m_text = v.left(32767);
+        // A text written right to left is laid out by the editor itself.
+        if (m_text.isRightToLeft()) makeLine();
+        else update();
     }
     m_settingText = false;
     if (changed) fire(Change);
@@ -559,6 +663,8 @@ void VbTextBox::setText(const QString& t)
 
 int VbTextBox::SelStart() const
 {
+    // A text set puts the caret at its end.
+    if (!hasEditor()) return static_cast<int>(m_text.size());
     if (m_line) return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
     return m_multi->textCursor().selectionStart();
 }
@@ -566,7 +672,7 @@ int VbTextBox::SelStart() const
 void VbTextBox::setSelStart(int s)
 {
     s = std::clamp(s, 0, static_cast<int>(Text().size()));
-    if (m_line) m_line->setCursorPosition(s);
+    if (!m_multi) line()->setCursorPosition(s);
     else {
         // The box keeps a line end as one character: a place past its end is its end.
         auto c = m_multi->textCursor();
@@ -577,6 +683,7 @@ void VbTextBox::setSelStart(int s)
 
 int VbTextBox::SelLength() const
 {
+    if (!hasEditor()) return 0;
     if (m_line) return static_cast<int>(m_line->selectedText().size());
     auto c = m_multi->textCursor();
     return c.selectionEnd() - c.selectionStart();
@@ -585,7 +692,7 @@ int VbTextBox::SelLength() const
 void VbTextBox::setSelLength(int n)
 {
     const int s = SelStart();
-    if (m_line) m_line->setSelection(s, n);
+    if (!m_multi) line()->setSelection(s, n);
     else {
         auto c = m_multi->textCursor();
         c.setPosition(s);
@@ -596,7 +703,7 @@ void VbTextBox::setSelLength(int n)
 
 void VbTextBox::setSelText(const QString& t)
 {
-    if (m_line) m_line->insert(t);
+    if (!m_multi) line()->insert(t);
     else m_multi->insertPlainText(t);
 }
 
@@ -604,13 +711,20 @@ void VbTextBox::setMaxLength(int n)
 {
     m_maxLength = n;
     if (m_line) m_line->setMaxLength(n > 0 ? n : 32767);
+    else if (!m_multi && n > 0 && m_text.size() > n) {
+        // As the editor does: the text cut to the limit is a change.
+        m_text.truncate(n);
+        update();
+        fire(Change);
+    }
 }
 
 void VbTextBox::setLocked(bool l)
 {
     m_locked = l;
     if (m_line) m_line->setReadOnly(l);
-    else m_multi->setReadOnly(l);
+    else if (m_multi) m_multi->setReadOnly(l);
+    else update();
 }
 
 void VbTextBox::setAlignment(int a)
@@ -619,6 +733,10 @@ void VbTextBox::setAlignment(int a)
     const Qt::Alignment al = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     if (m_line) {
         m_line->setAlignment(al);
+        return;
+    }
+    if (!m_multi) {
+        update();
         return;
     }
     // Every line of a multi-line box follows the alignment.
@@ -630,21 +748,22 @@ void VbTextBox::setAlignment(int a)
 void VbTextBox::setBorderStyle(int b)
 {
     m_borderStyle = b;
-    if (m_line) m_line->setFrame(b != 0);
-    else m_multi->setFrameStyle(b ? QFrame::StyledPanel : QFrame::NoFrame);
-}
-
-// A colour the editor's own palette holds already is not set again (nothing would change
-// but a new palette and a redraw).
-static bool PaletteHas(const QWidget& w, QPalette::ColorRole role, const QColor& c)
-{
-    const QPalette& pal = w.palette();
-    return pal.isBrushSet(QPalette::Active, role) && pal.color(role) == c;
+    if (m_line) {
+        m_line->setFrame(b != 0);
+        if (m_onDemand) m_line->setGeometry(editorPlace());
+    }
+    else if (m_multi) m_multi->setFrameStyle(b ? QFrame::StyledPanel : QFrame::NoFrame);
+    else update();
 }
 
 void VbTextBox::setBackColor(const QColor& c)
 {
     m_back = c;
+    if (!hasEditor()) {
+        m_backGiven = true;
+        update();
+        return;
+    }
     if (PaletteHas(*editor(), QPalette::Base, c)) return;
     QPalette pal = editor()->palette();
     pal.setColor(QPalette::Base, c);
@@ -654,6 +773,11 @@ void VbTextBox::setBackColor(const QColor& c)
 void VbTextBox::setForeColor(const QColor& c)
 {
     m_fore = c;
+    if (!hasEditor()) {
+        m_foreGiven = true;
+        update();
+        return;
+    }
     if (PaletteHas(*editor(), QPalette::Text, c)) return;
     QPalette pal = editor()->palette();
     pal.setColor(QPalette::Text, c);
@@ -664,8 +788,16 @@ void VbTextBox::setForeColor(const QColor& c)
 // it was given one; set again only when it differs.
 void VbTextBox::applyEditorFont()
 {
-    if (editor()->font() == font()) return;
+    if (!hasEditor() || editor()->font() == font()) return;
     editor()->setFont(font());
+    if (m_onDemand) m_line->setGeometry(editorPlace());
+}
+
+void VbTextBox::syncEditorFont()
+{
+    if (!hasEditor()) return;
+    editor()->setFont(font());
+    if (m_onDemand) m_line->setGeometry(editorPlace());
 }
 
 void VbTextBox::setFontSize(double points)
@@ -683,6 +815,17 @@ void VbTextBox::copyFrom(const VbControl& other)
 {
     VbControl::copyFrom(other);
     if (auto* o = dynamic_cast<const VbTextBox*>(&other)) {
+        if (!hasEditor()) {
+            m_maxLength = o->m_maxLength;
+            m_locked = o->m_locked;
+            m_alignment = o->m_alignment;
+            m_borderStyle = o->m_borderStyle;
+            m_back = o->m_back;
+            m_fore = o->m_fore;
+            m_backGiven = m_foreGiven = true;
+            update();
+            return;
+        }
         // A new box has no limit of its own yet (setting it resets the editor's text).
         if (o->m_maxLength != m_maxLength) setMaxLength(o->m_maxLength);
         setLocked(o->m_locked);
@@ -701,12 +844,130 @@ void VbTextBox::copyFrom(const VbControl& other)
     }
 }
 
+// Drawn as its editor draws itself unfocused: the panel in the base colour (and the frame,
+// if it has one), then the text from the left (or as aligned), centred in the height, its
+// end in view when it is longer than the box.
+void VbTextBox::paintEvent(QPaintEvent*)
+{
+    if (hasEditor())
+        return;
+    // The editor's own margins around its text.
+    constexpr int kHorizontalMargin = 2;
+    QPainter p(this);
+    QPalette pal = palette();
+    if (m_backGiven) pal.setColor(QPalette::Base, m_back);
+    if (m_foreGiven) pal.setColor(QPalette::Text, m_fore);
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.palette = pal;
+    panel.rect = editorPlace();
+    panel.lineWidth = m_borderStyle ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (m_locked) panel.state |= QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    p.setClipRect(r);
+
+    // The text as the editor shows it: characters that draw nothing as spaces.
+    QString shown = m_text;
+    for (QChar& c : shown)
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar::ObjectReplacementCharacter)
+            c = QChar(0x20);
+    const QFontMetrics fm(font());
+    QTextLayout layout(shown, font());
+    QTextOption option = layout.textOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine text = layout.createLine();
+    layout.endLayout();
+
+    const int fmHeight = std::max(fm.boundingRect(shown).height(), fm.height());
+    const int top = r.y() + (r.height() - fmHeight + 1) / 2;
+    const QRect lineRect(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, fmHeight);
+    const int caretX = qRound(text.cursorToX(static_cast<int>(shown.size())));
+    const int widthUsed = qRound(text.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (widthUsed <= lineRect.width()) {
+        if (m_alignment == 1) scroll = widthUsed - lineRect.width() + 1;
+        else if (m_alignment == 2) scroll = (widthUsed - lineRect.width()) / 2;
+    } else if (caretX >= lineRect.width()) {
+        scroll = caretX - lineRect.width() + 1;
+    }
+    const QPoint topLeft = lineRect.topLeft() - QPoint(scroll, qRound(text.ascent()) - fm.ascent());
+    p.setPen(pal.text().color());
+    layout.draw(&p, topLeft, {}, r);
+}
+
+// A box without its editor makes it as it takes the focus and hands the focus on.
+void VbTextBox::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    if (m_onDemand) line()->setFocus(e->reason());
+}
+
+// A press on the box (before the editor was made) is the editor's: it places the caret.
+void VbTextBox::forwardMouse(QMouseEvent* e)
+{
+    // A press on the editor's place before the editor was made, and the moves and the
+    // release that follow it. Above and below that place the box takes no click, as a
+    // box with its editor.
+    const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if (press) m_forwarding = m_onDemand && !m_line && editorPlace().contains(e->position().toPoint());
+    if (!m_forwarding) {
+        e->ignore();
+        return;
+    }
+    if (press) line()->setFocus(Qt::MouseFocusReason);
+    if (e->type() == QEvent::MouseButtonRelease) m_forwarding = false;
+    QMouseEvent copy(e->type(), m_line->mapFrom(this, e->position()), e->scenePosition(), e->globalPosition(),
+                     e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    QCoreApplication::sendEvent(m_line, &copy);
+}
+
+void VbTextBox::mousePressEvent(QMouseEvent* e) { forwardMouse(e); }
+void VbTextBox::mouseReleaseEvent(QMouseEvent* e) { forwardMouse(e); }
+void VbTextBox::mouseMoveEvent(QMouseEvent* e) { forwardMouse(e); }
+void VbTextBox::mouseDoubleClickEvent(QMouseEvent* e) { forwardMouse(e); }
+
+// Tab from an editor made on demand: on from the box's own place in the focus order, as
+// the window would go on from a box whose editor was made with it.
+void VbTextBox::moveFocusOn(bool next)
+{
+    QWidget* window = this->window();
+    for (QWidget* w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w == window || w->window() != window || isAncestorOf(w))
+            continue;
+        QWidget* proxy = w;
+        while (proxy->focusProxy())
+            proxy = proxy->focusProxy();
+        const bool takesTab = (proxy->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        // A box whose editor stands after it in the order is reached at its editor going back.
+        const bool composite = proxy != w && (next ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy));
+        if (takesTab && !composite && w->isVisibleTo(window) && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
 bool VbTextBox::eventFilter(QObject* o, QEvent* e)
 {
     if (o == editor()) {
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
             auto* ke = static_cast<QKeyEvent*>(e);
             if (dispatchKey(ke, e->type() == QEvent::KeyPress)) return true;
+            if (m_onDemand && e->type() == QEvent::KeyPress && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)) {
+                moveFocusOn(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
         } else if (e->type() == QEvent::FocusIn) {
             fire(GotFocus);
         } else if (e->type() == QEvent::FocusOut) {
@@ -721,7 +982,12 @@ bool VbTextBox::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-void VbTextBox::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+void VbTextBox::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // An editor made on demand has no layout: it covers the box.
+    if (m_onDemand && m_line) m_line->setGeometry(editorPlace());
+}
 
 namespace {
 

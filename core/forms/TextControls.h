@@ -126,7 +126,20 @@ class VbTextBox : public QWidget, public VbControl {
 public:
     using VbControl::setVisible;
     using VbControl::setEnabled;
-    explicit VbTextBox(Form* form, QWidget* container = nullptr, bool multiLine = false);
+    explicit VbTextBox(Form* form, QWidget* container = nullptr, bool multiLine = false, bool editorOnDemand = false);
+    // A member loaded into an array is made like the array's lowest member.
+    static VbTextBox* LoadedLike(Form* form, const VbTextBox& first);
+    // A one-line box made with its editor on demand makes no editor until it takes the
+    // focus, is clicked or is asked for it (its selection, its editor): until then it
+    // draws itself exactly as its editor would, unfocused. A window of many boxes builds
+    // and shows at the cost of plain widgets. Tab and Shift+Tab from its editor go on in
+    // the focus order from the box.
+    bool editorOnDemand() const { return m_onDemand; }
+    // From now on a one-line box (and every member loaded from it) makes its editor on
+    // demand: the editor it has goes (its text, colours and settings stay the box's).
+    void setEditorOnDemand();
+    // Whether the editor has been made.
+    bool hasEditor() const { return m_line || m_multi; }
     QString Text() const;
     void setText(const QString& t);
     bool MultiLine() const { return m_multi != nullptr; }
@@ -148,6 +161,8 @@ public:
     void setFontSize(double points) override;
     void SetFocus();
     QWidget* editor() const;
+    // Gives the editor the box's font again (when it has an editor).
+    void syncEditorFont();
     void copyFrom(const VbControl& other) override;
     std::function<void()> Change;
 
@@ -171,14 +186,32 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 private:
     void applyEditorFont();
+    QLineEdit* makeLine();
+    QLineEdit* line() const;
+    void forwardMouse(QMouseEvent* e);
+    // Where a one-line editor stands in the box: its full width, at most its own height,
+    // in the middle of the box's height.
+    QRect editorPlace() const;
+    void moveFocusOn(bool next);
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
     int m_maxLength = 0;
     bool m_locked = false;
     int m_alignment = 0, m_borderStyle = 1;
     bool m_settingText = false;
+    bool m_onDemand = false;
+    bool m_forwarding = false;   // the mouse's press went on to the editor
+    // Before the editor is made: its text, and which colours were given it.
+    QString m_text;
+    bool m_backGiven = false, m_foreGiven = false;
 };
 
 } // namespace qv

@@ -102,8 +102,11 @@ frmDialogueDDStart::frmDialogueDDStart() : ActivityForm(FormName)
     bindCheck(&Command3);
     bindAccents(&Command1);
     framePlayer = &MediaPlayer1;
-    for (int k = 0; k < kLines; ++k)
+    for (int k = 0; k < kLines; ++k) {
+        // Up to 280 gap boxes: each makes its editor when the learner comes to it.
+        GapBoxes(k)(0).setEditorOnDemand();
         GapBoxes(k).Change = [this, k](int w) { Text_Change(k + 1, w); };
+    }
     Command3.Click = [this] { Command3_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };

@@ -195,6 +195,34 @@ public:
     int presses = 0;
 };
 
+// The same boxes twice: on the left with their editors made with them, on the right
+// making them on demand; buttons beside them.
+class frmBoxesOnDemand : public Form {
+    QV_FORM(frmBoxesOnDemand)
+public:
+    static constexpr double kRight = 4500;
+    VbCommandButton Command1{this};
+    ControlArray<VbTextBox> Text1{this};
+    VbCommandButton Command2{this};
+    VbCommandButton Command3{this};
+    ControlArray<VbTextBox> Text2{this};
+    VbCommandButton Command4{this};
+    frmBoxesOnDemand()
+    {
+        setScaleSize(9000, 4000);
+        Command1.Move(0, 3600, 1200, 400);
+        Text1.add(0).Move(0, 0, 1500, 330);
+        Command2.Move(1500, 3600, 1200, 400);
+        Command3.Move(kRight, 3600, 1200, 400);
+        Text2.add(0).Move(kRight, 0, 1500, 330);
+        Text2(0).setEditorOnDemand();
+        Command4.Move(kRight + 1500, 3600, 1200, 400);
+        Text1.Change = [this](int) { ++changes[0]; };
+        Text2.Change = [this](int) { ++changes[1]; };
+    }
+    int changes[2] = {0, 0};
+};
+
 class frmScaled : public ScalableForm {
     QV_FORM(frmScaled)
 public:
@@ -1100,6 +1128,130 @@ TEST_F(FormsTest, ADrawnLabelLooksExactlyAsALabel)
     EXPECT_EQ(f.childAt(onWord), nullptr);
     QTest::mouseClick(&f, Qt::LeftButton, {}, onWord);
     EXPECT_EQ(f.presses, 1);
+}
+
+// A box making its editor on demand looks exactly as a box with its editor through every
+// property a window sets, on the member made and on members loaded from it; focused,
+// clicked or asked for its selection it has its editor, with the same text, caret and
+// selection as the other; Tab and Shift+Tab go through the boxes in the same order.
+TEST_F(FormsTest, ABoxMakingItsEditorOnDemandLooksAndTypesAsABoxWithItsEditor)
+{
+    auto& f = Host().show<frmBoxesOnDemand>();
+    EXPECT_TRUE(f.Text2(0).editorOnDemand());
+    EXPECT_FALSE(f.Text2(0).hasEditor());
+    using Change = std::function<void(VbTextBox&)>;
+    struct Step {
+        const char* what;
+        Change change;
+    };
+    const Step steps[] = {
+        {"a letter", [](VbTextBox& b) { b.setText(QStringLiteral("H")); }},
+        {"no frame, white, coloured text", [](VbTextBox& b) { b.setBorderStyle(0); b.setBackColor(Qt::white); b.setForeColor(QColor(0x1E, 0x2A, 0x3A)); }},
+        {"larger", [](VbTextBox& b) { b.setFontSize(14); }},
+        {"tall letters", [](VbTextBox& b) { b.setText(QString::fromUtf8("¿Ĝå_gÉ")); }},
+        {"longer than the box", [](VbTextBox& b) { b.setText(QStringLiteral("Muchas gracias por todo, amigo mio")); }},
+        {"centred, short", [](VbTextBox& b) { b.setAlignment(2); b.setText(QStringLiteral("Muy")); }},
+        {"right", [](VbTextBox& b) { b.setAlignment(1); }},
+        {"framed, locked, coloured", [](VbTextBox& b) { b.setBorderStyle(1); b.setLocked(true); b.setBackColor(QColor(0xFF, 0xF0, 0xC0)); }},
+        {"a line break and a tab", [](VbTextBox& b) { b.setAlignment(0); b.setText(QStringLiteral("a\tb\r\nc")); }},
+        {"limited", [](VbTextBox& b) { b.setMaxLength(3); b.setText(QStringLiteral("abcdef")); }},
+        {"small and short", [](VbTextBox& b) { b.setFontSize(8); b.Move(b.Left(), b.Top(), 600, 200); }},
+        {"disabled", [](VbTextBox& b) { b.setEnabled(false); }},
+    };
+    const auto same = [&f](const VbTextBox& made, const VbTextBox& onDemand) {
+        QCoreApplication::processEvents();
+        const QRect at(TwipsToPixels(made.Left()), TwipsToPixels(made.Top()), 200, 60);
+        return f.grab(at).toImage() == f.grab(at.translated(TwipsToPixels(frmBoxesOnDemand::kRight), 0)).toImage();
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(f.Text1(0));
+        step.change(f.Text2(0));
+        EXPECT_EQ(f.Text2(0).Text(), f.Text1(0).Text());
+        EXPECT_EQ(f.changes[1], f.changes[0]) << "a Change for every change of text";
+        EXPECT_FALSE(f.Text2(0).hasEditor());
+        EXPECT_TRUE(same(f.Text1(0), f.Text2(0)));
+        const int n = f.Text1.Count();
+        VbTextBox& made = f.Text1.Load(n);
+        VbTextBox& onDemand = f.Text2.Load(n);
+        EXPECT_TRUE(onDemand.editorOnDemand());
+        for (VbTextBox* b : {&made, &onDemand}) {
+            b->Move(b->Left(), 1500, b->Width(), b->Height());
+            b->setText(f.Text1(0).Text());
+            b->setVisible(true);
+        }
+        EXPECT_FALSE(onDemand.hasEditor());
+        EXPECT_TRUE(same(made, onDemand));
+        EXPECT_EQ(onDemand.SelStart(), made.SelStart());
+        // Its editor made: nothing changes on the screen, and it has what the box had.
+        onDemand.editor();
+        EXPECT_TRUE(same(made, onDemand));
+        EXPECT_EQ(onDemand.Text(), made.Text());
+        f.Text1.Unload(n);
+        f.Text2.Unload(n);
+    }
+
+    // A click places the caret where it falls, as in a box with its editor.
+    for (auto* a : {&f.Text1, &f.Text2}) {
+        VbTextBox& b = a->Load(a->Count());
+        b.setEnabled(true);
+        b.setLocked(false);
+        b.setMaxLength(0);
+        b.setFontSize(14);
+        b.Move(b.Left(), 2200, 2400, 400);
+        b.setText(QStringLiteral("abcdefgh"));
+        b.setVisible(true);
+    }
+    VbTextBox& made = f.Text1(f.Text1.UBound());
+    VbTextBox& clicked = f.Text2(f.Text2.UBound());
+    ASSERT_FALSE(clicked.hasEditor());
+    QCoreApplication::processEvents();
+    for (VbTextBox* b : {&made, &clicked}) {
+        QWidget* at = f.childAt(b->widget()->geometry().topLeft() + QPoint(40, 10));
+        ASSERT_NE(at, nullptr);
+        QTest::mouseClick(at, Qt::LeftButton, {}, at->mapFrom(&f, b->widget()->geometry().topLeft() + QPoint(40, 10)));
+        EXPECT_EQ(QApplication::focusWidget(), b->editor());
+    }
+    EXPECT_TRUE(clicked.hasEditor());
+    EXPECT_EQ(clicked.SelStart(), made.SelStart());
+    EXPECT_GT(clicked.SelStart(), 0);
+    EXPECT_LT(clicked.SelStart(), 8);
+    // Typed into, both change alike.
+    QTest::keyClicks(clicked.editor(), QStringLiteral("XY"));
+    QTest::keyClicks(made.editor(), QStringLiteral("XY"));
+    EXPECT_EQ(clicked.Text(), made.Text());
+
+    // Tab and Shift+Tab go through buttons and boxes in the order they were made (the
+    // buttons first, the members made in the window's body after them), the boxes on
+    // demand at their places among the others.
+    for (auto* a : {&f.Text1, &f.Text2})
+        for (int i : a->indices())
+            if (i > 0) a->Unload(i);
+    for (auto* a : {&f.Text1, &f.Text2}) {
+        (*a)(0).setEnabled(true);
+        for (int i = 1; i <= 2; ++i) {
+            VbTextBox& b = a->Load(i);
+            b.Move(b.Left(), 600.0 * i, 1500, 330);
+            b.setVisible(true);
+        }
+    }
+    ASSERT_FALSE(f.Text2(1).hasEditor());
+    const auto walk = [](QWidget* from, Qt::KeyboardModifiers modifiers) {
+        from->setFocus(Qt::OtherFocusReason);
+        std::vector<QWidget*> seen;
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            seen.push_back(QApplication::focusWidget());
+        }
+        return seen;
+    };
+    const std::vector<QWidget*> forward = walk(f.Command1.widget(), Qt::NoModifier);
+    const std::vector<QWidget*> back = walk(f.Command1.widget(), Qt::ShiftModifier);
+    QWidget* c[] = {nullptr, f.Command1.widget(), f.Command2.widget(), f.Command3.widget(), f.Command4.widget()};
+    const auto t1 = [&f](int i) { return f.Text1(i).editor(); };
+    const auto t2 = [&f](int i) { return f.Text2(i).editor(); };
+    EXPECT_EQ(forward, (std::vector<QWidget*>{c[2], c[3], c[4], t1(0), t2(0), t1(1), t1(2), t2(1), t2(2), c[1]}));
+    EXPECT_EQ(back, (std::vector<QWidget*>{t2(2), t2(1), t1(2), t1(1), t2(0), t1(0), c[4], c[3], c[2], c[1]}));
 }
 
 TEST_F(FormsTest, ShapesFillSolidClearOrWithLinesOfTheFillColourOverTheBack)

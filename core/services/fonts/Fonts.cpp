@@ -190,7 +190,7 @@ void SetFormFonts(Form& f)
         c->setFontName(QStringLiteral("Arial"));
         c->setFontCharset(charset);
         if (auto* tb = dynamic_cast<VbTextBox*>(c))
-            tb->editor()->setFont(tb->font());
+            tb->syncEditorFont();
     }
 }
 

@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <dirent.h>
 #include <mutex>
 #include <system_error>
@@ -344,6 +346,7 @@ MediaWriter::MediaWriter(int mode) : m_mode(mode)
 
 MediaWriter::~MediaWriter()
 {
+    joinLanes(true);
     // What an emptying before the first file set aside is deleted once the files are in.
     DeleteEmptiedFolders();
     drop();
@@ -369,24 +372,13 @@ const MediaWriter::Folder& MediaWriter::folder(const QString& subFolder)
 bool MediaWriter::begin(const QString& fileName, const QString& subFolder)
 {
     drop();
+    finish();   // the copies asked for first come first
     if (!subFolder.isEmpty() && SafeMediaName(subFolder) != subFolder) Raise(5);
-    if (m_modeFd < 0) {
-        StartPublishingWindowTitles();
-        if (m_mode == MediaOpen) SettlePlayMediaFolders(UnpackedPackage(), {});
-        m_tempFd = OpenTempFolder();
-        m_modeFd = OpenPrivateFolder(m_tempFd, Native(MediaModeFolder(m_mode)));
-    }
+    open();
     if (subFolder.isEmpty()) return false;
 
     const Folder& f = folder(subFolder);
-    const QString safe = SafeMediaName(fileName.trimmed());
-    if (safe.isEmpty()) Raise(52);
-    const QString name = CacheFileName(safe);
-    ProgramState& s = state();
-    s.MediaFolder = f.path;
-    // Joined by hand: QDir would take a name that starts with ':' for a resource path.
-    s.MediaPath = f.path + u'/' + name;
-
+    const QString name = placeName(f, fileName);
     const QByteArray native = Native(name);
     const int fd = ::openat(f.fd, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     const QString key = subFolder + u'/' + name;
@@ -444,6 +436,233 @@ void MediaWriter::put(const QByteArray& bytes, const QString& fileName, const QS
     if (!begin(fileName, subFolder)) return;
     write(bytes.constData(), bytes.size());
     end();
+}
+
+void MediaWriter::open()
+{
+    if (m_modeFd >= 0) return;
+    StartPublishingWindowTitles();
+    if (m_mode == MediaOpen) SettlePlayMediaFolders(UnpackedPackage(), {});
+    m_tempFd = OpenTempFolder();
+    m_modeFd = OpenPrivateFolder(m_tempFd, Native(MediaModeFolder(m_mode)));
+}
+
+QString MediaWriter::placeName(const Folder& f, const QString& fileName)
+{
+    const QString safe = SafeMediaName(fileName.trimmed());
+    if (safe.isEmpty()) Raise(52);
+    const QString name = CacheFileName(safe);
+    ProgramState& s = state();
+    s.MediaFolder = f.path;
+    // Joined by hand: QDir would take a name that starts with ':' for a resource path.
+    s.MediaPath = f.path + u'/' + name;
+    return name;
+}
+
+// The copies into one folder, made in the order asked by a thread of their own (or, when
+// no thread can be had, at once by the caller). The thread allocates nothing: the jobs and
+// what became of each are the owner's, who reads them once the thread has ended.
+struct MediaWriter::Lane {
+    enum class Outcome : unsigned char { Waiting, Made, FoundThere, Failed };
+    struct Job {
+        qint64 order;
+        QByteArray name;   // native
+        int source;
+        qint64 offset, length;
+        Outcome outcome = Outcome::Waiting;
+    };
+    // A source that ended before its bytes did.
+    static constexpr int kSourceEnded = -1;
+
+    // madeBefore: the names of the folder this writer made before the lane began.
+    Lane(int dirFd, QString sub, std::vector<QByteArray> madeBefore)
+        : dir(dirFd), subFolder(std::move(sub)), m_madeBefore(std::move(madeBefore))
+    {
+        try {
+            m_thread = std::thread([this] { serve(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the copies are made as they are asked for.
+        }
+    }
+    ~Lane() { join(true); }
+
+    void add(Job job)
+    {
+        if (!m_thread.joinable()) {
+            jobs.push_back(std::move(job));
+            run(jobs.back());
+            return;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            jobs.push_back(std::move(job));   // the jobs before keep their places
+        }
+        m_wake.notify_one();
+    }
+    void join(bool cancel)
+    {
+        if (!m_thread.joinable()) return;
+        if (cancel) m_cancelled = true;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    const int dir;
+    const QString subFolder;
+    std::deque<Job> jobs;
+    // Read once the thread has ended:
+    bool foundOthers = false;
+    qint64 failedAt = -1;            // the order of the first copy that failed
+    int failure = 0;                 // its errno, or kSourceEnded
+
+private:
+    void serve()
+    {
+        for (size_t next = 0;; ++next) {
+            Job* job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this, next] { return m_closing || next < jobs.size(); });
+                if (next >= jobs.size()) return;
+                job = &jobs[next];
+            }
+            run(*job);
+        }
+    }
+
+    void run(Job& job)
+    {
+        // After a failure the package is refused: what follows is not made.
+        if (failedAt >= 0 || m_cancelled) return;
+        const int fd = ::openat(dir, job.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno != EEXIST) return fail(job, errno);
+            // Already there (a link too): used as it is, never written through.
+            job.outcome = Outcome::FoundThere;
+            if (!foundOthers && !madeHere(job)) foundOthers = true;
+            return;
+        }
+        int error = fill(fd, job);
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error != 0) {
+            ::unlinkat(dir, job.name.constData(), 0);
+            return fail(job, error);
+        }
+        job.outcome = Outcome::Made;
+    }
+    void fail(Job& job, int error)
+    {
+        job.outcome = Outcome::Failed;
+        failedAt = job.order;
+        failure = error;
+    }
+    // Whether a name found there was made by this writer (a package naming a file twice).
+    bool madeHere(const Job& job)
+    {
+        for (const QByteArray& name : m_madeBefore)
+            if (name == job.name) return true;
+        const std::lock_guard lock(m_mutex);   // the owner may be adding jobs meanwhile
+        for (const Job& earlier : jobs) {
+            if (&earlier == &job) break;
+            if (earlier.outcome == Outcome::Made && earlier.name == job.name) return true;
+        }
+        return false;
+    }
+
+    // The job's bytes into the file: copied by the kernel, or read and written where it
+    // cannot (a source on another file system); 0, an errno or kSourceEnded.
+    int fill(int fd, const Job& job)
+    {
+        loff_t from = job.offset;
+        qint64 left = job.length;
+        while (left > 0 && !m_plainCopy) {
+            const ssize_t n = ::copy_file_range(job.source, &from, fd, nullptr, size_t(left), 0);
+            if (n > 0) {
+                left -= n;
+            } else if (n == 0) {
+                return kSourceEnded;
+            } else if (errno != EINTR) {
+                // Not to be had here, or a failure: the rest is read and written, which
+                // tells a source that cannot be read from a file that cannot be written.
+                m_plainCopy = true;
+            }
+        }
+        while (left > 0) {
+            const qint64 piece = std::min<qint64>(left, qint64(1) << 20);
+            if (m_buffer.size() < size_t(piece)) m_buffer.resize(size_t(piece));
+            const ssize_t got = ::pread(job.source, m_buffer.data(), size_t(piece), from);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return kSourceEnded;
+            for (ssize_t done = 0; done < got;) {
+                const ssize_t n = ::write(fd, m_buffer.data() + done, size_t(got - done));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) return n < 0 ? errno : ENOSPC;   // nothing written: no room for it
+                done += n;
+            }
+            from += got;
+            left -= got;
+        }
+        return 0;
+    }
+
+    const std::vector<QByteArray> m_madeBefore;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_closing = false;
+    std::atomic<bool> m_cancelled {false};
+    bool m_plainCopy = false;
+    std::vector<char> m_buffer;
+    std::thread m_thread;   // last: it starts once everything else is there
+};
+
+void MediaWriter::copy(int source, qint64 offset, qint64 length, const QString& fileName, const QString& subFolder)
+{
+    drop();
+    if (!subFolder.isEmpty() && SafeMediaName(subFolder) != subFolder) Raise(5);
+    open();
+    if (subFolder.isEmpty()) return;
+    const Folder& f = folder(subFolder);
+    const QString name = placeName(f, fileName);
+    Lane* lane = nullptr;
+    for (const auto& l : m_lanes)
+        if (l->subFolder == subFolder) lane = l.get();
+    if (!lane) {
+        std::vector<QByteArray> madeBefore;
+        const QString prefix = subFolder + u'/';
+        for (const QString& key : std::as_const(m_made))
+            if (key.startsWith(prefix)) madeBefore.push_back(Native(key.mid(prefix.size())));
+        lane = m_lanes.emplace_back(std::make_unique<Lane>(f.fd, subFolder, std::move(madeBefore))).get();
+    }
+    lane->add({m_copies++, Native(name), source, offset, length});
+}
+
+std::pair<qint64, int> MediaWriter::joinLanes(bool cancel)
+{
+    std::pair<qint64, int> first {-1, 0};
+    for (const auto& lane : m_lanes) {
+        lane->join(cancel);
+        for (const Lane::Job& job : lane->jobs) {
+            if (job.outcome != Lane::Outcome::Made) continue;
+            m_madeFiles.emplace_back(lane->dir, job.name);
+            m_made.insert(lane->subFolder + u'/' + QFile::decodeName(job.name));
+        }
+        m_foundOthers = m_foundOthers || lane->foundOthers;
+        if (lane->failedAt >= 0 && (first.first < 0 || lane->failedAt < first.first)) first = {lane->failedAt, lane->failure};
+    }
+    m_lanes.clear();
+    return first;
+}
+
+void MediaWriter::finish()
+{
+    const auto [failedAt, error] = joinLanes(false);
+    if (failedAt < 0) return;
+    if (error == Lane::kSourceEnded) Raise(62);
+    RaiseWriteFailure(error);
 }
 
 namespace {

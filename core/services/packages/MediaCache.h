@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <optional>
 #include <vector>
@@ -95,7 +96,20 @@ public:
     // The whole of one file: begin, write, end.
     void put(const QByteArray& bytes, const QString& fileName, const QString& subFolder);
 
-    // True when a name met was already there and not made by this writer.
+    // The file fileName of subFolder made from `length` bytes at `offset` of the open file
+    // `source`, which is read at those places only (its own position does not move). Sets
+    // MediaFolder and MediaPath and refuses a name or a folder as begin() does; the file
+    // itself is made and filled by a thread of the folder's own while the caller reads on,
+    // the folder's files in the order asked, each as begin() would (a name already there is
+    // used as it is). The source stays open until finish().
+    void copy(int source, qint64 offset, qint64 length, const QString& fileName, const QString& subFolder);
+    // Waits for every copy asked for; raises the failure of the first that failed in the
+    // order asked, as write and end do (75 or the disk-full error), or 62 when the source
+    // ended before the bytes did. A caller that fails after asking for copies calls it
+    // first: a copy that failed came before its own failure.
+    void finish();
+
+    // True when a name met was already there and not made by this writer (after finish).
     bool foundOthers() const { return m_foundOthers; }
     // The files made so far stay when the writer is destroyed.
     void keep() { m_kept = true; }
@@ -106,8 +120,15 @@ private:
         QString path;
         int fd = -1;
     };
+    struct Lane;
+    void open();   // the temporary and mode folders, once
     const Folder& folder(const QString& subFolder);
+    // Checks a stored name, sets MediaFolder and MediaPath; the name in the cache.
+    QString placeName(const Folder& f, const QString& fileName);
     void drop();   // removes the file being written
+    // Waits for the folders' threads and takes over what they made; the first failure, if
+    // one failed: its order and its error.
+    std::pair<qint64, int> joinLanes(bool cancel);
 
     int m_mode;
     QString m_modePath;
@@ -121,6 +142,8 @@ private:
     int m_fd = -1;              // the file being written
     int m_dirFd = -1;
     QByteArray m_name;
+    std::vector<std::unique_ptr<Lane>> m_lanes;   // one per folder copied into
+    qint64 m_copies = 0;        // copies asked for
 };
 
 // Opening a package again: the play folders are kept when the package about to be

@@ -16,6 +16,8 @@
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -113,6 +115,55 @@ private:
     quint64 m_total = 0;
 };
 
+// The hash of a file's first `size` bytes, read at their places (the file's position does
+// not move); nullopt when it ends before them or cannot be read.
+std::optional<quint64> HashOfBytes(int fd, qint64 size, QByteArray& chunk)
+{
+    ContentHash hash;
+    for (qint64 at = 0; at < size;) {
+        const ssize_t n = ::pread(fd, chunk.data(), size_t(std::min<qint64>(chunk.size(), size - at)), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;
+        hash.add(chunk.constData(), n);
+        at += n;
+    }
+    return hash.result();
+}
+
+// A package's content hash worked out on a thread of its own while the package is read
+// (or, when no thread can be had, when it is asked for).
+class PackageHasher {
+public:
+    // The thread reads through a buffer of the caller's, so that it allocates nothing.
+    PackageHasher(int fd, qint64 size) : m_fd(fd), m_size(size), m_chunk(1 << 16, Qt::Uninitialized)
+    {
+        try {
+            m_thread = std::thread([this] { m_result = HashOfBytes(m_fd, m_size, m_chunk); });
+        } catch (const std::system_error&) {
+            m_result = HashOfBytes(m_fd, m_size, m_chunk);
+        }
+    }
+    ~PackageHasher()
+    {
+        if (m_thread.joinable()) m_thread.join();
+    }
+    PackageHasher(const PackageHasher&) = delete;
+    PackageHasher& operator=(const PackageHasher&) = delete;
+
+    std::optional<quint64> result()
+    {
+        if (m_thread.joinable()) m_thread.join();
+        return m_result;
+    }
+
+private:
+    int m_fd;
+    qint64 m_size;
+    QByteArray m_chunk;
+    std::optional<quint64> m_result;
+    std::thread m_thread;
+};
+
 // The hash of the whole file, from its first byte; the file is left where it was.
 quint64 HashOfFile(QFile& file)
 {
@@ -175,11 +226,12 @@ public:
 
 class Reader final : public Archive {
 public:
-    // hash: every byte read goes into the package's content hash.
-    Reader(QFile& file, int mode, bool hash) : m_file(file), m_mode(mode), m_hashing(hash)
+    // hash: the package's content hash is worked out meanwhile (hash()).
+    Reader(QFile& file, int mode, bool hash) : m_file(file), m_mode(mode)
     {
         m_size = file.size();
         m_pos = file.pos();
+        if (hash) m_hasher = std::make_unique<PackageHasher>(file.handle(), m_size);
     }
     bool reading() const override { return true; }
 
@@ -219,24 +271,14 @@ public:
     }
     QString media(const QString& name, const QString& sub, const TextGet&, int slot) override
     {
-        const qint64 length = readInt(4);
+        const qint64 length = blockLength();
         if (length < 1) Raise(5);
         if (length > left()) Raise(62);
         if (length > kMaxMediaBlockBytes) Raise(kInvalidFileFormat);
         if (!m_writer) m_writer = std::make_unique<MediaWriter>(m_mode);
-        // The bytes go straight from the package to the new file, a piece at a time.
-        const bool fresh = m_writer->begin(name, sub);
-        if (fresh || m_hashing) {
-            for (qint64 done = 0; done < length;) {
-                const qint64 n = std::min<qint64>(length - done, kPiece);
-                const char* piece = takeInto(n);
-                if (fresh) m_writer->write(piece, n);
-                done += n;
-            }
-            m_writer->end();
-        } else {
-            skip(length);
-        }
+        // The bytes go from the package to the new file while the reading goes on.
+        m_writer->copy(m_file.handle(), m_pos, length, name, sub);
+        skip(length);
         const QString path = state().MediaPath;
         if (slot < 0) lines.emplace_back(path);
         else lines[size_t(slot)] = Variant(path);
@@ -247,13 +289,13 @@ public:
         if (bytes > left()) Raise(62);
     }
 
-    // The bytes the layout left unread, into the hash.
-    void hashRest()
+    // Waits for the media files; raises the first that failed (see MediaWriter::finish).
+    void finishMedia()
     {
-        while (m_hashing && left() > 0) takeInto(std::min<qint64>(left(), kPiece));
+        if (m_writer) m_writer->finish();
     }
-    void addToHash(const QByteArray& bytes) { m_hash.add(bytes); }
-    quint64 hash() const { return m_hash.result(); }
+    // The package's content hash; nullopt when it was not asked for or could not be had.
+    std::optional<quint64> hash() { return m_hasher ? m_hasher->result() : std::nullopt; }
     bool unpackedMedia() const { return m_writer != nullptr; }
     // The whole package was read: the media it unpacked stay.
     void keepMedia()
@@ -265,33 +307,39 @@ public:
     std::vector<Variant> lines;
 
 private:
-    static constexpr qint64 kPiece = 1 << 20;
     std::vector<std::pair<size_t, QByteArray>> texts;   // each text line and its bytes
 
     qint64 left() const { return m_size - m_pos; }
     QByteArray take(qint64 n)
     {
         if (n < 0 || n > left()) Raise(62);
+        if (m_passed) {
+            if (!m_file.seek(m_pos)) Raise(62);
+            m_passed = false;
+        }
         QByteArray b = m_file.read(n);
         if (b.size() != n) Raise(62);
         m_pos += n;
-        if (m_hashing) m_hash.add(b);
         return b;
     }
-    // n bytes (at most a piece) into the reader's own buffer.
-    const char* takeInto(qint64 n)
-    {
-        if (n < 0 || n > left()) Raise(62);
-        if (m_buffer.size() < n) m_buffer.resize(n);
-        if (m_file.read(m_buffer.data(), n) != n) Raise(62);
-        m_pos += n;
-        if (m_hashing) m_hash.add(m_buffer.constData(), n);
-        return m_buffer.constData();
-    }
+    // Media blocks are passed over without the file's buffer: a block's length is read at
+    // its place, and the file is moved on only when a field follows.
     void skip(qint64 n)
     {
-        if (n < 0 || n > left() || !m_file.seek(m_pos + n)) Raise(62);
+        if (n < 0 || n > left()) Raise(62);
         m_pos += n;
+        m_passed = true;
+    }
+    qint64 blockLength()
+    {
+        if (left() < 4) Raise(62);
+        unsigned char u[4];
+        ssize_t n;
+        do n = ::pread(m_file.handle(), u, 4, m_pos);
+        while (n < 0 && errno == EINTR);
+        if (n != 4) Raise(62);
+        skip(4);
+        return qint64(int32_t(uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24)));
     }
     int readInt(int bytes)
     {
@@ -304,12 +352,11 @@ private:
 
     QFile& m_file;
     int m_mode;
-    bool m_hashing;
     qint64 m_size = 0;
     qint64 m_pos = 0;
+    bool m_passed = false;   // the file is behind m_pos: a field first moves it there
+    std::unique_ptr<PackageHasher> m_hasher;
     std::unique_ptr<MediaWriter> m_writer;
-    QByteArray m_buffer;
-    ContentHash m_hash;
 };
 
 class Writer final : public Archive {
@@ -758,12 +805,18 @@ int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
     }
 
     Reader reader(f, mode, record);
-    reader.addToHash(magic);
     MultiChoiceMedia mc;
-    const QString soundPath = RunLayout(reader, kind, &mc);
+    QString soundPath;
+    try {
+        soundPath = RunLayout(reader, kind, &mc);
+    } catch (const VbError&) {
+        reader.finishMedia();   // a media file that failed came first: its error is told
+        throw;
+    }
     if (const CodePage own = ExerciseCodePage(reader.languageRead, AnsiCodePage()); own != AnsiCodePage())
         reader.decodeTexts(own);
-    reader.hashRest();
+    reader.finishMedia();
+    const std::optional<quint64> hash = reader.hash();
     f.close();
     reader.keepMedia();
 
@@ -779,8 +832,8 @@ int ReadBinaryExercise(const QString& path, ExerciseKind kind, int mode)
     } else if (QString* sound = KindSoundPath(kind); sound && mode == MediaOpen) {
         *sound = soundPath;
     }
-    if (record && reader.unpackedMedia() && !reader.foundOtherMedia()) {
-        self.contentHash = reader.hash();
+    if (record && hash && reader.unpackedMedia() && !reader.foundOtherMedia()) {
+        self.contentHash = *hash;
         RecordPlayPackage(self);
     }
     return n;
