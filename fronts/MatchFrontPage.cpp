@@ -41,26 +41,30 @@ double LS() { return CurrentLayoutScale(); }
 
 // The page's own controls. The bands and the panels' frames take the kind's colours at
 // construction; the bands and the header's frame lie behind everything.
-const Row kDesign[] = {
-    // control               left        top             width                      height                          look
-    {{&F::BGShape, 0},       0,          0,              kScaleWidth,               780,                            {.backStyle = Opaque, .border = 0}},
-    {{&F::BGShape, 1},       0,          kBottomBandTop, kScaleWidth,               kScaleHeight - kBottomBandTop,  {.backStyle = Opaque, .border = 0}},
-    {{&F::Label5, 1},        240,        120,            11415,                     615,                            {.back = kNavy}},
-    {{&F::Label5, 0},        240,        180,            11415,                     495,                            {.font = kHeaderFontSize, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
-    {{&F::Shape3},           240,        870,            4335,                      1065,                           {.back = kWhite, .backStyle = Opaque, .borderWidth = 2, .fillStyle = Solid, .fill = kWhite}},
-    {{&F::Label6},           360,        930,            4095,                      495,                            {.font = kFileNameFontSize, .bold = true, .fore = kNavy, .backStyle = Clear, .align = Centre}},
-    {{&F::Text2},            360,        1320,           4095,                      495,                            {.font = kDescriptionFontSize, .fore = kNavy, .back = kWhite, .border = 0}},
-    {{&F::Shape6},           0,          0,              0,                         0,                              {.back = kWhite, .backStyle = Opaque, .borderWidth = 2, .fillStyle = Solid, .fill = kWhite, .hidden = true}},
-    // The bottom band: Return, Worksheets, the sound player and the resize picture.
-    {{&F::Command1},         240,        7560,           1935,                      450,                            {.bold = true}},
-    {{&F::Command4},         2295,       7560,           1935,                      450,                            {.bold = true}},
-    {{&F::Label8},           4560,       7500,           3480,                      540,                            {.back = kWhite, .border = 1, .hidden = true}},
-    {{&F::MediaPlayer1},     4620,       7545,           3360,                      450,                            {.hidden = true}},
-    {{&F::ResizePic},        11280,      7582,           375,                       375,                            {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
-    {{&F::flowerpic},        0,          0,              1815,                      1215,                           {.stretch = true, .picture = ":/pictures/common/flower.svg", .hidden = true}},
-    {{&F::blankbutton},      0,          0,              0,                         0},
-    {{&F::NoActivities},     kTileLeft,  2130,           kTileRight - kTileLeft,    1215,                           {.fore = kNavy, .backStyle = Clear, .hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left        top             width                      height                          look
+        {{&F::BGShape, 0},       0,          0,              kScaleWidth,               780,                            {.backStyle = Opaque, .border = 0}},
+        {{&F::BGShape, 1},       0,          kBottomBandTop, kScaleWidth,               kScaleHeight - kBottomBandTop,  {.backStyle = Opaque, .border = 0}},
+        {{&F::Label5, 1},        240,        120,            11415,                     615,                            {.back = kNavy}},
+        {{&F::Label5, 0},        240,        180,            11415,                     495,                            {.font = kHeaderFontSize, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
+        {{&F::Shape3},           240,        870,            4335,                      1065,                           {.back = kWhite, .backStyle = Opaque, .borderWidth = 2, .fillStyle = Solid, .fill = kWhite}},
+        {{&F::Label6},           360,        930,            4095,                      495,                            {.font = kFileNameFontSize, .bold = true, .fore = kNavy, .backStyle = Clear, .align = Centre}},
+        {{&F::Text2},            360,        1320,           4095,                      495,                            {.font = kDescriptionFontSize, .fore = kNavy, .back = kWhite, .border = 0}},
+        {{&F::Shape6},           0,          0,              0,                         0,                              {.back = kWhite, .backStyle = Opaque, .borderWidth = 2, .fillStyle = Solid, .fill = kWhite, .hidden = true}},
+        // The bottom band: Return, Worksheets, the sound player and the resize picture.
+        {{&F::Command1},         240,        7560,           1935,                      450,                            {.bold = true}},
+        {{&F::Command4},         2295,       7560,           1935,                      450,                            {.bold = true}},
+        {{&F::Label8},           4560,       7500,           3480,                      540,                            {.back = kWhite, .border = 1, .hidden = true}},
+        {{&F::MediaPlayer1},     4620,       7545,           3360,                      450,                            {.hidden = true}},
+        {{&F::ResizePic},        11280,      7582,           375,                       375,                            {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+        {{&F::flowerpic},        0,          0,              1815,                      1215,                           {.stretch = true, .picture = ":/pictures/common/flower.svg", .hidden = true}},
+        {{&F::blankbutton},      0,          0,              0,                         0},
+        {{&F::NoActivities},     kTileLeft,  2130,           kTileRight - kTileLeft,    1215,                           {.fore = kNavy, .backStyle = Clear, .hidden = true}},
+    };
+    return kDesign;
+}
 
 // One tile's parts from back to front, placed from the top left of its cell on the
 // page's grid of 6 x 4 cells.
@@ -87,7 +91,7 @@ MatchFrontPage::MatchFrontPage(MatchPageSettings settings, match::TileTable tile
     setBackColor(m_settings.tintColour);
     m_area = {m_settings.tileAreaTop, kTileLeft, kTileRight, kBottomBandTop - 120};
 
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     std::vector<Row> tileRows;
     for (int i = 0; i < tileCount(); ++i) {
         const double left = kTileLeft + (i % 6) * kTilePitchX, top = m_settings.tileAreaTop + (i / 6) * kTilePitchY;

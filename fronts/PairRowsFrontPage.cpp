@@ -15,21 +15,25 @@ constexpr Repeat kThreeRows{3, 0, kRowPitch};
 
 // The three preview rows (frames, then the items on them) and the scroll bar. The
 // frames take the kind's colours at construction.
-const ControlRow<F> kDesign[] = {
-    // control              left          top      width         height                         look
-    {{&F::Label3Shape, 0},  kLeftColumn,  kRowTop, kColumnWidth, kRowHeight,                    {.backStyle = 1}, kThreeRows},
-    {{&F::Label4Shape, 0},  kRightColumn, kRowTop, kColumnWidth, kRowHeight,                    {.back = kWhite, .backStyle = 1}, kThreeRows},
-    {{&F::Label3, 0},       kLeftColumn,  kRowTop, kColumnWidth, kRowHeight,                    {.fore = kNavy, .backStyle = 0, .align = 2}, kThreeRows},
-    {{&F::Label4, 0},       kRightColumn, kRowTop, kColumnWidth, kRowHeight,                    {.backStyle = 0, .align = 2}, kThreeRows},
-    {{&F::Shape1},          11640,        kRowTop, 15,           2 * kRowPitch + kRowHeight},
-    {{&F::VScroll1},        11430,        kRowTop, 210,          2 * kRowPitch + kRowHeight},
-};
+std::span<const ControlRow<F>> DesignTable()
+{
+    static const ControlRow<F> kDesign[] = {
+        // control              left          top      width         height                         look
+        {{&F::Label3Shape, 0},  kLeftColumn,  kRowTop, kColumnWidth, kRowHeight,                    {.backStyle = 1}, kThreeRows},
+        {{&F::Label4Shape, 0},  kRightColumn, kRowTop, kColumnWidth, kRowHeight,                    {.back = kWhite, .backStyle = 1}, kThreeRows},
+        {{&F::Label3, 0},       kLeftColumn,  kRowTop, kColumnWidth, kRowHeight,                    {.fore = kNavy, .backStyle = 0, .align = 2}, kThreeRows},
+        {{&F::Label4, 0},       kRightColumn, kRowTop, kColumnWidth, kRowHeight,                    {.backStyle = 0, .align = 2}, kThreeRows},
+        {{&F::Shape1},          11640,        kRowTop, 15,           2 * kRowPitch + kRowHeight},
+        {{&F::VScroll1},        11430,        kRowTop, 210,          2 * kRowPitch + kRowHeight},
+    };
+    return kDesign;
+}
 } // namespace
 
 PairRowsFrontPage::PairRowsFrontPage(MatchPageSettings settings, match::TileTable tiles)
     : MatchFrontPage(std::move(settings), std::move(tiles))
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     const QColor kind = this->settings().kindColour;
     for (int r = 0; r < 3; ++r) {
         Label3Shape(r).setBackColor(this->settings().tintColour.darker(106));

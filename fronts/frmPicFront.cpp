@@ -16,16 +16,20 @@ constexpr long long kWhite = 0xFFFFFF;
 
 // The preview: the picture in its frame and the left item between two bars of the
 // kind's colour (set at construction), with the scroll bar at the right.
-const ControlRow<F> kDesign[] = {
-    // control          left   top    width  height  look
-    {{&F::Label3},      5115,  855,   1185,  1185,   {.back = kWhite, .border = 1}},
-    {{&F::Image2},      5160,  900,   1095,  1095,   {.stretch = true}},
-    {{&F::Label9},      6300,  1140,  4995,  615,    {.back = kWhite, .border = 1}},
-    {{&F::Shape1, 0},   6300,  975,   4995,  150,    {.backStyle = 1, .border = 0}},
-    {{&F::Shape1, 1},   6300,  1770,  4995,  150,    {.backStyle = 1, .border = 0}},
-    {{&F::Label4},      6360,  1200,  4875,  495,    {.fore = kNavy, .backStyle = 0, .align = 2}},
-    {{&F::VScroll1},    11415, 840,   240,   1215},
-};
+std::span<const ControlRow<F>> DesignTable()
+{
+    static const ControlRow<F> kDesign[] = {
+        // control          left   top    width  height  look
+        {{&F::Label3},      5115,  855,   1185,  1185,   {.back = kWhite, .border = 1}},
+        {{&F::Image2},      5160,  900,   1095,  1095,   {.stretch = true}},
+        {{&F::Label9},      6300,  1140,  4995,  615,    {.back = kWhite, .border = 1}},
+        {{&F::Shape1, 0},   6300,  975,   4995,  150,    {.backStyle = 1, .border = 0}},
+        {{&F::Shape1, 1},   6300,  1770,  4995,  150,    {.backStyle = 1, .border = 0}},
+        {{&F::Label4},      6360,  1200,  4875,  495,    {.fore = kNavy, .backStyle = 0, .align = 2}},
+        {{&F::VScroll1},    11415, 840,   240,   1215},
+    };
+    return kDesign;
+}
 } // namespace
 
 MatchPageSettings PictureMatchPageSettings()
@@ -45,7 +49,7 @@ MatchPageSettings PictureMatchPageSettings()
 
 frmPicFront::frmPicFront() : MatchFrontPage(PictureMatchPageSettings(), match::PictureMatchTiles())
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     for (int i : {0, 1})
         Shape1(i).setBackColor(settings().kindColour);
     // The band lies behind the preview, above the page's own bands.

@@ -31,15 +31,19 @@ double BandRight(const VbShape& band) { return band.Left() + band.Width(); }
 
 // The preview's three rows (frame, text, Play) and its scroll bar; the frames take the
 // kind's colour at construction.
-const ControlRow<F> kDesign[] = {
-    // control             left                                  top                    width         height       look
-    {{&F::Label4Shape, 0}, kRowLeft,                             kRowTop,               kRowWidth,    kRowHeight,  {.back = 0xFFFFFF, .backStyle = 1}},
-    {{&F::Label4Shape, 1}, kRowLeft,                             kRowTop + kRowPitch,   kRowWidth,    kRowHeight,  {.back = 0xF0F0FF, .backStyle = 1}},
-    {{&F::Label4Shape, 2}, kRowLeft,                             kRowTop + 2 * kRowPitch, kRowWidth,  kRowHeight,  {.back = 0xFFFFFF, .backStyle = 1}},
-    {{&F::Label4, 0},      kRowLeft,                             kRowTop,               kRowWidth,    kRowHeight,  {.fore = kNavy, .backStyle = 0, .align = 2}, kThreeRows},
-    {{&F::Command4, 0},    kPlayLeft,                            kRowTop,               kPlayWidth,   kRowHeight,  {.bold = true}, kThreeRows},
-    {{&F::VScroll1},       kBandLeft + kBandWidth - kScrollWidth, kBandTop,             kScrollWidth, kBandHeight},
-};
+std::span<const ControlRow<F>> DesignTable()
+{
+    static const ControlRow<F> kDesign[] = {
+        // control             left                                  top                    width         height       look
+        {{&F::Label4Shape, 0}, kRowLeft,                             kRowTop,               kRowWidth,    kRowHeight,  {.back = 0xFFFFFF, .backStyle = 1}},
+        {{&F::Label4Shape, 1}, kRowLeft,                             kRowTop + kRowPitch,   kRowWidth,    kRowHeight,  {.back = 0xF0F0FF, .backStyle = 1}},
+        {{&F::Label4Shape, 2}, kRowLeft,                             kRowTop + 2 * kRowPitch, kRowWidth,  kRowHeight,  {.back = 0xFFFFFF, .backStyle = 1}},
+        {{&F::Label4, 0},      kRowLeft,                             kRowTop,               kRowWidth,    kRowHeight,  {.fore = kNavy, .backStyle = 0, .align = 2}, kThreeRows},
+        {{&F::Command4, 0},    kPlayLeft,                            kRowTop,               kPlayWidth,   kRowHeight,  {.bold = true}, kThreeRows},
+        {{&F::VScroll1},       kBandLeft + kBandWidth - kScrollWidth, kBandTop,             kScrollWidth, kBandHeight},
+    };
+    return kDesign;
+}
 
 using match::DataRule;
 using match::PageData;
@@ -80,7 +84,7 @@ frmSoundFront::frmSoundFront() : MatchFrontPage(SoundMatchPageSettings(), match:
 {
     usePixelScale = true;
     AddPreviewBand(Shape4, kBandLeft, kBandTop, kBandWidth, kBandHeight);
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     for (int r = 0; r < 3; ++r)
         Label4Shape(r).setBorderColor(settings().kindColour);
     Command4.Click = [this](int i) { Command4_Click(i); };

@@ -21,26 +21,30 @@ using Row = ControlRow<frmPSClock>;
 using F = frmPSClock;
 constexpr int Solid = 0, Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape3, 0},        10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
-    {{&F::ShapeLabel1, 0},   600,   720,  1320,  1320,   {.border = 1, .borderColor = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kTileRest}},
-    {{&F::Label1, 0},        600,   720,  1320,  570,    {.font = 24, .bold = true, .backStyle = Clear, .align = Centre, .caption = "1"}},
-    {{&F::CoverLabel1, 0},   600,   720,  1320,  1320,   {.backStyle = Clear, .caption = ""}},
-    {{&F::Image1, 0},        3180,  840,  1560,  1560,   {.stretch = true}},
-    {{&F::Label2, 0},        3060,  720,  330,   330,    {.font = 14.25, .bold = true, .fore = 0x000000, .back = kTileRest, .backStyle = Opaque, .align = Centre, .caption = "A"}},
-    {{&F::CoverLabel2, 0},   3060,  720,  1800,  1800,   {.backStyle = Clear, .caption = ""}},
-    {{&F::MediaPlayer1},     -600,  7440, 735,   495,    {.hidden = true}},
-    {{&F::Label3},           10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
-    {{&F::Label4},           6720,  150,  2670,  285,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
-    {{&F::Label5},           9600,  90,   615,   615,    {.font = 20.25, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},          11040, 5880, 375,   375,    {.caption = "-", .front = true}},
-    {{&F::cmdmore},          11460, 5880, 375,   375,    {.caption = "+", .front = true}},
-    {{&F::ResizePic},        11040, 6360, 375,   375,    {.front = true}},
-    {{&F::HelpPic},          11460, 6360, 375,   375,    {.front = true}},
-    {{&F::Command2},         11040, 6840, 795,   495,    {.front = true}},
-    {{&F::Command3},         11040, 7440, 795,   495,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape3, 0},        10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
+        {{&F::ShapeLabel1, 0},   600,   720,  1320,  1320,   {.border = 1, .borderColor = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kTileRest}},
+        {{&F::Label1, 0},        600,   720,  1320,  570,    {.font = 24, .bold = true, .backStyle = Clear, .align = Centre, .caption = "1"}},
+        {{&F::CoverLabel1, 0},   600,   720,  1320,  1320,   {.backStyle = Clear, .caption = ""}},
+        {{&F::Image1, 0},        3180,  840,  1560,  1560,   {.stretch = true}},
+        {{&F::Label2, 0},        3060,  720,  330,   330,    {.font = 14.25, .bold = true, .fore = 0x000000, .back = kTileRest, .backStyle = Opaque, .align = Centre, .caption = "A"}},
+        {{&F::CoverLabel2, 0},   3060,  720,  1800,  1800,   {.backStyle = Clear, .caption = ""}},
+        {{&F::MediaPlayer1},     -600,  7440, 735,   495,    {.hidden = true}},
+        {{&F::Label3},           10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
+        {{&F::Label4},           6720,  150,  2670,  285,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
+        {{&F::Label5},           9600,  90,   615,   615,    {.font = 20.25, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
+        {{&F::cmdless},          11040, 5880, 375,   375,    {.caption = "-", .front = true}},
+        {{&F::cmdmore},          11460, 5880, 375,   375,    {.caption = "+", .front = true}},
+        {{&F::ResizePic},        11040, 6360, 375,   375,    {.front = true}},
+        {{&F::HelpPic},          11460, 6360, 375,   375,    {.front = true}},
+        {{&F::Command2},         11040, 6840, 795,   495,    {.front = true}},
+        {{&F::Command3},         11040, 7440, 795,   495,    {.front = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -48,7 +52,7 @@ frmPSClock::frmPSClock()
     : ClockBoardForm(FormName, PairOrder::LeftFirst, ClockAllowance::FourAndAHalfPerPair, 140)
 {
     BuildDesign<F>(*this, FaceRows<F>(2355, 720, 6975));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     framePlayer = &MediaPlayer1;
     Label1.Click = [this](int i) { Label1_Click(i); };
     CoverLabel1.Click = [this](int i) { CoverLabel1_Click(i); };

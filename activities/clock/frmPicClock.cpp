@@ -22,22 +22,26 @@ constexpr int Solid = 0, Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
 // The clock's square, then picture 0 (frame, picture, letter), then the clock and the
 // score in front; the face and the text column come from their shared rows.
-const Row kDesign[] = {
-    // control             left   top   width  height  look
-    {{&F::Shape3, 0},      10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
-    {{&F::Label1, 0},      5520,  120,  1695,  1695,   {.back = kRed, .backStyle = Clear}},
-    {{&F::Image1, 0},      5640,  240,  1455,  1455,   {.stretch = true}},
-    {{&F::Label8, 0},      5520,  120,  330,   330,    {.font = 14.25, .bold = true, .fore = kRed, .back = kCellRest, .backStyle = Opaque, .align = Centre, .caption = "A"}},
-    {{&F::Label3},         10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
-    {{&F::Label4},         8160,  660,  1095,  570,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
-    {{&F::Label5},         9360,  720,  615,   495,    {.font = 20.25, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},        8040,  7680, 375,   375,    {.caption = "-", .front = true}},
-    {{&F::cmdmore},        8520,  7680, 375,   375,    {.caption = "+", .front = true}},
-    {{&F::ResizePic},      9000,  7680, 375,   375,    {.front = true}},
-    {{&F::HelpPic},        9480,  7680, 375,   375,    {.front = true}},
-    {{&F::Command2},       9960,  7680, 855,   375,    {.front = true}},
-    {{&F::Command3},       10920, 7680, 855,   375,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control             left   top   width  height  look
+        {{&F::Shape3, 0},      10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
+        {{&F::Label1, 0},      5520,  120,  1695,  1695,   {.back = kRed, .backStyle = Clear}},
+        {{&F::Image1, 0},      5640,  240,  1455,  1455,   {.stretch = true}},
+        {{&F::Label8, 0},      5520,  120,  330,   330,    {.font = 14.25, .bold = true, .fore = kRed, .back = kCellRest, .backStyle = Opaque, .align = Centre, .caption = "A"}},
+        {{&F::Label3},         10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
+        {{&F::Label4},         8160,  660,  1095,  570,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
+        {{&F::Label5},         9360,  720,  615,   495,    {.font = 20.25, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
+        {{&F::cmdless},        8040,  7680, 375,   375,    {.caption = "-", .front = true}},
+        {{&F::cmdmore},        8520,  7680, 375,   375,    {.caption = "+", .front = true}},
+        {{&F::ResizePic},      9000,  7680, 375,   375,    {.front = true}},
+        {{&F::HelpPic},        9480,  7680, 375,   375,    {.front = true}},
+        {{&F::Command2},       9960,  7680, 855,   375,    {.front = true}},
+        {{&F::Command3},       10920, 7680, 855,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -46,7 +50,7 @@ frmPicClock::frmPicClock()
 {
     BuildDesign<F>(*this, FaceRows<F>(1560, 720, 6975));
     BuildDesign<F>(*this, TextRowDesign<F>(7320, 1800, 4500));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     Image1.Click = [this](int i) { Image1_Click(i); };
 }
 

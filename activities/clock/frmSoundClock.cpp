@@ -19,23 +19,27 @@ using Row = ControlRow<frmSoundClock>;
 using F = frmSoundClock;
 constexpr int Solid = 0, Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape3, 0},        10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
-    {{&F::Label1Cover, 0},   4920,  360,  1515,  1515,   {.back = kTileColour, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label1Image, 0},   4920,  360,  1515,  1515,   {.stretch = true, .picture = ":/activities/clock/pictures/pinktile.svg"}},
-    {{&F::Label1, 0},        4920,  360,  1515,  1515,   {.font = 18, .bold = true, .back = kTileColour, .backStyle = Opaque, .align = Centre, .caption = "A"}},
-    {{&F::MediaPlayer1},     -600,  7560, 735,   495,    {.hidden = true}},
-    {{&F::Label3},           10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
-    {{&F::Label4},           7680,  660,  1455,  570,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
-    {{&F::Label5},           9240,  720,  615,   495,    {.font = 20.25, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},          7560,  7560, 375,   375,    {.caption = "-", .front = true}},
-    {{&F::cmdmore},          8040,  7560, 375,   375,    {.caption = "+", .front = true}},
-    {{&F::ResizePic},        8520,  7560, 375,   375,    {.front = true}},
-    {{&F::HelpPic},          9000,  7560, 375,   375,    {.front = true}},
-    {{&F::Command2},         9480,  7560, 975,   375,    {.front = true}},
-    {{&F::Command3},         10560, 7560, 975,   375,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape3, 0},        10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
+        {{&F::Label1Cover, 0},   4920,  360,  1515,  1515,   {.back = kTileColour, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label1Image, 0},   4920,  360,  1515,  1515,   {.stretch = true, .picture = ":/activities/clock/pictures/pinktile.svg"}},
+        {{&F::Label1, 0},        4920,  360,  1515,  1515,   {.font = 18, .bold = true, .back = kTileColour, .backStyle = Opaque, .align = Centre, .caption = "A"}},
+        {{&F::MediaPlayer1},     -600,  7560, 735,   495,    {.hidden = true}},
+        {{&F::Label3},           10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
+        {{&F::Label4},           7680,  660,  1455,  570,    {.font = 12, .bold = true, .fore = kBrown, .backStyle = Clear, .align = Right, .front = true}},
+        {{&F::Label5},           9240,  720,  615,   495,    {.font = 20.25, .fore = kBrown, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
+        {{&F::cmdless},          7560,  7560, 375,   375,    {.caption = "-", .front = true}},
+        {{&F::cmdmore},          8040,  7560, 375,   375,    {.caption = "+", .front = true}},
+        {{&F::ResizePic},        8520,  7560, 375,   375,    {.front = true}},
+        {{&F::HelpPic},          9000,  7560, 375,   375,    {.front = true}},
+        {{&F::Command2},         9480,  7560, 975,   375,    {.front = true}},
+        {{&F::Command3},         10560, 7560, 975,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -44,7 +48,7 @@ frmSoundClock::frmSoundClock()
 {
     BuildDesign<F>(*this, FaceRows<F>(1560, 720, 6975));
     BuildDesign<F>(*this, TextRowDesign<F>(6600, 1680, 4995));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     framePlayer = &MediaPlayer1;
     numbersWrap = true;
     Label1.Click = [this](int i) { Label1_Click(i); };

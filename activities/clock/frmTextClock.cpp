@@ -33,28 +33,32 @@ const Row kBackdrop[] = {
 
 // The clock's square, row 0 of the board and its covers, then the clock and the score
 // in front of the face.
-const Row kDesign[] = {
-    {{&F::Shape3, 0},      10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        {{&F::Shape3, 0},      10320, 120,  1455,  1455,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x0080FF}},
 
-    {{&F::Shape1, 0},      5280,  480,  4500,  375,    {.border = 1, .borderColor = 0, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kCellRest}},
-    {{&F::Label7, 0},      240,   480,  495,   375,    {.font = 15, .fore = 0x0000FF, .backStyle = Clear, .align = Right, .caption = "1"}},
-    {{&F::Label2, 0},      840,   480,  4040,  375,    {.bold = true, .fore = 0x000000, .backStyle = Clear, .wrap = true}},
-    {{&F::Label1Shape, 0}, 5280,  480,  4500,  375,    {.border = 1, .borderColor = 0, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kCellRest}},
-    {{&F::Label8, 0},      5280,  480,  495,   375,    {.font = 15, .fore = 0x0000FF, .backStyle = Clear, .align = Centre, .caption = "A"}},
-    {{&F::Label1, 0},      5880,  480,  4040,  375,    {.bold = true, .fore = 0x000000, .backStyle = Clear, .wrap = true}},
-    {{&F::CoverLabel2, 0}, 240,   480,  4760,  375,    {.backStyle = Clear, .caption = ""}},
-    {{&F::CoverLabel1, 0}, 5280,  480,  4760,  375,    {.backStyle = Clear, .caption = ""}},
+        {{&F::Shape1, 0},      5280,  480,  4500,  375,    {.border = 1, .borderColor = 0, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kCellRest}},
+        {{&F::Label7, 0},      240,   480,  495,   375,    {.font = 15, .fore = 0x0000FF, .backStyle = Clear, .align = Right, .caption = "1"}},
+        {{&F::Label2, 0},      840,   480,  4040,  375,    {.bold = true, .fore = 0x000000, .backStyle = Clear, .wrap = true}},
+        {{&F::Label1Shape, 0}, 5280,  480,  4500,  375,    {.border = 1, .borderColor = 0, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kCellRest}},
+        {{&F::Label8, 0},      5280,  480,  495,   375,    {.font = 15, .fore = 0x0000FF, .backStyle = Clear, .align = Centre, .caption = "A"}},
+        {{&F::Label1, 0},      5880,  480,  4040,  375,    {.bold = true, .fore = 0x000000, .backStyle = Clear, .wrap = true}},
+        {{&F::CoverLabel2, 0}, 240,   480,  4760,  375,    {.backStyle = Clear, .caption = ""}},
+        {{&F::CoverLabel1, 0}, 5280,  480,  4760,  375,    {.backStyle = Clear, .caption = ""}},
 
-    {{&F::Label3},         10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
-    {{&F::Label4},         4680,  7320, 4875,  405,    {.font = 14.25, .bold = true, .fore = 0x000000, .backStyle = Clear, .align = Right, .front = true}},
-    {{&F::Label5},         9840,  7230, 615,   615,    {.font = 21.75, .fore = 0x000000, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::cmdless},        600,   7440, 375,   375,    {.caption = "-", .front = true}},
-    {{&F::cmdmore},        1080,  7440, 375,   375,    {.caption = "+", .front = true}},
-    {{&F::Command2},       10800, 6840, 855,   495,    {.front = true}},
-    {{&F::Command3},       10800, 7440, 855,   495,    {.front = true}},
-    {{&F::ResizePic},      11280, 5760, 375,   375,    {.front = true}},
-    {{&F::HelpPic},        11280, 6240, 375,   375,    {.front = true}},
-};
+        {{&F::Label3},         10440, 240,  1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = Clear, .align = Centre, .front = true}},
+        {{&F::Label4},         4680,  7320, 4875,  405,    {.font = 14.25, .bold = true, .fore = 0x000000, .backStyle = Clear, .align = Right, .front = true}},
+        {{&F::Label5},         9840,  7230, 615,   615,    {.font = 21.75, .fore = 0x000000, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
+        {{&F::cmdless},        600,   7440, 375,   375,    {.caption = "-", .front = true}},
+        {{&F::cmdmore},        1080,  7440, 375,   375,    {.caption = "+", .front = true}},
+        {{&F::Command2},       10800, 6840, 855,   495,    {.front = true}},
+        {{&F::Command3},       10800, 7440, 855,   495,    {.front = true}},
+        {{&F::ResizePic},      11280, 5760, 375,   375,    {.front = true}},
+        {{&F::HelpPic},        11280, 6240, 375,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -62,7 +66,7 @@ frmTextClock::frmTextClock() : ClockBoardForm(FormName, PairOrder::EitherFirst, 
 {
     BuildDesign(*this, kBackdrop);
     BuildDesign<F>(*this, FaceRows<F>(360, 480, 9975));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 
     Label2.Click = [this](int i) { Label2_Click(i); };
     Label1.Click = [this](int i) { Label1_Click(i); };

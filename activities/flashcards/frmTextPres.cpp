@@ -19,38 +19,42 @@ constexpr unsigned kWhite = 0xFFFFFF, kNavy = 0x800000, kRed = 0x0000FF;
 
 #define PICTURE(name) ":/activities/flashcards/pictures/" name
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape1, 0},       600,   480,   10695, 7095,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0xFED8DB}},
-    {{&F::Shape1, 1},       720,   600,   10455, 6855,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0xFF8080}},
-    {{&F::mpLabel1},        4560,  2760,  2775,  975,    {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
-    {{&F::MediaPlayer1},    4800,  2880,  2295,  690,    {.hidden = true}},
-    // The two cards side by side inside the inner panel, each text 120 inside its card.
-    {{&F::Label1, 1},       840,   2880,  5040,  855,    {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
-    {{&F::Label1, 0},       960,   2880,  4800,  855,    {.font = 24, .bold = true, .fore = 0, .back = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "Left bit", .hidden = true}},
-    {{&F::Label2, 1},       6015,  2880,  5040,  855,    {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
-    {{&F::Label2, 0},       6135,  2880,  4800,  855,    {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "Right bit", .hidden = true}},
-    {{&F::Image1},          4680,  480,   2535,  2535,   {.stretch = true, .hidden = true, .front = true}},
-    {{&F::Label3, 0},       1640,  3240,  8600,  285,    {.font = 9.75, .bold = true, .fore = kRed, .back = kWhite, .backStyle = Opaque, .align = Centre}},
-    {{&F::Label3, 1},       1650,  3960,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
-    {{&F::Label3, 3},       1635,  4560,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
-    {{&F::Label3, 2},       1635,  5160,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
-    {{&F::Label3, 4},       1635,  5760,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
-    {{&F::imgcommand1},     5460,  5880,  960,   960,    {.stretch = true, .picture = PICTURE("next.svg"), .hidden = true}},
-    {{&F::cmdGotItRight},   5460,  5880,  960,   960,    {.stretch = true, .picture = PICTURE("tick.svg"), .hidden = true}},
-    {{&F::cmdRepeatLater},  6600,  6360,  480,   480,    {.stretch = true, .picture = PICTURE("cross.svg"), .hidden = true}},
-    {{&F::Option1},         4200,  1680,  255,   255,    {.hidden = true}},
-    {{&F::Option2},         4200,  2040,  255,   255,    {.hidden = true}},
-    {{&F::Option1Label},    4440,  1680,  4095,  345,    {.font = 9.75, .bold = true, .fore = kNavy, .backStyle = Clear, .hidden = true}},
-    {{&F::Option2Label},    4440,  2040,  4095,  345,    {.font = 9.75, .bold = true, .fore = kNavy, .backStyle = Clear, .hidden = true}},
-    {{&F::countlabel},      11640, 120,   255,   285,    {.font = 12, .bold = true, .fore = kNavy, .backStyle = Clear, .autoSize = true, .caption = ""}},
-    {{&F::Command2},        1680,  7680,  1215,  375,    {.hidden = true}},
-    {{&F::Command1},        5273,  7680,  1335,  375,    {.hidden = true}},
-    {{&F::Command10},       10200, 7710,  855,   255},
-    {{&F::Command5},        10200, 7680,  975,   375,    {.front = true}},
-    {{&F::ResizePic},       11400, 7200,  375,   375,    {.front = true}},
-    {{&F::HelpPic},         11400, 7680,  375,   375,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape1, 0},       600,   480,   10695, 7095,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0xFED8DB}},
+        {{&F::Shape1, 1},       720,   600,   10455, 6855,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0xFF8080}},
+        {{&F::mpLabel1},        4560,  2760,  2775,  975,    {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
+        {{&F::MediaPlayer1},    4800,  2880,  2295,  690,    {.hidden = true}},
+        // The two cards side by side inside the inner panel, each text 120 inside its card.
+        {{&F::Label1, 1},       840,   2880,  5040,  855,    {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
+        {{&F::Label1, 0},       960,   2880,  4800,  855,    {.font = 24, .bold = true, .fore = 0, .back = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "Left bit", .hidden = true}},
+        {{&F::Label2, 1},       6015,  2880,  5040,  855,    {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
+        {{&F::Label2, 0},       6135,  2880,  4800,  855,    {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "Right bit", .hidden = true}},
+        {{&F::Image1},          4680,  480,   2535,  2535,   {.stretch = true, .hidden = true, .front = true}},
+        {{&F::Label3, 0},       1640,  3240,  8600,  285,    {.font = 9.75, .bold = true, .fore = kRed, .back = kWhite, .backStyle = Opaque, .align = Centre}},
+        {{&F::Label3, 1},       1650,  3960,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
+        {{&F::Label3, 3},       1635,  4560,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
+        {{&F::Label3, 2},       1635,  5160,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
+        {{&F::Label3, 4},       1635,  5760,  8595,  480,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true}},
+        {{&F::imgcommand1},     5460,  5880,  960,   960,    {.stretch = true, .picture = PICTURE("next.svg"), .hidden = true}},
+        {{&F::cmdGotItRight},   5460,  5880,  960,   960,    {.stretch = true, .picture = PICTURE("tick.svg"), .hidden = true}},
+        {{&F::cmdRepeatLater},  6600,  6360,  480,   480,    {.stretch = true, .picture = PICTURE("cross.svg"), .hidden = true}},
+        {{&F::Option1},         4200,  1680,  255,   255,    {.hidden = true}},
+        {{&F::Option2},         4200,  2040,  255,   255,    {.hidden = true}},
+        {{&F::Option1Label},    4440,  1680,  4095,  345,    {.font = 9.75, .bold = true, .fore = kNavy, .backStyle = Clear, .hidden = true}},
+        {{&F::Option2Label},    4440,  2040,  4095,  345,    {.font = 9.75, .bold = true, .fore = kNavy, .backStyle = Clear, .hidden = true}},
+        {{&F::countlabel},      11640, 120,   255,   285,    {.font = 12, .bold = true, .fore = kNavy, .backStyle = Clear, .autoSize = true, .caption = ""}},
+        {{&F::Command2},        1680,  7680,  1215,  375,    {.hidden = true}},
+        {{&F::Command1},        5273,  7680,  1335,  375,    {.hidden = true}},
+        {{&F::Command10},       10200, 7710,  855,   255},
+        {{&F::Command5},        10200, 7680,  975,   375,    {.front = true}},
+        {{&F::ResizePic},       11400, 7200,  375,   375,    {.front = true}},
+        {{&F::HelpPic},         11400, 7680,  375,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 #undef PICTURE
 
@@ -67,7 +71,7 @@ frmTextPres::frmTextPres() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0xFFC0C0));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // The two panels lie behind everything.
     Shape1(1).ZOrder(1);
     Shape1(0).ZOrder(1);

@@ -25,29 +25,33 @@ constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
 // Back to front: the panel; row boxes and picture frames; pictures; numbers, texts and
 // letters; the click covers.
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape6},           0,     600,  11910, 6975,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape1, 0},        7560,  840,  4200,  390,    {.back = kWhite, .backStyle = Opaque, .border = 0}},
-    {{&F::Label1, 0},        120,   720,  2160,  2160,   {.back = kHighlight, .backStyle = Clear}},
-    {{&F::Image1, 0},        240,   840,  1920,  1920,   {.stretch = true}},
-    {{&F::Label7, 0},        6960,  840,  510,   390,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true, .caption = "1 "}},
-    {{&F::Label2, 0},        7620,  840,  4140,  390,    {.font = 12, .fore = kDark, .backStyle = Clear, .wrap = true, .autoSize = true}},
-    {{&F::Label3, 0},        120,   720,  330,   330,    {.font = 14.25, .fore = kWhite, .back = kHighlight, .backStyle = Opaque, .align = Centre, .caption = "A"}},
-    {{&F::CoverLabel2, 0},   7080,  840,  4680,  390,    {.backStyle = Clear, .caption = ""}},
-    {{&F::Label8},           120,   180,  7215,  375,    {.font = 9.75, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Label4},           7620,  120,  4155,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .align = Right, .autoSize = true}},
-    {{&F::Label9},           0,     0,    1000,  255,    {.fore = kHighlight, .backStyle = Clear, .hidden = true}},
-    {{&F::cmdless},          120,   7680, 375,   375,    {.font = 14.25, .caption = "-"}},
-    {{&F::cmdmore},          600,   7680, 375,   375,    {.font = 14.25, .caption = "+"}},
-    {{&F::NoOfItemsLabel},   1080,  7680, 480,   240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::HideStuffImage},   8520,  7680, 375,   375},
-    {{&F::ShowStuffImage},   8520,  7680, 375,   375},
-    {{&F::ResizePic},        9000,  7680, 375,   375},
-    {{&F::HelpPic},          9480,  7680, 375,   375},
-    {{&F::Command2},         9960,  7680, 855,   375,    {.bold = true}},
-    {{&F::Command1},         10920, 7680, 855,   375,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape6},           0,     600,  11910, 6975,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape1, 0},        7560,  840,  4200,  390,    {.back = kWhite, .backStyle = Opaque, .border = 0}},
+        {{&F::Label1, 0},        120,   720,  2160,  2160,   {.back = kHighlight, .backStyle = Clear}},
+        {{&F::Image1, 0},        240,   840,  1920,  1920,   {.stretch = true}},
+        {{&F::Label7, 0},        6960,  840,  510,   390,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true, .caption = "1 "}},
+        {{&F::Label2, 0},        7620,  840,  4140,  390,    {.font = 12, .fore = kDark, .backStyle = Clear, .wrap = true, .autoSize = true}},
+        {{&F::Label3, 0},        120,   720,  330,   330,    {.font = 14.25, .fore = kWhite, .back = kHighlight, .backStyle = Opaque, .align = Centre, .caption = "A"}},
+        {{&F::CoverLabel2, 0},   7080,  840,  4680,  390,    {.backStyle = Clear, .caption = ""}},
+        {{&F::Label8},           120,   180,  7215,  375,    {.font = 9.75, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Label4},           7620,  120,  4155,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .align = Right, .autoSize = true}},
+        {{&F::Label9},           0,     0,    1000,  255,    {.fore = kHighlight, .backStyle = Clear, .hidden = true}},
+        {{&F::cmdless},          120,   7680, 375,   375,    {.font = 14.25, .caption = "-"}},
+        {{&F::cmdmore},          600,   7680, 375,   375,    {.font = 14.25, .caption = "+"}},
+        {{&F::NoOfItemsLabel},   1080,  7680, 480,   240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::HideStuffImage},   8520,  7680, 375,   375},
+        {{&F::ShowStuffImage},   8520,  7680, 375,   375},
+        {{&F::ResizePic},        9000,  7680, 375,   375},
+        {{&F::HelpPic},          9480,  7680, 375,   375},
+        {{&F::Command2},         9960,  7680, 855,   375,    {.bold = true}},
+        {{&F::Command1},         10920, 7680, 855,   375,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 // The grid and list of a page of n pairs (one pair is laid out as two): the area width
 // A, the cell size, the grid's corner and the list's spacing value B.
@@ -80,7 +84,7 @@ frmNewPicOut::frmNewPicOut() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kForm));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindFrame(&Command2, &Command1);
     bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOne, CountTarget::GameItemCount, &NoOfItemsLabel);
     // Hidden: every row. Shown again: every row, a matched row's box excepted.

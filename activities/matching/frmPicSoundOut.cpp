@@ -27,25 +27,29 @@ constexpr int Clear = 0, Opaque = 1, Centre = 2;
 const ShrinkSpec kBoard = {.startHeightFew = 6000, .startTopFew = 1140, .startHeight = 6840, .startTop = 720,
                            .limit = 9840, .stepAfterLast = false};
 
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape6},           0,     600,  11910, 6975,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::ShapeLabel1, 0},   1200,  840,  1200,  1200,   {.back = kForm, .backStyle = Opaque}},
-    {{&F::Label1, 0},        1200,  840,  1200,  570,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "1"}},
-    {{&F::CoverLabel1, 0},   1200,  840,  1200,  1200,   {.backStyle = Clear, .caption = ""}},
-    {{&F::Label2, 0},        4800,  720,  2160,  2160,   {.back = kWhite, .backStyle = Clear}},
-    {{&F::Image1, 0},        4920,  840,  1920,  1920,   {.stretch = true}},
-    {{&F::Label3, 0},        4800,  720,  300,   300,    {.font = 11.25, .bold = true, .fore = kWhite, .back = kForm, .backStyle = Opaque, .align = Centre, .caption = "A"}},
-    {{&F::Label4},           240,   240,  1000,  240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::MediaPlayer1},     -600,  7680, 735,   495,    {.hidden = true}},
-    {{&F::cmdless},          120,   7680, 375,   375,    {.font = 14.25, .caption = "-"}},
-    {{&F::cmdmore},          600,   7680, 375,   375,    {.font = 14.25, .caption = "+"}},
-    {{&F::NoOfItemsLabel},   1080,  7680, 480,   240,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::ResizePic},        9000,  7680, 375,   375},
-    {{&F::HelpPic},          9480,  7680, 375,   375},
-    {{&F::Command3},         9960,  7680, 855,   375,    {.bold = true}},
-    {{&F::Command2},         10920, 7680, 855,   375,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape6},           0,     600,  11910, 6975,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::ShapeLabel1, 0},   1200,  840,  1200,  1200,   {.back = kForm, .backStyle = Opaque}},
+        {{&F::Label1, 0},        1200,  840,  1200,  570,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "1"}},
+        {{&F::CoverLabel1, 0},   1200,  840,  1200,  1200,   {.backStyle = Clear, .caption = ""}},
+        {{&F::Label2, 0},        4800,  720,  2160,  2160,   {.back = kWhite, .backStyle = Clear}},
+        {{&F::Image1, 0},        4920,  840,  1920,  1920,   {.stretch = true}},
+        {{&F::Label3, 0},        4800,  720,  300,   300,    {.font = 11.25, .bold = true, .fore = kWhite, .back = kForm, .backStyle = Opaque, .align = Centre, .caption = "A"}},
+        {{&F::Label4},           240,   240,  1000,  240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::MediaPlayer1},     -600,  7680, 735,   495,    {.hidden = true}},
+        {{&F::cmdless},          120,   7680, 375,   375,    {.font = 14.25, .caption = "-"}},
+        {{&F::cmdmore},          600,   7680, 375,   375,    {.font = 14.25, .caption = "+"}},
+        {{&F::NoOfItemsLabel},   1080,  7680, 480,   240,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::ResizePic},        9000,  7680, 375,   375},
+        {{&F::HelpPic},          9480,  7680, 375,   375},
+        {{&F::Command3},         9960,  7680, 855,   375,    {.bold = true}},
+        {{&F::Command2},         10920, 7680, 855,   375,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -53,7 +57,7 @@ frmPicSoundOut::frmPicSoundOut() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kForm));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     framePlayer = &MediaPlayer1;
     bindFrame(&Command3, &Command2);
     bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOne, CountTarget::GameItemCount, &NoOfItemsLabel);

@@ -29,37 +29,41 @@ const DragPageVariant kVariant = {
     .slotRefitFit = 4425,
 };
 
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Label5},           240,   7320, 2000,  255,    {.fore = 0xA24A4A, .backStyle = Clear, .caption = "This color for numbers", .hidden = true}},
-    {{&F::Label4},           240,   120,  1000,  285,    {.font = 9.75, .bold = true, .backStyle = Clear, .autoSize = true}},
-    {{&F::Label1, 0},        120,   600,  600,   375,    {.font = 14.25, .bold = true, .backStyle = Clear, .align = Centre}},
-    {{&F::Label1Text, 0},    375,   600,  345,   375,    {.font = 14.25, .bold = true, .fore = kNumber, .backStyle = Clear, .autoSize = true}},
-    {{&F::Command1, 0},      840,   600,  1095,  375,    {.font = 9.75, .bold = true}},
-    {{&F::Label2, 0},        2040,  600,  4515,  345,    {.bold = true, .fore = kSlotEdge, .back = White, .backStyle = Clear, .border = 1}},
-    {{&F::Label2Text, 0},    2280,  600,  4425,  345,    {.font = 9.75, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true, .autoSize = true}},
-    {{&F::Label6, 0},        6600,  600,  375,   375,    {.font = 12.75, .bold = true, .fore = White, .backStyle = Clear, .align = Right, .caption = "a."}},
-    {{&F::Label3, 0},        7080,  600,  4515,  345,    {.bold = true, .back = White, .backStyle = Opaque}},
-    {{&F::Label3Text, 0},    7200,  600,  4425,  345,    {.font = 9.75, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true, .autoSize = true}},
-    {{&F::MediaPlayer1},     -600,  7680, 735,   495,    {.hidden = true}},
-    {{&F::cmdless},          840,   7680, 375,   375,    {.font = 14.25, .caption = "-"}},
-    {{&F::cmdmore},          1320,  7680, 375,   375,    {.font = 14.25, .caption = "+"}},
-    {{&F::NoOfItemsLabel},   1800,  7800, 480,   240,    {.font = 9.75, .bold = true, .backStyle = Clear, .autoSize = true}},
-    {{&F::Command2},         5220,  7680, 1335,  375,    {.font = 9.75, .bold = true}},
-    {{&F::HideStuffImage},   7920,  7680, 375,   375},
-    {{&F::ShowStuffImage},   7920,  7680, 375,   375},
-    {{&F::ResizePic},        8400,  7680, 375,   375},
-    {{&F::HelpPic},          8880,  7680, 375,   375},
-    {{&F::Command4},         9360,  7680, 1095,  375,    {.bold = true}},
-    {{&F::Command3},         10560, 7680, 1095,  375,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Label5},           240,   7320, 2000,  255,    {.fore = 0xA24A4A, .backStyle = Clear, .caption = "This color for numbers", .hidden = true}},
+        {{&F::Label4},           240,   120,  1000,  285,    {.font = 9.75, .bold = true, .backStyle = Clear, .autoSize = true}},
+        {{&F::Label1, 0},        120,   600,  600,   375,    {.font = 14.25, .bold = true, .backStyle = Clear, .align = Centre}},
+        {{&F::Label1Text, 0},    375,   600,  345,   375,    {.font = 14.25, .bold = true, .fore = kNumber, .backStyle = Clear, .autoSize = true}},
+        {{&F::Command1, 0},      840,   600,  1095,  375,    {.font = 9.75, .bold = true}},
+        {{&F::Label2, 0},        2040,  600,  4515,  345,    {.bold = true, .fore = kSlotEdge, .back = White, .backStyle = Clear, .border = 1}},
+        {{&F::Label2Text, 0},    2280,  600,  4425,  345,    {.font = 9.75, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true, .autoSize = true}},
+        {{&F::Label6, 0},        6600,  600,  375,   375,    {.font = 12.75, .bold = true, .fore = White, .backStyle = Clear, .align = Right, .caption = "a."}},
+        {{&F::Label3, 0},        7080,  600,  4515,  345,    {.bold = true, .back = White, .backStyle = Opaque}},
+        {{&F::Label3Text, 0},    7200,  600,  4425,  345,    {.font = 9.75, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true, .autoSize = true}},
+        {{&F::MediaPlayer1},     -600,  7680, 735,   495,    {.hidden = true}},
+        {{&F::cmdless},          840,   7680, 375,   375,    {.font = 14.25, .caption = "-"}},
+        {{&F::cmdmore},          1320,  7680, 375,   375,    {.font = 14.25, .caption = "+"}},
+        {{&F::NoOfItemsLabel},   1800,  7800, 480,   240,    {.font = 9.75, .bold = true, .backStyle = Clear, .autoSize = true}},
+        {{&F::Command2},         5220,  7680, 1335,  375,    {.font = 9.75, .bold = true}},
+        {{&F::HideStuffImage},   7920,  7680, 375,   375},
+        {{&F::ShowStuffImage},   7920,  7680, 375,   375},
+        {{&F::ResizePic},        8400,  7680, 375,   375},
+        {{&F::HelpPic},          8880,  7680, 375,   375},
+        {{&F::Command4},         9360,  7680, 1095,  375,    {.bold = true}},
+        {{&F::Command3},         10560, 7680, 1095,  375,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmSepSoundOut::frmSepSoundOut() : DragMatchPage(FormName, kVariant)
 {
     setBackColor(VbColor(0xFFC0C0));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // The title and the pair count wear the colour the hidden label holds.
     Label4.setForeColor(Label5.ForeColor());
     NoOfItemsLabel.setForeColor(Label5.ForeColor());

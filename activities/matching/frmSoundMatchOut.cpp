@@ -29,36 +29,40 @@ const DragPageVariant kVariant = {
 };
 
 // Row 0 as designed; the other rows are made at load and the band places them all.
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Label4},           240,   120,  11415, 495,    {.font = 9.75, .bold = true, .backStyle = Clear}},
-    {{&F::MediaPlayer1},     4470,  480,  3255,  615},
-    {{&F::Label5, 0},        0,     1200, 375,   375,    {.font = 12.75, .bold = true, .backStyle = Clear, .align = Right, .caption = "1."}},
-    {{&F::Label1, 0},        420,   1200, 3615,  300,    {.font = 9.75, .bold = true, .back = White, .backStyle = Opaque}},
-    {{&F::Label1Text, 0},    420,   1200, 3555,  300,    {.font = 9.75, .bold = true, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true}},
-    {{&F::Label2, 0},        4080,  1200, 3615,  300,    {.bold = true, .fore = kSlotEdge, .back = White, .backStyle = Clear, .border = 1}},
-    {{&F::Label2Text, 0},    4080,  1200, 3555,  300,    {.font = 9.75, .bold = true, .backStyle = Clear, .wrap = true, .autoSize = true}},
-    {{&F::Label6, 0},        7680,  1200, 375,   375,    {.font = 12.75, .bold = true, .fore = White, .backStyle = Clear, .align = Right, .caption = "a."}},
-    {{&F::Label3, 0},        8160,  1200, 3615,  300,    {.bold = true, .back = White, .backStyle = Opaque}},
-    {{&F::Label3Text, 0},    8160,  1200, 3555,  300,    {.font = 9.75, .bold = true, .backStyle = Clear, .wrap = true, .autoSize = true}},
-    {{&F::cmdless},          480,   7320, 375,   375,    {.font = 14.25, .caption = "-"}},
-    {{&F::cmdmore},          960,   7320, 375,   375,    {.font = 14.25, .caption = "+"}},
-    {{&F::NoOfItemsLabel},   1440,  7320, 480,   240,    {.font = 9.75, .bold = true, .backStyle = Clear, .autoSize = true}},
-    {{&F::Command1},         5310,  7320, 1455,  375,    {.font = 9.75, .bold = true}},
-    {{&F::HideStuffImage},   8160,  7320, 375,   375},
-    {{&F::ShowStuffImage},   8160,  7320, 375,   375},
-    {{&F::ResizePic},        8640,  7320, 375,   375},
-    {{&F::HelpPic},          9120,  7320, 375,   375},
-    {{&F::Command3},         9960,  7320, 855,   375,    {.bold = true}},
-    {{&F::Command2},         10920, 7320, 855,   375,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Label4},           240,   120,  11415, 495,    {.font = 9.75, .bold = true, .backStyle = Clear}},
+        {{&F::MediaPlayer1},     4470,  480,  3255,  615},
+        {{&F::Label5, 0},        0,     1200, 375,   375,    {.font = 12.75, .bold = true, .backStyle = Clear, .align = Right, .caption = "1."}},
+        {{&F::Label1, 0},        420,   1200, 3615,  300,    {.font = 9.75, .bold = true, .back = White, .backStyle = Opaque}},
+        {{&F::Label1Text, 0},    420,   1200, 3555,  300,    {.font = 9.75, .bold = true, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true}},
+        {{&F::Label2, 0},        4080,  1200, 3615,  300,    {.bold = true, .fore = kSlotEdge, .back = White, .backStyle = Clear, .border = 1}},
+        {{&F::Label2Text, 0},    4080,  1200, 3555,  300,    {.font = 9.75, .bold = true, .backStyle = Clear, .wrap = true, .autoSize = true}},
+        {{&F::Label6, 0},        7680,  1200, 375,   375,    {.font = 12.75, .bold = true, .fore = White, .backStyle = Clear, .align = Right, .caption = "a."}},
+        {{&F::Label3, 0},        8160,  1200, 3615,  300,    {.bold = true, .back = White, .backStyle = Opaque}},
+        {{&F::Label3Text, 0},    8160,  1200, 3555,  300,    {.font = 9.75, .bold = true, .backStyle = Clear, .wrap = true, .autoSize = true}},
+        {{&F::cmdless},          480,   7320, 375,   375,    {.font = 14.25, .caption = "-"}},
+        {{&F::cmdmore},          960,   7320, 375,   375,    {.font = 14.25, .caption = "+"}},
+        {{&F::NoOfItemsLabel},   1440,  7320, 480,   240,    {.font = 9.75, .bold = true, .backStyle = Clear, .autoSize = true}},
+        {{&F::Command1},         5310,  7320, 1455,  375,    {.font = 9.75, .bold = true}},
+        {{&F::HideStuffImage},   8160,  7320, 375,   375},
+        {{&F::ShowStuffImage},   8160,  7320, 375,   375},
+        {{&F::ResizePic},        8640,  7320, 375,   375},
+        {{&F::HelpPic},          9120,  7320, 375,   375},
+        {{&F::Command3},         9960,  7320, 855,   375,    {.bold = true}},
+        {{&F::Command2},         10920, 7320, 855,   375,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmSoundMatchOut::frmSoundMatchOut() : DragMatchPage(FormName, kVariant)
 {
     setBackColor(VbColor(0xFFC0C0));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindFrame(&Command3, &Command2);
     bindCheck(&Command1);
     Command1.Click = [this] { Command1_Click(); };

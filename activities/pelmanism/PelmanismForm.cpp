@@ -29,40 +29,44 @@ constexpr int Solid = 0, Clear = 0, Opaque = 1, Centre = 2;
 // The board as designed (the text board's right column; the picture and sound boards
 // move it 120 to the right, below). Card 0 of each side is designed with its 16 number
 // or letter labels; the cards in play are placed at load.
-const Row kDesign[] = {
-    // control                  left   top   width  height  look
-    {{&F::Shape1, 1},           120,   120,  11655, 8055,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x1B1818}},
-    {{&F::Shape1, 0},           720,   600,  9855,  6855,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x404040}},
-    {{&F::ShapeLabel1, 0},      240,   240,  2700,  855,    {.back = kLeftCardColor, .backStyle = Opaque, .border = 1, .caption = ""}},
-    {{&F::Label1, 0},           240,   240,  495,   375,    {.font = 15, .bold = true, .fore = 0x000080, .backStyle = Clear, .border = 0, .align = Centre, .autoSize = true, .caption = "1"}, {kCards}},
-    {{&F::CoverLabel1, 0},      240,   240,  2700,  855,    {.backStyle = Clear, .caption = ""}},
-    {{&F::ShapeLabel2, 0},      240,   3900, 2700,  855,    {.back = kRightCardColor, .backStyle = Opaque, .border = 1, .caption = ""}},
-    {{&F::Label2, 0},           240,   3900, 495,   375,    {.font = 15, .bold = true, .fore = 0x000080, .backStyle = Clear, .border = 0, .align = Centre, .autoSize = true, .caption = "A"}, {kCards}},
-    {{&F::CoverLabel2, 0},      240,   3900, 2700,  855,    {.backStyle = Clear, .caption = ""}},
-    {{&F::Line1},               240,   3780, 11025, 3780,   {.borderColor = 0x0000C0, .borderWidth = 2, .front = true}},
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                  left   top   width  height  look
+        {{&F::Shape1, 1},           120,   120,  11655, 8055,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x1B1818}},
+        {{&F::Shape1, 0},           720,   600,  9855,  6855,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x404040}},
+        {{&F::ShapeLabel1, 0},      240,   240,  2700,  855,    {.back = kLeftCardColor, .backStyle = Opaque, .border = 1, .caption = ""}},
+        {{&F::Label1, 0},           240,   240,  495,   375,    {.font = 15, .bold = true, .fore = 0x000080, .backStyle = Clear, .border = 0, .align = Centre, .autoSize = true, .caption = "1"}, {kCards}},
+        {{&F::CoverLabel1, 0},      240,   240,  2700,  855,    {.backStyle = Clear, .caption = ""}},
+        {{&F::ShapeLabel2, 0},      240,   3900, 2700,  855,    {.back = kRightCardColor, .backStyle = Opaque, .border = 1, .caption = ""}},
+        {{&F::Label2, 0},           240,   3900, 495,   375,    {.font = 15, .bold = true, .fore = 0x000080, .backStyle = Clear, .border = 0, .align = Centre, .autoSize = true, .caption = "A"}, {kCards}},
+        {{&F::CoverLabel2, 0},      240,   3900, 2700,  855,    {.backStyle = Clear, .caption = ""}},
+        {{&F::Line1},               240,   3780, 11025, 3780,   {.borderColor = 0x0000C0, .borderWidth = 2, .front = true}},
 
-    {{&F::Label5, 0},           240,   7560, 1335,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Label5, 1},           1680,  7560, 615,   375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = "0"}},
-    {{&F::Label3, 0},           3600,  7560, 1935,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Label4, 0},           5640,  7560, 615,   375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = "0"}},
-    {{&F::Label3, 1},           6840,  7560, 2175,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Label4, 1},           9000,  7560, 615,   375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = "0"}},
-    {{&F::cmdless},             120,   7560, 375,   375,    {.caption = "-"}},
-    {{&F::cmdmore},             600,   7560, 375,   375,    {.caption = "+"}},
+        {{&F::Label5, 0},           240,   7560, 1335,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Label5, 1},           1680,  7560, 615,   375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = "0"}},
+        {{&F::Label3, 0},           3600,  7560, 1935,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Label4, 0},           5640,  7560, 615,   375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = "0"}},
+        {{&F::Label3, 1},           6840,  7560, 2175,  375,    {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Label4, 1},           9000,  7560, 615,   375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = "0"}},
+        {{&F::cmdless},             120,   7560, 375,   375,    {.caption = "-"}},
+        {{&F::cmdmore},             600,   7560, 375,   375,    {.caption = "+"}},
 
-    {{&F::BigXOLabel, 0},       10320, 120,  1335,  1335,   {.font = 56.25, .bold = true, .fore = kPlayerA, .back = kRed, .backStyle = Clear, .align = Centre, .caption = "A", .hidden = true}},
-    {{&F::BigXOLabel, 1},       10320, 1440, 1335,  1335,   {.font = 56.25, .bold = true, .fore = kWhite, .back = kRed, .backStyle = Clear, .align = Centre, .caption = "B", .hidden = true}},
-    {{&F::ScoreBackLabel},      10320, 3120, 1335,  1455,   {.back = kBlack, .backStyle = Opaque, .caption = "", .hidden = true, .front = true}},
-    {{&F::LittleXOLabel, 0},    10440, 3240, 495,   615,    {.font = 24, .bold = true, .fore = kPlayerA, .backStyle = Clear, .align = Centre, .caption = "A", .hidden = true}},
-    {{&F::LittleXOLabel, 1},    11160, 3240, 495,   615,    {.font = 24, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "B", .hidden = true}},
-    {{&F::ScoreLabel, 0},       10440, 3960, 495,   495,    {.font = 18, .bold = true, .fore = kPlayerA, .backStyle = Clear, .align = Centre, .caption = "0", .hidden = true}},
-    {{&F::ScoreLabel, 1},       11040, 3960, 495,   495,    {.font = 18, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .hidden = true}},
+        {{&F::BigXOLabel, 0},       10320, 120,  1335,  1335,   {.font = 56.25, .bold = true, .fore = kPlayerA, .back = kRed, .backStyle = Clear, .align = Centre, .caption = "A", .hidden = true}},
+        {{&F::BigXOLabel, 1},       10320, 1440, 1335,  1335,   {.font = 56.25, .bold = true, .fore = kWhite, .back = kRed, .backStyle = Clear, .align = Centre, .caption = "B", .hidden = true}},
+        {{&F::ScoreBackLabel},      10320, 3120, 1335,  1455,   {.back = kBlack, .backStyle = Opaque, .caption = "", .hidden = true, .front = true}},
+        {{&F::LittleXOLabel, 0},    10440, 3240, 495,   615,    {.font = 24, .bold = true, .fore = kPlayerA, .backStyle = Clear, .align = Centre, .caption = "A", .hidden = true}},
+        {{&F::LittleXOLabel, 1},    11160, 3240, 495,   615,    {.font = 24, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "B", .hidden = true}},
+        {{&F::ScoreLabel, 0},       10440, 3960, 495,   495,    {.font = 18, .bold = true, .fore = kPlayerA, .backStyle = Clear, .align = Centre, .caption = "0", .hidden = true}},
+        {{&F::ScoreLabel, 1},       11040, 3960, 495,   495,    {.font = 18, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .hidden = true}},
 
-    {{&F::Command2},            9840,  7560, 735,   495},
-    {{&F::Command3},            10620, 7560, 615,   495},
-    {{&F::HelpPic},             11280, 7080, 375,   375,    {.front = true}},
-    {{&F::ResizePic},           11280, 7560, 375,   375,    {.front = true}},
-};
+        {{&F::Command2},            9840,  7560, 735,   495},
+        {{&F::Command3},            10620, 7560, 615,   495},
+        {{&F::HelpPic},             11280, 7080, 375,   375,    {.front = true}},
+        {{&F::ResizePic},           11280, 7560, 375,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 // The picture and sound boards: the scores panel and the pictures stand 120 further right.
 const Row kMediaColumn[] = {
@@ -96,7 +100,7 @@ PelmanismForm::PelmanismForm(const char* formName, const Cards& cards)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x4B3B2B));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     if (cards.left != LeftCard::Text)
         BuildDesign(*this, kMediaColumn);
 

@@ -28,58 +28,62 @@ constexpr int Solid = 0, Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
 // Back to front: the band, the picture's frames and boxes, the tiles (white squares,
 // coloured tiles, inner squares), the list, the clock, the rest.
-const Row kDesign[] = {
-    // control                 left   top   width  height  look
-    {{&F::Shape2, 0},          0,     1200, 12000, 6135,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBand}},
-    {{&F::Label5},             960,   600,  2655,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "1000"}},
-    {{&F::Label9, 0},          5880,  600,  1095,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "1:", .hidden = true}},
-    {{&F::Label9, 1},          8640,  600,  1095,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "2:", .hidden = true}},
-    {{&F::Label6, 0},          6960,  600,  1485,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "00000"}},
-    {{&F::Label6, 1},          9720,  600,  1485,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "00000", .hidden = true}},
-    {{&F::Label12},            960,   1440, 4575,  4575,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label3},             1080,  1560, 4335,  4335,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Image2},             1110,  1590, 4275,  4275,   {.stretch = true}},
-    {{&F::Image3},             1110,  1590, 4275,  4275,   {.stretch = true}},
-    {{&F::Image4},             1110,  1590, 4275,  4275,   {.stretch = true}},
-    {{&F::Image1},             1110,  1590, 4275,  4275,   {.stretch = true}},
-    {{&F::Label1, 16},         1080,  1560, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
-    {{&F::Label1, 20},         1080,  2640, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
-    {{&F::Label1, 24},         1080,  3720, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
-    {{&F::Label1, 28},         1080,  4800, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
-    {{&F::ShapeLabel1, 0},     1095,  1575, 1065,  1065,   {.border = 1, .borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBand}},
-    {{&F::Label1, 0},          1200,  1680, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
-    {{&F::Label1, 4},          1200,  2760, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
-    {{&F::Label1, 8},          1200,  3840, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
-    {{&F::Label1, 12},         1200,  4920, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
-    {{&F::Shape1, 0},          6240,  1425, 4815,  360,    {.border = 1, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}, {16, 0, 345}},
-    {{&F::Label7, 0},          6240,  1440, 375,   330,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "1"}, {16, 0, 345}},
-    {{&F::Label2, 0},          6780,  1440, 3720,  330,    {.font = 12, .fore = kText, .backStyle = Clear, .wrap = true}, {16, 0, 345}},
-    {{&F::CoverLabel2, 0},     6675,  1425, 4380,  360,    {.backStyle = Clear, .caption = ""}},
-    {{&F::Shape3, 0},          2280,  480,  615,   615,    {.borderColor = kClockBorder, .borderWidth = 3, .shape = VbShape::Circle, .fillStyle = 1, .front = true}},
-    {{&F::Line1},              2580,  570,  2580,  780,    {.borderColor = kWhite, .borderWidth = 3, .front = true}},
-    {{&F::Shape3, 1},          5880,  600,  135,   135,    {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = kForm, .front = true}},
-    {{&F::Label11},            600,   6120, 4935,  975,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .wrap = true, .hidden = true}},
-    {{&F::Label8},             960,   6120, 4575,  495,    {.font = 16, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .hidden = true}},
-    {{&F::Option1},            960,   6090, 2445,  375,    {.font = 12, .bold = true, .fore = kWhite, .back = kBand}},
-    {{&F::Option2},            960,   6480, 2445,  375,    {.font = 12, .bold = true, .fore = kWhite, .back = kBand}},
-    {{&F::Option1Label},       1200,  6090, 2205,  375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Option2Label},       1200,  6480, 2205,  375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Command5},           4320,  6120, 1215,  375,    {.bold = true, .hidden = true}},
-    {{&F::Command1},           4320,  6120, 1215,  375,    {.bold = true, .hidden = true}},
-    {{&F::Command4},           4320,  6840, 1215,  375,    {.bold = true, .hidden = true}},
-    {{&F::cmdless},            840,   7680, 375,   375,    {.caption = "-"}},
-    {{&F::cmdmore},            1320,  7680, 375,   375,    {.caption = "+"}},
-    {{&F::Label13},            1800,  7710, 2775,  375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::cmdlessvis},         6240,  7560, 255,   285,    {.caption = "-"}},
-    {{&F::cmdmorevis},         6555,  7560, 255,   285,    {.caption = "+"}},
-    {{&F::HideStuffImage},     7320,  7560, 375,   375},
-    {{&F::ShowStuffImage},     7320,  7560, 375,   375},
-    {{&F::ResizePic},          7800,  7560, 375,   375,    {.front = true}},
-    {{&F::HelpPic},            8280,  7560, 375,   375,    {.front = true}},
-    {{&F::Command2},           8760,  7560, 1215,  375,    {.bold = true}},
-    {{&F::Command3},           10080, 7560, 1215,  375,    {.bold = true}},
-    {{&F::darklabel},          0,     0,    255,   255,    {.back = kBand, .hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                 left   top   width  height  look
+        {{&F::Shape2, 0},          0,     1200, 12000, 6135,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBand}},
+        {{&F::Label5},             960,   600,  2655,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "1000"}},
+        {{&F::Label9, 0},          5880,  600,  1095,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "1:", .hidden = true}},
+        {{&F::Label9, 1},          8640,  600,  1095,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "2:", .hidden = true}},
+        {{&F::Label6, 0},          6960,  600,  1485,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "00000"}},
+        {{&F::Label6, 1},          9720,  600,  1485,  495,    {.font = 20.25, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "00000", .hidden = true}},
+        {{&F::Label12},            960,   1440, 4575,  4575,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label3},             1080,  1560, 4335,  4335,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Image2},             1110,  1590, 4275,  4275,   {.stretch = true}},
+        {{&F::Image3},             1110,  1590, 4275,  4275,   {.stretch = true}},
+        {{&F::Image4},             1110,  1590, 4275,  4275,   {.stretch = true}},
+        {{&F::Image1},             1110,  1590, 4275,  4275,   {.stretch = true}},
+        {{&F::Label1, 16},         1080,  1560, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
+        {{&F::Label1, 20},         1080,  2640, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
+        {{&F::Label1, 24},         1080,  3720, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
+        {{&F::Label1, 28},         1080,  4800, 1095,  1095,   {.back = kWhite, .backStyle = Opaque, .caption = ""}, {4, 1080, 0}},
+        {{&F::ShapeLabel1, 0},     1095,  1575, 1065,  1065,   {.border = 1, .borderColor = kWhite, .borderWidth = 4, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBand}},
+        {{&F::Label1, 0},          1200,  1680, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
+        {{&F::Label1, 4},          1200,  2760, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
+        {{&F::Label1, 8},          1200,  3840, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
+        {{&F::Label1, 12},         1200,  4920, 855,   855,    {.back = kWhite, .backStyle = Opaque, .border = 1, .caption = ""}, {4, 1080, 0}},
+        {{&F::Shape1, 0},          6240,  1425, 4815,  360,    {.border = 1, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}, {16, 0, 345}},
+        {{&F::Label7, 0},          6240,  1440, 375,   330,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "1"}, {16, 0, 345}},
+        {{&F::Label2, 0},          6780,  1440, 3720,  330,    {.font = 12, .fore = kText, .backStyle = Clear, .wrap = true}, {16, 0, 345}},
+        {{&F::CoverLabel2, 0},     6675,  1425, 4380,  360,    {.backStyle = Clear, .caption = ""}},
+        {{&F::Shape3, 0},          2280,  480,  615,   615,    {.borderColor = kClockBorder, .borderWidth = 3, .shape = VbShape::Circle, .fillStyle = 1, .front = true}},
+        {{&F::Line1},              2580,  570,  2580,  780,    {.borderColor = kWhite, .borderWidth = 3, .front = true}},
+        {{&F::Shape3, 1},          5880,  600,  135,   135,    {.border = 0, .shape = VbShape::Circle, .fillStyle = Solid, .fill = kForm, .front = true}},
+        {{&F::Label11},            600,   6120, 4935,  975,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .wrap = true, .hidden = true}},
+        {{&F::Label8},             960,   6120, 4575,  495,    {.font = 16, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .hidden = true}},
+        {{&F::Option1},            960,   6090, 2445,  375,    {.font = 12, .bold = true, .fore = kWhite, .back = kBand}},
+        {{&F::Option2},            960,   6480, 2445,  375,    {.font = 12, .bold = true, .fore = kWhite, .back = kBand}},
+        {{&F::Option1Label},       1200,  6090, 2205,  375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Option2Label},       1200,  6480, 2205,  375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Command5},           4320,  6120, 1215,  375,    {.bold = true, .hidden = true}},
+        {{&F::Command1},           4320,  6120, 1215,  375,    {.bold = true, .hidden = true}},
+        {{&F::Command4},           4320,  6840, 1215,  375,    {.bold = true, .hidden = true}},
+        {{&F::cmdless},            840,   7680, 375,   375,    {.caption = "-"}},
+        {{&F::cmdmore},            1320,  7680, 375,   375,    {.caption = "+"}},
+        {{&F::Label13},            1800,  7710, 2775,  375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::cmdlessvis},         6240,  7560, 255,   285,    {.caption = "-"}},
+        {{&F::cmdmorevis},         6555,  7560, 255,   285,    {.caption = "+"}},
+        {{&F::HideStuffImage},     7320,  7560, 375,   375},
+        {{&F::ShowStuffImage},     7320,  7560, 375,   375},
+        {{&F::ResizePic},          7800,  7560, 375,   375,    {.front = true}},
+        {{&F::HelpPic},            8280,  7560, 375,   375,    {.front = true}},
+        {{&F::Command2},           8760,  7560, 1215,  375,    {.bold = true}},
+        {{&F::Command3},           10080, 7560, 1215,  375,    {.bold = true}},
+        {{&F::darklabel},          0,     0,    255,   255,    {.back = kBand, .hidden = true}},
+    };
+    return kDesign;
+}
 
 constexpr int kTiles = RevealGame::kTiles;
 
@@ -89,7 +93,7 @@ frmPicReveal::frmPicReveal() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kForm));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 
     Timer1.setInterval(400);
     Timer2.setInterval(500);

@@ -25,36 +25,40 @@ constexpr int Clear = 0, Opaque = 1, Centre = 2;
 // Back to front: the panel; the turn and the score box; the board (designed 4 x 4, the
 // selection frame between backdrops and numbers); the pictures, three columns of four
 // beside the board and four more under it, with their badges; the buttons.
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape1},           0,     120,  11910, 7995,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Label3, 0},        6420,  360,  975,   1095,   {.font = 40, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
-    {{&F::Label3, 1},        7515,  360,  975,   1095,   {.font = 40, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
-    {{&F::Label6},           8850,  360,  1950,  1095,   {.back = kWhite, .backStyle = Opaque}},
-    {{&F::Label4, 0},        8910,  420,  900,   360,    {.font = 12, .bold = true, .fore = kXColour, .backStyle = Clear, .align = Centre, .caption = "X"}},
-    {{&F::Label4, 1},        9840,  420,  900,   360,    {.font = 12, .bold = true, .fore = kOColour, .backStyle = Clear, .align = Centre, .caption = "O"}},
-    {{&F::Label5, 0},        8910,  810,  900,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
-    {{&F::Label5, 1},        9840,  810,  900,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
-    {{&F::Label1Image, 0},   240,   300,  1440,  1440,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::label1press},      240,   300,  1440,  1440,   {.back = kFormBack, .backStyle = Opaque, .caption = "", .hidden = true}},
-    {{&F::Label1, 0},        240,   300,  1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
-    {{&F::Label1, 4},        240,   1800, 1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
-    {{&F::Label1, 8},        240,   3300, 1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
-    {{&F::Label1, 12},       240,   4800, 1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
-    {{&F::Image1, 0},        6420,  1860, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
-    {{&F::Image1, 3},        6420,  3405, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
-    {{&F::Image1, 6},        6420,  4950, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
-    {{&F::Image1, 9},        6420,  6495, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
-    {{&F::Image1, 12},       4875,  6495, 1290,  1290,   {.stretch = true}, {4, -1545, 0}},
-    {{&F::Label2, 0},        6360,  1800, 255,   255,    {.font = 10, .bold = true, .fore = kWhite, .back = kFormBack, .backStyle = Opaque, .align = Centre}, {16, 0, 0}},
-    {{&F::MediaPlayer1},     -600,  7680, 735,   495,    {.hidden = true}},
-    {{&F::HelpPic},          11040, 4320, 375,   375},
-    {{&F::ResizePic},        11040, 4800, 375,   375},
-    {{&F::cmdless},          10920, 5460, 375,   375,    {.font = 14, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},          11400, 5460, 375,   375,    {.font = 14, .bold = true, .caption = "+"}},
-    {{&F::Command2},         10920, 6600, 870,   435,    {.font = 9, .bold = true}},
-    {{&F::Command3},         10920, 7200, 870,   435,    {.font = 9, .bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape1},           0,     120,  11910, 7995,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Label3, 0},        6420,  360,  975,   1095,   {.font = 40, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
+        {{&F::Label3, 1},        7515,  360,  975,   1095,   {.font = 40, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
+        {{&F::Label6},           8850,  360,  1950,  1095,   {.back = kWhite, .backStyle = Opaque}},
+        {{&F::Label4, 0},        8910,  420,  900,   360,    {.font = 12, .bold = true, .fore = kXColour, .backStyle = Clear, .align = Centre, .caption = "X"}},
+        {{&F::Label4, 1},        9840,  420,  900,   360,    {.font = 12, .bold = true, .fore = kOColour, .backStyle = Clear, .align = Centre, .caption = "O"}},
+        {{&F::Label5, 0},        8910,  810,  900,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
+        {{&F::Label5, 1},        9840,  810,  900,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
+        {{&F::Label1Image, 0},   240,   300,  1440,  1440,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::label1press},      240,   300,  1440,  1440,   {.back = kFormBack, .backStyle = Opaque, .caption = "", .hidden = true}},
+        {{&F::Label1, 0},        240,   300,  1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
+        {{&F::Label1, 4},        240,   1800, 1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
+        {{&F::Label1, 8},        240,   3300, 1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
+        {{&F::Label1, 12},       240,   4800, 1440,  570,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1500, 0}},
+        {{&F::Image1, 0},        6420,  1860, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
+        {{&F::Image1, 3},        6420,  3405, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
+        {{&F::Image1, 6},        6420,  4950, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
+        {{&F::Image1, 9},        6420,  6495, 1290,  1290,   {.stretch = true}, {3, 1545, 0}},
+        {{&F::Image1, 12},       4875,  6495, 1290,  1290,   {.stretch = true}, {4, -1545, 0}},
+        {{&F::Label2, 0},        6360,  1800, 255,   255,    {.font = 10, .bold = true, .fore = kWhite, .back = kFormBack, .backStyle = Opaque, .align = Centre}, {16, 0, 0}},
+        {{&F::MediaPlayer1},     -600,  7680, 735,   495,    {.hidden = true}},
+        {{&F::HelpPic},          11040, 4320, 375,   375},
+        {{&F::ResizePic},        11040, 4800, 375,   375},
+        {{&F::cmdless},          10920, 5460, 375,   375,    {.font = 14, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},          11400, 5460, 375,   375,    {.font = 14, .bold = true, .caption = "+"}},
+        {{&F::Command2},         10920, 6600, 870,   435,    {.font = 9, .bold = true}},
+        {{&F::Command3},         10920, 7200, 870,   435,    {.font = 9, .bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -68,7 +72,7 @@ QString frmPS3inRow::BadgeLetter(int place, int boardSize)
 
 frmPS3inRow::frmPS3inRow() : ThreeInRowForm(FormName)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     panel = &Shape1;
     framePlayer = &MediaPlayer1;
     Label1.Click = [this](int i) { Label1_Click(i); };

@@ -24,42 +24,46 @@ constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
 // Back to front: the panel; the turn and the score box; the board (designed 4 x 4); the
 // list; the cover of entry 0; the bottom row.
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape2},           0,     360,  11910, 7215,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Label3, 0},        7875,  480,  1095,  1095,   {.font = 40, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
-    {{&F::Label3, 1},        9090,  480,  1095,  1095,   {.font = 40, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
-    {{&F::Label6},           10440, 480,  1335,  1095,   {.back = kWhite, .backStyle = Opaque}},
-    {{&F::Label4, 0},        10500, 540,  600,   360,    {.font = 12, .bold = true, .fore = kXColour, .backStyle = Clear, .align = Centre, .caption = "X"}},
-    {{&F::Label4, 1},        11115, 540,  600,   360,    {.font = 12, .bold = true, .fore = kOColour, .backStyle = Clear, .align = Centre, .caption = "O"}},
-    {{&F::Label5, 0},        10500, 930,  600,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
-    {{&F::Label5, 1},        11115, 930,  600,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
-    {{&F::Label9},           0,     0,    1000,  255,    {.back = kSelection, .backStyle = Opaque, .hidden = true}},
-    {{&F::Label1, 0},        120,   240,  1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
-    {{&F::Label1, 4},        120,   2040, 1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
-    {{&F::Label1, 8},        120,   3840, 1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
-    {{&F::Label1, 12},       120,   5640, 1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
-    {{&F::Image1, 0},        240,   360,  1455,  1455,   {.stretch = true}, {16, 0, 0}},
-    {{&F::Label8, 0},        120,   240,  300,   300,    {.font = 11, .bold = true, .fore = kWhite, .back = kSelection, .backStyle = Opaque, .align = Centre}, {16, 0, 0}},
-    {{&F::Shape1, 0},        7755,  1695, 4020,  360,    {.back = kWhite, .backStyle = Opaque, .border = 0}, {16, 0, 360}},
-    {{&F::Label7, 0},        7215,  1695, 480,   255,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {16, 0, 360}},
-    {{&F::Label2, 0},        7815,  1695, 3330,  255,    {.bold = true, .fore = kDark, .backStyle = Clear, .wrap = true, .autoSize = true}, {16, 0, 360}},
-    {{&F::coverlabel, 0},    7395,  1695, 4380,  360,    {.backStyle = Clear, .caption = ""}},
-    {{&F::cmdless},          120,   7680, 435,   435,    {.font = 14, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},          600,   7680, 435,   435,    {.font = 14, .bold = true, .caption = "+"}},
-    {{&F::HelpPic},          7320,  7710, 375,   375},
-    {{&F::ResizePic},        7800,  7710, 375,   375},
-    {{&F::HideStuffImage},   8280,  7710, 375,   375},
-    {{&F::ShowStuffImage},   8280,  7710, 375,   375},
-    {{&F::Command2},         9120,  7680, 1215,  435,    {.font = 10, .bold = true}},
-    {{&F::Command3},         10560, 7680, 1215,  435,    {.font = 10, .bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape2},           0,     360,  11910, 7215,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Label3, 0},        7875,  480,  1095,  1095,   {.font = 40, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
+        {{&F::Label3, 1},        9090,  480,  1095,  1095,   {.font = 40, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
+        {{&F::Label6},           10440, 480,  1335,  1095,   {.back = kWhite, .backStyle = Opaque}},
+        {{&F::Label4, 0},        10500, 540,  600,   360,    {.font = 12, .bold = true, .fore = kXColour, .backStyle = Clear, .align = Centre, .caption = "X"}},
+        {{&F::Label4, 1},        11115, 540,  600,   360,    {.font = 12, .bold = true, .fore = kOColour, .backStyle = Clear, .align = Centre, .caption = "O"}},
+        {{&F::Label5, 0},        10500, 930,  600,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
+        {{&F::Label5, 1},        11115, 930,  600,   555,    {.font = 20, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .caption = "0"}},
+        {{&F::Label9},           0,     0,    1000,  255,    {.back = kSelection, .backStyle = Opaque, .hidden = true}},
+        {{&F::Label1, 0},        120,   240,  1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
+        {{&F::Label1, 4},        120,   2040, 1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
+        {{&F::Label1, 8},        120,   3840, 1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
+        {{&F::Label1, 12},       120,   5640, 1695,  1695,   {.font = 70, .bold = true, .fore = kWhite, .back = kPanel, .backStyle = Opaque, .align = Centre}, {4, 1800, 0}},
+        {{&F::Image1, 0},        240,   360,  1455,  1455,   {.stretch = true}, {16, 0, 0}},
+        {{&F::Label8, 0},        120,   240,  300,   300,    {.font = 11, .bold = true, .fore = kWhite, .back = kSelection, .backStyle = Opaque, .align = Centre}, {16, 0, 0}},
+        {{&F::Shape1, 0},        7755,  1695, 4020,  360,    {.back = kWhite, .backStyle = Opaque, .border = 0}, {16, 0, 360}},
+        {{&F::Label7, 0},        7215,  1695, 480,   255,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {16, 0, 360}},
+        {{&F::Label2, 0},        7815,  1695, 3330,  255,    {.bold = true, .fore = kDark, .backStyle = Clear, .wrap = true, .autoSize = true}, {16, 0, 360}},
+        {{&F::coverlabel, 0},    7395,  1695, 4380,  360,    {.backStyle = Clear, .caption = ""}},
+        {{&F::cmdless},          120,   7680, 435,   435,    {.font = 14, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},          600,   7680, 435,   435,    {.font = 14, .bold = true, .caption = "+"}},
+        {{&F::HelpPic},          7320,  7710, 375,   375},
+        {{&F::ResizePic},        7800,  7710, 375,   375},
+        {{&F::HideStuffImage},   8280,  7710, 375,   375},
+        {{&F::ShowStuffImage},   8280,  7710, 375,   375},
+        {{&F::Command2},         9120,  7680, 1215,  435,    {.font = 10, .bold = true}},
+        {{&F::Command3},         10560, 7680, 1215,  435,    {.font = 10, .bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmPic3inRow::frmPic3inRow() : ThreeInRowListForm(FormName)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     panel = &Shape2;
     Image1.Click = [this](int i) { Image1_Click(i); };
     Label8.Click = [this](int i) { Label8_Click(i); };

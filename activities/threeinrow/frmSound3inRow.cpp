@@ -25,40 +25,44 @@ constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
 // Back to front: the panel; the scores and the turn; the board (designed 4 x 4); the
 // list; the covers of entry 0; the bottom row.
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape2},           0,     240,  11910, 7275,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Label5, 0},        360,   570,  1335,  555,    {.font = 18, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "X = 0"}},
-    {{&F::Label3, 0},        1815,  360,  975,   975,    {.font = 36, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
-    {{&F::Label3, 1},        2910,  360,  975,   975,    {.font = 36, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
-    {{&F::Label5, 1},        4005,  570,  1335,  555,    {.font = 18, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "O = 0"}},
-    {{&F::selectlabel},      0,     0,    1000,  255,    {.back = kSelection, .backStyle = Opaque, .hidden = true}},
-    {{&F::label1press, 0},   360,   1455, 1440,  1440,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label1, 0},        360,   1455, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
-    {{&F::Label1, 4},        360,   2940, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
-    {{&F::Label1, 8},        360,   4425, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
-    {{&F::Label1, 12},       360,   5910, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
-    {{&F::Shape1, 0},        6975,  360,  4560,  435,    {.back = kWhite, .backStyle = Opaque, .border = 0}, {16, 0, 435}},
-    {{&F::Label7, 0},        6495,  360,  360,   255,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {16, 0, 435}},
-    {{&F::Label2, 0},        7095,  360,  4320,  255,    {.bold = true, .fore = kDark, .back = kChosenText, .backStyle = Clear, .wrap = true, .autoSize = true}, {16, 0, 435}},
-    {{&F::coverlabel, 0},    6615,  360,  4920,  435,    {.backStyle = Clear, .caption = ""}},
-    {{&F::CoverLabel2, 0},   6495,  360,  5160,  435,    {.backStyle = Clear, .caption = ""}},
-    {{&F::MediaPlayer1},     -600,  7620, 735,   495,    {.hidden = true}},
-    {{&F::cmdless},          360,   7620, 435,   435,    {.font = 14, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},          840,   7620, 435,   435,    {.font = 14, .bold = true, .caption = "+"}},
-    {{&F::HelpPic},          6720,  7650, 375,   375},
-    {{&F::ResizePic},        7200,  7650, 375,   375},
-    {{&F::HideStuffImage},   7680,  7650, 375,   375},
-    {{&F::ShowStuffImage},   7680,  7650, 375,   375},
-    {{&F::Command2},         9000,  7620, 1215,  435,    {.font = 10, .bold = true}},
-    {{&F::Command3},         10320, 7620, 1215,  435,    {.font = 10, .bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape2},           0,     240,  11910, 7275,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Label5, 0},        360,   570,  1335,  555,    {.font = 18, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "X = 0"}},
+        {{&F::Label3, 0},        1815,  360,  975,   975,    {.font = 36, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
+        {{&F::Label3, 1},        2910,  360,  975,   975,    {.font = 36, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
+        {{&F::Label5, 1},        4005,  570,  1335,  555,    {.font = 18, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "O = 0"}},
+        {{&F::selectlabel},      0,     0,    1000,  255,    {.back = kSelection, .backStyle = Opaque, .hidden = true}},
+        {{&F::label1press, 0},   360,   1455, 1440,  1440,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label1, 0},        360,   1455, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
+        {{&F::Label1, 4},        360,   2940, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
+        {{&F::Label1, 8},        360,   4425, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
+        {{&F::Label1, 12},       360,   5910, 1440,  435,    {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre}, {4, 1485, 0}},
+        {{&F::Shape1, 0},        6975,  360,  4560,  435,    {.back = kWhite, .backStyle = Opaque, .border = 0}, {16, 0, 435}},
+        {{&F::Label7, 0},        6495,  360,  360,   255,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {16, 0, 435}},
+        {{&F::Label2, 0},        7095,  360,  4320,  255,    {.bold = true, .fore = kDark, .back = kChosenText, .backStyle = Clear, .wrap = true, .autoSize = true}, {16, 0, 435}},
+        {{&F::coverlabel, 0},    6615,  360,  4920,  435,    {.backStyle = Clear, .caption = ""}},
+        {{&F::CoverLabel2, 0},   6495,  360,  5160,  435,    {.backStyle = Clear, .caption = ""}},
+        {{&F::MediaPlayer1},     -600,  7620, 735,   495,    {.hidden = true}},
+        {{&F::cmdless},          360,   7620, 435,   435,    {.font = 14, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},          840,   7620, 435,   435,    {.font = 14, .bold = true, .caption = "+"}},
+        {{&F::HelpPic},          6720,  7650, 375,   375},
+        {{&F::ResizePic},        7200,  7650, 375,   375},
+        {{&F::HideStuffImage},   7680,  7650, 375,   375},
+        {{&F::ShowStuffImage},   7680,  7650, 375,   375},
+        {{&F::Command2},         9000,  7620, 1215,  435,    {.font = 10, .bold = true}},
+        {{&F::Command3},         10320, 7620, 1215,  435,    {.font = 10, .bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmSound3inRow::frmSound3inRow() : ThreeInRowListForm(FormName)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     panel = &Shape2;
     framePlayer = &MediaPlayer1;
     Label1.Click = [this](int i) { Label1_Click(i); };

@@ -23,42 +23,46 @@ constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 
 // Back to front: the panel; the turn and the score; the board (designed 4 x 4); the list;
 // the cover of entry 0; the bottom row.
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape2},           0,     120,  11910, 7455,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Label3, 2},        10065, 240,  1710,  1095,   {.back = kPanel, .backStyle = Opaque}},
-    {{&F::Label4, 0},        10125, 300,  795,   360,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "X"}},
-    {{&F::Label4, 1},        10920, 300,  795,   360,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "O"}},
-    {{&F::Label5, 0},        10125, 690,  795,   555,    {.font = 20, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0"}},
-    {{&F::Label5, 1},        10920, 690,  795,   555,    {.font = 20, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0"}},
-    {{&F::Label3, 0},        7935,  240,  975,   1095,   {.font = 40, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
-    {{&F::Label3, 1},        8970,  240,  975,   1095,   {.font = 40, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
-    {{&F::Label1Back, 0},    120,   480,  1789,  1500,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label1, 0},        150,   480,  1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
-    {{&F::Label1, 4},        150,   2265, 1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
-    {{&F::Label1, 8},        150,   4050, 1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
-    {{&F::Label1, 12},       150,   5835, 1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
-    {{&F::Label8, 0},        120,   240,  300,   240,    {.font = 9, .bold = true, .fore = kWhite, .backStyle = Clear}, {16, 0, 0}},
-    {{&F::Shape1, 0},        7936,  1455, 3839,  345,    {.back = kWhite, .backStyle = Opaque, .border = 0}, {16, 0, 375}},
-    {{&F::Label7, 0},        7441,  1455, 375,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {16, 0, 375}},
-    {{&F::Label2, 0},        7996,  1455, 3719,  255,    {.bold = true, .fore = kDark, .backStyle = Clear, .wrap = true, .autoSize = true}, {16, 0, 375}},
-    {{&F::coverlabel, 0},    7576,  1455, 4199,  345,    {.backStyle = Clear, .caption = ""}},
-    {{&F::cmdless},          120,   7710, 435,   435,    {.font = 14, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},          600,   7710, 435,   435,    {.font = 14, .bold = true, .caption = "+"}},
-    {{&F::HelpPic},          5160,  7740, 375,   375},
-    {{&F::ResizePic},        5640,  7740, 375,   375},
-    {{&F::HideStuffImage},   7080,  7740, 375,   375},
-    {{&F::ShowStuffImage},   7080,  7740, 375,   375},
-    {{&F::Command4},         7560,  7710, 1215,  435,    {.font = 10, .bold = true}},
-    {{&F::Command2},         9240,  7710, 1215,  435,    {.font = 10, .bold = true}},
-    {{&F::Command3},         10560, 7710, 1215,  435,    {.font = 10, .bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape2},           0,     120,  11910, 7455,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Label3, 2},        10065, 240,  1710,  1095,   {.back = kPanel, .backStyle = Opaque}},
+        {{&F::Label4, 0},        10125, 300,  795,   360,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "X"}},
+        {{&F::Label4, 1},        10920, 300,  795,   360,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "O"}},
+        {{&F::Label5, 0},        10125, 690,  795,   555,    {.font = 20, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0"}},
+        {{&F::Label5, 1},        10920, 690,  795,   555,    {.font = 20, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0"}},
+        {{&F::Label3, 0},        7935,  240,  975,   1095,   {.font = 40, .bold = true, .fore = kXColour, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = "X"}},
+        {{&F::Label3, 1},        8970,  240,  975,   1095,   {.font = 40, .bold = true, .fore = kOColour, .back = kPanel, .backStyle = Opaque, .align = Centre, .caption = "O"}},
+        {{&F::Label1Back, 0},    120,   480,  1789,  1500,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label1, 0},        150,   480,  1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
+        {{&F::Label1, 4},        150,   2265, 1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
+        {{&F::Label1, 8},        150,   4050, 1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
+        {{&F::Label1, 12},       150,   5835, 1729,  1500,   {.font = 18, .bold = true, .fore = kDark, .backStyle = Clear, .align = Centre, .wrap = true}, {4, 1849, 0}},
+        {{&F::Label8, 0},        120,   240,  300,   240,    {.font = 9, .bold = true, .fore = kWhite, .backStyle = Clear}, {16, 0, 0}},
+        {{&F::Shape1, 0},        7936,  1455, 3839,  345,    {.back = kWhite, .backStyle = Opaque, .border = 0}, {16, 0, 375}},
+        {{&F::Label7, 0},        7441,  1455, 375,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {16, 0, 375}},
+        {{&F::Label2, 0},        7996,  1455, 3719,  255,    {.bold = true, .fore = kDark, .backStyle = Clear, .wrap = true, .autoSize = true}, {16, 0, 375}},
+        {{&F::coverlabel, 0},    7576,  1455, 4199,  345,    {.backStyle = Clear, .caption = ""}},
+        {{&F::cmdless},          120,   7710, 435,   435,    {.font = 14, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},          600,   7710, 435,   435,    {.font = 14, .bold = true, .caption = "+"}},
+        {{&F::HelpPic},          5160,  7740, 375,   375},
+        {{&F::ResizePic},        5640,  7740, 375,   375},
+        {{&F::HideStuffImage},   7080,  7740, 375,   375},
+        {{&F::ShowStuffImage},   7080,  7740, 375,   375},
+        {{&F::Command4},         7560,  7710, 1215,  435,    {.font = 10, .bold = true}},
+        {{&F::Command2},         9240,  7710, 1215,  435,    {.font = 10, .bold = true}},
+        {{&F::Command3},         10560, 7710, 1215,  435,    {.font = 10, .bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmText3inRow::frmText3inRow() : ThreeInRowListForm(FormName)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     panel = &Shape2;
     // Flip takes the focus between "+" and Restart.
     setTabOrder(&cmdmore, &Command4);

@@ -18,39 +18,43 @@ using F = frmTextTorF;
 constexpr int Clear = 0, Opaque = 1, Centre = 2, Solid = 0;
 constexpr unsigned kWhite = 0xFFFFFF, kBar = 0x6161CB, kDark = 0x80;
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape1, 1},       720,   360,   10455, 6855,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBar}},
-    {{&F::Shape1, 0},       840,   480,   10215, 6615,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0xC0}},
-    {{&F::Label11},         1695,  240,   7500,  240,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Image1},          2160,  1080,  2655,  2655,   {.stretch = true, .hidden = true}},
-    {{&F::Label1},          600,   2160,  5235,  495,    {.back = kWhite, .backStyle = Opaque}},
-    {{&F::Label1Text},      660,   2220,  5115,  375,    {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true}},
-    {{&F::Label2},          6060,  2160,  5235,  495,    {.back = kWhite, .backStyle = Opaque}},
-    {{&F::Label2Text},      6120,  2220,  5115,  375,    {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true}},
-    {{&F::Label10},         5760,  1080,  255,   375,    {.font = 18, .bold = true, .fore = 0x80FFFF, .backStyle = Clear, .autoSize = true, .caption = ""}},
-    {{&F::Label6},          3060,  4200,  2295,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Shape3, 1},       5580,  4110,  735,   525,    {.border = 1, .borderColor = kBar, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kDark}},
-    {{&F::Label3},          5655,  4185,  585,   375,    {.font = 16, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::Label12},         6480,  4200,  1200,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Label7},          3150,  5040,  2295,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Shape3, 0},       5580,  4950,  735,   525,    {.border = 1, .borderColor = kBar, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kDark}},
-    {{&F::Label4},          5655,  5025,  585,   375,    {.font = 16, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::Label8},          3990,  6000,  1200,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Shape2},          5460,  5940,  975,   675,    {.border = 1, .borderColor = kBar, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kDark}},
-    {{&F::Label5},          5535,  6015,  825,   525,    {.font = 24, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
-    {{&F::Image3},          4920,  7560,  375,   375,    {.stretch = true, .picture = ":/activities/truefalse/pictures/speed.svg"}},
-    {{&F::timlab, 0},       5400,  7560,  90,    375,    {.back = kBar, .backStyle = Opaque, .caption = ""}},
-    {{&F::timlabcover},     5400,  7560,  1170,  375,    {.backStyle = Clear, .caption = ""}},
-    {{&F::Command2},        5108,  3120,  1695,  615,    {.font = 12, .bold = true}},
-    {{&F::cmdless},         720,   7560,  375,   375,    {.font = 12, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},         1200,  7560,  375,   375,    {.font = 12, .bold = true, .caption = "+"}},
-    {{&F::Command4},        9120,  7560,  975,   375},
-    {{&F::Command3},        10200, 7560,  975,   375},
-    {{&F::MediaPlayer1},    9000,  120,   2295,  690,    {.hidden = true}},
-    {{&F::ResizePic},       11400, 7080,  375,   375,    {.front = true}},
-    {{&F::HelpPic},         11400, 7560,  375,   375,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape1, 1},       720,   360,   10455, 6855,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBar}},
+        {{&F::Shape1, 0},       840,   480,   10215, 6615,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0xC0}},
+        {{&F::Label11},         1695,  240,   7500,  240,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Image1},          2160,  1080,  2655,  2655,   {.stretch = true, .hidden = true}},
+        {{&F::Label1},          600,   2160,  5235,  495,    {.back = kWhite, .backStyle = Opaque}},
+        {{&F::Label1Text},      660,   2220,  5115,  375,    {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true}},
+        {{&F::Label2},          6060,  2160,  5235,  495,    {.back = kWhite, .backStyle = Opaque}},
+        {{&F::Label2Text},      6120,  2220,  5115,  375,    {.font = 24, .bold = true, .fore = 0, .backStyle = Clear, .wrap = true}},
+        {{&F::Label10},         5760,  1080,  255,   375,    {.font = 18, .bold = true, .fore = 0x80FFFF, .backStyle = Clear, .autoSize = true, .caption = ""}},
+        {{&F::Label6},          3060,  4200,  2295,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Shape3, 1},       5580,  4110,  735,   525,    {.border = 1, .borderColor = kBar, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kDark}},
+        {{&F::Label3},          5655,  4185,  585,   375,    {.font = 16, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
+        {{&F::Label12},         6480,  4200,  1200,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Label7},          3150,  5040,  2295,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Shape3, 0},       5580,  4950,  735,   525,    {.border = 1, .borderColor = kBar, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kDark}},
+        {{&F::Label4},          5655,  5025,  585,   375,    {.font = 16, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
+        {{&F::Label8},          3990,  6000,  1200,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Shape2},          5460,  5940,  975,   675,    {.border = 1, .borderColor = kBar, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kDark}},
+        {{&F::Label5},          5535,  6015,  825,   525,    {.font = 24, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "0", .front = true}},
+        {{&F::Image3},          4920,  7560,  375,   375,    {.stretch = true, .picture = ":/activities/truefalse/pictures/speed.svg"}},
+        {{&F::timlab, 0},       5400,  7560,  90,    375,    {.back = kBar, .backStyle = Opaque, .caption = ""}},
+        {{&F::timlabcover},     5400,  7560,  1170,  375,    {.backStyle = Clear, .caption = ""}},
+        {{&F::Command2},        5108,  3120,  1695,  615,    {.font = 12, .bold = true}},
+        {{&F::cmdless},         720,   7560,  375,   375,    {.font = 12, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},         1200,  7560,  375,   375,    {.font = 12, .bold = true, .caption = "+"}},
+        {{&F::Command4},        9120,  7560,  975,   375},
+        {{&F::Command3},        10200, 7560,  975,   375},
+        {{&F::MediaPlayer1},    9000,  120,   2295,  690,    {.hidden = true}},
+        {{&F::ResizePic},       11400, 7080,  375,   375,    {.front = true}},
+        {{&F::HelpPic},         11400, 7560,  375,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 double LS() { return CurrentLayoutScale(); }
 
@@ -60,7 +64,7 @@ frmTextTorF::frmTextTorF() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kDark));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // The two panels lie behind everything.
     Shape1(0).ZOrder(1);
     Shape1(1).ZOrder(1);

@@ -20,41 +20,45 @@ constexpr int kItems = 16;
 
 #define STEP_PICTURE(look) ":/activities/typing/pictures/step-" look ".svg"
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape2},          0,     1140,  12000, 5175,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x693730}},
-    {{&F::Image1, 0},       4575,  1560,  2775,  2775,   {.stretch = true, .hidden = true}},
-    {{&F::Label14Button},   4628,  1560,  2655,  1095,   {.font = 18, .bold = true, .hidden = true}},
-    {{&F::Label1, 0},       720,   4560,  4800,  330,    {.caption = "", .hidden = true}, {kItems, 0, 0}},
-    {{&F::Label5, 0},       1000,  4560,  10000, 450,    {.font = 20, .bold = true, .fore = kWhite, .back = kWhite, .backStyle = Clear, .align = Centre, .hidden = true}},
-    {{&F::Label13, 0},      720,   2400,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
-    {{&F::Label13, 4},      720,   2880,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
-    {{&F::Label13, 8},      720,   3360,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
-    {{&F::Label13, 12},     720,   3840,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
-    {{&F::Label10},         3840,  1560,  615,   495,    {.font = 21.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "1"}},
-    {{&F::Label6},          720,   1440,  1815,  345,    {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
-    {{&F::Label12},         720,   1920,  0,     255,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label11},         720,   1920,  1815,  255,    {.fore = kWhite, .backStyle = Clear, .border = 1, .caption = ""}},
-    {{&F::Label7},          10080, 480,   1500,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .autoSize = true, .front = true}},
-    {{&F::Label8},          4605,  5280,  1260,  255,    {.hidden = true}},
-    {{&F::Label9},          6045,  5280,  1260,  255,    {.hidden = true}},
-    {{&F::Image8, 0},       4605,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("normal")}},
-    {{&F::Image8, 1},       4605,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("over"), .hidden = true}},
-    {{&F::Image8, 2},       4605,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("pressed"), .hidden = true}},
-    {{&F::Image7, 0},       6045,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("normal")}},
-    {{&F::Image7, 1},       6045,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("over"), .hidden = true}},
-    {{&F::Image7, 2},       6045,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("pressed"), .hidden = true}},
-    {{&F::Image8Label},     4605,  5820,  1260,  240,    {.font = 9, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Centre, .autoSize = true}},
-    {{&F::Image7Label},     6045,  5820,  1260,  240,    {.font = 9, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Centre, .autoSize = true}},
-    {{&F::cmdless},         720,   4335,  375,   375,    {.font = 12, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},         1215,  4335,  375,   375,    {.font = 12, .bold = true, .caption = "+"}},
-    {{&F::ResizePic},       11040, 30,    375,   375,    {.front = true}},
-    {{&F::HelpPic},         11460, 30,    375,   375,    {.front = true}},
-    {{&F::MediaPlayer1},    9000,  120,   900,   300,    {.hidden = true}},
-    {{&F::Command1},        10650, 7560,  1095,  375,    {.tab = 0}},
-    {{&F::Command2},        9450,  7560,  1095,  375,    {.tab = 1}},
-    {{&F::Command3},        10650, 7560,  1095,  375,    {.tab = 2}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape2},          0,     1140,  12000, 5175,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x693730}},
+        {{&F::Image1, 0},       4575,  1560,  2775,  2775,   {.stretch = true, .hidden = true}},
+        {{&F::Label14Button},   4628,  1560,  2655,  1095,   {.font = 18, .bold = true, .hidden = true}},
+        {{&F::Label1, 0},       720,   4560,  4800,  330,    {.caption = "", .hidden = true}, {kItems, 0, 0}},
+        {{&F::Label5, 0},       1000,  4560,  10000, 450,    {.font = 20, .bold = true, .fore = kWhite, .back = kWhite, .backStyle = Clear, .align = Centre, .hidden = true}},
+        {{&F::Label13, 0},      720,   2400,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
+        {{&F::Label13, 4},      720,   2880,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
+        {{&F::Label13, 8},      720,   3360,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
+        {{&F::Label13, 12},     720,   3840,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}, {4, 480, 0}},
+        {{&F::Label10},         3840,  1560,  615,   495,    {.font = 21.75, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .caption = "1"}},
+        {{&F::Label6},          720,   1440,  1815,  345,    {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
+        {{&F::Label12},         720,   1920,  0,     255,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label11},         720,   1920,  1815,  255,    {.fore = kWhite, .backStyle = Clear, .border = 1, .caption = ""}},
+        {{&F::Label7},          10080, 480,   1500,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .autoSize = true, .front = true}},
+        {{&F::Label8},          4605,  5280,  1260,  255,    {.hidden = true}},
+        {{&F::Label9},          6045,  5280,  1260,  255,    {.hidden = true}},
+        {{&F::Image8, 0},       4605,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("normal")}},
+        {{&F::Image8, 1},       4605,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("over"), .hidden = true}},
+        {{&F::Image8, 2},       4605,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("pressed"), .hidden = true}},
+        {{&F::Image7, 0},       6045,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("normal")}},
+        {{&F::Image7, 1},       6045,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("over"), .hidden = true}},
+        {{&F::Image7, 2},       6045,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("pressed"), .hidden = true}},
+        {{&F::Image8Label},     4605,  5820,  1260,  240,    {.font = 9, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Centre, .autoSize = true}},
+        {{&F::Image7Label},     6045,  5820,  1260,  240,    {.font = 9, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Centre, .autoSize = true}},
+        {{&F::cmdless},         720,   4335,  375,   375,    {.font = 12, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},         1215,  4335,  375,   375,    {.font = 12, .bold = true, .caption = "+"}},
+        {{&F::ResizePic},       11040, 30,    375,   375,    {.front = true}},
+        {{&F::HelpPic},         11460, 30,    375,   375,    {.front = true}},
+        {{&F::MediaPlayer1},    9000,  120,   900,   300,    {.hidden = true}},
+        {{&F::Command1},        10650, 7560,  1095,  375,    {.tab = 0}},
+        {{&F::Command2},        9450,  7560,  1095,  375,    {.tab = 1}},
+        {{&F::Command3},        10650, 7560,  1095,  375,    {.tab = 2}},
+    };
+    return kDesign;
+}
 
 #undef STEP_PICTURE
 
@@ -69,7 +73,7 @@ frmPicType::frmPicType() : TypeForm(FormName, 188)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x552E26));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     setMouseTracking(true);
     framePlayer = &MediaPlayer1;
 

@@ -17,23 +17,27 @@ constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 constexpr unsigned kWhite = 0xFFFFFF, kGreen = 0xFF00, kYellow = 0xFFFF, kRed = 0xFF, kBlack = 0;
 constexpr int kLines = 16;
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Label8, 0},       0,     600,   600,   330,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {kLines, 0, 360}},
-    {{&F::Label1, 0},       720,   600,   4800,  330,    {.back = kWhite, .backStyle = Opaque, .caption = ""}, {kLines, 0, 360}},
-    {{&F::Label5, 0},       5640,  600,   6120,  330,    {.back = kWhite, .backStyle = Clear, .caption = ""}, {kLines, 0, 360}},
-    {{&F::Label1Text, 0},   780,   630,   4680,  270,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true}},
-    {{&F::Label5Text, 0},   5700,  630,   6000,  270,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear, .wrap = true, .autoSize = true}},
-    {{&F::Label6},          240,   120,   2000,  345,    {.font = 14.25, .bold = true, .fore = kGreen, .backStyle = Clear, .autoSize = true}},
-    {{&F::Label7},          10260, 120,   1400,  300,    {.font = 12, .bold = true, .fore = kGreen, .backStyle = Clear, .align = Right, .autoSize = true}},
-    {{&F::cmdless},         6120,  120,   375,   375,    {.font = 12, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},         6600,  120,   375,   375,    {.font = 12, .bold = true, .caption = "+"}},
-    {{&F::ResizePic},       9120,  120,   375,   375,    {.front = true}},
-    {{&F::HelpPic},         9600,  120,   375,   375,    {.front = true}},
-    {{&F::Command1},        10920, 7680,  735,   195,    {.tab = 0}},
-    {{&F::Command2},        9840,  7530,  945,   375,    {.tab = 1}},
-    {{&F::Command3},        10830, 7530,  945,   375,    {.tab = 2}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Label8, 0},       0,     600,   600,   330,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right}, {kLines, 0, 360}},
+        {{&F::Label1, 0},       720,   600,   4800,  330,    {.back = kWhite, .backStyle = Opaque, .caption = ""}, {kLines, 0, 360}},
+        {{&F::Label5, 0},       5640,  600,   6120,  330,    {.back = kWhite, .backStyle = Clear, .caption = ""}, {kLines, 0, 360}},
+        {{&F::Label1Text, 0},   780,   630,   4680,  270,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true}},
+        {{&F::Label5Text, 0},   5700,  630,   6000,  270,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear, .wrap = true, .autoSize = true}},
+        {{&F::Label6},          240,   120,   2000,  345,    {.font = 14.25, .bold = true, .fore = kGreen, .backStyle = Clear, .autoSize = true}},
+        {{&F::Label7},          10260, 120,   1400,  300,    {.font = 12, .bold = true, .fore = kGreen, .backStyle = Clear, .align = Right, .autoSize = true}},
+        {{&F::cmdless},         6120,  120,   375,   375,    {.font = 12, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},         6600,  120,   375,   375,    {.font = 12, .bold = true, .caption = "+"}},
+        {{&F::ResizePic},       9120,  120,   375,   375,    {.front = true}},
+        {{&F::HelpPic},         9600,  120,   375,   375,    {.front = true}},
+        {{&F::Command1},        10920, 7680,  735,   195,    {.tab = 0}},
+        {{&F::Command2},        9840,  7530,  945,   375,    {.tab = 1}},
+        {{&F::Command3},        10830, 7530,  945,   375,    {.tab = 2}},
+    };
+    return kDesign;
+}
 
 double LS() { return CurrentLayoutScale(); }
 
@@ -43,7 +47,7 @@ frmTextType::frmTextType() : TypeForm(FormName, 240)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x552E26));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 
     Label1.Click = [this](int i) { SelectLine(i, true); };
     Label1Text.Click = [this](int i) { SelectLine(i, true); };

@@ -15,10 +15,12 @@ public:
     explicit ControlArray(Form* form, QWidget* container = nullptr) : m_form(form), m_container(container) {}
     ~ControlArray() = default;
 
-    // Designer members: created visible, placed by the window.
-    T& add(int index)
+    // Designer members: created visible, placed by the window (made with `made`, the
+    // control's own further construction arguments, if any).
+    template <typename... Made>
+    T& add(int index, Made&&... made)
     {
-        auto* c = new T(m_form, m_container);
+        auto* c = new T(m_form, m_container, std::forward<Made>(made)...);
         c->setIndex(index);
         install(index, c);
         return *c;

@@ -2,12 +2,20 @@
 // A window's controls as its designer lays them out: one constant table with a row per
 // control (or per designed member of a control array), read by one builder loop.
 //
-//   const ControlRow<frmX> kDesign[] = {
-//       // control               left   top    width  height  look
-//       {{&frmX::Label3},        10440, 240,   1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = 0}},
-//       {{&frmX::Shape1, 0},     5280,  480,   4500,  375,    {.shape = VbShape::Rectangle, .fillStyle = 0}},
-//   };
-//   BuildDesign(*this, kDesign);
+//   std::span<const ControlRow<frmX>> DesignTable()
+//   {
+//       static const ControlRow<frmX> kDesign[] = {
+//           // control               left   top    width  height  look
+//           {{&frmX::Label3},        10440, 240,   1215,  1215,   {.font = 48, .bold = true, .fore = 0xFFFFFF, .backStyle = 0}},
+//           {{&frmX::Shape1, 0},     5280,  480,   4500,  375,    {.shape = VbShape::Rectangle, .fillStyle = 0}},
+//       };
+//       return kDesign;
+//   }
+//   BuildDesign(*this, DesignTable());
+//
+// The table is made the first time its window is built, not at the program's start: a
+// row holds its control's accessor, which is made when the program runs, and the tables
+// of every window made at start wrote some 300 KB of memory the front page never reads.
 //
 // Geometry is in design twips; a line's row gives X1, Y1, X2, Y2. Colours are written
 // &HBBGGRR (red in the low byte); the fields of a look are given in the order of Look.

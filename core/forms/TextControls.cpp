@@ -534,9 +534,10 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine, bool editor
         setFocusProxy(m_multi);
     } else if (editorOnDemand) {
         m_onDemand = true;
-        // The box stands in the focus order for its editor.
+        // The box stands in the focus order for its editor, and shows its pointer.
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_InputMethodEnabled);
+        setCursor(Qt::IBeamCursor);
     } else {
         auto* lay = new QHBoxLayout(this);
         lay->setContentsMargins(0, 0, 0, 0);
@@ -550,37 +551,20 @@ VbTextBox* VbTextBox::LoadedLike(Form* form, const VbTextBox& first)
     return new VbTextBox(form, first.placeWidget(), false, first.m_onDemand);
 }
 
-void VbTextBox::setEditorOnDemand()
-{
-    if (m_onDemand || m_multi)
-        return;
-    m_backGiven = PaletteHas(*m_line, QPalette::Base, m_back);
-    m_foreGiven = PaletteHas(*m_line, QPalette::Text, m_fore);
-    m_text = m_line->text();
-    setFocusProxy(nullptr);
-    delete layout();
-    delete m_line;
-    m_line = nullptr;
-    m_onDemand = true;
-    setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_InputMethodEnabled);
-    update();
-}
-
 // The height a one-line editor of this font takes at most (as a row of a layout).
 static int LineEditorHeight(const QFont& font, bool frame)
 {
-    // One editor, never shown, measures for every box; kept to the end of the program.
-    static QLineEdit* measure = new QLineEdit;
+    // Measured once for each font and frame by an editor made for it and never shown.
     static QHash<QString, int> heights;
     const QString key = font.key() + (frame ? u'1' : u'0');
     if (const auto it = heights.constFind(key); it != heights.cend())
         return *it;
-    measure->setFont(font);
-    measure->setFrame(frame);
+    QLineEdit measure;
+    measure.setFont(font);
+    measure.setFrame(frame);
     if (heights.size() >= 256)
         heights.clear();
-    return *heights.insert(key, measure->sizeHint().height());
+    return *heights.insert(key, measure.sizeHint().height());
 }
 
 QRect VbTextBox::editorPlace() const
@@ -724,7 +708,10 @@ void VbTextBox::setLocked(bool l)
     m_locked = l;
     if (m_line) m_line->setReadOnly(l);
     else if (m_multi) m_multi->setReadOnly(l);
-    else update();
+    else {
+        setCursor(l ? Qt::ArrowCursor : Qt::IBeamCursor);
+        update();
+    }
 }
 
 void VbTextBox::setAlignment(int a)
@@ -823,6 +810,7 @@ void VbTextBox::copyFrom(const VbControl& other)
             m_back = o->m_back;
             m_fore = o->m_fore;
             m_backGiven = m_foreGiven = true;
+            if (m_locked) setCursor(Qt::ArrowCursor);
             update();
             return;
         }

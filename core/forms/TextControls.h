@@ -135,9 +135,6 @@ public:
     // and shows at the cost of plain widgets. Tab and Shift+Tab from its editor go on in
     // the focus order from the box.
     bool editorOnDemand() const { return m_onDemand; }
-    // From now on a one-line box (and every member loaded from it) makes its editor on
-    // demand: the editor it has goes (its text, colours and settings stay the box's).
-    void setEditorOnDemand();
     // Whether the editor has been made.
     bool hasEditor() const { return m_line || m_multi; }
     QString Text() const;

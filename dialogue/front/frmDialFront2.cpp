@@ -39,24 +39,28 @@ constexpr int Clear = 0, Opaque = 1, Centre = 2;
 const QString kWorksheets = QStringLiteral("frmDialWS");
 
 // The page, back to front (the tiles follow in TileDesign).
-const Row kDesign[] = {
-    // control              left   top   width  height  look
-    {{&F::BGShape, 0},      0,     0,    12000, 1695,   {.back = kTopBand, .backStyle = Opaque, .border = 0}},
-    {{&F::BGShape, 1},      0,     7440, 12000, 3000,   {.back = kBottomBand, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape6},          240,   1740, 11415, 5655,   {.back = kTileArea, .backStyle = Opaque, .border = 0, .hidden = true}},
-    {{&F::Label27},         240,   120,  11415, 615,    {.back = kTitleStrip, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label4},          240,   120,  11415, 615,    {.font = 26.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
-    {{&F::Shape3},          240,   840,  11415, 735,    {.back = kHeader, .backStyle = Opaque, .border = 1, .borderColor = kHeaderBorder}},
-    {{&F::Label6},          360,   960,  4215,  495,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
-    {{&F::Text2},           4680,  960,  4095,  495,    {.font = 9.75, .fore = kText, .back = kHeader, .border = 0}},
-    {{&F::MediaPlayer1},    8880,  900,  2235,  615},
-    {{&F::Label11},         240,   1800, 495,   3855,   {.back = kStrip, .backStyle = Opaque, .caption = ""}},
-    {{&F::Text1},           600,   1800, 6375,  3855,   {.font = 15.75, .fore = kText, .back = kWhite, .border = 0}},
-    {{&F::Command2},        300,   1860, 255,   255,    {.bold = true, .caption = "+"}},
-    {{&F::Command4},        240,   7560, 2175,  495,    {.bold = true}},
-    {{&F::Command1},        9480,  7560, 2175,  495,    {.bold = true}},
-    {{&F::ResizePic},       9000,  7620, 375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top   width  height  look
+        {{&F::BGShape, 0},      0,     0,    12000, 1695,   {.back = kTopBand, .backStyle = Opaque, .border = 0}},
+        {{&F::BGShape, 1},      0,     7440, 12000, 3000,   {.back = kBottomBand, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape6},          240,   1740, 11415, 5655,   {.back = kTileArea, .backStyle = Opaque, .border = 0, .hidden = true}},
+        {{&F::Label27},         240,   120,  11415, 615,    {.back = kTitleStrip, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label4},          240,   120,  11415, 615,    {.font = 26.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
+        {{&F::Shape3},          240,   840,  11415, 735,    {.back = kHeader, .backStyle = Opaque, .border = 1, .borderColor = kHeaderBorder}},
+        {{&F::Label6},          360,   960,  4215,  495,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
+        {{&F::Text2},           4680,  960,  4095,  495,    {.font = 9.75, .fore = kText, .back = kHeader, .border = 0}},
+        {{&F::MediaPlayer1},    8880,  900,  2235,  615},
+        {{&F::Label11},         240,   1800, 495,   3855,   {.back = kStrip, .backStyle = Opaque, .caption = ""}},
+        {{&F::Text1},           600,   1800, 6375,  3855,   {.font = 15.75, .fore = kText, .back = kWhite, .border = 0}},
+        {{&F::Command2},        300,   1860, 255,   255,    {.bold = true, .caption = "+"}},
+        {{&F::Command4},        240,   7560, 2175,  495,    {.bold = true}},
+        {{&F::Command1},        9480,  7560, 2175,  495,    {.bold = true}},
+        {{&F::ResizePic},       9000,  7620, 375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+    };
+    return kDesign;
+}
 
 // The tiles' parts as designed (the grid places them at load): the cover and reason
 // labels and the caption band of tile 0, every picture and caption.
@@ -87,7 +91,7 @@ frmDialFront2::frmDialFront2()
 {
     setScaleSize(11910, 8235);
     setBackColor(Qt::white);
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     BuildDesign(*this, std::span<const Row>(TileDesign()));
     for (VbShape* back : {&BGShape(1), &BGShape(0)})
         back->ZOrder(1);

@@ -43,28 +43,32 @@ constexpr std::array<BoxRow, kLines> kGapBoxes = {&F::Text1, &F::Text2, &F::Text
                                                   &F::Text11, &F::Text12, &F::Text13, &F::Text14};
 
 // The window, back to front; the word labels and gap boxes follow in LineDesign.
-const Row kDesign[] = {
-    // control                   left   top   width  height  look
-    {{&F::Shape1},               1080,  600,  10455, 6855,   {.backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 0},            1080,  600,  10455, 45,     {.backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 1},            1080,  7410, 10455, 45,     {.backStyle = Opaque, .border = 0}},
-    {{&F::Shape3, 0},            1080,  90,   10455, 450,    {.backStyle = Opaque, .border = 0}},
-    {{&F::Shape3, 1},            1125,  120,  10365, 390,    {.backStyle = Opaque, .border = 0}},
-    {{&F::Label16},              1200,  165,  10215, 330,    {.font = 9.75, .bold = true, .fore = kInk, .backStyle = Clear, .front = true}},
-    {{&F::Label15, 0},           495,   720,  555,   330,    {.font = 14, .bold = true, .fore = kSpeaker, .backStyle = Clear,
-                                                              .caption = "1 A:"}},
-    {{&F::Label15HeightChecker}, 120,   120,  555,   330,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
-    {{&F::MediaPlayer1},         120,   7560, 2235,  615},
-    {{&F::Command1},             2460,  7620, 1095,  495,    {.bold = true}},
-    {{&F::Command5},             3615,  7620, 1095,  495,    {.bold = true}},
-    {{&F::Command6},             4770,  7620, 1095,  495,    {.bold = true}},
-    {{&F::Command7},             5925,  7620, 1095,  495,    {.bold = true}},
-    {{&F::Command3},             7080,  7620, 1095,  495,    {.bold = true}},
-    {{&F::Command4},             8235,  7620, 1095,  495,    {.bold = true}},
-    {{&F::Command2},             9390,  7620, 1095,  495,    {.bold = true}},
-    {{&F::HelpPic},              10560, 7680, 375,   375,    {.front = true}},
-    {{&F::ResizePic},            11040, 7680, 375,   375,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                   left   top   width  height  look
+        {{&F::Shape1},               1080,  600,  10455, 6855,   {.backStyle = Opaque, .border = 0}},
+        {{&F::Shape2, 0},            1080,  600,  10455, 45,     {.backStyle = Opaque, .border = 0}},
+        {{&F::Shape2, 1},            1080,  7410, 10455, 45,     {.backStyle = Opaque, .border = 0}},
+        {{&F::Shape3, 0},            1080,  90,   10455, 450,    {.backStyle = Opaque, .border = 0}},
+        {{&F::Shape3, 1},            1125,  120,  10365, 390,    {.backStyle = Opaque, .border = 0}},
+        {{&F::Label16},              1200,  165,  10215, 330,    {.font = 9.75, .bold = true, .fore = kInk, .backStyle = Clear, .front = true}},
+        {{&F::Label15, 0},           495,   720,  555,   330,    {.font = 14, .bold = true, .fore = kSpeaker, .backStyle = Clear,
+                                                                  .caption = "1 A:"}},
+        {{&F::Label15HeightChecker}, 120,   120,  555,   330,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
+        {{&F::MediaPlayer1},         120,   7560, 2235,  615},
+        {{&F::Command1},             2460,  7620, 1095,  495,    {.bold = true}},
+        {{&F::Command5},             3615,  7620, 1095,  495,    {.bold = true}},
+        {{&F::Command6},             4770,  7620, 1095,  495,    {.bold = true}},
+        {{&F::Command7},             5925,  7620, 1095,  495,    {.bold = true}},
+        {{&F::Command3},             7080,  7620, 1095,  495,    {.bold = true}},
+        {{&F::Command4},             8235,  7620, 1095,  495,    {.bold = true}},
+        {{&F::Command2},             9390,  7620, 1095,  495,    {.bold = true}},
+        {{&F::HelpPic},              10560, 7680, 375,   375,    {.front = true}},
+        {{&F::ResizePic},            11040, 7680, 375,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 // The speaker labels 1 to 13 (480 twips apart; B's 15 twips further left), and the first
 // word label and the (hidden) first box of every line.
@@ -96,17 +100,18 @@ ControlArray<VbTextBox>& frmDialogueDDStart::GapBoxes(int line) { return this->*
 frmDialogueDDStart::frmDialogueDDStart() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
-    BuildDesign(*this, kDesign);
+    // Up to 280 gap boxes, loaded from the first of their line: each makes its editor
+    // when the learner comes to it.
+    for (int k = 0; k < kLines; ++k)
+        GapBoxes(k).add(0, false, true);
+    BuildDesign(*this, DesignTable());
     BuildDesign(*this, std::span<const Row>(LineDesign()));
     bindFrame(&Command4, &Command2);
     bindCheck(&Command3);
     bindAccents(&Command1);
     framePlayer = &MediaPlayer1;
-    for (int k = 0; k < kLines; ++k) {
-        // Up to 280 gap boxes: each makes its editor when the learner comes to it.
-        GapBoxes(k)(0).setEditorOnDemand();
+    for (int k = 0; k < kLines; ++k)
         GapBoxes(k).Change = [this, k](int w) { Text_Change(k + 1, w); };
-    }
     Command3.Click = [this] { Command3_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };

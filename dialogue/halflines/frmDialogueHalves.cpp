@@ -35,26 +35,30 @@ constexpr double kRightEdge = 11295;
 constexpr double kWholeWidth = 10695;
 constexpr int kMostNarrowings = 101;
 
-const Row kDesign[] = {
-    // control              left   top   width  height  look
-    {{&F::Shape1},          0,     720,  11910, 6615,   {.back = kBand, .backStyle = Opaque, .border = 0}},
-    {{&F::Label5},          600,   420,  10575, 375,    {.font = 9, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Label1, 0},       120,   720,  420,   240,    {.font = 9.75, .bold = true, .fore = kGreen, .backStyle = Clear,
-                                                         .autoSize = true}, {kRows, 0, 480}},
-    {{&F::label3back, 0},   600,   840,  3485,  390,    {.back = kGreen, .backStyle = Opaque, .caption = ""}},
-    {{&F::label2back, 0},   7810,  840,  3485,  390,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label3, 0},       660,   870,  3365,  330,    {.font = 14, .bold = true, .fore = kInk, .backStyle = Clear,
-                                                         .autoSize = true}},
-    {{&F::Label2, 0},       7870,  870,  3365,  330,    {.font = 14, .bold = true, .fore = kInk, .backStyle = Clear,
-                                                         .autoSize = true}},
-    {{&F::checklabel},      600,   7440, 3480,  375,    {.bold = true, .hidden = true}},
-    {{&F::MediaPlayer1},    600,   7440, 3255,  615},
-    {{&F::HelpPic},         5400,  7440, 375,   375,    {.front = true}},
-    {{&F::ResizePic},       5880,  7440, 375,   375,    {.front = true}},
-    {{&F::Command4},        6480,  7440, 1215,  375,    {.bold = true}},
-    {{&F::Command3},        8760,  7440, 1215,  375,    {.bold = true}},
-    {{&F::Command2},        10080, 7440, 1215,  375,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top   width  height  look
+        {{&F::Shape1},          0,     720,  11910, 6615,   {.back = kBand, .backStyle = Opaque, .border = 0}},
+        {{&F::Label5},          600,   420,  10575, 375,    {.font = 9, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Label1, 0},       120,   720,  420,   240,    {.font = 9.75, .bold = true, .fore = kGreen, .backStyle = Clear,
+                                                             .autoSize = true}, {kRows, 0, 480}},
+        {{&F::label3back, 0},   600,   840,  3485,  390,    {.back = kGreen, .backStyle = Opaque, .caption = ""}},
+        {{&F::label2back, 0},   7810,  840,  3485,  390,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label3, 0},       660,   870,  3365,  330,    {.font = 14, .bold = true, .fore = kInk, .backStyle = Clear,
+                                                             .autoSize = true}},
+        {{&F::Label2, 0},       7870,  870,  3365,  330,    {.font = 14, .bold = true, .fore = kInk, .backStyle = Clear,
+                                                             .autoSize = true}},
+        {{&F::checklabel},      600,   7440, 3480,  375,    {.bold = true, .hidden = true}},
+        {{&F::MediaPlayer1},    600,   7440, 3255,  615},
+        {{&F::HelpPic},         5400,  7440, 375,   375,    {.front = true}},
+        {{&F::ResizePic},       5880,  7440, 375,   375,    {.front = true}},
+        {{&F::Command4},        6480,  7440, 1215,  375,    {.bold = true}},
+        {{&F::Command3},        8760,  7440, 1215,  375,    {.bold = true}},
+        {{&F::Command2},        10080, 7440, 1215,  375,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 QString HeadingCaption(int row)
 {
@@ -69,7 +73,7 @@ frmDialogueHalves::frmDialogueHalves() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(DesignColour(kForm));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindFrame(&Command3, &Command2);
     bindCheck(&Command4);
     framePlayer = &MediaPlayer1;

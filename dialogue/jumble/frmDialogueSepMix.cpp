@@ -26,23 +26,27 @@ constexpr int Clear = 0, Opaque = 1, Right = 1;
 constexpr Look kRowLabelLook{.font = 14, .bold = true, .fore = kRed, .backStyle = Clear, .align = Right, .caption = "1 A:"};
 
 // The window, back to front; the row labels 1 to 13 follow in RowLabelDesign.
-const Row kDesign[] = {
-    // control                   left   top   width  height  look
-    {{&F::Shape1},               240,   600,  11430, 6780,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 0},            240,   600,  11430, 45,     {.back = kPage, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 1},            240,   7335, 11430, 45,     {.back = kPage, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape3, 0},            240,   150,  11430, 420,    {.back = kPage, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape3, 1},            285,   180,  11340, 360,    {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Label16},              480,   240,  10800, 255,    {.font = 9, .fore = 0, .backStyle = Clear, .front = true}},
-    {{&F::Label15, 0},           360,   720,  615,   375,    kRowLabelLook},
-    {{&F::Label15HeightChecker}, 0,     960,  435,   360,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
-    {{&F::MediaPlayer1},         360,   7440, 3255,  615},
-    {{&F::ResizePic},            7560,  7680, 375,   375,    {.front = true}},
-    {{&F::HelpPic},              8040,  7680, 375,   375,    {.front = true}},
-    {{&F::Command3},             8520,  7560, 975,   495,    {.bold = true}},
-    {{&F::Command4},             9600,  7560, 975,   495,    {.bold = true}},
-    {{&F::Command2},             10680, 7560, 975,   495,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                   left   top   width  height  look
+        {{&F::Shape1},               240,   600,  11430, 6780,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape2, 0},            240,   600,  11430, 45,     {.back = kPage, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape2, 1},            240,   7335, 11430, 45,     {.back = kPage, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape3, 0},            240,   150,  11430, 420,    {.back = kPage, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape3, 1},            285,   180,  11340, 360,    {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Label16},              480,   240,  10800, 255,    {.font = 9, .fore = 0, .backStyle = Clear, .front = true}},
+        {{&F::Label15, 0},           360,   720,  615,   375,    kRowLabelLook},
+        {{&F::Label15HeightChecker}, 0,     960,  435,   360,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
+        {{&F::MediaPlayer1},         360,   7440, 3255,  615},
+        {{&F::ResizePic},            7560,  7680, 375,   375,    {.front = true}},
+        {{&F::HelpPic},              8040,  7680, 375,   375,    {.front = true}},
+        {{&F::Command3},             8520,  7560, 975,   495,    {.bold = true}},
+        {{&F::Command4},             9600,  7560, 975,   495,    {.bold = true}},
+        {{&F::Command2},             10680, 7560, 975,   495,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 std::vector<Row> RowLabelDesign()
 {
@@ -58,7 +62,7 @@ frmDialogueSepMix::frmDialogueSepMix() : JumbleWindow(FormName, kWordJumbleForm)
 {
     setScaleSize(11910, 8235);
     setBackColor(DesignColour(kPage));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     BuildDesign(*this, std::span<const Row>(RowLabelDesign()));
     bindRows({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11,
               &Label12, &Label13, &Label14},

@@ -29,26 +29,30 @@ constexpr int kSoundMatch = 1003;
 constexpr Look kRowNumberLook{.font = 14, .bold = true, .fore = kRed, .backStyle = Clear, .align = Right, .caption = "1"};
 
 // The window, back to front; the row numbers 2 to 16 follow in RowNumberDesign.
-const Row kDesign[] = {
-    // control                   left   top   width  height  look
-    {{&F::Shape1},               660,   840,  9900,  6900,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 0},            660,   840,  9900,  45,       {.back = kPage, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape2, 1},            660,   7695, 9900,  45,       {.back = kPage, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape3, 0},            10620, 5040, 1215,  2880,   {.back = kPage, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape3, 1},            10650, 5070, 1155,  2820,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
-    {{&F::Label18},              480,   120,  7785,  615,    {.font = 11.25, .bold = true, .backStyle = Clear, .wrap = true,
-                                                              .front = true}},
-    {{&F::Label17, 0},           0,     915,  615,   375,    kRowNumberLook},
-    {{&F::Label17HeightChecker}, 0,     720,  435,   360,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
-    {{&F::MediaPlayer1},         8520,  120,  3255,  615},
-    {{&F::Command2},             10680, 5160, 1095,  495,    {.bold = true}},
-    {{&F::HelpPic},              10800, 5760, 375,   375,    {.front = true}},
-    {{&F::ResizePic},            11280, 5760, 375,   375,    {.front = true}},
-    {{&F::cmdless},              10800, 6240, 375,   375,    {.bold = true, .caption = "-"}},
-    {{&F::cmdmore},              11280, 6240, 375,   375,    {.bold = true, .caption = "+"}},
-    {{&F::Command3},             10680, 6720, 1095,  495,    {.bold = true}},
-    {{&F::Command1},             10680, 7320, 1095,  495,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                   left   top   width  height  look
+        {{&F::Shape1},               660,   840,  9900,  6900,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape2, 0},            660,   840,  9900,  45,       {.back = kPage, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape2, 1},            660,   7695, 9900,  45,       {.back = kPage, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape3, 0},            10620, 5040, 1215,  2880,   {.back = kPage, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape3, 1},            10650, 5070, 1155,  2820,   {.back = kPanel, .backStyle = Opaque, .border = 0}},
+        {{&F::Label18},              480,   120,  7785,  615,    {.font = 11.25, .bold = true, .backStyle = Clear, .wrap = true,
+                                                                  .front = true}},
+        {{&F::Label17, 0},           0,     915,  615,   375,    kRowNumberLook},
+        {{&F::Label17HeightChecker}, 0,     720,  435,   360,    {.font = 14, .bold = true, .caption = "HC", .hidden = true}},
+        {{&F::MediaPlayer1},         8520,  120,  3255,  615},
+        {{&F::Command2},             10680, 5160, 1095,  495,    {.bold = true}},
+        {{&F::HelpPic},              10800, 5760, 375,   375,    {.front = true}},
+        {{&F::ResizePic},            11280, 5760, 375,   375,    {.front = true}},
+        {{&F::cmdless},              10800, 6240, 375,   375,    {.bold = true, .caption = "-"}},
+        {{&F::cmdmore},              11280, 6240, 375,   375,    {.bold = true, .caption = "+"}},
+        {{&F::Command3},             10680, 6720, 1095,  495,    {.bold = true}},
+        {{&F::Command1},             10680, 7320, 1095,  495,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 std::vector<Row> RowNumberDesign()
 {
@@ -66,7 +70,7 @@ frmTMatchMix::frmTMatchMix() : JumbleWindow(FormName, kJumbledWordsForm)
 {
     setScaleSize(11910, 8235);
     setBackColor(DesignColour(kPage));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     BuildDesign(*this, std::span<const Row>(RowNumberDesign()));
     bindRows({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11,
               &Label12, &Label13, &Label14, &Label15, &Label16},

@@ -33,29 +33,33 @@ constexpr double kTextWidth = 10200;
 constexpr double kHeadingRight = 975;
 
 // The rows as designed: A's row i at position 2i, B's at 2i + 1, 480 twips apart.
-const Row kDesign[] = {
-    // control              left   top   width  height  look
-    {{&F::Shape1},          0,     600,  11910, 6855,   {.back = kBand, .backStyle = Opaque, .border = 0}},
-    {{&F::Label5},          1080,  180,  10455, 375,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Label1, 0},       1080,  720,  10455, 375,    {.fore = kBlack, .back = kWhite, .backStyle = Opaque, .caption = ""},
-                                                        {kRowsEach, 0, 960}},
-    {{&F::Label2, 0},       1080,  1200, 10455, 375,    {.fore = kBlack, .back = kWhite, .backStyle = Opaque, .caption = ""},
-                                                        {kRowsEach, 0, 960}},
-    {{&F::Label1Text, 0},   1110,  735,  10200, 345,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear,
-                                                         .wrap = true, .autoSize = true}},
-    {{&F::Label2Text, 0},   1110,  1215, 10200, 345,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear,
-                                                         .wrap = true, .autoSize = true}},
-    {{&F::Label3, 0},       0,     720,  975,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear,
-                                                         .align = 1}, {kRowsEach, 0, 960}},
-    {{&F::Label4, 0},       0,     1200, 975,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear,
-                                                         .align = 1}, {kRowsEach, 0, 960}},
-    {{&F::MediaPlayer1},    1080,  7560, 3255,  615},
-    {{&F::HelpPic},         6120,  7560, 375,   375,    {.front = true}},
-    {{&F::ResizePic},       6600,  7560, 375,   375,    {.front = true}},
-    {{&F::Command2},        7200,  7560, 1215,  375,    {.bold = true}},
-    {{&F::Command3},        8640,  7560, 1215,  375,    {.bold = true}},
-    {{&F::Command4},        10080, 7560, 1215,  375,    {.bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top   width  height  look
+        {{&F::Shape1},          0,     600,  11910, 6855,   {.back = kBand, .backStyle = Opaque, .border = 0}},
+        {{&F::Label5},          1080,  180,  10455, 375,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Label1, 0},       1080,  720,  10455, 375,    {.fore = kBlack, .back = kWhite, .backStyle = Opaque, .caption = ""},
+                                                            {kRowsEach, 0, 960}},
+        {{&F::Label2, 0},       1080,  1200, 10455, 375,    {.fore = kBlack, .back = kWhite, .backStyle = Opaque, .caption = ""},
+                                                            {kRowsEach, 0, 960}},
+        {{&F::Label1Text, 0},   1110,  735,  10200, 345,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear,
+                                                             .wrap = true, .autoSize = true}},
+        {{&F::Label2Text, 0},   1110,  1215, 10200, 345,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear,
+                                                             .wrap = true, .autoSize = true}},
+        {{&F::Label3, 0},       0,     720,  975,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear,
+                                                             .align = 1}, {kRowsEach, 0, 960}},
+        {{&F::Label4, 0},       0,     1200, 975,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear,
+                                                             .align = 1}, {kRowsEach, 0, 960}},
+        {{&F::MediaPlayer1},    1080,  7560, 3255,  615},
+        {{&F::HelpPic},         6120,  7560, 375,   375,    {.front = true}},
+        {{&F::ResizePic},       6600,  7560, 375,   375,    {.front = true}},
+        {{&F::Command2},        7200,  7560, 1215,  375,    {.bold = true}},
+        {{&F::Command3},        8640,  7560, 1215,  375,    {.bold = true}},
+        {{&F::Command4},        10080, 7560, 1215,  375,    {.bold = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -63,7 +67,7 @@ frmDialogueOut::frmDialogueOut() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(DesignColour(kForm));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindFrame(&Command3, &Command4);
     bindCheck(&Command2);
     framePlayer = &MediaPlayer1;

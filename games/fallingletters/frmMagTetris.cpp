@@ -18,17 +18,21 @@ constexpr double kAfterLeft = 120;
 constexpr double kAfterGap = 60;
 constexpr unsigned kContext = 12632256;
 
-const Row kDesign[] = {
-    // control           left        top    width  height  look
-    {{&F::Label9, 0},    11655,      1020,  90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 1, .autoSize = true, .caption = ""}},
-    {{&F::Label9, 1},    kAfterLeft, 2100,  90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 0, .autoSize = true, .caption = ""}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control           left        top    width  height  look
+        {{&F::Label9, 0},    11655,      1020,  90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 1, .autoSize = true, .caption = ""}},
+        {{&F::Label9, 1},    kAfterLeft, 2100,  90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 0, .autoSize = true, .caption = ""}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmMagTetris::frmMagTetris() : FallingLettersForm(FormName, PassageVariant(), {.lineTop = 1440, .lineWidest = 11500})
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 }
 
 void frmMagTetris::Form_Load()

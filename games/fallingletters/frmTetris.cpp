@@ -19,20 +19,24 @@ using Row = ControlRow<F>;
 
 constexpr double kPromptStart = 28, kPromptMargin = 240;
 
-const Row kDesign[] = {
-    // control            left   top    width  height  look
-    {{&F::l1cover},       1920,  960,   8055,  735,   {.back = 0xFFFFFF, .backStyle = 1, .caption = "", .hidden = true}},
-    {{&F::Label1},        1920,  960,   8055,  735,   {.font = kPromptStart, .bold = true, .fore = 0, .backStyle = 0, .align = 2, .wrap = true, .caption = "", .hidden = true}},
-    {{&F::Label8},        5063,  90,    1755,  1755,  {.back = 0xFFFFFF, .backStyle = 1, .caption = "", .hidden = true}},
-    {{&F::Image1},        5093,  120,   1695,  1695,  {.stretch = true, .hidden = true}},
-    {{&F::MediaPlayer1},  4800,  1080,  2400,  450,   {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control            left   top    width  height  look
+        {{&F::l1cover},       1920,  960,   8055,  735,   {.back = 0xFFFFFF, .backStyle = 1, .caption = "", .hidden = true}},
+        {{&F::Label1},        1920,  960,   8055,  735,   {.font = kPromptStart, .bold = true, .fore = 0, .backStyle = 0, .align = 2, .wrap = true, .caption = "", .hidden = true}},
+        {{&F::Label8},        5063,  90,    1755,  1755,  {.back = 0xFFFFFF, .backStyle = 1, .caption = "", .hidden = true}},
+        {{&F::Image1},        5093,  120,   1695,  1695,  {.stretch = true, .hidden = true}},
+        {{&F::MediaPlayer1},  4800,  1080,  2400,  450,   {.hidden = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmTetris::frmTetris() : FallingLettersForm(FormName, PairsVariant(), {.lineTop = 1920, .lineWidest = 11000})
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     framePlayer = &MediaPlayer1;
     m_listening.bind(MediaPlayer1);
     m_listening.heard = [this] { ShowTiles(); };

@@ -64,62 +64,66 @@ const Row kMarkings[] = {
 
 // Over the players: the ball, the goal mouths, the score, the options and the buttons;
 // then the question screen over everything.
-const Row kDesign[] = {
-    // control               left   top    width  height  look
-    {{&F::Image3},           5700,  3420,  375,   375,   {.stretch = true, .picture = FOOTBALL_PICTURE("ball")}},
-    {{&F::Label1},           0,     3000,  495,   1215,  {.backStyle = Clear, .caption = "", .disabled = true}},
-    {{&F::Label2},           11280, 3000,  615,   1215,  {.backStyle = Clear, .caption = "", .disabled = true}},
-    {{&F::Label10},          4920,  6720,  1935,  615,   {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
-    {{&F::Label3},           4920,  6720,  840,   615,   Score(kBlue, "0")},
-    {{&F::Label4},           5760,  6720,  240,   615,   Score(kBlack, ":")},
-    {{&F::Label5},           6000,  6720,  855,   615,   Score(kRed, "0")},
-    {{&F::Label11},          480,   6720,  1560,  615,   Clock()},
-    {{&F::Option1},          480,   6780,  255,   255,   {.back = kPitch, .caption = ""}},
-    {{&F::Label8},           780,   6750,  1095,  345,   OptionText("")},
-    {{&F::Command3},         1980,  6720,  375,   375,   Arrow("<")},
-    {{&F::Label6},           2355,  6750,  495,   345,   Number()},
-    {{&F::Command4},         2850,  6720,  375,   375,   Arrow(">")},
-    {{&F::Option2},          480,   7260,  255,   255,   {.back = kPitch, .caption = ""}},
-    {{&F::Label9},           780,   7230,  1095,  345,   OptionText("")},
-    {{&F::Command5},         1980,  7200,  375,   375,   Arrow("<")},
-    {{&F::Label7},           2355,  7230,  495,   345,   Number()},
-    {{&F::Command6},         2850,  7200,  375,   375,   Arrow(">")},
-    {{&F::Label12},          8880,  6750,  1215,  345,   OptionText("")},
-    {{&F::Command8},         10410, 6720,  375,   375,   Arrow("<")},
-    {{&F::Label13},          10785, 6750,  495,   345,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "3"}},
-    {{&F::Command9},         11280, 6720,  375,   375,   Arrow(">")},
-    {{&F::Command2},         4920,  6720,  1935,  615,   {.font = 14.25, .bold = true, .hidden = true}},
-    {{&F::ResizePic},        8400,  7680,  375,   375,   {.front = true}},
-    {{&F::HelpPic},          8880,  7680,  375,   375,   {.front = true}},
-    {{&F::Command1},         9360,  7680,  1215,  375,   Button()},
-    {{&F::Command7},         10635, 7680,  1215,  375,   Button()},
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top    width  height  look
+        {{&F::Image3},           5700,  3420,  375,   375,   {.stretch = true, .picture = FOOTBALL_PICTURE("ball")}},
+        {{&F::Label1},           0,     3000,  495,   1215,  {.backStyle = Clear, .caption = "", .disabled = true}},
+        {{&F::Label2},           11280, 3000,  615,   1215,  {.backStyle = Clear, .caption = "", .disabled = true}},
+        {{&F::Label10},          4920,  6720,  1935,  615,   {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}},
+        {{&F::Label3},           4920,  6720,  840,   615,   Score(kBlue, "0")},
+        {{&F::Label4},           5760,  6720,  240,   615,   Score(kBlack, ":")},
+        {{&F::Label5},           6000,  6720,  855,   615,   Score(kRed, "0")},
+        {{&F::Label11},          480,   6720,  1560,  615,   Clock()},
+        {{&F::Option1},          480,   6780,  255,   255,   {.back = kPitch, .caption = ""}},
+        {{&F::Label8},           780,   6750,  1095,  345,   OptionText("")},
+        {{&F::Command3},         1980,  6720,  375,   375,   Arrow("<")},
+        {{&F::Label6},           2355,  6750,  495,   345,   Number()},
+        {{&F::Command4},         2850,  6720,  375,   375,   Arrow(">")},
+        {{&F::Option2},          480,   7260,  255,   255,   {.back = kPitch, .caption = ""}},
+        {{&F::Label9},           780,   7230,  1095,  345,   OptionText("")},
+        {{&F::Command5},         1980,  7200,  375,   375,   Arrow("<")},
+        {{&F::Label7},           2355,  7230,  495,   345,   Number()},
+        {{&F::Command6},         2850,  7200,  375,   375,   Arrow(">")},
+        {{&F::Label12},          8880,  6750,  1215,  345,   OptionText("")},
+        {{&F::Command8},         10410, 6720,  375,   375,   Arrow("<")},
+        {{&F::Label13},          10785, 6750,  495,   345,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "3"}},
+        {{&F::Command9},         11280, 6720,  375,   375,   Arrow(">")},
+        {{&F::Command2},         4920,  6720,  1935,  615,   {.font = 14.25, .bold = true, .hidden = true}},
+        {{&F::ResizePic},        8400,  7680,  375,   375,   {.front = true}},
+        {{&F::HelpPic},          8880,  7680,  375,   375,   {.front = true}},
+        {{&F::Command1},         9360,  7680,  1215,  375,   Button()},
+        {{&F::Command7},         10635, 7680,  1215,  375,   Button()},
 
-    {{&F::pbtext},           0,     0,     12000, 8715,  {.border = 0, .hidden = true}},
-    {{&F::pbtextLabel2Cover, 0}, 3240, 1440, 5415, 375,  {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}, {kMostAnswers, 0, 480}},
-    {{&F::pbtextLabel1},     2040,  480,   7815,  495,   {.font = 20, .bold = true, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = ""}},
-    {{&F::pbtextLeftPicImage}, 4980, 180,  1935,  1695,  {.stretch = true, .hidden = true}},
-    {{&F::pbtextCommand2},   3240,  600,   5415,  495,   {.font = 14.25, .bold = true, .hidden = true}},
-    {{&F::pbtextLabel2, 0},  3480,  1440,  5175,  375,   {.font = 14.25, .bold = true, .backStyle = Clear, .wrap = true, .caption = ""}, {kMostAnswers, 0, 480}},
-    ANSWER_PICTURE(0, 3360, 1440), ANSWER_PICTURE(1, 5280, 1440), ANSWER_PICTURE(2, 7080, 1440),
-    ANSWER_PICTURE(3, 3360, 3000), ANSWER_PICTURE(4, 5280, 3000), ANSWER_PICTURE(5, 7080, 3000),
-    ANSWER_PICTURE(6, 3360, 4560), ANSWER_PICTURE(7, 5280, 4560), ANSWER_PICTURE(8, 7080, 4560),
-    ANSWER_PICTURE(9, 3360, 6120), ANSWER_PICTURE(10, 5280, 6120), ANSWER_PICTURE(11, 7080, 6120),
-    {{&F::pbtextLabel3, 0},  3240,  1440,  255,   375,   {.font = 9.75, .bold = true, .fore = kRed, .back = kWhite, .backStyle = Opaque, .align = Centre}, {kMostAnswers, 0, 480}},
-    {{&F::pbtextbigblue},    120,   2040,  2415,  4215,  {.stretch = true, .picture = FOOTBALL_PICTURE("bigblue")}},
-    {{&F::pbtextbigred},     9360,  2040,  2415,  4215,  {.stretch = true, .picture = FOOTBALL_PICTURE("bigred")}},
-    {{&F::pbtextbigball},    1920,  5040,  1215,  1215,  {.stretch = true, .picture = FOOTBALL_PICTURE("bigball")}},
-    {{&F::pbtextShape1},     10320, 120,   1335,  1335,  {.border = 1, .borderColor = kWhite, .borderWidth = 2, .shape = VbShape::Circle, .fillStyle = 0, .fill = kClockFace}},
-    {{&F::pbtextShape2},     10920, 720,   135,   135,   {.border = 0, .shape = VbShape::Circle, .fillStyle = 0, .fill = kRed}},
-    {{&F::pbtextLine1},      10980, 180,   10980, 780,   {.borderColor = kWhite, .borderWidth = 3}},
-    {{&F::pbtextLabel11},    480,   6720,  1560,  615,   Clock()},
-    {{&F::pbtextLabel12},    9840,  6750,  975,   345,   OptionText("")},
-    {{&F::pbtextLabel13},    10820, 6750,  495,   345,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = ""}},
-    {{&F::pbtextCommand1},   10080, 7200,  1215,  375,   Button()},
-    {{&F::pbtextCommand7},   10080, 7680,  1215,  375,   Button()},
-    {{&F::pbtextHelpPic},    9600,  7200,  375,   375,   {.stretch = true, .picture = ":/pictures/common/help.svg"}},
-    {{&F::pbtextResizePic},  9120,  7200,  375,   375,   {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
-    {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
-};
+        {{&F::pbtext},           0,     0,     12000, 8715,  {.border = 0, .hidden = true}},
+        {{&F::pbtextLabel2Cover, 0}, 3240, 1440, 5415, 375,  {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true}, {kMostAnswers, 0, 480}},
+        {{&F::pbtextLabel1},     2040,  480,   7815,  495,   {.font = 20, .bold = true, .back = kWhite, .backStyle = Opaque, .align = Centre, .caption = ""}},
+        {{&F::pbtextLeftPicImage}, 4980, 180,  1935,  1695,  {.stretch = true, .hidden = true}},
+        {{&F::pbtextCommand2},   3240,  600,   5415,  495,   {.font = 14.25, .bold = true, .hidden = true}},
+        {{&F::pbtextLabel2, 0},  3480,  1440,  5175,  375,   {.font = 14.25, .bold = true, .backStyle = Clear, .wrap = true, .caption = ""}, {kMostAnswers, 0, 480}},
+        ANSWER_PICTURE(0, 3360, 1440), ANSWER_PICTURE(1, 5280, 1440), ANSWER_PICTURE(2, 7080, 1440),
+        ANSWER_PICTURE(3, 3360, 3000), ANSWER_PICTURE(4, 5280, 3000), ANSWER_PICTURE(5, 7080, 3000),
+        ANSWER_PICTURE(6, 3360, 4560), ANSWER_PICTURE(7, 5280, 4560), ANSWER_PICTURE(8, 7080, 4560),
+        ANSWER_PICTURE(9, 3360, 6120), ANSWER_PICTURE(10, 5280, 6120), ANSWER_PICTURE(11, 7080, 6120),
+        {{&F::pbtextLabel3, 0},  3240,  1440,  255,   375,   {.font = 9.75, .bold = true, .fore = kRed, .back = kWhite, .backStyle = Opaque, .align = Centre}, {kMostAnswers, 0, 480}},
+        {{&F::pbtextbigblue},    120,   2040,  2415,  4215,  {.stretch = true, .picture = FOOTBALL_PICTURE("bigblue")}},
+        {{&F::pbtextbigred},     9360,  2040,  2415,  4215,  {.stretch = true, .picture = FOOTBALL_PICTURE("bigred")}},
+        {{&F::pbtextbigball},    1920,  5040,  1215,  1215,  {.stretch = true, .picture = FOOTBALL_PICTURE("bigball")}},
+        {{&F::pbtextShape1},     10320, 120,   1335,  1335,  {.border = 1, .borderColor = kWhite, .borderWidth = 2, .shape = VbShape::Circle, .fillStyle = 0, .fill = kClockFace}},
+        {{&F::pbtextShape2},     10920, 720,   135,   135,   {.border = 0, .shape = VbShape::Circle, .fillStyle = 0, .fill = kRed}},
+        {{&F::pbtextLine1},      10980, 180,   10980, 780,   {.borderColor = kWhite, .borderWidth = 3}},
+        {{&F::pbtextLabel11},    480,   6720,  1560,  615,   Clock()},
+        {{&F::pbtextLabel12},    9840,  6750,  975,   345,   OptionText("")},
+        {{&F::pbtextLabel13},    10820, 6750,  495,   345,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .caption = ""}},
+        {{&F::pbtextCommand1},   10080, 7200,  1215,  375,   Button()},
+        {{&F::pbtextCommand7},   10080, 7680,  1215,  375,   Button()},
+        {{&F::pbtextHelpPic},    9600,  7200,  375,   375,   {.stretch = true, .picture = ":/pictures/common/help.svg"}},
+        {{&F::pbtextResizePic},  9120,  7200,  375,   375,   {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+        {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 #undef ANSWER_PICTURE
 
@@ -176,7 +180,7 @@ frmSoccer::frmSoccer() : ActivityForm(FormName)
     BuildDesign(*this, kMarkings);
     BuildNets(*this);
     BuildTeams(*this);
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     for (int i = 0; i < kMostAnswers; ++i) pbtextLabel3(i).setCaption(QString::number(i + 1));
     pbtext.setBackColor(DesignColour(kPitch));
     bindFrame(&Command1, &Command7);

@@ -38,51 +38,55 @@ constexpr int Clear = 0, Centre = 2;
 // The board strip, the players' colours, the headings and cells of the largest grid
 // (12 rows, 5 columns), the marks, the line, the counters and scores, the start panel,
 // the answer box and the frame's buttons.
-const Row kDesign[] = {
-    // control               left   top    width  height  look
-    {{&F::Shape4},           0,     960,   12000, 6255,   {.border = 0, .fillStyle = 0, .fill = kStrip}},
-    {{&F::Shape2, 1},        11400, 7290,  255,   195,    {.fillStyle = 0, .fill = kX, .hidden = true}},
-    {{&F::Shape2, 2},        11400, 7530,  255,   195,    {.fillStyle = 0, .fill = kO, .hidden = true}},
-    {{&F::Label13},          3840,  6960,  735,   375,    {.back = kPanel, .hidden = true}},
-    {{&F::Label7, 0},        3240,  1200,  1575,  855,    {}, {kGridMaxColumns, 1560, 0}},
-    {{&F::TopLabel, 0},      3270,  1200,  1515,  855,    {.bold = true, .backStyle = Clear, .align = Centre, .wrap = true}, {kGridMaxColumns, 1560, 0}},
-    {{&F::Label8, 0},        240,   1560,  3015,  495,    {}, {kGridMaxRows, 0, 495}},
-    {{&F::LeftLabel, 0},     270,   1560,  2955,  495,    {.bold = true, .backStyle = Clear, .align = Centre, .wrap = true}, {kGridMaxRows, 0, 495}},
-    {{&F::Label1, 0},        3360,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
-    {{&F::Label2, 0},        4920,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
-    {{&F::Label3, 0},        6480,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
-    {{&F::Label4, 0},        8040,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
-    {{&F::Label5, 0},        9600,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
-    {{&F::Label1Text, 0},    3360,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
-    {{&F::Label2Text, 0},    4920,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
-    {{&F::Label3Text, 0},    6480,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
-    {{&F::Label4Text, 0},    8040,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
-    {{&F::Label5Text, 0},    9600,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
-    {{&F::Line1},            0,     0,     0,     0,      {.borderColor = kWhite, .borderWidth = 4, .hidden = true}},
-    {{&F::Labelp1, 1},       30,    3480,  165,   285,    {.font = 8, .bold = true, .fore = kYellow, .back = kX, .align = Centre, .hidden = true}},
-    {{&F::Labelp2, 1},       30,    3960,  165,   285,    {.font = 8, .bold = true, .fore = kYellow, .back = kO, .align = Centre, .hidden = true}},
-    {{&F::Label30, 1},       3300,  120,   735,   735,    {.font = 26, .bold = true, .align = Centre, .caption = "X"}},
-    {{&F::Label50, 1},       2220,  600,   855,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "X = 0", .hidden = true}},
-    {{&F::Label30, 2},       4140,  120,   735,   735,    {.font = 26, .bold = true, .align = Centre, .caption = "O"}},
-    {{&F::Label50, 2},       5100,  600,   855,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "O = 0", .hidden = true}},
-    {{&F::Label12},          600,   600,   2775,  255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "First to ", .hidden = true}},
-    {{&F::Shape1},           0,     960,   12000, 6255,   {.border = 0, .fillStyle = 0, .fill = kStrip, .hidden = true}},
-    {{&F::Label23},          3000,  2940,  0,     0,      {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .hidden = true}},
-    {{&F::Command6},         6000,  2940,  255,   285,    {.caption = "<", .hidden = true}},
-    {{&F::Label67},          6255,  2940,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "5", .hidden = true}},
-    {{&F::Command7},         6630,  2940,  255,   285,    {.caption = ">", .hidden = true}},
-    {{&F::Command3},         5280,  4080,  1455,  495,    {.font = 10, .bold = true, .caption = "Start", .hidden = true}},
-    {{&F::Label6},           600,   7440,  9135,  495,    {.fore = kWhite, .back = kWhite, .hidden = true}},
-    {{&F::Text1},            720,   7440,  8775,  390,    {.font = 16, .bold = true, .fore = kGrey, .border = 0, .hidden = true}},
-    {{&F::Label9},           720,   7440,  0,     0,      {.bold = true, .autoSize = true, .hidden = true}},
-    {{&F::Command2},         9240,  7440,  495,   495,    {.caption = "OK", .hidden = true}},
-    {{&F::Command5},         10800, 7800,  615,   225,    {.caption = "Command5"}},
-    {{&F::accbutton, 0},     9840,  7440,  375,   495,    {.hidden = true}},
-    {{&F::Command4},         10440, 7290,  1215,  375,    {.caption = "Restart"}},
-    {{&F::Command1},         10440, 7710,  1215,  375,    {.caption = "Return"}},
-    {{&F::HelpPic},          10920, 300,   375,   375,    {.stretch = true, .picture = ":/pictures/common/help.svg"}},
-    {{&F::ResizePic},        11400, 300,   375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top    width  height  look
+        {{&F::Shape4},           0,     960,   12000, 6255,   {.border = 0, .fillStyle = 0, .fill = kStrip}},
+        {{&F::Shape2, 1},        11400, 7290,  255,   195,    {.fillStyle = 0, .fill = kX, .hidden = true}},
+        {{&F::Shape2, 2},        11400, 7530,  255,   195,    {.fillStyle = 0, .fill = kO, .hidden = true}},
+        {{&F::Label13},          3840,  6960,  735,   375,    {.back = kPanel, .hidden = true}},
+        {{&F::Label7, 0},        3240,  1200,  1575,  855,    {}, {kGridMaxColumns, 1560, 0}},
+        {{&F::TopLabel, 0},      3270,  1200,  1515,  855,    {.bold = true, .backStyle = Clear, .align = Centre, .wrap = true}, {kGridMaxColumns, 1560, 0}},
+        {{&F::Label8, 0},        240,   1560,  3015,  495,    {}, {kGridMaxRows, 0, 495}},
+        {{&F::LeftLabel, 0},     270,   1560,  2955,  495,    {.bold = true, .backStyle = Clear, .align = Centre, .wrap = true}, {kGridMaxRows, 0, 495}},
+        {{&F::Label1, 0},        3360,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+        {{&F::Label2, 0},        4920,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+        {{&F::Label3, 0},        6480,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+        {{&F::Label4, 0},        8040,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+        {{&F::Label5, 0},        9600,  1560,  1575,  495,    {.back = kWhite, .border = 1}, {kGridMaxRows, 0, 495}},
+        {{&F::Label1Text, 0},    3360,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+        {{&F::Label2Text, 0},    4920,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+        {{&F::Label3Text, 0},    6480,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+        {{&F::Label4Text, 0},    8040,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+        {{&F::Label5Text, 0},    9600,  1560,  1575,  375,    {.font = 10, .bold = true, .fore = kGrey, .backStyle = Clear}},
+        {{&F::Line1},            0,     0,     0,     0,      {.borderColor = kWhite, .borderWidth = 4, .hidden = true}},
+        {{&F::Labelp1, 1},       30,    3480,  165,   285,    {.font = 8, .bold = true, .fore = kYellow, .back = kX, .align = Centre, .hidden = true}},
+        {{&F::Labelp2, 1},       30,    3960,  165,   285,    {.font = 8, .bold = true, .fore = kYellow, .back = kO, .align = Centre, .hidden = true}},
+        {{&F::Label30, 1},       3300,  120,   735,   735,    {.font = 26, .bold = true, .align = Centre, .caption = "X"}},
+        {{&F::Label50, 1},       2220,  600,   855,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "X = 0", .hidden = true}},
+        {{&F::Label30, 2},       4140,  120,   735,   735,    {.font = 26, .bold = true, .align = Centre, .caption = "O"}},
+        {{&F::Label50, 2},       5100,  600,   855,   255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "O = 0", .hidden = true}},
+        {{&F::Label12},          600,   600,   2775,  255,    {.font = 10, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "First to ", .hidden = true}},
+        {{&F::Shape1},           0,     960,   12000, 6255,   {.border = 0, .fillStyle = 0, .fill = kStrip, .hidden = true}},
+        {{&F::Label23},          3000,  2940,  0,     0,      {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .hidden = true}},
+        {{&F::Command6},         6000,  2940,  255,   285,    {.caption = "<", .hidden = true}},
+        {{&F::Label67},          6255,  2940,  375,   375,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .caption = "5", .hidden = true}},
+        {{&F::Command7},         6630,  2940,  255,   285,    {.caption = ">", .hidden = true}},
+        {{&F::Command3},         5280,  4080,  1455,  495,    {.font = 10, .bold = true, .caption = "Start", .hidden = true}},
+        {{&F::Label6},           600,   7440,  9135,  495,    {.fore = kWhite, .back = kWhite, .hidden = true}},
+        {{&F::Text1},            720,   7440,  8775,  390,    {.font = 16, .bold = true, .fore = kGrey, .border = 0, .hidden = true}},
+        {{&F::Label9},           720,   7440,  0,     0,      {.bold = true, .autoSize = true, .hidden = true}},
+        {{&F::Command2},         9240,  7440,  495,   495,    {.caption = "OK", .hidden = true}},
+        {{&F::Command5},         10800, 7800,  615,   225,    {.caption = "Command5"}},
+        {{&F::accbutton, 0},     9840,  7440,  375,   495,    {.hidden = true}},
+        {{&F::Command4},         10440, 7290,  1215,  375,    {.caption = "Restart"}},
+        {{&F::Command1},         10440, 7710,  1215,  375,    {.caption = "Return"}},
+        {{&F::HelpPic},          10920, 300,   375,   375,    {.stretch = true, .picture = ":/pictures/common/help.svg"}},
+        {{&F::ResizePic},        11400, 300,   375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -91,7 +95,7 @@ frmVerbGridOut::frmVerbGridOut()
     setScaleSize(11910, 8235);
     setBackColor(FormColour());
     setKeyPreview(true);
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     Timer1.setInterval(500);
     Timer1.setEnabled(false);
 

@@ -14,10 +14,14 @@ using Row = ControlRow<F>;
 
 constexpr int kLostStage = 7;
 
-const Row kDesign[] = {
-    // control          left   top   width  height  look
-    {{&F::Picture1},    1080,  720,  3165,  4980,   {.stretch = true, .picture = HANGMAN_PICTURE("flower0")}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control          left   top   width  height  look
+        {{&F::Picture1},    1080,  720,  3165,  4980,   {.stretch = true, .picture = HANGMAN_PICTURE("flower0")}},
+    };
+    return kDesign;
+}
 
 // The icons are the stage pictures drawn small: the whole flower for a solved word,
 // the dead one for a lost word, the flower of six misses for a word still to play.
@@ -46,7 +50,7 @@ QString frmHangman::StagePicture(int stage)
 frmHangman::frmHangman() : HangmanForm(FormName, FlowerLadder(), kLooks)
 {
     Timer1.setInterval(50);
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 }
 
 void frmHangman::PaintStage(int stage)

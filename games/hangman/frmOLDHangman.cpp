@@ -20,22 +20,26 @@ constexpr double kHeadLeft = 4320, kManLeft = 3720, kManTop = 1200;
 
 constexpr Look Part() { return {.borderColor = kIdle, .borderWidth = 6}; }
 
-const Row kDesign[] = {
-    // control          X1 / left  Y1 / top  X2 / width  Y2 / height  look
-    {{&F::Line1, 0},    360,       5880,     2160,       5880,        Part()},
-    {{&F::Line1, 1},    960,       5760,     960,        480,         Part()},
-    {{&F::Line1, 2},    360,       480,      5160,       480,         Part()},
-    {{&F::Line1, 3},    960,       1680,     2160,       480,         Part()},
-    {{&F::Line1, 4},    4680,      480,      4680,       1320,        Part()},
-    {{&F::Line1, 5},    4680,      2040,     4680,       3360,        Part()},
-    {{&F::Line1, 6},    4560,      2160,     3840,       3000,        Part()},
-    {{&F::Line1, 7},    4800,      2160,     5520,       3000,        Part()},
-    {{&F::Line1, 8},    4680,      3360,     3840,       4680,        Part()},
-    {{&F::Line1, 9},    4680,      3360,     5400,       4680,        Part()},
-    {{&F::Shape1},      kHeadLeft, 1320,     735,        735,         {.borderColor = kIdle, .borderWidth = 6, .shape = VbShape::Circle, .fillStyle = 1}},
-    {{&F::Image1},      kManLeft,  kManTop,  1935,       3600,        {.stretch = true, .picture = HANGMAN_PICTURE("walker"), .hidden = true}},
-    {{&F::Image2},      kManLeft,  kManTop,  1935,       3600,        {.stretch = true, .picture = HANGMAN_PICTURE("shaker"), .hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control          X1 / left  Y1 / top  X2 / width  Y2 / height  look
+        {{&F::Line1, 0},    360,       5880,     2160,       5880,        Part()},
+        {{&F::Line1, 1},    960,       5760,     960,        480,         Part()},
+        {{&F::Line1, 2},    360,       480,      5160,       480,         Part()},
+        {{&F::Line1, 3},    960,       1680,     2160,       480,         Part()},
+        {{&F::Line1, 4},    4680,      480,      4680,       1320,        Part()},
+        {{&F::Line1, 5},    4680,      2040,     4680,       3360,        Part()},
+        {{&F::Line1, 6},    4560,      2160,     3840,       3000,        Part()},
+        {{&F::Line1, 7},    4800,      2160,     5520,       3000,        Part()},
+        {{&F::Line1, 8},    4680,      3360,     3840,       4680,        Part()},
+        {{&F::Line1, 9},    4680,      3360,     5400,       4680,        Part()},
+        {{&F::Shape1},      kHeadLeft, 1320,     735,        735,         {.borderColor = kIdle, .borderWidth = 6, .shape = VbShape::Circle, .fillStyle = 1}},
+        {{&F::Image1},      kManLeft,  kManTop,  1935,       3600,        {.stretch = true, .picture = HANGMAN_PICTURE("walker"), .hidden = true}},
+        {{&F::Image2},      kManLeft,  kManTop,  1935,       3600,        {.stretch = true, .picture = HANGMAN_PICTURE("shaker"), .hidden = true}},
+    };
+    return kDesign;
+}
 
 const HangmanLooks kLooks{.back = 0x000000,
                           .wordLeft = 3120,
@@ -58,7 +62,7 @@ int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
 frmOLDHangman::frmOLDHangman() : HangmanForm(FormName, GallowsLadder(), kLooks)
 {
     Timer1.setInterval(200);
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 }
 
 void frmOLDHangman::DrawGallows(int level)

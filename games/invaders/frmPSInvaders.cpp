@@ -20,33 +20,37 @@ constexpr int Clear = 0, Opaque = 1;
 using Row = ControlRow<frmPSInvaders>;
 using F = frmPSInvaders;
 
-const Row kDesign[] = {
-    // control               left   top    width  height  look
-    {{&F::Label2},           10440, 240,   1245,  240,   Caption(9.75)},
-    {{&F::Label3},           10440, 600,   1215,  495,   Score()},
-    {{&F::Label5},           10800, 1320,  855,   420,   Caption(8.25, true)},
-    {{&F::Label6},           10800, 1800,  855,   255,   Value(9.75)},
-    {{&F::Label8},           10500, 2400,  1095,  210,   Caption(8.25)},
-    {{&F::Command1},         10800, 2640,  255,   255,   {.font = 8.25, .bold = true}},
-    {{&F::Label7},           11040, 2640,  375,   255,   Value(9.75)},
-    {{&F::Command3},         11400, 2640,  255,   255,   {.font = 8.25, .bold = true}},
-    {{&F::Command2},         10680, 4440,  1095,  615,   {.font = 9.75, .bold = true}},
-    {{&F::cmdless},          10920, 6240,  375,   375,   {.font = 14.25, .caption = "-"}},
-    {{&F::cmdmore},          11400, 6240,  375,   375,   {.font = 14.25, .caption = "+"}},
-    {{&F::ResizePic},        10920, 6720,  375,   375},
-    {{&F::HelpPic},          11400, 6720,  375,   375},
-    {{&F::Command5},         10680, 7200,  1095,  375},
-    {{&F::Command6},         10680, 7680,  1095,  375},
-    {{&F::Line1, 2},         0,     3960,  11880, 3960,  Life(0x80FF80)},
-    {{&F::Line1, 1},         0,     4080,  11880, 4080,  Life(0x0080FF)},
-    {{&F::Line1, 0},         0,     4200,  11880, 4200,  Life(kRed)},
-    {{&F::Image1, 0},        5040,  0,     480,   480,   {.stretch = true, .picture = ":/games/invaders/pictures/invader.svg"}},
-    {{&F::Label1, 0},        0,     4440,  1140,  1140,  {.back = kWhite, .backStyle = Opaque, .caption = ""}, {16, 0, 0}},
-    {{&F::Image2, 0},        30,    4470,  1080,  1080,  {.stretch = true, .disabled = true}, {16, 0, 0}},
-    {{&F::Label4, 0},        0,     4440,  255,   255,   {.font = 11.25, .bold = true, .fore = kRed, .back = kWhite, .backStyle = Opaque, .autoSize = true}, {16, 0, 0}},
-    {{&F::Line2},            0,     0,     0,     0,     ShotLine()},
-    {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top    width  height  look
+        {{&F::Label2},           10440, 240,   1245,  240,   Caption(9.75)},
+        {{&F::Label3},           10440, 600,   1215,  495,   Score()},
+        {{&F::Label5},           10800, 1320,  855,   420,   Caption(8.25, true)},
+        {{&F::Label6},           10800, 1800,  855,   255,   Value(9.75)},
+        {{&F::Label8},           10500, 2400,  1095,  210,   Caption(8.25)},
+        {{&F::Command1},         10800, 2640,  255,   255,   {.font = 8.25, .bold = true}},
+        {{&F::Label7},           11040, 2640,  375,   255,   Value(9.75)},
+        {{&F::Command3},         11400, 2640,  255,   255,   {.font = 8.25, .bold = true}},
+        {{&F::Command2},         10680, 4440,  1095,  615,   {.font = 9.75, .bold = true}},
+        {{&F::cmdless},          10920, 6240,  375,   375,   {.font = 14.25, .caption = "-"}},
+        {{&F::cmdmore},          11400, 6240,  375,   375,   {.font = 14.25, .caption = "+"}},
+        {{&F::ResizePic},        10920, 6720,  375,   375},
+        {{&F::HelpPic},          11400, 6720,  375,   375},
+        {{&F::Command5},         10680, 7200,  1095,  375},
+        {{&F::Command6},         10680, 7680,  1095,  375},
+        {{&F::Line1, 2},         0,     3960,  11880, 3960,  Life(0x80FF80)},
+        {{&F::Line1, 1},         0,     4080,  11880, 4080,  Life(0x0080FF)},
+        {{&F::Line1, 0},         0,     4200,  11880, 4200,  Life(kRed)},
+        {{&F::Image1, 0},        5040,  0,     480,   480,   {.stretch = true, .picture = ":/games/invaders/pictures/invader.svg"}},
+        {{&F::Label1, 0},        0,     4440,  1140,  1140,  {.back = kWhite, .backStyle = Opaque, .caption = ""}, {16, 0, 0}},
+        {{&F::Image2, 0},        30,    4470,  1080,  1080,  {.stretch = true, .disabled = true}, {16, 0, 0}},
+        {{&F::Label4, 0},        0,     4440,  255,   255,   {.font = 11.25, .bold = true, .fore = kRed, .back = kWhite, .backStyle = Opaque, .autoSize = true}, {16, 0, 0}},
+        {{&F::Line2},            0,     0,     0,     0,     ShotLine()},
+        {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -54,7 +58,7 @@ frmPSInvaders::frmPSInvaders() : InvadersForm(FormName, kIconFall, {4200, 4080, 
 {
     setScaleSize(11880, 8160);
     setBackColor(VbColor(kBlack));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindShot(m_shotLine);
     framePlayer = &MediaPlayer1;
     m_listening.bind(MediaPlayer1);

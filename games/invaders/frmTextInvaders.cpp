@@ -20,35 +20,39 @@ constexpr int Clear = 0, Centre = 2, Solid = 0;
 using Row = ControlRow<frmTextInvaders>;
 using F = frmTextInvaders;
 
-const Row kDesign[] = {
-    // control               left   top    width  height  look
-    {{&F::Label9},           10605, 240,   885,   270,   Caption(11.25)},
-    {{&F::Label3},           10440, 600,   1215,  495,   Score()},
-    {{&F::Label5},           10320, 1320,  1425,  210,   Caption(8.25)},
-    {{&F::Label6},           10680, 1800,  855,   255,   Value(9.75)},
-    {{&F::Label8},           10680, 2520,  735,   210,   Caption(8.25)},
-    {{&F::Command1},         10680, 2760,  255,   255,   {.font = 8.25, .bold = true}},
-    {{&F::Label7},           10920, 2760,  375,   255,   Value(9.75)},
-    {{&F::Command3},         11280, 2760,  255,   255,   {.font = 8.25, .bold = true}},
-    {{&F::Command2},         10320, 4560,  1455,  615,   {.font = 12, .bold = true}},
-    {{&F::ResizePic},        11400, 6120,  375,   375},
-    {{&F::HelpPic},          11400, 6600,  375,   375},
-    {{&F::cmdless},          10320, 6600,  375,   375,   {.font = 14.25, .caption = "-"}},
-    {{&F::cmdmore},          10800, 6600,  375,   375,   {.font = 14.25, .caption = "+"}},
-    {{&F::Command5},         10320, 7080,  1455,  375},
-    {{&F::Command6},         10320, 7560,  1455,  375},
-    {{&F::Line1, 2},         120,   4200,  11760, 4200,  Life(0x80FF80)},
-    {{&F::Line1, 1},         120,   4320,  11760, 4320,  Life(0x0080FF)},
-    {{&F::Line1, 0},         120,   4440,  11760, 4440,  Life(0x0000FF)},
-    {{&F::l2back},           3000,  -480,  4995,  735,   {.backStyle = Clear, .caption = ""}},
-    {{&F::Label2},           3000,  -480,  4995,  735,   {.font = 18, .fore = 0xFFC0C0, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "", .hidden = true}},
-    {{&F::Image1},           4800,  -1400, 1500,  1395,  {.stretch = true}},
-    {{&F::LabelShape1, 0},   120,   4560,  4980,  375,   {.borderColor = 0x808080, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x404040}},
-    {{&F::Label1, 0},        660,   4560,  4380,  375,   {.font = 15, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .disabled = true}, {16, 0, 0}},
-    {{&F::Label4, 0},        120,   4560,  255,   375,   {.font = 15, .bold = true, .fore = kYellow, .backStyle = Clear, .autoSize = true}, {16, 0, 0}},
-    {{&F::CoverLabel1, 0},   120,   4560,  4980,  375,   {.backStyle = Clear, .caption = ""}},
-    {{&F::shootline},        0,     0,     0,     0,     ShotLine()},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top    width  height  look
+        {{&F::Label9},           10605, 240,   885,   270,   Caption(11.25)},
+        {{&F::Label3},           10440, 600,   1215,  495,   Score()},
+        {{&F::Label5},           10320, 1320,  1425,  210,   Caption(8.25)},
+        {{&F::Label6},           10680, 1800,  855,   255,   Value(9.75)},
+        {{&F::Label8},           10680, 2520,  735,   210,   Caption(8.25)},
+        {{&F::Command1},         10680, 2760,  255,   255,   {.font = 8.25, .bold = true}},
+        {{&F::Label7},           10920, 2760,  375,   255,   Value(9.75)},
+        {{&F::Command3},         11280, 2760,  255,   255,   {.font = 8.25, .bold = true}},
+        {{&F::Command2},         10320, 4560,  1455,  615,   {.font = 12, .bold = true}},
+        {{&F::ResizePic},        11400, 6120,  375,   375},
+        {{&F::HelpPic},          11400, 6600,  375,   375},
+        {{&F::cmdless},          10320, 6600,  375,   375,   {.font = 14.25, .caption = "-"}},
+        {{&F::cmdmore},          10800, 6600,  375,   375,   {.font = 14.25, .caption = "+"}},
+        {{&F::Command5},         10320, 7080,  1455,  375},
+        {{&F::Command6},         10320, 7560,  1455,  375},
+        {{&F::Line1, 2},         120,   4200,  11760, 4200,  Life(0x80FF80)},
+        {{&F::Line1, 1},         120,   4320,  11760, 4320,  Life(0x0080FF)},
+        {{&F::Line1, 0},         120,   4440,  11760, 4440,  Life(0x0000FF)},
+        {{&F::l2back},           3000,  -480,  4995,  735,   {.backStyle = Clear, .caption = ""}},
+        {{&F::Label2},           3000,  -480,  4995,  735,   {.font = 18, .fore = 0xFFC0C0, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "", .hidden = true}},
+        {{&F::Image1},           4800,  -1400, 1500,  1395,  {.stretch = true}},
+        {{&F::LabelShape1, 0},   120,   4560,  4980,  375,   {.borderColor = 0x808080, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x404040}},
+        {{&F::Label1, 0},        660,   4560,  4380,  375,   {.font = 15, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .disabled = true}, {16, 0, 0}},
+        {{&F::Label4, 0},        120,   4560,  255,   375,   {.font = 15, .bold = true, .fore = kYellow, .backStyle = Clear, .autoSize = true}, {16, 0, 0}},
+        {{&F::CoverLabel1, 0},   120,   4560,  4980,  375,   {.backStyle = Clear, .caption = ""}},
+        {{&F::shootline},        0,     0,     0,     0,     ShotLine()},
+    };
+    return kDesign;
+}
 
 int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
 
@@ -59,7 +63,7 @@ frmTextInvaders::frmTextInvaders()
 {
     setScaleSize(11880, 8070);
     setBackColor(VbColor(0x000000));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindShot(m_shotLine);
     Label1.MouseDown = [this](int i, int button, int, double, double) { Label1_MouseDown(i, button); };
     CoverLabel1.MouseDown = [this](int i, int button, int, double, double) { CoverLabel1_MouseDown(i, button); };

@@ -46,53 +46,57 @@ using Row = ControlRow<F>;
 #define HWALLS(r) {{&F::horline, 15 * (r)}, 2355, 2475 + 480.0 * (r), 525, 45, Wall(), {15, 480, 0}}
 #define BUTTON(array, i, top, picture, hidden) {{&F::array, i}, 10440, top, 1260, 360, Picture(PICTURE(picture), hidden)}
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape1},          2370,  2490,  7230,  5310,  Filled(kGroundBgr)},
-    CELLS(0), CELLS(1), CELLS(2), CELLS(3), CELLS(4), CELLS(5), CELLS(6), CELLS(7), CELLS(8), CELLS(9), CELLS(10),
-    VWALLS(0), VWALLS(1), VWALLS(2), VWALLS(3), VWALLS(4), VWALLS(5), VWALLS(6), VWALLS(7), VWALLS(8), VWALLS(9), VWALLS(10),
-    HWALLS(0), HWALLS(1), HWALLS(2), HWALLS(3), HWALLS(4), HWALLS(5), HWALLS(6), HWALLS(7), HWALLS(8), HWALLS(9), HWALLS(10),
-    {{&F::Image1},          2400,  2520,  435,   435,   Picture(PICTURE("ghost-red.svg"))},
-    {{&F::Image2},          9120,  2520,  435,   435,   Picture(PICTURE("ghost-orange.svg"), true)},
-    {{&F::Image3},          2400,  7320,  435,   435,   Picture(PICTURE("ghost-green.svg"), true)},
-    {{&F::Image4},          9120,  7320,  435,   435,   Picture(PICTURE("ghost-purple.svg"), true)},
-    {{&F::Shape2},          1920,  2520,  135,   5295,  Filled(kRedBgr)},
-    {{&F::Shape3},          1920,  2520,  135,   5295,  Filled(kBlueBgr)},
-    {{&F::Label6},          10440, 0,     1455,  615,   {.font = 24, .bold = true, .fore = kYellowBgr, .backStyle = Clear, .caption = "0"}},
-    {{&F::Image6, 0},       120,   120,   360,   360,   Picture(PICTURE("life.svg")), {3, 480, 0}},
-    {{&F::l5cover},         1920,  480,   8055,  735,   Square(kWhiteBgr, true)},
-    {{&F::Label5},          1920,  480,   8055,  735,   {.font = 28, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true, .caption = "", .hidden = true}},
-    {{&F::Label8},          5040,  60,    1815,  1725,  Square(kWhiteBgr, true)},
-    {{&F::Image5},          5100,  120,   1695,  1605,  {.stretch = true, .hidden = true}},
-    {{&F::Shape4, 1},       4755,  1035,  2385,  555,   {.borderColor = kNavyBgr, .borderWidth = 2, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBlueBgr, .hidden = true}},
-    {{&F::Shape4, 0},       4800,  1080,  2295,  465,   {.borderColor = kNavyBgr, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kWhiteBgr, .hidden = true}},
-    {{&F::Label11},         4800,  1080,  2295,  465,   {.font = 14, .bold = true, .fore = kNavyBgr, .backStyle = Clear, .align = Centre, .caption = "", .hidden = true}},
-    {{&F::Label2},          1920,  kLineTop, 8055, 645, {.font = 28, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .autoSize = true, .caption = ""}},
-    {{&F::Label10},         10440, 5280,  1215,  1215,  Square(kBlueBgr)},
-    {{&F::Label9, 0},       10890, 5370,  300,   300,   Square(kWhiteBgr)},
-    {{&F::Label9, 1},       10530, 5730,  300,   300,   Square(kWhiteBgr)},
-    {{&F::Label9, 2},       10890, 5730,  300,   300,   Square(kWhiteBgr)},
-    {{&F::Label9, 3},       11250, 5730,  300,   300,   Square(kWhiteBgr)},
-    {{&F::Label9, 4},       10890, 6090,  300,   300,   Square(kWhiteBgr)},
-    {{&F::Image9},          10920, 5400,  240,   240,   Picture(PICTURE("up.svg"))},
-    {{&F::Image77},         10560, 5760,  240,   240,   Picture(PICTURE("left.svg"))},
-    {{&F::Image88},         10920, 5760,  240,   240,   Picture(PICTURE("down.svg"))},
-    {{&F::Image10},         11280, 5760,  240,   240,   Picture(PICTURE("right.svg"))},
-    {{&F::Label7},          10920, 6120,  255,   255,   {.font = 12, .bold = true, .fore = kNavyBgr, .backStyle = Clear, .align = Centre, .caption = "Z"}},
-    BUTTON(Image8, 0, 6840, "button-normal.svg", false),
-    BUTTON(Image8, 1, 6840, "button-hover.svg", true),
-    BUTTON(Image8, 2, 6840, "button-pressed.svg", true),
-    {{&F::Image8Label},     10440, 6840,  1260,  360,   ButtonCaption()},
-    BUTTON(Image7, 0, 7320, "button-normal.svg", false),
-    BUTTON(Image7, 1, 7320, "button-hover.svg", true),
-    BUTTON(Image7, 2, 7320, "button-pressed.svg", true),
-    {{&F::Image7Label},     10440, 7320,  1260,  360,   ButtonCaption()},
-    {{&F::Label3},          10440, 6840,  1260,  360,   {.caption = "", .hidden = true}},
-    {{&F::Label4},          10440, 7320,  1260,  360,   {.caption = "", .hidden = true}},
-    {{&F::ResizePic},       9960,  6840,  375,   375},
-    {{&F::HelpPic},         9960,  7320,  375,   375},
-    {{&F::MediaPlayer1},    0,     0,     0,     0,     {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape1},          2370,  2490,  7230,  5310,  Filled(kGroundBgr)},
+        CELLS(0), CELLS(1), CELLS(2), CELLS(3), CELLS(4), CELLS(5), CELLS(6), CELLS(7), CELLS(8), CELLS(9), CELLS(10),
+        VWALLS(0), VWALLS(1), VWALLS(2), VWALLS(3), VWALLS(4), VWALLS(5), VWALLS(6), VWALLS(7), VWALLS(8), VWALLS(9), VWALLS(10),
+        HWALLS(0), HWALLS(1), HWALLS(2), HWALLS(3), HWALLS(4), HWALLS(5), HWALLS(6), HWALLS(7), HWALLS(8), HWALLS(9), HWALLS(10),
+        {{&F::Image1},          2400,  2520,  435,   435,   Picture(PICTURE("ghost-red.svg"))},
+        {{&F::Image2},          9120,  2520,  435,   435,   Picture(PICTURE("ghost-orange.svg"), true)},
+        {{&F::Image3},          2400,  7320,  435,   435,   Picture(PICTURE("ghost-green.svg"), true)},
+        {{&F::Image4},          9120,  7320,  435,   435,   Picture(PICTURE("ghost-purple.svg"), true)},
+        {{&F::Shape2},          1920,  2520,  135,   5295,  Filled(kRedBgr)},
+        {{&F::Shape3},          1920,  2520,  135,   5295,  Filled(kBlueBgr)},
+        {{&F::Label6},          10440, 0,     1455,  615,   {.font = 24, .bold = true, .fore = kYellowBgr, .backStyle = Clear, .caption = "0"}},
+        {{&F::Image6, 0},       120,   120,   360,   360,   Picture(PICTURE("life.svg")), {3, 480, 0}},
+        {{&F::l5cover},         1920,  480,   8055,  735,   Square(kWhiteBgr, true)},
+        {{&F::Label5},          1920,  480,   8055,  735,   {.font = 28, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .wrap = true, .autoSize = true, .caption = "", .hidden = true}},
+        {{&F::Label8},          5040,  60,    1815,  1725,  Square(kWhiteBgr, true)},
+        {{&F::Image5},          5100,  120,   1695,  1605,  {.stretch = true, .hidden = true}},
+        {{&F::Shape4, 1},       4755,  1035,  2385,  555,   {.borderColor = kNavyBgr, .borderWidth = 2, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBlueBgr, .hidden = true}},
+        {{&F::Shape4, 0},       4800,  1080,  2295,  465,   {.borderColor = kNavyBgr, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kWhiteBgr, .hidden = true}},
+        {{&F::Label11},         4800,  1080,  2295,  465,   {.font = 14, .bold = true, .fore = kNavyBgr, .backStyle = Clear, .align = Centre, .caption = "", .hidden = true}},
+        {{&F::Label2},          1920,  kLineTop, 8055, 645, {.font = 28, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .autoSize = true, .caption = ""}},
+        {{&F::Label10},         10440, 5280,  1215,  1215,  Square(kBlueBgr)},
+        {{&F::Label9, 0},       10890, 5370,  300,   300,   Square(kWhiteBgr)},
+        {{&F::Label9, 1},       10530, 5730,  300,   300,   Square(kWhiteBgr)},
+        {{&F::Label9, 2},       10890, 5730,  300,   300,   Square(kWhiteBgr)},
+        {{&F::Label9, 3},       11250, 5730,  300,   300,   Square(kWhiteBgr)},
+        {{&F::Label9, 4},       10890, 6090,  300,   300,   Square(kWhiteBgr)},
+        {{&F::Image9},          10920, 5400,  240,   240,   Picture(PICTURE("up.svg"))},
+        {{&F::Image77},         10560, 5760,  240,   240,   Picture(PICTURE("left.svg"))},
+        {{&F::Image88},         10920, 5760,  240,   240,   Picture(PICTURE("down.svg"))},
+        {{&F::Image10},         11280, 5760,  240,   240,   Picture(PICTURE("right.svg"))},
+        {{&F::Label7},          10920, 6120,  255,   255,   {.font = 12, .bold = true, .fore = kNavyBgr, .backStyle = Clear, .align = Centre, .caption = "Z"}},
+        BUTTON(Image8, 0, 6840, "button-normal.svg", false),
+        BUTTON(Image8, 1, 6840, "button-hover.svg", true),
+        BUTTON(Image8, 2, 6840, "button-pressed.svg", true),
+        {{&F::Image8Label},     10440, 6840,  1260,  360,   ButtonCaption()},
+        BUTTON(Image7, 0, 7320, "button-normal.svg", false),
+        BUTTON(Image7, 1, 7320, "button-hover.svg", true),
+        BUTTON(Image7, 2, 7320, "button-pressed.svg", true),
+        {{&F::Image7Label},     10440, 7320,  1260,  360,   ButtonCaption()},
+        {{&F::Label3},          10440, 6840,  1260,  360,   {.caption = "", .hidden = true}},
+        {{&F::Label4},          10440, 7320,  1260,  360,   {.caption = "", .hidden = true}},
+        {{&F::ResizePic},       9960,  6840,  375,   375},
+        {{&F::HelpPic},         9960,  7320,  375,   375},
+        {{&F::MediaPlayer1},    0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 #undef CELLS
 #undef VWALLS
@@ -107,9 +111,9 @@ frmMaze2::frmMaze2() : ActivityForm(FormName)
 {
     setScaleSize(kDesignWidth, kDesignHeight);
     setBackColor(VbColor(kBackBgr));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // The rows stack in table order, whatever the order the members were made in.
-    for (const Row& row : kDesign)
+    for (const Row& row : DesignTable())
         for (int k = 0; k < row.repeat.count; ++k) row.control(*this, k).ZOrder(0);
     setKeyPreview(true);
     setMouseTracking(true);

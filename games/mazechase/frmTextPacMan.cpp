@@ -50,55 +50,59 @@ const Row kFloor[] = {
     SQUARE(0), SQUARE(1), SQUARE(2), SQUARE(3),
 };
 
-const Row kDesign[] = {
-    // control                 left   top    width  height  look
-    BAND(Shape1, kBottomBand),
-    BAND(Shape2, kRightBand),
-    BAND(Shape2copy, kLeftBand),
-    {{&F::Shape5},             120,   240,   1815,  555,   Rounded(kWhiteBgr)},
-    {{&F::Label5},             120,   240,   1695,  615,   {.font = 24, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Right, .caption = "0"}},
-    {{&F::Shape3},             120,   2340,  975,   975,   Rounded(kWhiteBgr)},
-    {{&F::Label4},             120,   2400,  975,   735,   {.font = 36, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .caption = "60"}},
-    {{&F::Image1, 0},          8640,  120,   375,   375,   Life(), {.count = 3, .stepLeft = 480}},
-    {{&F::cmdLessBot},         10200, 6720,  375,   375,   Rounded(kGreyBgr)},
-    {{&F::cmdLessTop},         10230, 6735,  315,   315,   Rounded(kWhiteBgr)},
-    {{&F::cmdLessLabel},       10200, 6720,  375,   375,   {.font = 14.25, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .caption = "-"}},
-    {{&F::cmdMoreBot},         10680, 6720,  375,   375,   Rounded(kGreyBgr)},
-    {{&F::cmdMoreTop},         10710, 6735,  315,   315,   Rounded(kWhiteBgr)},
-    {{&F::cmdMoreLabel},       10680, 6720,  375,   375,   {.font = 14.25, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .caption = "+"}},
-    {{&F::Label7},             11160, 6720,  615,   375,   {.font = 14, .bold = true, .fore = kWhiteBgr, .backStyle = Clear, .autoSize = true, .caption = ""}},
-    {{&F::ResizePic},          10200, 7200,  375,   375},
-    {{&F::HelpPic},            10200, 7680,  375,   375},
-    {{&F::Command2ShapeBot},   10680, 7200,  1095,  375,   Rounded(kGreyBgr)},
-    {{&F::Command2ShapeTop},   10710, 7215,  1035,  315,   Rounded(kWhiteBgr)},
-    {{&F::Command2Label},      10710, 7260,  1035,  255,   ButtonText(9.75)},
-    {{&F::Command2Cover},      10680, 7200,  1095,  375,   Cover()},
-    {{&F::Command1ShapeBot},   10680, 7680,  1095,  375,   Rounded(kGreyBgr)},
-    {{&F::Command1ShapeTop},   10710, 7695,  1035,  315,   Rounded(kWhiteBgr)},
-    {{&F::Command1Label},      10710, 7740,  1035,  255,   ButtonText(9.75)},
-    {{&F::Command1Cover},      10680, 7680,  1095,  375,   Cover()},
-    {{&F::Shape4, 0},          360,   5490,  255,   255,   KeyCap()},
-    {{&F::Shape4, 1},          90,    5760,  255,   255,   KeyCap()},
-    {{&F::Shape4, 2},          360,   5760,  255,   255,   KeyCap()},
-    {{&F::Shape4, 3},          630,   5760,  255,   255,   KeyCap()},
-    {{&F::Image9},             360,   5490,  240,   240,   Arrow(PICTURE("up.svg"))},
-    {{&F::Image77},            90,    5760,  240,   240,   Arrow(PICTURE("left.svg"))},
-    {{&F::Image88},            375,   5760,  240,   240,   Arrow(PICTURE("down.svg"))},
-    {{&F::Image10},            630,   5760,  240,   240,   Arrow(PICTURE("right.svg"))},
-    {{&F::Image3, 0},          600,   1080,  1215,  975,   {.stretch = true, .hidden = true}},
-    {{&F::Image3, 1},          360,   6840,  1215,  975,   {.stretch = true, .hidden = true}},
-    {{&F::Image3, 2},          10320, 360,   1215,  975,   {.stretch = true, .hidden = true}},
-    {{&F::Image3, 3},          8640,  6960,  1215,  975,   {.stretch = true, .hidden = true}},
-    MONSTER(0, PICTURE("monster-magenta.svg")),
-    MONSTER(1, PICTURE("monster-blue.svg")),
-    SQUARE_TEXT(0), SQUARE_TEXT(1), SQUARE_TEXT(2), SQUARE_TEXT(3),
-    {{&F::Label1},             double(kBoxStart.left), double(kBoxStart.top), double(kBoxStart.width), double(kBoxStart.height),
-                                                             {.back = kYellowBgr, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label1Text},         5100,  4080,  1575,  495,   AnswerText()},
-    {{&F::Image2},             5280,  3840,  1215,  975,   {.stretch = true, .hidden = true}},
-    {{&F::Label20},            5160,  4200,  1455,  375,   {.font = 14.25, .bold = true, .fore = kBlackBgr, .back = kYellowBgr, .backStyle = Opaque, .align = Centre, .caption = "", .hidden = true}},
-    {{&F::MediaPlayer1},       0,     0,     0,     0,     {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                 left   top    width  height  look
+        BAND(Shape1, kBottomBand),
+        BAND(Shape2, kRightBand),
+        BAND(Shape2copy, kLeftBand),
+        {{&F::Shape5},             120,   240,   1815,  555,   Rounded(kWhiteBgr)},
+        {{&F::Label5},             120,   240,   1695,  615,   {.font = 24, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Right, .caption = "0"}},
+        {{&F::Shape3},             120,   2340,  975,   975,   Rounded(kWhiteBgr)},
+        {{&F::Label4},             120,   2400,  975,   735,   {.font = 36, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .caption = "60"}},
+        {{&F::Image1, 0},          8640,  120,   375,   375,   Life(), {.count = 3, .stepLeft = 480}},
+        {{&F::cmdLessBot},         10200, 6720,  375,   375,   Rounded(kGreyBgr)},
+        {{&F::cmdLessTop},         10230, 6735,  315,   315,   Rounded(kWhiteBgr)},
+        {{&F::cmdLessLabel},       10200, 6720,  375,   375,   {.font = 14.25, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .caption = "-"}},
+        {{&F::cmdMoreBot},         10680, 6720,  375,   375,   Rounded(kGreyBgr)},
+        {{&F::cmdMoreTop},         10710, 6735,  315,   315,   Rounded(kWhiteBgr)},
+        {{&F::cmdMoreLabel},       10680, 6720,  375,   375,   {.font = 14.25, .bold = true, .fore = kBlackBgr, .backStyle = Clear, .align = Centre, .caption = "+"}},
+        {{&F::Label7},             11160, 6720,  615,   375,   {.font = 14, .bold = true, .fore = kWhiteBgr, .backStyle = Clear, .autoSize = true, .caption = ""}},
+        {{&F::ResizePic},          10200, 7200,  375,   375},
+        {{&F::HelpPic},            10200, 7680,  375,   375},
+        {{&F::Command2ShapeBot},   10680, 7200,  1095,  375,   Rounded(kGreyBgr)},
+        {{&F::Command2ShapeTop},   10710, 7215,  1035,  315,   Rounded(kWhiteBgr)},
+        {{&F::Command2Label},      10710, 7260,  1035,  255,   ButtonText(9.75)},
+        {{&F::Command2Cover},      10680, 7200,  1095,  375,   Cover()},
+        {{&F::Command1ShapeBot},   10680, 7680,  1095,  375,   Rounded(kGreyBgr)},
+        {{&F::Command1ShapeTop},   10710, 7695,  1035,  315,   Rounded(kWhiteBgr)},
+        {{&F::Command1Label},      10710, 7740,  1035,  255,   ButtonText(9.75)},
+        {{&F::Command1Cover},      10680, 7680,  1095,  375,   Cover()},
+        {{&F::Shape4, 0},          360,   5490,  255,   255,   KeyCap()},
+        {{&F::Shape4, 1},          90,    5760,  255,   255,   KeyCap()},
+        {{&F::Shape4, 2},          360,   5760,  255,   255,   KeyCap()},
+        {{&F::Shape4, 3},          630,   5760,  255,   255,   KeyCap()},
+        {{&F::Image9},             360,   5490,  240,   240,   Arrow(PICTURE("up.svg"))},
+        {{&F::Image77},            90,    5760,  240,   240,   Arrow(PICTURE("left.svg"))},
+        {{&F::Image88},            375,   5760,  240,   240,   Arrow(PICTURE("down.svg"))},
+        {{&F::Image10},            630,   5760,  240,   240,   Arrow(PICTURE("right.svg"))},
+        {{&F::Image3, 0},          600,   1080,  1215,  975,   {.stretch = true, .hidden = true}},
+        {{&F::Image3, 1},          360,   6840,  1215,  975,   {.stretch = true, .hidden = true}},
+        {{&F::Image3, 2},          10320, 360,   1215,  975,   {.stretch = true, .hidden = true}},
+        {{&F::Image3, 3},          8640,  6960,  1215,  975,   {.stretch = true, .hidden = true}},
+        MONSTER(0, PICTURE("monster-magenta.svg")),
+        MONSTER(1, PICTURE("monster-blue.svg")),
+        SQUARE_TEXT(0), SQUARE_TEXT(1), SQUARE_TEXT(2), SQUARE_TEXT(3),
+        {{&F::Label1},             double(kBoxStart.left), double(kBoxStart.top), double(kBoxStart.width), double(kBoxStart.height),
+                                                                 {.back = kYellowBgr, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label1Text},         5100,  4080,  1575,  495,   AnswerText()},
+        {{&F::Image2},             5280,  3840,  1215,  975,   {.stretch = true, .hidden = true}},
+        {{&F::Label20},            5160,  4200,  1455,  375,   {.font = 14.25, .bold = true, .fore = kBlackBgr, .back = kYellowBgr, .backStyle = Opaque, .align = Centre, .caption = "", .hidden = true}},
+        {{&F::MediaPlayer1},       0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 #undef SQUARE
 #undef SQUARE_TEXT
@@ -120,10 +124,10 @@ frmTextPacMan::frmTextPacMan() : ActivityForm(FormName)
         const Rect& w = kWalls[static_cast<size_t>(i)];
         ApplyDesign(Label2.exists(i) ? Label2(i) : Label2.add(i), w.left, w.top, w.width, w.height, Wall());
     }
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // The rows stack in table order above the squares and the walls, whatever the order
     // the members were made in.
-    for (const Row& row : kDesign)
+    for (const Row& row : DesignTable())
         for (int k = 0; k < row.repeat.count; ++k) row.control(*this, k).ZOrder(0);
     setKeyPreview(true);
     framePlayer = &MediaPlayer1;

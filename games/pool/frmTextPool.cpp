@@ -58,55 +58,59 @@ constexpr PocketPlaces kPocketPlaces[kSlots] = {
     {{&F::Shape3, s}, PocketDesignPlace(s).x, PocketDesignPlace(s).y, 735, 735, Pocket()},              \
     {{&F::Label7, s}, kPocketPlaces[s].numberLeft, kPocketPlaces[s].numberTop, 375, 375, Number(number)}
 
-const Row kDesign[] = {
-    // control               left   top    width  height  look
-    {{&F::Shape8},           0,     480,   12000, 6255,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x403C39}},
-    {{&F::Shape1},           360,   600,   10215, 6015,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x1E6084}},
-    {{&F::Shape2, 0},        480,   720,   9975,  5775,  {.borderColor = kCushionRim, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x00FF00}},
-    {{&F::Shape2, 1},        840,   1080,  9255,  5055,  {.borderColor = kCushionRim, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBaize}},
-    POCKET(0, "4"),
-    POCKET(1, "1"),
-    POCKET(2, "3"),
-    POCKET(3, "6"),
-    POCKET(4, "5"),
-    POCKET(5, "2"),
-    {{&F::l3cover},          1200,  3120,  8655,  975,   {.back = kBaize, .backStyle = Opaque, .caption = "", .front = true}},
-    {{&F::Label3},           1200,  3120,  8655,  975,   {.font = 24, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "", .front = true}},
-    {{&F::Image33bg},        4560,  2760,  1815,  1695,  {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true, .front = true}},
-    {{&F::Image33},          4560,  2760,  1815,  1695,  {.stretch = true, .hidden = true, .front = true}},
-    {{&F::Command5},         4440,  3240,  2055,  735,   {.font = 14.25, .bold = true, .hidden = true}},
-    {{&F::Label4},           10680, 600,   1095,  855,   {.font = 36, .bold = true, .fore = kWhite, .back = kDark, .backStyle = Opaque, .align = Centre, .caption = "30"}},
-    {{&F::Label1},           10680, 2280,  1095,  3375,  {.back = kDark, .backStyle = Opaque, .caption = ""}},
-    {{&F::Shape5, 0},        10920, 4680,  615,   255,   Bar(0xFCE97C, false)},
-    {{&F::Shape5, 1},        10920, 4440,  615,   255,   Bar(0xADF90F, false)},
-    {{&F::Shape5, 2},        10920, 4200,  615,   255,   Bar(0x0CFC60, false)},
-    {{&F::Shape5, 3},        10920, 3960,  615,   255,   Bar(0x0EFABF, false)},
-    {{&F::Shape5, 4},        10920, 3720,  615,   255,   Bar(0x0FF3F9, false)},
-    {{&F::Shape5, 5},        10920, 3480,  615,   255,   Bar(0x0FCAF9, true)},
-    {{&F::Shape5, 6},        10920, 3240,  615,   255,   Bar(0x0E96FA, true)},
-    {{&F::Shape5, 7},        10920, 3000,  615,   255,   Bar(0x0F73F9, true)},
-    {{&F::Shape5, 8},        10920, 2760,  615,   255,   Bar(0x0E43FA, true)},
-    {{&F::Shape5, 9},        10920, 2520,  615,   255,   Bar(0x0000FF, true)},
-    {{&F::Command2},         10800, 5160,  375,   375,   {.font = 11.25, .bold = true, .caption = "-"}},
-    {{&F::Command3},         11280, 5160,  375,   375,   {.font = 11.25, .bold = true, .caption = "+"}},
-    {{&F::Label5},           360,   120,   855,   375,   {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
-    {{&F::Label6},           1320,  120,   2415,  375,   {.font = 14.25, .fore = kWhite, .backStyle = Clear, .caption = "0"}},
-    {{&F::Label8},           1320,  7080,  4815,  375,   WhiteLabel()},
-    {{&F::cmdless},          360,   7080,  375,   375,   {.font = 14.25, .caption = "-"}},
-    {{&F::cmdmore},          840,   7080,  375,   375,   {.font = 14.25, .caption = "+"}},
-    {{&F::ResizePic},        8640,  7080,  375,   375,   {.front = true}},
-    {{&F::HelpPic},          9120,  7080,  375,   375,   {.front = true}},
-    {{&F::Command4},         9600,  7080,  975,   375},
-    {{&F::Command50},        11040, 7200,  255,   195},
-    {{&F::Command1},         10680, 7080,  975,   375},
-    {{&F::Shape7},           5400,  6840,  495,   495,   Ball(kWhite)},
-    {{&F::Shape6},           4680,  6840,  495,   495,   Ball(0x0000FF)},
-    {{&F::Shape4},           5220,  3240,  495,   495,   Ball(0x0000FF)},
-    {{&F::whiteball},        8280,  3240,  495,   495,   Ball(kWhite)},
-    {{&F::image2label},      8280,  3240,  495,   495,   {.backStyle = Clear, .caption = "", .hidden = true}},
-    {{&F::Image1},           2400,  3240,  495,   495,   {.stretch = true, .picture = ":/games/pool/pictures/aim.svg", .hidden = true, .disabled = true}},
-    {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top    width  height  look
+        {{&F::Shape8},           0,     480,   12000, 6255,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x403C39}},
+        {{&F::Shape1},           360,   600,   10215, 6015,  {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x1E6084}},
+        {{&F::Shape2, 0},        480,   720,   9975,  5775,  {.borderColor = kCushionRim, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = 0x00FF00}},
+        {{&F::Shape2, 1},        840,   1080,  9255,  5055,  {.borderColor = kCushionRim, .borderWidth = 1, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBaize}},
+        POCKET(0, "4"),
+        POCKET(1, "1"),
+        POCKET(2, "3"),
+        POCKET(3, "6"),
+        POCKET(4, "5"),
+        POCKET(5, "2"),
+        {{&F::l3cover},          1200,  3120,  8655,  975,   {.back = kBaize, .backStyle = Opaque, .caption = "", .front = true}},
+        {{&F::Label3},           1200,  3120,  8655,  975,   {.font = 24, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre, .wrap = true, .caption = "", .front = true}},
+        {{&F::Image33bg},        4560,  2760,  1815,  1695,  {.back = kWhite, .backStyle = Opaque, .caption = "", .hidden = true, .front = true}},
+        {{&F::Image33},          4560,  2760,  1815,  1695,  {.stretch = true, .hidden = true, .front = true}},
+        {{&F::Command5},         4440,  3240,  2055,  735,   {.font = 14.25, .bold = true, .hidden = true}},
+        {{&F::Label4},           10680, 600,   1095,  855,   {.font = 36, .bold = true, .fore = kWhite, .back = kDark, .backStyle = Opaque, .align = Centre, .caption = "30"}},
+        {{&F::Label1},           10680, 2280,  1095,  3375,  {.back = kDark, .backStyle = Opaque, .caption = ""}},
+        {{&F::Shape5, 0},        10920, 4680,  615,   255,   Bar(0xFCE97C, false)},
+        {{&F::Shape5, 1},        10920, 4440,  615,   255,   Bar(0xADF90F, false)},
+        {{&F::Shape5, 2},        10920, 4200,  615,   255,   Bar(0x0CFC60, false)},
+        {{&F::Shape5, 3},        10920, 3960,  615,   255,   Bar(0x0EFABF, false)},
+        {{&F::Shape5, 4},        10920, 3720,  615,   255,   Bar(0x0FF3F9, false)},
+        {{&F::Shape5, 5},        10920, 3480,  615,   255,   Bar(0x0FCAF9, true)},
+        {{&F::Shape5, 6},        10920, 3240,  615,   255,   Bar(0x0E96FA, true)},
+        {{&F::Shape5, 7},        10920, 3000,  615,   255,   Bar(0x0F73F9, true)},
+        {{&F::Shape5, 8},        10920, 2760,  615,   255,   Bar(0x0E43FA, true)},
+        {{&F::Shape5, 9},        10920, 2520,  615,   255,   Bar(0x0000FF, true)},
+        {{&F::Command2},         10800, 5160,  375,   375,   {.font = 11.25, .bold = true, .caption = "-"}},
+        {{&F::Command3},         11280, 5160,  375,   375,   {.font = 11.25, .bold = true, .caption = "+"}},
+        {{&F::Label5},           360,   120,   855,   375,   {.font = 14.25, .fore = kWhite, .backStyle = Clear, .autoSize = true}},
+        {{&F::Label6},           1320,  120,   2415,  375,   {.font = 14.25, .fore = kWhite, .backStyle = Clear, .caption = "0"}},
+        {{&F::Label8},           1320,  7080,  4815,  375,   WhiteLabel()},
+        {{&F::cmdless},          360,   7080,  375,   375,   {.font = 14.25, .caption = "-"}},
+        {{&F::cmdmore},          840,   7080,  375,   375,   {.font = 14.25, .caption = "+"}},
+        {{&F::ResizePic},        8640,  7080,  375,   375,   {.front = true}},
+        {{&F::HelpPic},          9120,  7080,  375,   375,   {.front = true}},
+        {{&F::Command4},         9600,  7080,  975,   375},
+        {{&F::Command50},        11040, 7200,  255,   195},
+        {{&F::Command1},         10680, 7080,  975,   375},
+        {{&F::Shape7},           5400,  6840,  495,   495,   Ball(kWhite)},
+        {{&F::Shape6},           4680,  6840,  495,   495,   Ball(0x0000FF)},
+        {{&F::Shape4},           5220,  3240,  495,   495,   Ball(0x0000FF)},
+        {{&F::whiteball},        8280,  3240,  495,   495,   Ball(kWhite)},
+        {{&F::image2label},      8280,  3240,  495,   495,   {.backStyle = Clear, .caption = "", .hidden = true}},
+        {{&F::Image1},           2400,  3240,  495,   495,   {.stretch = true, .picture = ":/games/pool/pictures/aim.svg", .hidden = true, .disabled = true}},
+        {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 #undef POCKET
 
@@ -156,7 +160,7 @@ frmTextPool::frmTextPool() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(Bgr(kDark));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     BuildAlternatives(*this);
     // The balls, the marker and the discs lie above the alternatives and the question.
     for (VbControl* c : {static_cast<VbControl*>(&Shape7), static_cast<VbControl*>(&Shape6),

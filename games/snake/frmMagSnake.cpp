@@ -19,12 +19,16 @@ constexpr double kAfterLeft = 120;
 constexpr double kAfterGap = 60;
 constexpr unsigned kContext = 0x8DDAC5;
 
-const Row kDesign[] = {
-    // control           left   top    width  height  look
-    {{&F::Label6},       9120,  4440,  2415,  375,   {.font = 14.25, .bold = true, .fore = 0xA4F0D8, .backStyle = 0, .align = 2, .caption = "3:00"}},
-    {{&F::Label9, 0},    11655, 600,   90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 1, .autoSize = true, .caption = ""}},
-    {{&F::Label9, 1},    kAfterLeft, 1740, 90, 360,  {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 0, .autoSize = true, .caption = ""}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control           left   top    width  height  look
+        {{&F::Label6},       9120,  4440,  2415,  375,   {.font = 14.25, .bold = true, .fore = 0xA4F0D8, .backStyle = 0, .align = 2, .caption = "3:00"}},
+        {{&F::Label9, 0},    11655, 600,   90,    360,   {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 1, .autoSize = true, .caption = ""}},
+        {{&F::Label9, 1},    kAfterLeft, 1740, 90, 360,  {.font = 15.75, .bold = true, .fore = kContext, .backStyle = 0, .align = 0, .autoSize = true, .caption = ""}},
+    };
+    return kDesign;
+}
 
 const SnakeLooks kLooks{.back = 0x188562, .band = 0x1DAF80, .bandTop = 2280, .letters = 0x404040, .lineTop = 1020,
                         .lineWidest = kLineWidest, .pointsTop = 3840, .points = 0xA4F0D8, .scoreTop = 3240,
@@ -34,7 +38,7 @@ const SnakeLooks kLooks{.back = 0x188562, .band = 0x1DAF80, .bandTop = 2280, .le
 
 frmMagSnake::frmMagSnake() : SnakeForm(FormName, PassageVariant(), kLooks)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 }
 
 void frmMagSnake::Form_Load()

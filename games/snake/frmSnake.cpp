@@ -18,16 +18,20 @@ using Row = ControlRow<F>;
 
 constexpr double kLineStart = 28, kLoadWidest = 10500, kNextWidest = 11000, kPictureGap = 60;
 
-const Row kDesign[] = {
-    // control            left   top    width  height  look
-    {{&F::Label3},        5115,  600,   1650,  630,   {.font = 28, .bold = true, .fore = 0, .back = 0xFFFFFF, .backStyle = 1, .align = 2, .autoSize = true, .caption = ""}},
-    {{&F::Image2},        5040,  120,   1815,  1815,  {.stretch = true, .hidden = true}},
-    {{&F::MediaPlayer1},  4800,  840,   2400,  450,   {.hidden = true}},
-    {{&F::Label8},        8760,  6390,  615,   315,   {.font = 12, .bold = true, .fore = 0xFFFFFF, .backStyle = 0, .autoSize = true, .caption = ""}},
-    {{&F::cmdless},       9480,  6870,  375,   375,   {.font = 14.25, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},       9960,  6870,  375,   375,   {.font = 14.25, .bold = true, .caption = "+"}},
-    {{&F::blankbutton},   10680, 7440,  615,   195,   {.caption = "Command4"}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control            left   top    width  height  look
+        {{&F::Label3},        5115,  600,   1650,  630,   {.font = 28, .bold = true, .fore = 0, .back = 0xFFFFFF, .backStyle = 1, .align = 2, .autoSize = true, .caption = ""}},
+        {{&F::Image2},        5040,  120,   1815,  1815,  {.stretch = true, .hidden = true}},
+        {{&F::MediaPlayer1},  4800,  840,   2400,  450,   {.hidden = true}},
+        {{&F::Label8},        8760,  6390,  615,   315,   {.font = 12, .bold = true, .fore = 0xFFFFFF, .backStyle = 0, .autoSize = true, .caption = ""}},
+        {{&F::cmdless},       9480,  6870,  375,   375,   {.font = 14.25, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},       9960,  6870,  375,   375,   {.font = 14.25, .bold = true, .caption = "+"}},
+        {{&F::blankbutton},   10680, 7440,  615,   195,   {.caption = "Command4"}},
+    };
+    return kDesign;
+}
 
 const SnakeLooks kLooks{.back = 0x800080, .band = 0x992D96, .bandTop = 2520, .letters = 0xFF8080, .lineTop = 1800,
                         .lineWidest = kLoadWidest, .pointsTop = 3480, .points = 0xFFC0FF, .scoreTop = 2880};
@@ -36,7 +40,7 @@ const SnakeLooks kLooks{.back = 0x800080, .band = 0x992D96, .bandTop = 2520, .le
 
 frmSnake::frmSnake() : SnakeForm(FormName, PairsVariant(), kLooks)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // Return and Restart lie over the button that only takes the focus.
     Command2.ZOrder(0);
     Command1.ZOrder(0);

@@ -20,42 +20,46 @@ namespace {
 using Row = ControlRow<frmAsteroids>;
 using F = frmAsteroids;
 
-const Row kDesign[] = {
-    // control                 left   top    width  height  look
-    {{&F::rockshape, 0},       0,     0,     1935,  975,   Target()},
-    {{&F::Label1, 0},          0,     0,     1815,  255,   {.bold = true, .fore = kOrange, .backStyle = Clear, .align = Centre, .wrap = true, .hidden = true}, {16, 0, 0}},
-    {{&F::Label6, 0},          0,     0,     375,   255,   {.font = 9.75, .bold = true, .fore = kLightRed, .backStyle = Clear, .align = Centre, .hidden = true}, {16, 0, 0}},
-    {{&F::l2back},             2880,  360,   6015,  855,   PromptBox()},
-    {{&F::Label2},             2880,  360,   6015,  855,   {.font = 20, .bold = true, .fore = kYellow, .backStyle = Clear, .align = Centre, .wrap = true, .caption = ""}},
-    {{&F::Image4},             5040,  50,    1695,  1335,  {.stretch = true, .hidden = true}},
-    {{&F::Label3},             10440, 0,     1335,  375,   Value(12, kPink)},
-    {{&F::Label4},             10440, 360,   1335,  255,   Value(9.75, kRed)},
-    {{&F::Image3, 0},          9360,  120,   375,   375,   Life(), {3, 360, 0}},
-    {{&F::Label5, 0},          120,   120,   1935,  255,   Legend(), {3, 0, 240}},
-    {{&F::Shape1, 0},          0,     120,   210,   210,   ArrowSquare(), {2, 0, 240}},
-    {{&F::shape1pic, 0},       0,     120,   210,   210,   Arrow(PICTURE("arrowleft.svg"))},
-    {{&F::shape1pic, 1},       0,     360,   210,   210,   Arrow(PICTURE("arrowright.svg"))},
-    {{&F::Image1, 0},          5580,  4380,  720,   720,   Gun()},
-    EXPLOSION_ROWS(2000, 1095),
-    {{&F::Line1},              0,     0,     0,     0,     ShotLine(3)},
-    {{&F::timeUpLine},         0,     0,     0,     0,     ShotLine(2)},
-    {{&F::cmdLessBot},         120,   7710,  375,   375,   Rounded(kGrey)},
-    {{&F::cmdLessTop},         150,   7725,  315,   315,   Rounded(kWhite)},
-    {{&F::cmdLessLabel},       120,   7710,  375,   375,   SignText("-")},
-    {{&F::cmdMoreBot},         600,   7710,  375,   375,   Rounded(kGrey)},
-    {{&F::cmdMoreTop},         630,   7725,  315,   315,   Rounded(kWhite)},
-    {{&F::cmdMoreLabel},       600,   7710,  375,   375,   SignText("+")},
-    {{&F::Command2ShapeBot},   9960,  7710,  915,   375,   Rounded(kGrey)},
-    {{&F::Command2ShapeTop},   9990,  7725,  855,   315,   Rounded(kWhite)},
-    {{&F::Command2Label},      9960,  7710,  915,   375,   ButtonText(9.75)},
-    {{&F::Command2Cover},      9960,  7710,  915,   375,   Cover()},
-    {{&F::Command1ShapeBot},   10920, 7710,  915,   375,   Rounded(kGrey)},
-    {{&F::Command1ShapeTop},   10950, 7725,  855,   315,   Rounded(kWhite)},
-    {{&F::Command1Label},      10920, 7710,  915,   375,   ButtonText(9.75)},
-    {{&F::Command1Cover},      10920, 7710,  915,   375,   Cover()},
-    {{&F::ResizePic},          11460, 6750,  375,   375},
-    {{&F::HelpPic},            11460, 7230,  375,   375},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                 left   top    width  height  look
+        {{&F::rockshape, 0},       0,     0,     1935,  975,   Target()},
+        {{&F::Label1, 0},          0,     0,     1815,  255,   {.bold = true, .fore = kOrange, .backStyle = Clear, .align = Centre, .wrap = true, .hidden = true}, {16, 0, 0}},
+        {{&F::Label6, 0},          0,     0,     375,   255,   {.font = 9.75, .bold = true, .fore = kLightRed, .backStyle = Clear, .align = Centre, .hidden = true}, {16, 0, 0}},
+        {{&F::l2back},             2880,  360,   6015,  855,   PromptBox()},
+        {{&F::Label2},             2880,  360,   6015,  855,   {.font = 20, .bold = true, .fore = kYellow, .backStyle = Clear, .align = Centre, .wrap = true, .caption = ""}},
+        {{&F::Image4},             5040,  50,    1695,  1335,  {.stretch = true, .hidden = true}},
+        {{&F::Label3},             10440, 0,     1335,  375,   Value(12, kPink)},
+        {{&F::Label4},             10440, 360,   1335,  255,   Value(9.75, kRed)},
+        {{&F::Image3, 0},          9360,  120,   375,   375,   Life(), {3, 360, 0}},
+        {{&F::Label5, 0},          120,   120,   1935,  255,   Legend(), {3, 0, 240}},
+        {{&F::Shape1, 0},          0,     120,   210,   210,   ArrowSquare(), {2, 0, 240}},
+        {{&F::shape1pic, 0},       0,     120,   210,   210,   Arrow(PICTURE("arrowleft.svg"))},
+        {{&F::shape1pic, 1},       0,     360,   210,   210,   Arrow(PICTURE("arrowright.svg"))},
+        {{&F::Image1, 0},          5580,  4380,  720,   720,   Gun()},
+        EXPLOSION_ROWS(2000, 1095),
+        {{&F::Line1},              0,     0,     0,     0,     ShotLine(3)},
+        {{&F::timeUpLine},         0,     0,     0,     0,     ShotLine(2)},
+        {{&F::cmdLessBot},         120,   7710,  375,   375,   Rounded(kGrey)},
+        {{&F::cmdLessTop},         150,   7725,  315,   315,   Rounded(kWhite)},
+        {{&F::cmdLessLabel},       120,   7710,  375,   375,   SignText("-")},
+        {{&F::cmdMoreBot},         600,   7710,  375,   375,   Rounded(kGrey)},
+        {{&F::cmdMoreTop},         630,   7725,  315,   315,   Rounded(kWhite)},
+        {{&F::cmdMoreLabel},       600,   7710,  375,   375,   SignText("+")},
+        {{&F::Command2ShapeBot},   9960,  7710,  915,   375,   Rounded(kGrey)},
+        {{&F::Command2ShapeTop},   9990,  7725,  855,   315,   Rounded(kWhite)},
+        {{&F::Command2Label},      9960,  7710,  915,   375,   ButtonText(9.75)},
+        {{&F::Command2Cover},      9960,  7710,  915,   375,   Cover()},
+        {{&F::Command1ShapeBot},   10920, 7710,  915,   375,   Rounded(kGrey)},
+        {{&F::Command1ShapeTop},   10950, 7725,  855,   315,   Rounded(kWhite)},
+        {{&F::Command1Label},      10920, 7710,  915,   375,   ButtonText(9.75)},
+        {{&F::Command1Cover},      10920, 7710,  915,   375,   Cover()},
+        {{&F::ResizePic},          11460, 6750,  375,   375},
+        {{&F::HelpPic},            11460, 7230,  375,   375},
+    };
+    return kDesign;
+}
 
 int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
 
@@ -65,7 +69,7 @@ frmAsteroids::frmAsteroids() : SpinForm(FormName, 5580, 4380, 1095)
 {
     setScaleSize(kInnerWidth, kInnerHeight);
     setBackColor(VbColor(kBlack));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 }
 
 void frmAsteroids::Form_Load()

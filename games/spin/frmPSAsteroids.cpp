@@ -17,40 +17,44 @@ namespace {
 using Row = ControlRow<frmPSAsteroids>;
 using F = frmPSAsteroids;
 
-const Row kDesign[] = {
-    // control                 left   top    width  height  look
-    {{&F::rockshape, 0},       0,     0,     1455,  1455,  Target()},
-    {{&F::Image5, 0},          0,     0,     1335,  1335,  {.stretch = true, .hidden = true}, {16, 0, 0}},
-    {{&F::Label2, 0},          0,     0,     315,   255,   {.font = 9.75, .bold = true, .fore = kOrange, .backStyle = Clear, .align = Centre, .hidden = true}, {16, 0, 0}},
-    {{&F::Label3},             10440, 0,     1335,  375,   Value(12, kPink)},
-    {{&F::Label4},             10440, 360,   1335,  255,   Value(9.75, kRed)},
-    {{&F::Image3, 0},          9360,  120,   375,   375,   Life(), {3, 360, 0}},
-    {{&F::Label5, 0},          120,   120,   1935,  255,   Legend(), {4, 0, 240}},
-    {{&F::Shape1, 0},          0,     120,   210,   210,   ArrowSquare(), {2, 0, 240}},
-    {{&F::shape1pic, 0},       0,     120,   210,   210,   Arrow(PICTURE("arrowleft.svg"))},
-    {{&F::shape1pic, 1},       0,     360,   210,   210,   Arrow(PICTURE("arrowright.svg"))},
-    {{&F::Image1, 0},          5580,  3780,  720,   720,   Gun()},
-    EXPLOSION_ROWS(1500, 1440),
-    {{&F::Line1},              0,     0,     0,     0,     ShotLine(3)},
-    {{&F::timeUpLine},         0,     0,     0,     0,     ShotLine(2)},
-    {{&F::cmdLessBot},         120,   7680,  375,   375,   Rounded(kGrey)},
-    {{&F::cmdLessTop},         150,   7695,  315,   315,   Rounded(kWhite)},
-    {{&F::cmdLessLabel},       120,   7680,  375,   375,   SignText("-")},
-    {{&F::cmdMoreBot},         600,   7680,  375,   375,   Rounded(kGrey)},
-    {{&F::cmdMoreTop},         630,   7695,  315,   315,   Rounded(kWhite)},
-    {{&F::cmdMoreLabel},       600,   7680,  375,   375,   SignText("+")},
-    {{&F::Command2ShapeBot},   10920, 7200,  915,   375,   Rounded(kGrey)},
-    {{&F::Command2ShapeTop},   10950, 7215,  855,   315,   Rounded(kWhite)},
-    {{&F::Command2Label},      10920, 7200,  915,   375,   ButtonText(9.75)},
-    {{&F::Command2Cover},      10920, 7200,  915,   375,   Cover()},
-    {{&F::Command1ShapeBot},   10920, 7680,  915,   375,   Rounded(kGrey)},
-    {{&F::Command1ShapeTop},   10950, 7695,  855,   315,   Rounded(kWhite)},
-    {{&F::Command1Label},      10920, 7680,  915,   375,   ButtonText(9.75)},
-    {{&F::Command1Cover},      10920, 7680,  915,   375,   Cover()},
-    {{&F::ResizePic},          11400, 6240,  375,   375},
-    {{&F::HelpPic},            11400, 6720,  375,   375},
-    {{&F::MediaPlayer1},       0,     0,     0,     0,     {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                 left   top    width  height  look
+        {{&F::rockshape, 0},       0,     0,     1455,  1455,  Target()},
+        {{&F::Image5, 0},          0,     0,     1335,  1335,  {.stretch = true, .hidden = true}, {16, 0, 0}},
+        {{&F::Label2, 0},          0,     0,     315,   255,   {.font = 9.75, .bold = true, .fore = kOrange, .backStyle = Clear, .align = Centre, .hidden = true}, {16, 0, 0}},
+        {{&F::Label3},             10440, 0,     1335,  375,   Value(12, kPink)},
+        {{&F::Label4},             10440, 360,   1335,  255,   Value(9.75, kRed)},
+        {{&F::Image3, 0},          9360,  120,   375,   375,   Life(), {3, 360, 0}},
+        {{&F::Label5, 0},          120,   120,   1935,  255,   Legend(), {4, 0, 240}},
+        {{&F::Shape1, 0},          0,     120,   210,   210,   ArrowSquare(), {2, 0, 240}},
+        {{&F::shape1pic, 0},       0,     120,   210,   210,   Arrow(PICTURE("arrowleft.svg"))},
+        {{&F::shape1pic, 1},       0,     360,   210,   210,   Arrow(PICTURE("arrowright.svg"))},
+        {{&F::Image1, 0},          5580,  3780,  720,   720,   Gun()},
+        EXPLOSION_ROWS(1500, 1440),
+        {{&F::Line1},              0,     0,     0,     0,     ShotLine(3)},
+        {{&F::timeUpLine},         0,     0,     0,     0,     ShotLine(2)},
+        {{&F::cmdLessBot},         120,   7680,  375,   375,   Rounded(kGrey)},
+        {{&F::cmdLessTop},         150,   7695,  315,   315,   Rounded(kWhite)},
+        {{&F::cmdLessLabel},       120,   7680,  375,   375,   SignText("-")},
+        {{&F::cmdMoreBot},         600,   7680,  375,   375,   Rounded(kGrey)},
+        {{&F::cmdMoreTop},         630,   7695,  315,   315,   Rounded(kWhite)},
+        {{&F::cmdMoreLabel},       600,   7680,  375,   375,   SignText("+")},
+        {{&F::Command2ShapeBot},   10920, 7200,  915,   375,   Rounded(kGrey)},
+        {{&F::Command2ShapeTop},   10950, 7215,  855,   315,   Rounded(kWhite)},
+        {{&F::Command2Label},      10920, 7200,  915,   375,   ButtonText(9.75)},
+        {{&F::Command2Cover},      10920, 7200,  915,   375,   Cover()},
+        {{&F::Command1ShapeBot},   10920, 7680,  915,   375,   Rounded(kGrey)},
+        {{&F::Command1ShapeTop},   10950, 7695,  855,   315,   Rounded(kWhite)},
+        {{&F::Command1Label},      10920, 7680,  915,   375,   ButtonText(9.75)},
+        {{&F::Command1Cover},      10920, 7680,  915,   375,   Cover()},
+        {{&F::ResizePic},          11400, 6240,  375,   375},
+        {{&F::HelpPic},            11400, 6720,  375,   375},
+        {{&F::MediaPlayer1},       0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -58,7 +62,7 @@ frmPSAsteroids::frmPSAsteroids() : SpinForm(FormName, 5580, 3780, 1440)
 {
     setScaleSize(kInnerWidth, kInnerHeight);
     setBackColor(VbColor(kBlack));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     framePlayer = &MediaPlayer1;
     m_listening.bind(MediaPlayer1);
     m_listening.heard = [this] { SoundHeard(); };

@@ -14,31 +14,35 @@ namespace {
 using Row = ControlRow<frmMagMillion>;
 using F = frmMagMillion;
 
-const Row kDesign[] = {
-    // control               left   top    width  height  look
-    {{&F::Label5},           240,   1320,  1560,  435,   Counter()},
-    {{&F::Shape4},           360,   1920,  9135,  1935,  Panel()},
-    {{&F::Text1},            480,   1980,  8955,  1815,  {.font = 12, .bold = true, .fore = looks::kWhite, .back = looks::kFrameBlue, .border = 0}},
-    {{&F::Command1},         6480,  4320,  975,   375},
-    {{&F::Command4},         7560,  4320,  975,   375},
-    {{&F::HelpPic},          8640,  4320,  375,   375,   {.front = true}},
-    {{&F::ResizePic},        9120,  4320,  375,   375,   {.front = true}},
-    {{&F::Shape2, 0},        240,   4920,  4740,  1455,  Highlight(), {2, 4680, 0}},
-    {{&F::Shape2, 2},        240,   6360,  4740,  1455,  Highlight(), {2, 4680, 0}},
-    {{&F::Shape1, 0},        360,   5040,  4500,  1215,  Panel(), {2, 4680, 0}},
-    {{&F::Shape1, 2},        360,   6480,  4500,  1215,  Panel(), {2, 4680, 0}},
-    {{&F::Label2, 0},        855,   5280,  3825,  735,   ChoiceText(), {2, 4680, 0}},
-    {{&F::Label2, 2},        855,   6720,  3825,  735,   ChoiceText(), {2, 4680, 0}},
-    {{&F::coverlabel, 0},    360,   5040,  4500,  1215,  Cover(), {4, 0, 0}},
-    {{&F::Label4, 0},        375,   5055,  375,   375,   Letter(), {4, 0, 0}},
-    {{&F::Image4},           9720,  7320,  2175,  495,   Rubble()},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top    width  height  look
+        {{&F::Label5},           240,   1320,  1560,  435,   Counter()},
+        {{&F::Shape4},           360,   1920,  9135,  1935,  Panel()},
+        {{&F::Text1},            480,   1980,  8955,  1815,  {.font = 12, .bold = true, .fore = looks::kWhite, .back = looks::kFrameBlue, .border = 0}},
+        {{&F::Command1},         6480,  4320,  975,   375},
+        {{&F::Command4},         7560,  4320,  975,   375},
+        {{&F::HelpPic},          8640,  4320,  375,   375,   {.front = true}},
+        {{&F::ResizePic},        9120,  4320,  375,   375,   {.front = true}},
+        {{&F::Shape2, 0},        240,   4920,  4740,  1455,  Highlight(), {2, 4680, 0}},
+        {{&F::Shape2, 2},        240,   6360,  4740,  1455,  Highlight(), {2, 4680, 0}},
+        {{&F::Shape1, 0},        360,   5040,  4500,  1215,  Panel(), {2, 4680, 0}},
+        {{&F::Shape1, 2},        360,   6480,  4500,  1215,  Panel(), {2, 4680, 0}},
+        {{&F::Label2, 0},        855,   5280,  3825,  735,   ChoiceText(), {2, 4680, 0}},
+        {{&F::Label2, 2},        855,   6720,  3825,  735,   ChoiceText(), {2, 4680, 0}},
+        {{&F::coverlabel, 0},    360,   5040,  4500,  1215,  Cover(), {4, 0, 0}},
+        {{&F::Label4, 0},        375,   5055,  375,   375,   Letter(), {4, 0, 0}},
+        {{&F::Image4},           9720,  7320,  2175,  495,   Rubble()},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmMagMillion::frmMagMillion() : TowerForm(FormName)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     Text1.setLocked(true);
 }
 

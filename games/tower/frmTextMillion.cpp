@@ -16,37 +16,41 @@ namespace {
 using Row = ControlRow<frmTextMillion>;
 using F = frmTextMillion;
 
-const Row kDesign[] = {
-    // control               left   top    width  height  look
-    {{&F::Label5},           240,   1320,  4200,  435,   Counter()},
-    {{&F::Shape4},           360,   2040,  9135,  1575,  Panel()},
-    {{&F::Label1},           480,   2160,  8895,  1335,  {.font = 20.25, .bold = true, .fore = looks::kWhite, .backStyle = 0, .align = 2, .wrap = true, .caption = "", .front = true}},
-    {{&F::Image3},           1680,  2280,  2415,  2175,  {.stretch = true, .hidden = true, .front = true}},
-    {{&F::Command5},         1440,  2280,  2535,  1335,  {.font = 15.75, .bold = true, .hidden = true}},
-    {{&F::cmdless},          5520,  4200,  375,   375,   {.font = 12, .bold = true, .caption = "-"}},
-    {{&F::cmdmore},          6000,  4200,  375,   375,   {.font = 12, .bold = true, .caption = "+"}},
-    {{&F::Command1},         6480,  4200,  975,   375},
-    {{&F::Command4},         7560,  4200,  975,   375},
-    {{&F::HelpPic},          8640,  4200,  375,   375,   {.front = true}},
-    {{&F::ResizePic},        9120,  4200,  375,   375,   {.front = true}},
-    {{&F::Shape2, 0},        240,   5040,  4740,  1335,  Highlight(), {2, 4680, 0}},
-    {{&F::Shape2, 2},        240,   6480,  4740,  1335,  Highlight(), {2, 4680, 0}},
-    {{&F::Shape1, 0},        360,   5160,  4500,  1095,  Panel(), {2, 4680, 0}},
-    {{&F::Shape1, 2},        360,   6600,  4500,  1095,  Panel(), {2, 4680, 0}},
-    {{&F::Image4, 0},        480,   5280,  1695,  1695,  {.stretch = true, .hidden = true, .front = true}, {4, 2400, 0}},
-    {{&F::Label2, 0},        855,   5400,  3825,  615,   ChoiceText(), {2, 4680, 0}},
-    {{&F::Label2, 2},        855,   6840,  3825,  615,   ChoiceText(), {2, 4680, 0}},
-    {{&F::coverlabel, 0},    360,   5160,  4500,  1095,  Cover(), {4, 0, 0}},
-    {{&F::Label4, 0},        375,   5175,  375,   375,   Letter(), {4, 0, 0}},
-    {{&F::Image44},          9720,  7320,  2175,  495,   Rubble()},
-    {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top    width  height  look
+        {{&F::Label5},           240,   1320,  4200,  435,   Counter()},
+        {{&F::Shape4},           360,   2040,  9135,  1575,  Panel()},
+        {{&F::Label1},           480,   2160,  8895,  1335,  {.font = 20.25, .bold = true, .fore = looks::kWhite, .backStyle = 0, .align = 2, .wrap = true, .caption = "", .front = true}},
+        {{&F::Image3},           1680,  2280,  2415,  2175,  {.stretch = true, .hidden = true, .front = true}},
+        {{&F::Command5},         1440,  2280,  2535,  1335,  {.font = 15.75, .bold = true, .hidden = true}},
+        {{&F::cmdless},          5520,  4200,  375,   375,   {.font = 12, .bold = true, .caption = "-"}},
+        {{&F::cmdmore},          6000,  4200,  375,   375,   {.font = 12, .bold = true, .caption = "+"}},
+        {{&F::Command1},         6480,  4200,  975,   375},
+        {{&F::Command4},         7560,  4200,  975,   375},
+        {{&F::HelpPic},          8640,  4200,  375,   375,   {.front = true}},
+        {{&F::ResizePic},        9120,  4200,  375,   375,   {.front = true}},
+        {{&F::Shape2, 0},        240,   5040,  4740,  1335,  Highlight(), {2, 4680, 0}},
+        {{&F::Shape2, 2},        240,   6480,  4740,  1335,  Highlight(), {2, 4680, 0}},
+        {{&F::Shape1, 0},        360,   5160,  4500,  1095,  Panel(), {2, 4680, 0}},
+        {{&F::Shape1, 2},        360,   6600,  4500,  1095,  Panel(), {2, 4680, 0}},
+        {{&F::Image4, 0},        480,   5280,  1695,  1695,  {.stretch = true, .hidden = true, .front = true}, {4, 2400, 0}},
+        {{&F::Label2, 0},        855,   5400,  3825,  615,   ChoiceText(), {2, 4680, 0}},
+        {{&F::Label2, 2},        855,   6840,  3825,  615,   ChoiceText(), {2, 4680, 0}},
+        {{&F::coverlabel, 0},    360,   5160,  4500,  1095,  Cover(), {4, 0, 0}},
+        {{&F::Label4, 0},        375,   5175,  375,   375,   Letter(), {4, 0, 0}},
+        {{&F::Image44},          9720,  7320,  2175,  495,   Rubble()},
+        {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
 frmTextMillion::frmTextMillion() : TowerForm(FormName)
 {
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOneTo15);
     framePlayer = &MediaPlayer1;
     MediaPlayer1.setVisible(false);

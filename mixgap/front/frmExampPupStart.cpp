@@ -42,25 +42,29 @@ constexpr int kTilePitchX = 1920, kTilePitchY = 1320;
 const QString kWorksheets = QStringLiteral("frmMagWS");
 
 // The page, back to front (the tiles follow in TileDesign).
-const Row kDesign[] = {
-    // control              left   top   width  height  look
-    {{&F::BGShape, 0},      0,     0,    12000, 765,    {.back = kTopBand, .backStyle = Opaque, .border = 0}},
-    {{&F::BGShape, 1},      0,     7500, 12000, 3000,   {.back = kBottomBand, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape4, 0},       0,     705,  12000, 60,     {.back = kBottomBand, .backStyle = Opaque, .border = 0}},
-    {{&F::Shape4, 1},       0,     7500, 12000, 60,     {.back = kTopBand, .backStyle = Opaque, .border = 0}},
-    {{&F::Label5, 1},       240,   90,   11415, 615,    {.backStyle = Clear, .caption = ""}},
-    {{&F::Label5, 0},       240,   90,   11415, 615,    {.font = 26.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
-    {{&F::Shape3},          240,   840,  11415, 645,    {.back = kInfoBand, .backStyle = Opaque, .border = 1, .borderColor = kInfoBorder}},
-    {{&F::Label6},          360,   960,  4215,  495,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
-    {{&F::Text2},           4680,  900,  4155,  525,    {.font = kDescriptionFont, .fore = kText, .back = kInfoBand, .border = 0}},
-    {{&F::MediaPlayer1},    8970,  855,  2235,  615},
-    {{&F::Text1LeftBar},    240,   1560, 11415, 855,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Text1},           600,   1560, 11055, 855,    {.font = 14.25, .fore = kText, .back = kWhite, .border = 0}},
-    {{&F::Command2},        240,   1560, 255,   255,    {.bold = true, .caption = "+"}},
-    {{&F::Command4},        240,   7620, 1815,  495,    {.bold = true}},
-    {{&F::Command1},        9840,  7620, 1815,  495,    {.bold = true}},
-    {{&F::ResizePic},       9360,  7680, 375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top   width  height  look
+        {{&F::BGShape, 0},      0,     0,    12000, 765,    {.back = kTopBand, .backStyle = Opaque, .border = 0}},
+        {{&F::BGShape, 1},      0,     7500, 12000, 3000,   {.back = kBottomBand, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape4, 0},       0,     705,  12000, 60,     {.back = kBottomBand, .backStyle = Opaque, .border = 0}},
+        {{&F::Shape4, 1},       0,     7500, 12000, 60,     {.back = kTopBand, .backStyle = Opaque, .border = 0}},
+        {{&F::Label5, 1},       240,   90,   11415, 615,    {.backStyle = Clear, .caption = ""}},
+        {{&F::Label5, 0},       240,   90,   11415, 615,    {.font = 26.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
+        {{&F::Shape3},          240,   840,  11415, 645,    {.back = kInfoBand, .backStyle = Opaque, .border = 1, .borderColor = kInfoBorder}},
+        {{&F::Label6},          360,   960,  4215,  495,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
+        {{&F::Text2},           4680,  900,  4155,  525,    {.font = kDescriptionFont, .fore = kText, .back = kInfoBand, .border = 0}},
+        {{&F::MediaPlayer1},    8970,  855,  2235,  615},
+        {{&F::Text1LeftBar},    240,   1560, 11415, 855,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Text1},           600,   1560, 11055, 855,    {.font = 14.25, .fore = kText, .back = kWhite, .border = 0}},
+        {{&F::Command2},        240,   1560, 255,   255,    {.bold = true, .caption = "+"}},
+        {{&F::Command4},        240,   7620, 1815,  495,    {.bold = true}},
+        {{&F::Command1},        9840,  7620, 1815,  495,    {.bold = true}},
+        {{&F::ResizePic},       9360,  7680, 375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+    };
+    return kDesign;
+}
 
 // The tiles' parts as designed: reason boxes, texts and hidden labels of tiles 0 to 11
 // (the load makes the others), every picture and caption, the first caption band.
@@ -106,7 +110,7 @@ frmExampPupStart::frmExampPupStart()
     setBackColor(Qt::white);
     // The page's layout (at its activation too) keeps it shown: it is mapped once.
     hideWhileRelayout = false;
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     BuildDesign(*this, std::span<const Row>(TileDesign()));
     for (VbShape* back : {&Shape4(1), &Shape4(0), &BGShape(1), &BGShape(0)})
         back->ZOrder(1);

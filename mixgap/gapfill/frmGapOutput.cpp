@@ -32,28 +32,32 @@ constexpr long long kWhite = 0xFFFFFF;
 constexpr long long kBoxBack = 0xE3ECFF;    // RGB(255, 236, 227)
 constexpr int Clear = 0, Solid = 0;
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape2},          0,     600,   12000, 6735,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBand}},
-    {{&F::Label3},          600,   240,   10695, 240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .wrap = true}},
-    {{&F::Picture1},        600,   840,   10695, 4455,   {.back = kWhite, .border = 0}},
-    {{&F::Picture2},        240,   0,     10155, 4455,   {.fore = kPassageInk, .back = kWhite, .border = 0}},
-    {{&F::VScroll1},        11040, 840,   255,   4455,   {.hidden = true}},
-    {{&F::pbText1, 0},      0,     0,     1200,  360,    {.fore = kPassageInk, .back = kBoxBack, .border = 0, .hidden = true}},
-    {{&F::gapnolabel, 0},   0,     0,     375,   195,    {.font = 8, .fore = kPassageInk, .backStyle = Clear, .autoSize = true, .hidden = true}},
-    {{&F::cmdDelete},       0,     0,     255,   255,    {.font = 8, .bold = true, .caption = "X", .hidden = true}},
-    {{&F::Shape1},          600,   5520,  10695, 1575,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}},
-    {{&F::pbLabel2, 0},     1000,  6600,  600,   255,    {.fore = kPassageInk, .backStyle = Clear, .hidden = true}},
-    {{&F::Label1},          0,     0,     255,   255,    {.fore = kSolvedInk, .hidden = true}},
-    {{&F::blankbutton},     10080, 7440,  1215,  375},
-    {{&F::Command2},        5040,  7440,  1215,  375,    {.bold = true}},
-    {{&F::Command1},        6360,  7440,  1215,  375,    {.bold = true}},
-    {{&F::Command4},        7800,  7440,  1215,  375,    {.bold = true}},
-    {{&F::Command3},        10080, 7440,  1215,  375,    {.bold = true}},
-    {{&F::MediaPlayer1},    600,   7440,  2235,  375},
-    {{&F::HelpPic},         3240,  7440,  375,   375,    {.front = true}},
-    {{&F::ResizePic},       3720,  7440,  375,   375,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape2},          0,     600,   12000, 6735,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kBand}},
+        {{&F::Label3},          600,   240,   10695, 240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .wrap = true}},
+        {{&F::Picture1},        600,   840,   10695, 4455,   {.back = kWhite, .border = 0}},
+        {{&F::Picture2},        240,   0,     10155, 4455,   {.fore = kPassageInk, .back = kWhite, .border = 0}},
+        {{&F::VScroll1},        11040, 840,   255,   4455,   {.hidden = true}},
+        {{&F::pbText1, 0},      0,     0,     1200,  360,    {.fore = kPassageInk, .back = kBoxBack, .border = 0, .hidden = true}},
+        {{&F::gapnolabel, 0},   0,     0,     375,   195,    {.font = 8, .fore = kPassageInk, .backStyle = Clear, .autoSize = true, .hidden = true}},
+        {{&F::cmdDelete},       0,     0,     255,   255,    {.font = 8, .bold = true, .caption = "X", .hidden = true}},
+        {{&F::Shape1},          600,   5520,  10695, 1575,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}},
+        {{&F::pbLabel2, 0},     1000,  6600,  600,   255,    {.fore = kPassageInk, .backStyle = Clear, .hidden = true}},
+        {{&F::Label1},          0,     0,     255,   255,    {.fore = kSolvedInk, .hidden = true}},
+        {{&F::blankbutton},     10080, 7440,  1215,  375},
+        {{&F::Command2},        5040,  7440,  1215,  375,    {.bold = true}},
+        {{&F::Command1},        6360,  7440,  1215,  375,    {.bold = true}},
+        {{&F::Command4},        7800,  7440,  1215,  375,    {.bold = true}},
+        {{&F::Command3},        10080, 7440,  1215,  375,    {.bold = true}},
+        {{&F::MediaPlayer1},    600,   7440,  2235,  375},
+        {{&F::HelpPic},         3240,  7440,  375,   375,    {.front = true}},
+        {{&F::ResizePic},       3720,  7440,  375,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 // The MIME type a bank word travels under, so that nothing else dropped counts.
 const QString kBankWordMime = QStringLiteral("application/x-quarvelin-bank-word");
@@ -66,7 +70,7 @@ frmGapOutput::frmGapOutput() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kGapFillPage));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     setKeyPreview(true);
     bindFrame(&Command4, &Command3);
     bindCheck(&Command2);

@@ -28,24 +28,28 @@ constexpr long long kRight = 0x80FFFF;     // RGB(255, 255, 128)
 constexpr long long kWhite = 0xFFFFFF;
 constexpr int Solid = 0, Clear = 0, Opaque = 1, Centre = 2;
 
-const Row kDesign[] = {
-    // control              left   top   width  height  look
-    {{&F::Shape1, 2},       240,   720,  11415, 2775,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kFrame}},
-    {{&F::Shape1, 3},       240,   4440, 11415, 2775,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kFrame}},
-    {{&F::Shape1, 0},       360,   840,  11175, 2535,   {.borderColor = kPanelEdge, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
-    {{&F::Shape1, 1},       360,   4560, 11175, 2535,   {.borderColor = kPanelEdge, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
-    {{&F::Label4},          360,   840,  11175, 2535,   {.backStyle = Clear}},
-    {{&F::Label3},          360,   4560, 11175, 2535,   {.backStyle = Clear}},
-    {{&F::Label5},          345,   3600, 11175, 240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .align = Centre}},
-    {{&F::Label1, 0},       360,   1000, 255,   375,    {.font = 20, .backStyle = Clear, .autoSize = true, .hidden = true}},
-    {{&F::Label2, 0},       360,   4700, 255,   375,    {.font = 20, .backStyle = Clear, .autoSize = true, .hidden = true}},
-    {{&F::MediaPlayer1},    360,   7440, 3255,  615},
-    {{&F::Command2},        7560,  7440, 1575,  615,    {.bold = true}},
-    {{&F::Command4},        9360,  7440, 975,   615,    {.bold = true}},
-    {{&F::Command3},        10560, 7440, 975,   615,    {.bold = true}},
-    {{&F::HelpPic},         6360,  7560, 375,   375,    {.front = true}},
-    {{&F::ResizePic},       6840,  7560, 375,   375,    {.front = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top   width  height  look
+        {{&F::Shape1, 2},       240,   720,  11415, 2775,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kFrame}},
+        {{&F::Shape1, 3},       240,   4440, 11415, 2775,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kFrame}},
+        {{&F::Shape1, 0},       360,   840,  11175, 2535,   {.borderColor = kPanelEdge, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
+        {{&F::Shape1, 1},       360,   4560, 11175, 2535,   {.borderColor = kPanelEdge, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
+        {{&F::Label4},          360,   840,  11175, 2535,   {.backStyle = Clear}},
+        {{&F::Label3},          360,   4560, 11175, 2535,   {.backStyle = Clear}},
+        {{&F::Label5},          345,   3600, 11175, 240,    {.font = 9.75, .fore = kWhite, .backStyle = Clear, .align = Centre}},
+        {{&F::Label1, 0},       360,   1000, 255,   375,    {.font = 20, .backStyle = Clear, .autoSize = true, .hidden = true}},
+        {{&F::Label2, 0},       360,   4700, 255,   375,    {.font = 20, .backStyle = Clear, .autoSize = true, .hidden = true}},
+        {{&F::MediaPlayer1},    360,   7440, 3255,  615},
+        {{&F::Command2},        7560,  7440, 1575,  615,    {.bold = true}},
+        {{&F::Command4},        9360,  7440, 975,   615,    {.bold = true}},
+        {{&F::Command3},        10560, 7440, 975,   615,    {.bold = true}},
+        {{&F::HelpPic},         6360,  7560, 375,   375,    {.front = true}},
+        {{&F::ResizePic},       6840,  7560, 375,   375,    {.front = true}},
+    };
+    return kDesign;
+}
 
 // Design places of the rows: the words start 160 twips into the answer panel; the
 // answer row's first line is at 1000, the pool's at 4700.
@@ -63,7 +67,7 @@ frmMixSingle::frmMixSingle() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kPage));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindFrame(&Command4, &Command3);
     bindCheck(&Command2);
     framePlayer = &MediaPlayer1;

@@ -24,24 +24,28 @@ constexpr long long kBand = 0xF0B090;      // a paler blue behind the instructio
 constexpr long long kWhite = 0xFFFFFF;
 constexpr int Solid = 0, Clear = 0, Centre = 2;
 
-const Row kDesign[] = {
-    // control              left   top   width  height  look
-    {{&F::Shape2, 0},       240,   120,  11430, 360,    {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBand}},
-    {{&F::Shape2, 1},       480,   3600, 10935, 480,    {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBand}},
-    {{&F::Shape2, 2},       240,   7200, 11430, 900,    {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBand}},
-    {{&F::Shape1, 0},       480,   600,  10935, 3015,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
-    {{&F::Shape1, 1},       480,   4080, 10935, 3015,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
-    {{&F::Text2},           600,   720,  10695, 2775,   {.font = 15.75, .back = kWhite, .tab = 0}},
-    {{&F::Text1},           600,   4200, 10695, 2775,   {.font = 15.75, .back = kList, .tab = 1}},
-    {{&F::Label5},          5925,  3720, 255,   240,    {.font = 9.75, .backStyle = Clear, .align = Centre, .autoSize = true, .front = true}},
-    {{&F::MediaPlayer1},    480,   7320, 3255,  615},
-    {{&F::Command2},        5400,  7440, 1455,  375,    {.bold = true, .tab = 2}},
-    {{&F::Command1},        6960,  7440, 1335,  375,    {.bold = true, .tab = 3}},
-    {{&F::HelpPic},         8400,  7440, 375,   375,    {.front = true}},
-    {{&F::ResizePic},       8880,  7440, 375,   375,    {.front = true}},
-    {{&F::Command3},        9360,  7440, 975,   375,    {.bold = true, .tab = 4}},
-    {{&F::Command4},        10440, 7440, 975,   375,    {.bold = true, .tab = 5}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top   width  height  look
+        {{&F::Shape2, 0},       240,   120,  11430, 360,    {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBand}},
+        {{&F::Shape2, 1},       480,   3600, 10935, 480,    {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBand}},
+        {{&F::Shape2, 2},       240,   7200, 11430, 900,    {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kBand}},
+        {{&F::Shape1, 0},       480,   600,  10935, 3015,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
+        {{&F::Shape1, 1},       480,   4080, 10935, 3015,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = kPanel}},
+        {{&F::Text2},           600,   720,  10695, 2775,   {.font = 15.75, .back = kWhite, .tab = 0}},
+        {{&F::Text1},           600,   4200, 10695, 2775,   {.font = 15.75, .back = kList, .tab = 1}},
+        {{&F::Label5},          5925,  3720, 255,   240,    {.font = 9.75, .backStyle = Clear, .align = Centre, .autoSize = true, .front = true}},
+        {{&F::MediaPlayer1},    480,   7320, 3255,  615},
+        {{&F::Command2},        5400,  7440, 1455,  375,    {.bold = true, .tab = 2}},
+        {{&F::Command1},        6960,  7440, 1335,  375,    {.bold = true, .tab = 3}},
+        {{&F::HelpPic},         8400,  7440, 375,   375,    {.front = true}},
+        {{&F::ResizePic},       8880,  7440, 375,   375,    {.front = true}},
+        {{&F::Command3},        9360,  7440, 975,   375,    {.bold = true, .tab = 4}},
+        {{&F::Command4},        10440, 7440, 975,   375,    {.bold = true, .tab = 5}},
+    };
+    return kDesign;
+}
 
 // The instruction line shrinks no further than this (points).
 constexpr double kInstructionFloor = 6;
@@ -52,7 +56,7 @@ frmTextMix::frmTextMix() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kPage));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     bindFrame(&Command3, &Command4);
     bindCheck(&Command2);
     bindAccents(&Command1);

@@ -42,50 +42,54 @@ const QString kWorksheet = QStringLiteral("frmMChWS");
 
 // The page from back to front. Row 0 of the answers stands for the ten rows; the load
 // makes the others.
-const Row kDesign[] = {
-    // control              left   top   width  height  look
-    {{&F::BGShape, 0},      0,     0,    12000, 1935,   {.border = 0, .fillStyle = Solid, .fill = kDarkGreen}},
-    {{&F::BGShape, 1},      0,     7440, 12000, 3000,   {.border = 0, .fillStyle = Solid, .fill = kBarGreen}},
-    {{&F::Shape2},          120,   600,  11655, 7215,   {.border = 0, .fillStyle = Solid, .fill = kFrameGreen}},
-    {{&F::Shape5, 1},       120,   480,  11655, 615,    {.border = 0, .fillStyle = Solid, .fill = kFrameGreen}},
-    {{&F::Shape5, 0},       120,   7320, 11655, 615,    {.border = 0, .fillStyle = Solid, .fill = kFrameGreen}},
-    {{&F::Shape4, 0},       120,   120,  11655, 615,    {.border = 0, .fillStyle = Solid, .fill = kDarkGreen}},
-    {{&F::Label15, 1},      240,   120,  11415, 615,    {.backStyle = Clear, .caption = ""}},
-    {{&F::Label15, 0},      240,   120,  11415, 615,    {.font = 26.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
-    {{&F::Shape3},          240,   840,  11415, 735,    {.border = 0, .fillStyle = Solid, .fill = kPaleGreen}},
-    {{&F::quizlabel},       8760,  900,  1335,  420,    {.font = 8.25, .fore = kText, .backStyle = Clear, .align = Centre, .wrap = true}},
-    {{&F::MediaPlayer1},    10200, 900,  1335,  615},
-    {{&F::Label6},          360,   960,  3805,  375,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
-    {{&F::Text2},           4920,  960,  3735,  495,    {.font = kHowToFont, .fore = kText, .back = kWhite}},
-    {{&F::Label7},          360,   1620, 11265, 255,    {.font = 10, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Shape1},          240,   1920, 11415, 1455,   {.border = 0, .fillStyle = Solid, .fill = kQuestionGreen}},
-    {{&F::Image1Shape},     240,   2040, 1215,  1215,   {.borderColor = kWhite, .fillStyle = Solid, .fill = kWhite}},
-    {{&F::Image1},          240,   2040, 1215,  1215,   {.stretch = true}},
-    {{&F::maintextlabel},   1560,  2040, 8295,  1215,   {.font = 15.75, .fore = kBlack, .backStyle = Clear, .align = Centre, .wrap = true}},
-    {{&F::MainText},        1560,  2040, 8535,  1215,   {.font = 15.75, .fore = kBlack, .back = kWhite, .align = Centre}},
-    {{&F::thisqlabel},      10320, 2040, 1365,  420,    {.font = 8.25, .fore = kText, .backStyle = Clear, .align = Centre, .wrap = true}},
-    {{&F::MediaPlayer2},    10320, 2640, 1335,  615},
-    {{&F::Line1},           0,     3360, 12000, 3360,   {.borderColor = kBarGreen}},
-    {{&F::Shape6},          240,   3480, 10335, 3855,   {.borderColor = kAreaBorder, .fillStyle = Solid, .fill = kAreaGreen}},
-    {{&F::Label2Shape, 0},  240,   3510, 5260,  326,    {.borderColor = kBarGreen, .fillStyle = Solid, .fill = kPaleGreen}},
-    {{&F::Label5Shape, 0},  6152,  3510, 4303,  326,    {.borderColor = kWhite, .fillStyle = Solid, .fill = kWhite}},
-    {{&F::Label2, 0},       300,   3510, 5140,  326,    {.font = 13, .fore = kBlack, .backStyle = Clear, .align = Centre, .wrap = true}},
-    {{&F::Label5, 0},       6212,  3510, 4183,  326,    {.font = 13, .fore = kRed, .backStyle = Clear, .wrap = true}},
-    {{&F::Command1, 0},     5663,  3510, 326,   326,    {.font = 12, .bold = true, .caption = "a"}},
-    {{&F::Label8},          10830, 3600, 855,   285,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Label9},          10800, 3960, 600,   285,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "0"}},
-    {{&F::Label10},         11400, 3960, 255,   285,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "%"}},
-    {{&F::HelpPic},         10800, 6840, 375,   375,    {.stretch = true, .picture = ":/pictures/common/help.svg"}},
-    {{&F::ResizePic},       11280, 6840, 375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
-    {{&F::Shape4, 1},       240,   7500, 11415, 615,    {.border = 0, .fillStyle = Solid, .fill = kBarGreen}},
-    {{&F::Command7},        240,   7560, 1455,  495,    {.font = 9.75, .bold = true}},
-    {{&F::CoverLabel},      1740,  7560, 1215,  495,    {.back = kBarGreen, .backStyle = 1, .caption = ""}},
-    {{&F::Command3},        4200,  7620, 495,   375,    {.font = 12, .bold = true, .caption = "<"}},
-    {{&F::Label4},          4920,  7620, 1455,  375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .align = Centre, .autoSize = true}},
-    {{&F::Command4},        6480,  7620, 495,   375,    {.font = 12, .bold = true, .caption = ">"}},
-    {{&F::Command6},        8640,  7560, 1455,  495,    {.font = 9.75, .bold = true}},
-    {{&F::Command2},        10200, 7560, 1455,  495,    {.font = 9.75, .bold = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top   width  height  look
+        {{&F::BGShape, 0},      0,     0,    12000, 1935,   {.border = 0, .fillStyle = Solid, .fill = kDarkGreen}},
+        {{&F::BGShape, 1},      0,     7440, 12000, 3000,   {.border = 0, .fillStyle = Solid, .fill = kBarGreen}},
+        {{&F::Shape2},          120,   600,  11655, 7215,   {.border = 0, .fillStyle = Solid, .fill = kFrameGreen}},
+        {{&F::Shape5, 1},       120,   480,  11655, 615,    {.border = 0, .fillStyle = Solid, .fill = kFrameGreen}},
+        {{&F::Shape5, 0},       120,   7320, 11655, 615,    {.border = 0, .fillStyle = Solid, .fill = kFrameGreen}},
+        {{&F::Shape4, 0},       120,   120,  11655, 615,    {.border = 0, .fillStyle = Solid, .fill = kDarkGreen}},
+        {{&F::Label15, 1},      240,   120,  11415, 615,    {.backStyle = Clear, .caption = ""}},
+        {{&F::Label15, 0},      240,   120,  11415, 615,    {.font = 26.25, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Centre}},
+        {{&F::Shape3},          240,   840,  11415, 735,    {.border = 0, .fillStyle = Solid, .fill = kPaleGreen}},
+        {{&F::quizlabel},       8760,  900,  1335,  420,    {.font = 8.25, .fore = kText, .backStyle = Clear, .align = Centre, .wrap = true}},
+        {{&F::MediaPlayer1},    10200, 900,  1335,  615},
+        {{&F::Label6},          360,   960,  3805,  375,    {.font = 15.75, .fore = kText, .backStyle = Clear}},
+        {{&F::Text2},           4920,  960,  3735,  495,    {.font = kHowToFont, .fore = kText, .back = kWhite}},
+        {{&F::Label7},          360,   1620, 11265, 255,    {.font = 10, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Shape1},          240,   1920, 11415, 1455,   {.border = 0, .fillStyle = Solid, .fill = kQuestionGreen}},
+        {{&F::Image1Shape},     240,   2040, 1215,  1215,   {.borderColor = kWhite, .fillStyle = Solid, .fill = kWhite}},
+        {{&F::Image1},          240,   2040, 1215,  1215,   {.stretch = true}},
+        {{&F::maintextlabel},   1560,  2040, 8295,  1215,   {.font = 15.75, .fore = kBlack, .backStyle = Clear, .align = Centre, .wrap = true}},
+        {{&F::MainText},        1560,  2040, 8535,  1215,   {.font = 15.75, .fore = kBlack, .back = kWhite, .align = Centre}},
+        {{&F::thisqlabel},      10320, 2040, 1365,  420,    {.font = 8.25, .fore = kText, .backStyle = Clear, .align = Centre, .wrap = true}},
+        {{&F::MediaPlayer2},    10320, 2640, 1335,  615},
+        {{&F::Line1},           0,     3360, 12000, 3360,   {.borderColor = kBarGreen}},
+        {{&F::Shape6},          240,   3480, 10335, 3855,   {.borderColor = kAreaBorder, .fillStyle = Solid, .fill = kAreaGreen}},
+        {{&F::Label2Shape, 0},  240,   3510, 5260,  326,    {.borderColor = kBarGreen, .fillStyle = Solid, .fill = kPaleGreen}},
+        {{&F::Label5Shape, 0},  6152,  3510, 4303,  326,    {.borderColor = kWhite, .fillStyle = Solid, .fill = kWhite}},
+        {{&F::Label2, 0},       300,   3510, 5140,  326,    {.font = 13, .fore = kBlack, .backStyle = Clear, .align = Centre, .wrap = true}},
+        {{&F::Label5, 0},       6212,  3510, 4183,  326,    {.font = 13, .fore = kRed, .backStyle = Clear, .wrap = true}},
+        {{&F::Command1, 0},     5663,  3510, 326,   326,    {.font = 12, .bold = true, .caption = "a"}},
+        {{&F::Label8},          10830, 3600, 855,   285,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Label9},          10800, 3960, 600,   285,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "0"}},
+        {{&F::Label10},         11400, 3960, 255,   285,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .caption = "%"}},
+        {{&F::HelpPic},         10800, 6840, 375,   375,    {.stretch = true, .picture = ":/pictures/common/help.svg"}},
+        {{&F::ResizePic},       11280, 6840, 375,   375,    {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
+        {{&F::Shape4, 1},       240,   7500, 11415, 615,    {.border = 0, .fillStyle = Solid, .fill = kBarGreen}},
+        {{&F::Command7},        240,   7560, 1455,  495,    {.font = 9.75, .bold = true}},
+        {{&F::CoverLabel},      1740,  7560, 1215,  495,    {.back = kBarGreen, .backStyle = 1, .caption = ""}},
+        {{&F::Command3},        4200,  7620, 495,   375,    {.font = 12, .bold = true, .caption = "<"}},
+        {{&F::Label4},          4920,  7620, 1455,  375,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .align = Centre, .autoSize = true}},
+        {{&F::Command4},        6480,  7620, 495,   375,    {.font = 12, .bold = true, .caption = ">"}},
+        {{&F::Command6},        8640,  7560, 1455,  495,    {.font = 9.75, .bold = true}},
+        {{&F::Command2},        10200, 7560, 1455,  495,    {.font = 9.75, .bold = true}},
+    };
+    return kDesign;
+}
 
 double LS() { return CurrentLayoutScale(); }
 
@@ -143,10 +147,10 @@ frmMultiOutput::frmMultiOutput()
 {
     setScaleSize(11880, 8235);
     setBackColor(DesignColour(kFrameGreen));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // The design's stacking: each row in front of the rows before it, the recorder's
     // pictures on the bottom bar and the cover over them.
-    for (const Row& row : kDesign)
+    for (const Row& row : DesignTable())
         row.control(*this).ZOrder(0);
     Recorder.Place(1800, 7620, 2280, 7620);
     for (VbImage* picture : {&Recorder.recbuttonimage(0), &Recorder.playbuttonimage(0), &Recorder.recbuttonimage(1),

@@ -25,46 +25,50 @@ constexpr int Clear = 0, Opaque = 1, Solid = 0, Transparent = 1, Centre = 2;
 
 // The panels first; the page's own texts and pictures come to the front over them in
 // the order of the table, the options' boxes, pictures and texts above those.
-const Row kDesign[] = {
-    // control               left   top   width  height  look
-    {{&F::Shape1, 1},        360,   240,  11175, 7215,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0xD3A496}},
-    {{&F::Shape1, 0},        480,   360,  10935, 6975,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x69392C}},
-    {{&F::Label5},           1800,  600,   8000,  1095,  {.font = 48, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
-    {{&F::Label6},           1800,  2040,  9000,  240,   {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
-    {{&F::Label7},           1800,  2400,  3000,  240,   {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
-    {{&F::Label8},           4850,  2400,  600,   240,   {.font = 9.75, .bold = true, .fore = kWhite, .back = kGreen, .backStyle = Opaque, .autoSize = true, .front = true}},
-    {{&F::Label9},           5500,  2400,  3600,  240,   {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
-    {{&F::Label10},          9150,  2400,  400,   240,   {.font = 9.75, .bold = true, .fore = kWhite, .back = kRed, .backStyle = Opaque, .autoSize = true, .front = true}},
-    {{&F::Label3},           720,   3480,  3000,  330,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
-    {{&F::Label4},           7920,  3480,  3000,  330,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control               left   top   width  height  look
+        {{&F::Shape1, 1},        360,   240,  11175, 7215,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0xD3A496}},
+        {{&F::Shape1, 0},        480,   360,  10935, 6975,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x69392C}},
+        {{&F::Label5},           1800,  600,   8000,  1095,  {.font = 48, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
+        {{&F::Label6},           1800,  2040,  9000,  240,   {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
+        {{&F::Label7},           1800,  2400,  3000,  240,   {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
+        {{&F::Label8},           4850,  2400,  600,   240,   {.font = 9.75, .bold = true, .fore = kWhite, .back = kGreen, .backStyle = Opaque, .autoSize = true, .front = true}},
+        {{&F::Label9},           5500,  2400,  3600,  240,   {.font = 9.75, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
+        {{&F::Label10},          9150,  2400,  400,   240,   {.font = 9.75, .bold = true, .fore = kWhite, .back = kRed, .backStyle = Opaque, .autoSize = true, .front = true}},
+        {{&F::Label3},           720,   3480,  3000,  330,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
+        {{&F::Label4},           7920,  3480,  3000,  330,   {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
 
-    {{&F::Label1},           720,   4200,  4815,  1935,  {.back = 0x693912, .backStyle = Opaque, .front = true}},
-    {{&F::Label1Shape},      720,   4200,  4815,  1935,  {.borderColor = kWhite, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Transparent, .hidden = true, .front = true}},
-    {{&F::Label1Text},       780,   4200,  4695,  495,   {.fore = kWhite, .backStyle = Clear, .wrap = true, .autoSize = true, .caption = "", .front = true}},
-    {{&F::Image1},           1800,  4080,  2175,  2175,  {.stretch = true, .hidden = true, .front = true}},
+        {{&F::Label1},           720,   4200,  4815,  1935,  {.back = 0x693912, .backStyle = Opaque, .front = true}},
+        {{&F::Label1Shape},      720,   4200,  4815,  1935,  {.borderColor = kWhite, .borderWidth = 2, .shape = VbShape::Rectangle, .fillStyle = Transparent, .hidden = true, .front = true}},
+        {{&F::Label1Text},       780,   4200,  4695,  495,   {.fore = kWhite, .backStyle = Clear, .wrap = true, .autoSize = true, .caption = "", .front = true}},
+        {{&F::Image1},           1800,  4080,  2175,  2175,  {.stretch = true, .hidden = true, .front = true}},
 
-    {{&F::Label2, 0},        6360,  4200,  4815,  495,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label2, 1},        6360,  4920,  4815,  495,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Label2, 2},        6360,  5640,  4815,  495,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
-    {{&F::Image2, 0},        4320,  4320,  1695,  1695,  {.stretch = true, .hidden = true}},
-    {{&F::Image2, 1},        6360,  4320,  1695,  1695,  {.stretch = true, .hidden = true}},
-    {{&F::Image2, 2},        8400,  4320,  1695,  1695,  {.stretch = true, .hidden = true}},
-    {{&F::Label2Text, 0},    6420,  4200,  4695,  495,   {.fore = 0x000000, .backStyle = Clear, .wrap = true, .autoSize = true, .caption = ""}},
+        {{&F::Label2, 0},        6360,  4200,  4815,  495,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label2, 1},        6360,  4920,  4815,  495,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Label2, 2},        6360,  5640,  4815,  495,   {.back = kWhite, .backStyle = Opaque, .caption = ""}},
+        {{&F::Image2, 0},        4320,  4320,  1695,  1695,  {.stretch = true, .hidden = true}},
+        {{&F::Image2, 1},        6360,  4320,  1695,  1695,  {.stretch = true, .hidden = true}},
+        {{&F::Image2, 2},        8400,  4320,  1695,  1695,  {.stretch = true, .hidden = true}},
+        {{&F::Label2Text, 0},    6420,  4200,  4695,  495,   {.fore = 0x000000, .backStyle = Clear, .wrap = true, .autoSize = true, .caption = ""}},
 
-    {{&F::Command1},         1800,  4680,  2175,  975,   {.font = 15.75, .bold = true, .hidden = true}},
-    {{&F::Command4, 0},      5715,  4200,  495,   495,   {.font = 14.25, .bold = true, .caption = "a"}},
-    {{&F::Command4, 1},      5715,  4920,  495,   495,   {.font = 14.25, .bold = true, .caption = "b"}},
-    {{&F::Command4, 2},      5715,  5640,  495,   495,   {.font = 14.25, .bold = true, .caption = "c"}},
-    {{&F::Command2},         4440,  6480,  1095,  495},
-    {{&F::Command3},         5715,  6480,  1095,  495,   {.disabled = true}},
-    {{&F::cmdless},          360,   7680,  375,   375,   {.caption = "-"}},
-    {{&F::cmdmore},          840,   7680,  375,   375,   {.caption = "+"}},
-    {{&F::HelpPic},          8520,  7680,  375,   375},
-    {{&F::ResizePic},        9000,  7680,  375,   375},
-    {{&F::Command5},         9480,  7680,  975,   375},
-    {{&F::Command6},         10560, 7680,  975,   375},
-    {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
-};
+        {{&F::Command1},         1800,  4680,  2175,  975,   {.font = 15.75, .bold = true, .hidden = true}},
+        {{&F::Command4, 0},      5715,  4200,  495,   495,   {.font = 14.25, .bold = true, .caption = "a"}},
+        {{&F::Command4, 1},      5715,  4920,  495,   495,   {.font = 14.25, .bold = true, .caption = "b"}},
+        {{&F::Command4, 2},      5715,  5640,  495,   495,   {.font = 14.25, .bold = true, .caption = "c"}},
+        {{&F::Command2},         4440,  6480,  1095,  495},
+        {{&F::Command3},         5715,  6480,  1095,  495,   {.disabled = true}},
+        {{&F::cmdless},          360,   7680,  375,   375,   {.caption = "-"}},
+        {{&F::cmdmore},          840,   7680,  375,   375,   {.caption = "+"}},
+        {{&F::HelpPic},          8520,  7680,  375,   375},
+        {{&F::ResizePic},        9000,  7680,  375,   375},
+        {{&F::Command5},         9480,  7680,  975,   375},
+        {{&F::Command6},         10560, 7680,  975,   375},
+        {{&F::MediaPlayer1},     0,     0,     0,     0,     {.hidden = true}},
+    };
+    return kDesign;
+}
 
 QColor OptionColourOf(OptionColour c)
 {
@@ -82,7 +86,7 @@ frmMultiMatch::frmMultiMatch() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8310);
     setBackColor(VbColor(kForm));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
 
     Command1.setToolTipText(QStringLiteral("Click here to listen to the current sound clip"));
     Command3.setToolTipText(

@@ -37,40 +37,44 @@ constexpr double kPromptFont = 24, kHintFont = 12, kPromptMargin = 240, kHintMar
 using Row = ControlRow<frmVocabTest>;
 using F = frmVocabTest;
 
-const Row kDesign[] = {
-    // control                    left   top    width  height  look
-    {{&F::Shape8},                0,     1800,  12000, 5295,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kBand}},
-    {{&F::lblqremaining},         720,   120,   10335, 375,    {.font = 12, .bold = true, .fore = kWhite, .back = kGrey, .backStyle = 1, .front = true}},
-    {{&F::Label1},                720,   960,   10455, 735,    {.font = kPromptFont, .fore = kWhite, .backStyle = 0, .hidden = true, .front = true}},
-    {{&F::BigPicBackLabel},       720,   1320,  2055,  2055,   {.back = kWhite, .backStyle = 1, .caption = "", .hidden = true, .front = true}},
-    {{&F::BigPic},                750,   1350,  1995,  1995,   {.stretch = true, .hidden = true, .front = true}},
-    {{&F::SoundButton},           720,   1920,  1575,  855,    {.font = 14.25, .bold = true, .hidden = true, .tab = 3}},
-    {{&F::Text1BackLabel},        720,   1920,  10455, 855,    {.back = kWhite, .backStyle = 1, .caption = "", .front = true}},
-    {{&F::Text1},                 720,   2040,  10455, 615,    {.font = kPromptFont, .fore = kAnswerText, .back = kWhite, .border = 0, .hidden = true, .tab = 0}},
-    {{&F::cmdaccent, 0},          240,   2880,  495,   495,    {.font = 12, .bold = true, .hidden = true}},
-    {{&F::Command1},              10560, 2880,  615,   495,    {.font = 9.75, .bold = true, .caption = "OK", .hidden = true, .tab = 1}},
-    {{&F::lblfeedback},           1560,  3840,  8535,  2295,   {.font = 12, .fore = kRed, .back = kWhite, .backStyle = 0, .wrap = true, .caption = "", .hidden = true}},
-    {{&F::Line1},                 1080,  3600,  10680, 3600,   {.borderColor = kWhite}},
-    {{&F::PBFeedback},            720,   3480,  10455, 3495,   {.back = kBand, .border = 0, .front = true}},
-    {{&F::ExtraTestInfoLabel},    720,   3480,  10455, 3495,   {.font = 12, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}},
-    {{&F::TestScoresText},        720,   3480,  10455, 3495,   {.font = 9.75, .fore = kWhite, .back = kBand, .hidden = true, .front = true}},
-    {{&F::Text1HeightLabel},      720,   2040,  11055, 615,    {.font = kPromptFont, .wrap = true, .caption = "", .hidden = true}},
-    {{&F::Image1},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/smile.svg", .hidden = true}},
-    {{&F::Image2},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/sad.svg", .hidden = true}},
-    {{&F::Image3},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/neutral.svg", .hidden = true}},
-    {{&F::Command8},              720,   7200,  1215,  375,    {.hidden = true, .tab = 2}},
-    {{&F::HintLabel},             2040,  7200,  7335,  375,    {.font = kHintFont, .fore = kWhite, .backStyle = 0, .caption = "", .front = true}},
-    {{&F::Command7},              720,   7680,  1215,  375,    {.hidden = true, .tab = 4}},
-    {{&F::Command9},              5280,  7680,  1215,  375,    {.hidden = true, .tab = 5}},
-    {{&F::TestButton},            6600,  7680,  1215,  375,    {.tab = 6}},
-    {{&F::ShowScoresButton},      7920,  7680,  1455,  375,    {.tab = 7}},
-    {{&F::HelpPic},               9480,  7200,  375,   375},
-    {{&F::ResizePic},             9480,  7680,  375,   375},
-    {{&F::Command6},              9960,  7200,  1215,  375,    {.tab = 8}},
-    {{&F::Command10},             10200, 7800,  495,   195,    {.caption = ""}},
-    {{&F::Command2},              9960,  7680,  1215,  375,    {.tab = 9}},
-    {{&F::MediaPlayer1},          0,     0,     0,     0,      {.hidden = true}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control                    left   top    width  height  look
+        {{&F::Shape8},                0,     1800,  12000, 5295,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = 0, .fill = kBand}},
+        {{&F::lblqremaining},         720,   120,   10335, 375,    {.font = 12, .bold = true, .fore = kWhite, .back = kGrey, .backStyle = 1, .front = true}},
+        {{&F::Label1},                720,   960,   10455, 735,    {.font = kPromptFont, .fore = kWhite, .backStyle = 0, .hidden = true, .front = true}},
+        {{&F::BigPicBackLabel},       720,   1320,  2055,  2055,   {.back = kWhite, .backStyle = 1, .caption = "", .hidden = true, .front = true}},
+        {{&F::BigPic},                750,   1350,  1995,  1995,   {.stretch = true, .hidden = true, .front = true}},
+        {{&F::SoundButton},           720,   1920,  1575,  855,    {.font = 14.25, .bold = true, .hidden = true, .tab = 3}},
+        {{&F::Text1BackLabel},        720,   1920,  10455, 855,    {.back = kWhite, .backStyle = 1, .caption = "", .front = true}},
+        {{&F::Text1},                 720,   2040,  10455, 615,    {.font = kPromptFont, .fore = kAnswerText, .back = kWhite, .border = 0, .hidden = true, .tab = 0}},
+        {{&F::cmdaccent, 0},          240,   2880,  495,   495,    {.font = 12, .bold = true, .hidden = true}},
+        {{&F::Command1},              10560, 2880,  615,   495,    {.font = 9.75, .bold = true, .caption = "OK", .hidden = true, .tab = 1}},
+        {{&F::lblfeedback},           1560,  3840,  8535,  2295,   {.font = 12, .fore = kRed, .back = kWhite, .backStyle = 0, .wrap = true, .caption = "", .hidden = true}},
+        {{&F::Line1},                 1080,  3600,  10680, 3600,   {.borderColor = kWhite}},
+        {{&F::PBFeedback},            720,   3480,  10455, 3495,   {.back = kBand, .border = 0, .front = true}},
+        {{&F::ExtraTestInfoLabel},    720,   3480,  10455, 3495,   {.font = 12, .fore = kWhite, .backStyle = 0, .wrap = true, .caption = "", .front = true}},
+        {{&F::TestScoresText},        720,   3480,  10455, 3495,   {.font = 9.75, .fore = kWhite, .back = kBand, .hidden = true, .front = true}},
+        {{&F::Text1HeightLabel},      720,   2040,  11055, 615,    {.font = kPromptFont, .wrap = true, .caption = "", .hidden = true}},
+        {{&F::Image1},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/smile.svg", .hidden = true}},
+        {{&F::Image2},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/sad.svg", .hidden = true}},
+        {{&F::Image3},                0,     0,     540,   540,    {.picture = ":/quizzes/vocab/pictures/neutral.svg", .hidden = true}},
+        {{&F::Command8},              720,   7200,  1215,  375,    {.hidden = true, .tab = 2}},
+        {{&F::HintLabel},             2040,  7200,  7335,  375,    {.font = kHintFont, .fore = kWhite, .backStyle = 0, .caption = "", .front = true}},
+        {{&F::Command7},              720,   7680,  1215,  375,    {.hidden = true, .tab = 4}},
+        {{&F::Command9},              5280,  7680,  1215,  375,    {.hidden = true, .tab = 5}},
+        {{&F::TestButton},            6600,  7680,  1215,  375,    {.tab = 6}},
+        {{&F::ShowScoresButton},      7920,  7680,  1455,  375,    {.tab = 7}},
+        {{&F::HelpPic},               9480,  7200,  375,   375},
+        {{&F::ResizePic},             9480,  7680,  375,   375},
+        {{&F::Command6},              9960,  7200,  1215,  375,    {.tab = 8}},
+        {{&F::Command10},             10200, 7800,  495,   195,    {.caption = ""}},
+        {{&F::Command2},              9960,  7680,  1215,  375,    {.tab = 9}},
+        {{&F::MediaPlayer1},          0,     0,     0,     0,      {.hidden = true}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -78,7 +82,7 @@ frmVocabTest::frmVocabTest() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(kForm));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     setKeyPreview(true);
     // The status stands in the middle of its grey bar.
     lblqremaining.setMiddle(true);

@@ -214,8 +214,7 @@ public:
         Text1.add(0).Move(0, 0, 1500, 330);
         Command2.Move(1500, 3600, 1200, 400);
         Command3.Move(kRight, 3600, 1200, 400);
-        Text2.add(0).Move(kRight, 0, 1500, 330);
-        Text2(0).setEditorOnDemand();
+        Text2.add(0, false, true).Move(kRight, 0, 1500, 330);
         Command4.Move(kRight + 1500, 3600, 1200, 400);
         Text1.Change = [this](int) { ++changes[0]; };
         Text2.Change = [this](int) { ++changes[1]; };
@@ -1183,6 +1182,7 @@ TEST_F(FormsTest, ABoxMakingItsEditorOnDemandLooksAndTypesAsABoxWithItsEditor)
         EXPECT_FALSE(onDemand.hasEditor());
         EXPECT_TRUE(same(made, onDemand));
         EXPECT_EQ(onDemand.SelStart(), made.SelStart());
+        EXPECT_EQ(onDemand.widget()->cursor().shape(), made.editor()->cursor().shape()) << "the pointer over it";
         // Its editor made: nothing changes on the screen, and it has what the box had.
         onDemand.editor();
         EXPECT_TRUE(same(made, onDemand));

@@ -73,6 +73,18 @@ QString LabelProblem(const qv::VbLabel& label)
     return QStringLiteral("\"%1\" %2").arg(ShortText(text), SizeText(need, area.size()));
 }
 
+// A label its window draws: its text in its font (the window's supplying the rest) in
+// its rectangle.
+QString DrawnLabelProblem(const qv::VbDrawnLabel& label)
+{
+    const QString text = label.text();
+    if (text.trimmed().isEmpty() || !label.placeWidget()) return {};
+    const QSize need = TextRoom(text, label.controlFont().resolve(label.placeWidget()->font()), 0);
+    const QSize have = label.pixelRect().size();
+    if (Fits(need, have)) return {};
+    return QStringLiteral("\"%1\" %2").arg(ShortText(text), SizeText(need, have));
+}
+
 QString ButtonProblem(const qv::VbCommandButton& button)
 {
     QString text = button.text();
@@ -182,8 +194,22 @@ bool Covered(const QWidget* w)
     return false;
 }
 
+// Where a control stands in its window, in pixels.
+QRect PlaceIn(const qv::Form& form, const qv::VbControl& c)
+{
+    if (QWidget* w = c.widget()) return QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
+    const auto& drawn = static_cast<const qv::VbDrawnLabel&>(c);
+    const QRect r = drawn.pixelRect();
+    return QRect(drawn.placeWidget()->mapTo(&form, r.topLeft()), r.size());
+}
+
 bool Shows(const qv::VbControl& c)
 {
+    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
+        QWidget* place = drawn->placeWidget();
+        return drawn->Visible() && place && c.form() && (place == c.form() || place->isVisibleTo(c.form()))
+               && !drawn->pixelRect().isEmpty();
+    }
     QWidget* w = c.widget();
     return c.Visible() && w && c.form() && w->isVisibleTo(c.form()) && w->width() > 0 && w->height() > 0 && !Covered(w);
 }
@@ -195,6 +221,7 @@ bool ShowsContent(const qv::VbControl& c)
     case qv::ControlKind::Line:
         return false;
     case qv::ControlKind::Label:
+        if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return !drawn->text().trimmed().isEmpty();
         return !static_cast<const qv::VbLabel&>(c).text().trimmed().isEmpty();
     case qv::ControlKind::Image:
         return static_cast<const qv::VbImage&>(c).hasPicture();
@@ -215,6 +242,7 @@ QString ControlName(const qv::VbControl& control)
 QString FitProblem(const qv::VbControl& control)
 {
     if (auto* label = dynamic_cast<const qv::VbLabel*>(&control)) return LabelProblem(*label);
+    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&control)) return DrawnLabelProblem(*drawn);
     if (auto* button = dynamic_cast<const qv::VbCommandButton*>(&control)) return ButtonProblem(*button);
     if (auto* box = dynamic_cast<const qv::VbTextBox*>(&control)) return TextBoxProblem(*box);
     if (auto* option = dynamic_cast<const qv::VbOptionButton*>(&control)) return ChoiceProblem(*option);
@@ -229,8 +257,7 @@ QStringList FitProblems(const qv::Form& form)
     const QRect inner = form.rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
     for (const qv::VbControl* c : form.controls()) {
         if (!Shows(*c)) continue;
-        QWidget* w = c->widget();
-        const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
+        const QRect r = PlaceIn(form, *c);
         // What shows something must stand wholly inside; a background (a shape, a line, a
         // label without text) may run past an edge but not stand wholly beyond it.
         // So may a picture behind the whole window.

@@ -24,33 +24,37 @@ constexpr long long kWhite = 0xFFFFFF, kDarkRed = 0x0000C0;
 constexpr int Clear = 0, Opaque = 1, Solid = 0;
 constexpr double kCandidateWidth = 4875, kCandidateHeight = 375;
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape1, 1},       240,   240,   11415, 7815,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x5ED564}},
-    {{&F::Shape1, 0},       360,   360,   11175, 7575,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x2DB033}},
-    {{&F::Label6},          720,   600,   9615,  375,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Shape3},          10440, 120,   1215,  660,    {.borderColor = 0x2DB033, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}},
-    {{&F::Label4},          10500, 240,   1095,  450,    {.font = 20.25, .bold = true, .fore = 0, .backStyle = Clear, .align = 2, .caption = "0%"}},
-    {{&F::Text1},           720,   960,   10455, 2895,   {.font = 18, .bold = true, .fore = kDarkRed, .back = 0xC0FFC0, .border = 0}},
-    {{&F::Line1, 0},        705,   945,   11190, 945,    {.borderColor = 0x008000, .borderWidth = 2}},
-    {{&F::Line1, 1},        11190, 945,   11190, 3870,   {.borderColor = 0x008000, .borderWidth = 2}},
-    {{&F::Line1, 2},        705,   3870,  11190, 3870,   {.borderColor = 0x008000, .borderWidth = 2}},
-    {{&F::Line1, 3},        705,   945,   705,   3870,   {.borderColor = 0x008000, .borderWidth = 2}},
-    {{&F::Label1, 0},       960,   4080,  kCandidateWidth, kCandidateHeight, {.font = 16, .bold = true, .fore = 0, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
-    {{&F::Label1, 5},       6300,  4080,  kCandidateWidth, kCandidateHeight, {.font = 16, .bold = true, .fore = 0, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
-    {{&F::Label2, 0},       720,   4080,  255,   375,    {.font = 9.75, .bold = true, .fore = kDarkRed, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
-    {{&F::Label2, 5},       6060,  4080,  255,   375,    {.font = 9.75, .bold = true, .fore = kDarkRed, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
-    {{&F::Label3},          4080,  6960,  5775,  615,    {.back = 0x004000, .backStyle = Opaque}},
-    {{&F::Label5},          4200,  7020,  2055,  255,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear}},
-    {{&F::Label7},          4200,  7320,  5535,  135,    {.back = 0xFFFFC0, .backStyle = Opaque}},
-    {{&F::Label8},          4200,  7320,  0,     135,    {.back = kDarkRed, .backStyle = Opaque}},
-    {{&F::MediaPlayer1},    720,   6960,  3255,  615},
-    {{&F::Command2},        9960,  6840,  1215,  375,    {.tab = 0}},
-    {{&F::Command1},        9960,  7320,  1215,  375,    {.tab = 1}},
-    {{&F::ResizePic},       11400, 6840,  375,   375},
-    {{&F::HelpPic},         11400, 7320,  375,   375},
-    {{&F::Image1, 0},       11400, 1320,  375,   375,    {.stretch = true, .picture = ":/wordgames/nextword/pictures/nextword.svg"}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape1, 1},       240,   240,   11415, 7815,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x5ED564}},
+        {{&F::Shape1, 0},       360,   360,   11175, 7575,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = Solid, .fill = 0x2DB033}},
+        {{&F::Label6},          720,   600,   9615,  375,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Shape3},          10440, 120,   1215,  660,    {.borderColor = 0x2DB033, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}},
+        {{&F::Label4},          10500, 240,   1095,  450,    {.font = 20.25, .bold = true, .fore = 0, .backStyle = Clear, .align = 2, .caption = "0%"}},
+        {{&F::Text1},           720,   960,   10455, 2895,   {.font = 18, .bold = true, .fore = kDarkRed, .back = 0xC0FFC0, .border = 0}},
+        {{&F::Line1, 0},        705,   945,   11190, 945,    {.borderColor = 0x008000, .borderWidth = 2}},
+        {{&F::Line1, 1},        11190, 945,   11190, 3870,   {.borderColor = 0x008000, .borderWidth = 2}},
+        {{&F::Line1, 2},        705,   3870,  11190, 3870,   {.borderColor = 0x008000, .borderWidth = 2}},
+        {{&F::Line1, 3},        705,   945,   705,   3870,   {.borderColor = 0x008000, .borderWidth = 2}},
+        {{&F::Label1, 0},       960,   4080,  kCandidateWidth, kCandidateHeight, {.font = 16, .bold = true, .fore = 0, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
+        {{&F::Label1, 5},       6300,  4080,  kCandidateWidth, kCandidateHeight, {.font = 16, .bold = true, .fore = 0, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
+        {{&F::Label2, 0},       720,   4080,  255,   375,    {.font = 9.75, .bold = true, .fore = kDarkRed, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
+        {{&F::Label2, 5},       6060,  4080,  255,   375,    {.font = 9.75, .bold = true, .fore = kDarkRed, .back = kWhite, .backStyle = Opaque, .align = 2}, {5, 0, 570}},
+        {{&F::Label3},          4080,  6960,  5775,  615,    {.back = 0x004000, .backStyle = Opaque}},
+        {{&F::Label5},          4200,  7020,  2055,  255,    {.font = 9.75, .bold = true, .fore = kWhite, .backStyle = Clear}},
+        {{&F::Label7},          4200,  7320,  5535,  135,    {.back = 0xFFFFC0, .backStyle = Opaque}},
+        {{&F::Label8},          4200,  7320,  0,     135,    {.back = kDarkRed, .backStyle = Opaque}},
+        {{&F::MediaPlayer1},    720,   6960,  3255,  615},
+        {{&F::Command2},        9960,  6840,  1215,  375,    {.tab = 0}},
+        {{&F::Command1},        9960,  7320,  1215,  375,    {.tab = 1}},
+        {{&F::ResizePic},       11400, 6840,  375,   375},
+        {{&F::HelpPic},         11400, 7320,  375,   375},
+        {{&F::Image1, 0},       11400, 1320,  375,   375,    {.stretch = true, .picture = ":/wordgames/nextword/pictures/nextword.svg"}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -58,7 +62,7 @@ frmClicker::frmClicker() : ActivityForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x42CE49));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     // The two panels stand behind everything (array members are made after the others).
     Shape1(0).ZOrder(1);
     Shape1(1).ZOrder(1);

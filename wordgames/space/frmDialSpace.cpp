@@ -23,23 +23,27 @@ constexpr double kLineWidth = 8985, kFitWidth = 8800;
 // The font loop stops here: rows that cannot fit the area at this size scroll off it.
 constexpr double kFloorPoints = 6;
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape1, 0},       1200,  1440,  9495,  5655,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = 0, .fill = kPlum}},
-    {{&F::Label8},          1320,  1440,  9255,  5535,   {.backStyle = 0, .hidden = true}},
-    {{&F::Label6, 0},       1320,  1680,  255,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = 0, .caption = "-"}, {7, 0, 720}},
-    {{&F::Label7, 0},       1320,  2040,  255,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = 0, .caption = "-"}, {7, 0, 720}},
-    {{&F::Text1, 0},        1560,  1680,  kLineWidth, 375, {.font = 24, .fore = 0x400040, .back = kWhite, .border = 0}, {7, 0, 720}},
-    {{&F::Text2, 0},        1560,  2040,  kLineWidth, 375, {.font = 24, .fore = 0x400040, .back = kWhite, .border = 0}, {7, 0, 720}},
-    {{&F::Label3},          1200,  480,   4000,  855,    {.font = 36, .bold = true, .fore = kPlum, .backStyle = 0, .autoSize = true}},
-    {{&F::Label5},          10080, 240,   1545,  330,    {.font = 11.25, .bold = true, .fore = kPlum, .backStyle = 0, .align = 2}},
-    {{&F::Label2},          10200, 600,   1335,  615,    {.font = 24, .bold = true, .fore = kPlum, .backStyle = 0, .align = 2}},
-    {{&F::MediaPlayer1},    1200,  7320,  3255,  615},
-    {{&F::ResizePic},       6960,  7440,  375,   375},
-    {{&F::HelpPic},         7440,  7440,  375,   375},
-    {{&F::Command2},        7920,  7440,  1335,  375,    {.tab = 0}},
-    {{&F::Command1},        9360,  7440,  1335,  375,    {.tab = 1}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape1, 0},       1200,  1440,  9495,  5655,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = 0, .fill = kPlum}},
+        {{&F::Label8},          1320,  1440,  9255,  5535,   {.backStyle = 0, .hidden = true}},
+        {{&F::Label6, 0},       1320,  1680,  255,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = 0, .caption = "-"}, {7, 0, 720}},
+        {{&F::Label7, 0},       1320,  2040,  255,   375,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = 0, .caption = "-"}, {7, 0, 720}},
+        {{&F::Text1, 0},        1560,  1680,  kLineWidth, 375, {.font = 24, .fore = 0x400040, .back = kWhite, .border = 0}, {7, 0, 720}},
+        {{&F::Text2, 0},        1560,  2040,  kLineWidth, 375, {.font = 24, .fore = 0x400040, .back = kWhite, .border = 0}, {7, 0, 720}},
+        {{&F::Label3},          1200,  480,   4000,  855,    {.font = 36, .bold = true, .fore = kPlum, .backStyle = 0, .autoSize = true}},
+        {{&F::Label5},          10080, 240,   1545,  330,    {.font = 11.25, .bold = true, .fore = kPlum, .backStyle = 0, .align = 2}},
+        {{&F::Label2},          10200, 600,   1335,  615,    {.font = 24, .bold = true, .fore = kPlum, .backStyle = 0, .align = 2}},
+        {{&F::MediaPlayer1},    1200,  7320,  3255,  615},
+        {{&F::ResizePic},       6960,  7440,  375,   375},
+        {{&F::HelpPic},         7440,  7440,  375,   375},
+        {{&F::Command2},        7920,  7440,  1335,  375,    {.tab = 0}},
+        {{&F::Command1},        9360,  7440,  1335,  375,    {.tab = 1}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -47,7 +51,7 @@ frmDialSpace::frmDialSpace() : SpaceForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0xF0E0F0));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     for (int i = 0; i < kLines; ++i) {
         Text1(i).setLocked(true);
         Text2(i).setLocked(true);

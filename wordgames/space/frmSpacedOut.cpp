@@ -20,20 +20,24 @@ using Row = ControlRow<F>;
 
 constexpr long long kWhite = 0xFFFFFF, kNavy = 0x800000;
 
-const Row kDesign[] = {
-    // control              left   top    width  height  look
-    {{&F::Shape1, 0},       1200,  1680,  9495,  5175,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = 0, .fill = kNavy}},
-    {{&F::Text1},           1440,  1920,  9135,  4695,   {.font = 18, .fore = kWhite, .back = 0xA00000, .border = 0}},
-    {{&F::invislabel},      1440,  1440,  9135,  255,    {.wrap = true, .autoSize = true, .hidden = true}},
-    {{&F::Label3},          1200,  600,   4000,  855,    {.font = 36, .bold = true, .fore = kNavy, .backStyle = 0, .autoSize = true}},
-    {{&F::Label5},          10080, 360,   1545,  330,    {.font = 11.25, .bold = true, .fore = kNavy, .backStyle = 0, .align = 2}},
-    {{&F::Label2},          10200, 720,   1335,  615,    {.font = 24, .bold = true, .fore = kNavy, .backStyle = 0, .align = 2}},
-    {{&F::MediaPlayer1},    1200,  7080,  3255,  615},
-    {{&F::ResizePic},       6960,  7200,  375,   375},
-    {{&F::HelpPic},         7440,  7200,  375,   375},
-    {{&F::Command2},        7920,  7200,  1335,  375,    {.tab = 0}},
-    {{&F::Command1},        9360,  7200,  1335,  375,    {.tab = 1}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control              left   top    width  height  look
+        {{&F::Shape1, 0},       1200,  1680,  9495,  5175,   {.border = 0, .shape = VbShape::RoundedRectangle, .fillStyle = 0, .fill = kNavy}},
+        {{&F::Text1},           1440,  1920,  9135,  4695,   {.font = 18, .fore = kWhite, .back = 0xA00000, .border = 0}},
+        {{&F::invislabel},      1440,  1440,  9135,  255,    {.wrap = true, .autoSize = true, .hidden = true}},
+        {{&F::Label3},          1200,  600,   4000,  855,    {.font = 36, .bold = true, .fore = kNavy, .backStyle = 0, .autoSize = true}},
+        {{&F::Label5},          10080, 360,   1545,  330,    {.font = 11.25, .bold = true, .fore = kNavy, .backStyle = 0, .align = 2}},
+        {{&F::Label2},          10200, 720,   1335,  615,    {.font = 24, .bold = true, .fore = kNavy, .backStyle = 0, .align = 2}},
+        {{&F::MediaPlayer1},    1200,  7080,  3255,  615},
+        {{&F::ResizePic},       6960,  7200,  375,   375},
+        {{&F::HelpPic},         7440,  7200,  375,   375},
+        {{&F::Command2},        7920,  7200,  1335,  375,    {.tab = 0}},
+        {{&F::Command1},        9360,  7200,  1335,  375,    {.tab = 1}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -41,7 +45,7 @@ frmSpacedOut::frmSpacedOut() : SpaceForm(FormName)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0xFFE0C0));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     Text1.setLocked(true);
     Text1.editor()->setProperty("verticalScrollBarPolicy", Qt::ScrollBarAlwaysOn);
     m_text = std::make_unique<TextBoxAdapter>(Text1);

@@ -16,19 +16,23 @@ namespace {
 using Row = ControlRow<frmPrintBoxes>;
 using F = frmPrintBoxes;
 
-const Row kDesign[] = {
-    // control          left   top    width  height  look
-    {{&F::Label1},      120,   120,   2535,  735,    {.font = 8, .backStyle = 0, .align = 2, .wrap = true}},
-    {{&F::Shape1},      90,    930,   2595,  3915,   {.borderColor = 0x808080, .fillStyle = 0, .fill = 0x808080}},
-    {{&F::Picture1},    120,   960,   2535,  3855,   {.back = 0xFFFFFF, .border = 0}},
-    {{&F::Command2},    120,   4920,  495,   375,    {.font = 12, .bold = true, .caption = "<", .tab = 0}},
-    {{&F::Label3},      600,   4920,  1575,  375,    {.font = 14, .bold = true, .back = 0xFFFFFF, .backStyle = 1,
-                                                      .align = 2}},
-    {{&F::Command3},    2160,  4920,  495,   375,    {.font = 12, .bold = true, .caption = ">", .tab = 1}},
-    {{&F::Label2},      120,   5400,  2535,  615,    {.font = 8, .backStyle = 0, .align = 2, .wrap = true}},
-    {{&F::Command4},    120,   6120,  1215,  375,    {.font = 9.75, .tab = 3}},
-    {{&F::Command1},    1440,  6120,  1215,  375,    {.font = 9.75, .bold = true, .tab = 2}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control          left   top    width  height  look
+        {{&F::Label1},      120,   120,   2535,  735,    {.font = 8, .backStyle = 0, .align = 2, .wrap = true}},
+        {{&F::Shape1},      90,    930,   2595,  3915,   {.borderColor = 0x808080, .fillStyle = 0, .fill = 0x808080}},
+        {{&F::Picture1},    120,   960,   2535,  3855,   {.back = 0xFFFFFF, .border = 0}},
+        {{&F::Command2},    120,   4920,  495,   375,    {.font = 12, .bold = true, .caption = "<", .tab = 0}},
+        {{&F::Label3},      600,   4920,  1575,  375,    {.font = 14, .bold = true, .back = 0xFFFFFF, .backStyle = 1,
+                                                          .align = 2}},
+        {{&F::Command3},    2160,  4920,  495,   375,    {.font = 12, .bold = true, .caption = ">", .tab = 1}},
+        {{&F::Label2},      120,   5400,  2535,  615,    {.font = 8, .backStyle = 0, .align = 2, .wrap = true}},
+        {{&F::Command4},    120,   6120,  1215,  375,    {.font = 9.75, .tab = 3}},
+        {{&F::Command1},    1440,  6120,  1215,  375,    {.font = 9.75, .bold = true, .tab = 2}},
+    };
+    return kDesign;
+}
 
 constexpr double kDominoGap = 60;   // below a row of dominoes and between two dominoes
 
@@ -49,7 +53,7 @@ frmPrintBoxes::frmPrintBoxes()
 {
     setScaleSize(2775, 6600);
     setBackColor(QColor(0xE0, 0xE0, 0xE0));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     Command1.setDefault(true);
     Command4.setCancel(true);
     Timer1.setInterval(100);

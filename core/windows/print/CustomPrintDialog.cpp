@@ -16,15 +16,19 @@ using F = CustomPrintDialog;
 
 constexpr double kEdge = 120;
 
-const Row kDesign[] = {
-    // control           left   top    width  height  look
-    {{&F::List1},        120,   120,   3495,  2010,   {.font = 9.75, .tab = 0}},
-    {{&F::Label1},       3720,  120,   2415,  255,    {.font = 9.75, .backStyle = 0}},
-    {{&F::Text1},        3720,  480,   495,   405,    {.font = 12, .tab = 1}},
-    {{&F::VScroll1},     4260,  480,   255,   405,    {.tab = 2}},
-    {{&F::Command1},     3720,  1080,  2415,  615,    {.font = 9.75, .bold = true, .tab = 3}},
-    {{&F::Command2},     3720,  1800,  2415,  375,    {.font = 9.75, .tab = 4}},
-};
+std::span<const Row> DesignTable()
+{
+    static const Row kDesign[] = {
+        // control           left   top    width  height  look
+        {{&F::List1},        120,   120,   3495,  2010,   {.font = 9.75, .tab = 0}},
+        {{&F::Label1},       3720,  120,   2415,  255,    {.font = 9.75, .backStyle = 0}},
+        {{&F::Text1},        3720,  480,   495,   405,    {.font = 12, .tab = 1}},
+        {{&F::VScroll1},     4260,  480,   255,   405,    {.tab = 2}},
+        {{&F::Command1},     3720,  1080,  2415,  615,    {.font = 9.75, .bold = true, .tab = 3}},
+        {{&F::Command2},     3720,  1800,  2415,  375,    {.font = 9.75, .tab = 4}},
+    };
+    return kDesign;
+}
 
 } // namespace
 
@@ -32,7 +36,7 @@ CustomPrintDialog::CustomPrintDialog()
 {
     setScaleSize(6255, 2250);
     setBackColor(QColor(0xE0, 0xE0, 0xE0));
-    BuildDesign(*this, kDesign);
+    BuildDesign(*this, DesignTable());
     VScroll1.setMin(1);
     VScroll1.setMax(99);
     VScroll1.setValue(99);
