@@ -2,6 +2,9 @@
 #include "Form.h"
 #include "Guard.h"
 #include "core/runtime/Conversions.h"
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -327,10 +330,13 @@ void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
 // The layer that draws a container's drawn labels: a widget over the whole container
 // that takes no input and draws nothing else. Made with the container's first drawn
 // label; the labels are drawn in the order they were made (or brought to the front).
+static void InstallDrawnAccessibility();
+
 class DrawnLabelLayer : public QWidget {
 public:
     explicit DrawnLabelLayer(QWidget* container) : QWidget(container)
     {
+        InstallDrawnAccessibility();
         setObjectName(QStringLiteral("DrawnLabelLayer"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -357,6 +363,15 @@ public:
     }
     void add(VbDrawnLabel* label) { m_labels.push_back(label); }
     void remove(VbDrawnLabel* label) { m_labels.erase(std::remove(m_labels.begin(), m_labels.end(), label), m_labels.end()); }
+    const std::vector<VbDrawnLabel*>& labels() const { return m_labels; }
+    // The labels shown, in the order they are drawn.
+    std::vector<VbDrawnLabel*> shown() const
+    {
+        std::vector<VbDrawnLabel*> out;
+        for (VbDrawnLabel* label : m_labels)
+            if (label->Visible()) out.push_back(label);
+        return out;
+    }
     void toEnd(VbDrawnLabel* label, bool front)
     {
         remove(label);
@@ -384,6 +399,101 @@ private:
     std::vector<VbDrawnLabel*> m_labels;
 };
 
+// What a screen reader finds: each drawn label shown is a static text of its layer, with
+// its words and its place, as a label widget is; a box still without its editor is an
+// editable text holding the box's text.
+class DrawnLabelAccessible : public QAccessibleObject {
+public:
+    explicit DrawnLabelAccessible(VbDrawnLabel* label) : QAccessibleObject(label) {}
+    VbDrawnLabel* label() const { return static_cast<VbDrawnLabel*>(object()); }
+    QAccessibleInterface* parent() const override
+    {
+        return label()->m_layer ? QAccessible::queryAccessibleInterface(label()->m_layer) : nullptr;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? label()->text() : QString(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !label()->Visible();
+        s.disabled = !label()->Enabled();
+        return s;
+    }
+    QRect rect() const override
+    {
+        const DrawnLabelLayer* layer = label()->m_layer;
+        if (!layer) return {};
+        const QRect r = label()->pixelRect();
+        return QRect(layer->mapToGlobal(r.topLeft()), r.size());
+    }
+};
+
+class DrawnLabelLayerAccessible : public QAccessibleWidget {
+public:
+    explicit DrawnLabelLayerAccessible(DrawnLabelLayer* layer) : QAccessibleWidget(layer, QAccessible::Grouping) {}
+    DrawnLabelLayer* layer() const { return static_cast<DrawnLabelLayer*>(widget()); }
+    int childCount() const override { return int(layer()->shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<VbDrawnLabel*> shown = layer()->shown();
+        if (index < 0 || index >= int(shown.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[static_cast<size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<VbDrawnLabel*> shown = layer()->shown();
+        const auto it = std::find(shown.begin(), shown.end(), child ? child->object() : nullptr);
+        return it == shown.end() ? -1 : int(it - shown.begin());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        // The label drawn last at that point is the one seen there.
+        const QPoint at = layer()->mapFromGlobal(QPoint(x, y));
+        const std::vector<VbDrawnLabel*> shown = layer()->shown();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            if ((*it)->pixelRect().contains(at)) return QAccessible::queryAccessibleInterface(*it);
+        return nullptr;
+    }
+};
+
+class BoxWithoutEditorAccessible : public QAccessibleWidget {
+public:
+    explicit BoxWithoutEditorAccessible(VbTextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    VbTextBox* box() const { return static_cast<VbTextBox*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value && !box()->hasEditor()) return box()->Text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->hasEditor() && !box()->Locked();
+        s.readOnly = box()->Locked();
+        return s;
+    }
+};
+
+static QAccessibleInterface* DrawnAccessibility(const QString&, QObject* o)
+{
+    if (auto* label = dynamic_cast<VbDrawnLabel*>(o)) return new DrawnLabelAccessible(label);
+    if (auto* layer = dynamic_cast<DrawnLabelLayer*>(o)) return new DrawnLabelLayerAccessible(layer);
+    if (auto* box = dynamic_cast<VbTextBox*>(o); box && box->editorOnDemand()) return new BoxWithoutEditorAccessible(box);
+    return nullptr;
+}
+
+static void InstallDrawnAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(DrawnAccessibility);
+        return true;
+    }();
+    (void)installed;
+}
+
 VbDrawnLabel::VbDrawnLabel(Form* form, QWidget* container) : VbControl(form, ControlKind::Label, nullptr, container)
 {
     m_back = QColor(0xF0, 0xF0, 0xF0);
@@ -410,6 +520,10 @@ void VbDrawnLabel::setCaption(const QString& c)
     m_hasHidden = shown.contains(QChar(kHiddenCharacter));
     m_text = m_hasHidden ? MeasuredText(shown) : shown;
     drawnChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void VbDrawnLabel::setAlignment(int a)
@@ -534,6 +648,7 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine, bool editor
         setFocusProxy(m_multi);
     } else if (editorOnDemand) {
         m_onDemand = true;
+        InstallDrawnAccessibility();
         // The box stands in the focus order for its editor, and shows its pointer.
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_InputMethodEnabled);

@@ -114,6 +114,7 @@ protected:
 
 private:
     friend class DrawnLabelLayer;
+    friend class DrawnLabelAccessible;
     DrawnLabelLayer* m_layer = nullptr;
     QString m_caption, m_text;
     int m_alignment = 0, m_backStyle = 1;

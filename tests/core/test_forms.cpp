@@ -5,6 +5,7 @@
 #include "core/runtime/VbError.h"
 #include "core/runtime/Conversions.h"
 #include <QTest>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
@@ -1127,6 +1128,57 @@ TEST_F(FormsTest, ADrawnLabelLooksExactlyAsALabel)
     EXPECT_EQ(f.childAt(onWord), nullptr);
     QTest::mouseClick(&f, Qt::LeftButton, {}, onWord);
     EXPECT_EQ(f.presses, 1);
+}
+
+// A screen reader finds the words a window draws as it finds label widgets: each shown
+// label a static text with its words at its place, in the order drawn, none once hidden;
+// a box still without its editor is an editable text holding the box's text.
+TEST_F(FormsTest, AScreenReaderFindsDrawnWordsAndBoxesWithoutEditors)
+{
+    auto& f = Host().show<frmDrawnLabels>();
+    f.Label1(0).setCaption(QStringLiteral("Buenos"));
+    f.Label2(0).setCaption(QStringLiteral("Buenos"));
+    VbDrawnLabel& second = f.Label2.Load(1);
+    second.setCaption(QStringLiteral("d\u00edas"));
+    second.Move(frmDrawnLabels::kRight + 1500, 0, 900, 330);
+    second.setVisible(true);
+    QCoreApplication::processEvents();
+    auto* layer = f.findChild<QWidget*>(QStringLiteral("DrawnLabelLayer"));
+    ASSERT_NE(layer, nullptr);
+    QAccessibleInterface* words = QAccessible::queryAccessibleInterface(layer);
+    ASSERT_NE(words, nullptr);
+    ASSERT_EQ(words->childCount(), 2);
+    QAccessibleInterface* widgetLabel = QAccessible::queryAccessibleInterface(f.Label1(0).widget());
+    ASSERT_NE(widgetLabel, nullptr);
+    const QString names[] = {QStringLiteral("Buenos"), QStringLiteral("d\u00edas")};
+    const VbDrawnLabel* drawn[] = {&f.Label2(0), &second};
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* word = words->child(i);
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->role(), widgetLabel->role());
+        EXPECT_EQ(word->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(word->rect(), QRect(layer->mapToGlobal(drawn[i]->pixelRect().topLeft()), drawn[i]->pixelRect().size()));
+        EXPECT_EQ(word->parent(), words);
+        EXPECT_EQ(words->indexOfChild(word), i);
+        const QPoint middle = word->rect().center();
+        EXPECT_EQ(words->childAt(middle.x(), middle.y()), word);
+    }
+    EXPECT_EQ(words->child(0)->text(QAccessible::Name), widgetLabel->text(QAccessible::Name));
+    // Hidden, it is no longer found; a new caption is read as it is.
+    f.Label2(0).setVisible(false);
+    ASSERT_EQ(words->childCount(), 1);
+    second.setCaption(QStringLiteral("tardes"));
+    EXPECT_EQ(words->child(0)->text(QAccessible::Name), QStringLiteral("tardes"));
+
+    auto& boxes = Host().show<frmBoxesOnDemand>();
+    VbTextBox& box = boxes.Text2(0);
+    box.setText(QStringLiteral("hola"));
+    ASSERT_FALSE(box.hasEditor());
+    QAccessibleInterface* gap = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(gap->role(), QAccessible::EditableText);
+    EXPECT_EQ(gap->text(QAccessible::Value), QStringLiteral("hola"));
+    EXPECT_TRUE(gap->state().editable);
 }
 
 // A box making its editor on demand looks exactly as a box with its editor through every
