@@ -171,11 +171,16 @@ void VbControl::applyGeometry()
     }
     if (m_kind == ControlKind::Line)
         return;
+    m_self->setGeometry(pixelPlace());
+}
+
+QRect VbControl::pixelPlace() const
+{
     const int x = TwipsToPixels(m_left);
     const int y = TwipsToPixels(m_top);
     const int r = TwipsToPixels(m_left + m_width);
     const int b = TwipsToPixels(m_top + m_height);
-    m_self->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
+    return QRect(x, y, std::max(0, r - x), std::max(0, b - y));
 }
 
 bool VbControl::Visible() const { return m_self ? !m_self->isHidden() : m_drawnShown; }

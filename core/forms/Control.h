@@ -106,6 +106,8 @@ public:
 
     // Re-applies the stored geometry to the widget (after the container changed).
     void applyGeometry();
+    // Its place in pixels of its container, from its stored twips.
+    QRect pixelPlace() const;
     // Where the control stands: its widget's parent, or for a control drawn by its
     // container, that container.
     QWidget* placeWidget() const;

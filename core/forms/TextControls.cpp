@@ -114,11 +114,17 @@ void VbLabel::FitOneLine(double maxWidth, double floorPoints)
     if (m_autoSize) autoSizeNow();
 }
 
+// A control's Alignment (0 left, 1 right, 2 centre) as Qt's.
+static Qt::Alignment HorizontalAlignment(int a)
+{
+    return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
 void VbLabel::setAlignment(int a)
 {
     m_alignment = a;
     Qt::Alignment al = m_middle ? Qt::AlignVCenter : Qt::AlignTop;
-    al |= a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    al |= HorizontalAlignment(a);
     QLabel::setAlignment(al);
 }
 
@@ -560,13 +566,7 @@ void VbDrawnLabel::copyFrom(const VbControl& other)
     }
 }
 
-QRect VbDrawnLabel::pixelRect() const
-{
-    // As a widget is placed (see VbControl::applyGeometry).
-    const int x = TwipsToPixels(m_left), y = TwipsToPixels(m_top);
-    const int r = TwipsToPixels(m_left + m_width), b = TwipsToPixels(m_top + m_height);
-    return QRect(x, y, std::max(0, r - x), std::max(0, b - y));
-}
+QRect VbDrawnLabel::pixelRect() const { return pixelPlace(); }
 
 void VbDrawnLabel::drawnChanged()
 {
@@ -605,7 +605,7 @@ void VbDrawnLabel::draw(QPainter& p) const
     if (!m_text.isEmpty()) {
         const QFont font = m_drawnFont.resolve(m_layer->font());
         const Qt::Alignment align =
-            Qt::AlignTop | (m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+            Qt::AlignTop | HorizontalAlignment(m_alignment);
         if (m_hasHidden) {
             DrawWithHiddenPlaces(p, r, font, m_fore, m_text, HiddenPlaces(ShownCaption(m_caption)), align, false);
         } else {
@@ -700,7 +700,7 @@ QLineEdit* VbTextBox::makeLine()
     m_line->setFocusPolicy(Qt::ClickFocus);
     m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
     m_line->setReadOnly(m_locked);
-    m_line->setAlignment(m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    m_line->setAlignment(HorizontalAlignment(m_alignment));
     m_line->setFrame(m_borderStyle != 0);
     if (m_backGiven || m_foreGiven) {
         QPalette pal = m_line->palette();
@@ -832,7 +832,7 @@ void VbTextBox::setLocked(bool l)
 void VbTextBox::setAlignment(int a)
 {
     m_alignment = a;
-    const Qt::Alignment al = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment al = HorizontalAlignment(a);
     if (m_line) {
         m_line->setAlignment(al);
         return;
