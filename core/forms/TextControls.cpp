@@ -1001,6 +1001,32 @@ void VbTextBox::copyFrom(const VbControl& other)
     }
 }
 
+// The palette an editor given these colours would have: the box's palette with its base and
+// text colours. The boxes of a window share theirs, so the last one made is kept.
+static QPalette EditorPalette(const QPalette& boxPalette, const QColor* base, const QColor* text)
+{
+    static struct {
+        QPalette from, made;
+        QColor base, text;
+        bool hasBase = false, hasText = false, valid = false;
+    } last;
+    if (last.valid && last.from.cacheKey() == boxPalette.cacheKey()
+        && last.from.currentColorGroup() == boxPalette.currentColorGroup() && last.hasBase == (base != nullptr)
+        && last.hasText == (text != nullptr) && (!base || last.base == *base) && (!text || last.text == *text))
+        return last.made;
+    QPalette pal = boxPalette;
+    if (base) pal.setColor(QPalette::Base, *base);
+    if (text) pal.setColor(QPalette::Text, *text);
+    last.from = boxPalette;
+    last.made = pal;
+    last.hasBase = base != nullptr;
+    last.hasText = text != nullptr;
+    last.base = base ? *base : QColor();
+    last.text = text ? *text : QColor();
+    last.valid = true;
+    return pal;
+}
+
 // Drawn as its editor draws itself unfocused: the panel in the base colour (and the frame,
 // if it has one), then the text from the left (or as aligned), centred in the height, its
 // end in view when it is longer than the box.
@@ -1011,9 +1037,7 @@ void VbTextBox::paintEvent(QPaintEvent*)
     // The editor's own margins around its text.
     constexpr int kHorizontalMargin = 2;
     QPainter p(this);
-    QPalette pal = palette();
-    if (m_backGiven) pal.setColor(QPalette::Base, m_back);
-    if (m_foreGiven) pal.setColor(QPalette::Text, m_fore);
+    const QPalette pal = EditorPalette(palette(), m_backGiven ? &m_back : nullptr, m_foreGiven ? &m_fore : nullptr);
     QStyleOptionFrame panel;
     panel.initFrom(this);
     panel.palette = pal;
