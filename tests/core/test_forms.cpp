@@ -1203,6 +1203,16 @@ TEST_F(FormsTest, DrawnLabelsAndBoxesOfMixedLooksDrawnTogetherLookAsTheirTwins)
         {10, false, false, QColor(0x1E, 0x2A, 0x3A), Qt::white, 0, "c"},
     };
     const int n = static_cast<int>(std::size(looks));
+    // The look of row i.
+    const auto give = [](VbControl& c, const Look& l, int i) {
+        c.setFontSize(l.size);
+        c.setFontBold(l.bold);
+        c.setFontUnderline(l.underline);
+        c.setForeColor(l.fore);
+        c.setBackColor(l.back);
+        c.Move(c.Left(), 330.0 * i, 1500, 330);
+        c.setVisible(true);
+    };
     const QRect area(0, 0, TwipsToPixels(1800), TwipsToPixels(330.0 * (n + 1)));
     {
         auto& f = Host().show<frmDrawnLabels>();
@@ -1214,15 +1224,8 @@ TEST_F(FormsTest, DrawnLabelsAndBoxesOfMixedLooksDrawnTogetherLookAsTheirTwins)
             VbDrawnLabel& drawn = f.Label2.Load(i);
             label.setCaption(QString::fromUtf8(l.text));
             drawn.setCaption(QString::fromUtf8(l.text));
-            for (VbControl* c : {static_cast<VbControl*>(&label), static_cast<VbControl*>(&drawn)}) {
-                c->setFontSize(l.size);
-                c->setFontBold(l.bold);
-                c->setFontUnderline(l.underline);
-                c->setForeColor(l.fore);
-                c->setBackColor(l.back);
-                c->Move(c->Left(), 330.0 * i, 1500, 330);
-                c->setVisible(true);
-            }
+            for (VbControl* c : {static_cast<VbControl*>(&label), static_cast<VbControl*>(&drawn)})
+                give(*c, l, i);
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(f.grab(area).toImage(), f.grab(area.translated(TwipsToPixels(frmDrawnLabels::kRight), 0)).toImage())
@@ -1237,15 +1240,9 @@ TEST_F(FormsTest, DrawnLabelsAndBoxesOfMixedLooksDrawnTogetherLookAsTheirTwins)
         VbTextBox& made = f.Text1.Load(i);
         VbTextBox& onDemand = f.Text2.Load(i);
         for (VbTextBox* b : {&made, &onDemand}) {
-            b->setFontSize(l.size);
-            b->setFontBold(l.bold);
-            b->setFontUnderline(l.underline);
-            b->setForeColor(l.fore);
-            b->setBackColor(l.back);
             b->setBorderStyle(l.frame);
             b->setText(QString::fromUtf8(l.text));
-            b->Move(b->Left(), 330.0 * i, 1500, 330);
-            b->setVisible(true);
+            give(*b, l, i);
         }
         ASSERT_FALSE(onDemand.hasEditor());
     }
