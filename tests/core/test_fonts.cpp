@@ -200,6 +200,11 @@ TEST(TextMeasurerTest, MeasuresLinesInTwips)
     EXPECT_EQ(m.TextWidth(QStringLiteral("Hello world\rHi"), plain), w);
     EXPECT_EQ(m.TextHeight(QStringLiteral("a\r\nb\rc"), plain), 3 * m.TextHeight(QStringLiteral("a"), plain));
     EXPECT_EQ(m.TextHeight(QString(), plain), m.TextHeight(QStringLiteral("a"), plain));
+    // Every kind of line end, empty lines and a last one: as many lines as TextLines gives.
+    for (const QString& text : {QStringLiteral("a\n\r\nb"), QStringLiteral("\r\r"), QStringLiteral("a\n"),
+                                QStringLiteral("\r\n\r\n"), QStringLiteral("a\n\rb\r\n")})
+        EXPECT_EQ(m.TextHeight(text, plain), TextLines(text).size() * m.TextHeight(QStringLiteral("a"), plain))
+            << text.toStdString();
     EXPECT_EQ(FontPixelSize(9), 12);
     EXPECT_EQ(FontPixelSize(9.75), 13);
     EXPECT_EQ(FontPixelSize(0.2), 1);

@@ -29,24 +29,37 @@ public:
 
     double TextHeight(const QString& text, const MeasureFont& font) const override
     {
-        return static_cast<double>(TextLines(text).size()) * metrics(font).height() * 15.0;
+        // The lines counted as TextLines splits them, without making them.
+        qsizetype lines = 1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\r') {
+                ++lines;
+                if (i + 1 < text.size() && text[i + 1] == u'\n')
+                    ++i;
+            } else if (text[i] == u'\n') {
+                ++lines;
+            }
+        }
+        return static_cast<double>(lines) * fonted(font).height * 15.0;
     }
 
 private:
     static constexpr qsizetype kKeptWidths = 20000;
     struct Fonted {
         QFontMetrics metrics;
+        int height;                   // a line's height in pixels
         QHash<QString, int> widths;   // widest line in pixels, by text
     };
     Fonted& fonted(const MeasureFont& font) const
     {
         const auto key = std::make_tuple(FontPixelSize(font.points), font.bold, font.italic);
         auto it = m_cache.find(key);
-        if (it == m_cache.end())
-            it = m_cache.emplace(key, Fonted{QFontMetrics(MeasuringFont(font)), {}}).first;
+        if (it == m_cache.end()) {
+            const QFontMetrics metrics(MeasuringFont(font));
+            it = m_cache.emplace(key, Fonted{metrics, metrics.height(), {}}).first;
+        }
         return it->second;
     }
-    const QFontMetrics& metrics(const MeasureFont& font) const { return fonted(font).metrics; }
     mutable std::map<std::tuple<int, bool, bool>, Fonted> m_cache;
 };
 
