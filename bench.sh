@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures how fast the player starts and opens a lesson, how much memory it holds and
 # what it costs while it waits, beside an empty Qt Widgets window measured in the same
-# run, and how fast the slowest activities open from their tile beside a one-label window
-# opened by the same click, and prints a table of medians and ratios. Not a test: nothing here passes or
+# run (and, for the start's CPU, the same window holding one word), and how fast the
+# slowest activities open from their tile beside a one-label window opened by the same
+# click, and prints a table of medians and ratios. Not a test: nothing here passes or
 # fails. Run it after ./test.sh (it builds the optimised program in build-release/). A
 # measure that fails prints "failed:" and why in its cell.
 #
@@ -120,6 +121,7 @@ after_splash() {
 probe_run --maps 2 --settle 2000 -- "$player" >/dev/null
 probe_run --maps 2 --settle 200 -- "$player" "$big16" >/dev/null
 probe_run --maps 1 -- "$empty" >/dev/null
+probe_run --maps 1 -- "$empty" --word >/dev/null
 
 for i in $(seq 1 "$runs"); do
   line="$(probe_run --maps 1 --settle 1000 -- "$empty")"
@@ -127,6 +129,10 @@ for i in $(seq 1 "$runs"); do
   record ref_hwm "$(cell hwm_kb "$line")"
 
   record ref_cpu "$(cell cpu1 "$line")"
+
+  # The least a window with words costs: the empty window holding one word.
+  line="$(probe_run --maps 1 --settle 200 -- "$empty" --word)"
+  record word_cpu "$(cell cpu1 "$line")"
 
   line="$(probe_run --maps 2 --settle 1000 -- "$player")"
   record splash "$(cell map1 "$line")"
@@ -211,6 +217,7 @@ row "Measure" "Player" "Reference" "Ratio" "Target"
 row "---" "---:" "---:" "---:" "---:"
 row "Start to splash on screen (ms)" "$(median splash)" "$ref (empty window)" "$(ratio "$(median splash)" "$ref")" "≤ 1.3"
 row "CPU from start to the front page drawn (ms)" "$(median front_cpu)" "$(median ref_cpu) (empty window, start to drawn)" "$(ratio "$(median front_cpu)" "$(median ref_cpu)")" "≤ 1.4"
+row "CPU from start to the front page drawn, beside a window with one word (ms)" "$(median front_cpu)" "$(median word_cpu) (the empty window holding one word: $(ratio "$(median word_cpu)" "$(median ref_cpu)") × the empty window)" "$(ratio "$(median front_cpu)" "$(median word_cpu)")" "-"
 for n in 16 410; do
   base="$(sum "$(median "cp$n")" "$front")"
   row "Open $n-pair package, first time (ms)" "$(median "open$n")" "$base (cp $(median "cp$n") + front page)" "$(ratio "$(median "open$n")" "$base")" "≤ 1.3"

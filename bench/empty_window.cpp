@@ -8,7 +8,14 @@
 //                             helper threads; the idle rows measure it to tell Qt's own
 //                             housekeeping (the cache's, the helpers' ending) from the
 //                             player's.
+//   qv-bench-empty --word     the same window holding one label of one word, measured
+//                             before the window shows (as any window sized to its words
+//                             is): the least a window with text costs, Qt's font list
+//                             and the system's font configuration read once, one font
+//                             set up. The start rows set it beside the player, whose
+//                             windows show words from the splash on.
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
@@ -36,13 +43,18 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool drawn = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--drawn");
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool drawn = mode == QLatin1String("--drawn");
     QWidget window;
     window.setWindowTitle(QStringLiteral("Empty window"));
     window.resize(800, 600);
     if (drawn) {
         (new Shape(&window))->setGeometry(40, 40, 600, 500);
         (new QPushButton(QStringLiteral("Return"), &window))->setGeometry(560, 480, 160, 60);
+    }
+    if (mode == QLatin1String("--word")) {
+        auto* word = new QLabel(QStringLiteral("Return"), &window);
+        word->setGeometry(QRect(QPoint(40, 40), word->sizeHint()));
     }
     window.show();
     return app.exec();
