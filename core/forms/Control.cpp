@@ -346,11 +346,19 @@ void VbControl::copyFrom(const VbControl& o)
         m_drawnEnabled = o.Enabled();
     }
     if (m_self && o.m_self) {
-        m_self->setFont(o.m_self->font());
-        m_self->setToolTip(o.m_self->toolTip());
+        // What the new control has already (from its own making) is not set again.
+        const QFont& font = o.m_self->font();
+        if (!(m_self->font() == font) || m_self->font().resolveMask() != font.resolveMask())
+            m_self->setFont(font);
+        if (m_self->toolTip() != o.m_self->toolTip())
+            m_self->setToolTip(o.m_self->toolTip());
         m_self->setEnabled(o.m_self->isEnabled());
-        if (o.m_self->testAttribute(Qt::WA_SetCursor))
-            m_self->setCursor(o.m_self->cursor());
+        if (o.m_self->testAttribute(Qt::WA_SetCursor)) {
+            const QCursor cursor = o.m_self->cursor();
+            if (!m_self->testAttribute(Qt::WA_SetCursor) || cursor.shape() == Qt::BitmapCursor
+                || m_self->cursor().shape() != cursor.shape())
+                m_self->setCursor(cursor);
+        }
     }
     m_fontSize = o.m_fontSize;
     applyFont();

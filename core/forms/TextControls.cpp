@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -349,6 +351,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(container->rect());
         container->installEventFilter(this);
+        Layers().insert(container, this);
         show();
     }
     // The labels go with their container (they are the layer's children): none draws
@@ -357,11 +360,16 @@ public:
     {
         for (VbDrawnLabel* label : m_labels)
             label->m_layer = nullptr;
+        const auto it = Layers().constFind(m_container);
+        if (it != Layers().cend() && *it == this)
+            Layers().erase(it);
     }
     // The container's layer, made when it has none.
     static DrawnLabelLayer* of(QWidget* container, Form* form)
     {
-        if (auto* layer = container->findChild<DrawnLabelLayer*>(QStringLiteral("DrawnLabelLayer"), Qt::FindDirectChildrenOnly))
+        // Found at once, not by a search through the container's children (a window
+        // makes hundreds of labels, and each asks).
+        if (DrawnLabelLayer* layer = Layers().value(container))
             return layer;
         auto* layer = new DrawnLabelLayer(container);
         // It lies beneath the container's buttons and boxes, as labels do.
@@ -403,7 +411,14 @@ protected:
     }
 
 private:
+    // Every container's layer (a layer lives as long as its container: it is its child).
+    static QHash<const QWidget*, DrawnLabelLayer*>& Layers()
+    {
+        static QHash<const QWidget*, DrawnLabelLayer*> layers;
+        return layers;
+    }
     std::vector<VbDrawnLabel*> m_labels;
+    const QWidget* m_container = parentWidget();
 };
 
 // What a screen reader finds: each drawn label shown is a static text of its layer, with
@@ -613,7 +628,9 @@ void VbDrawnLabel::draw(QPainter& p) const
             // A text written right to left stands against the other side.
             const bool rtl = m_text.isRightToLeft();
             const Qt::Alignment shown = QStyle::visualAlignment(rtl ? Qt::RightToLeft : Qt::LeftToRight, align);
-            p.setFont(font);
+            // Labels one after another mostly share their font: the painter keeps it.
+            if (!(p.font() == font))
+                p.setFont(font);
             p.setPen(m_fore);
             p.drawText(r, int(shown) | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight), m_text);
         }
@@ -673,25 +690,62 @@ VbTextBox* VbTextBox::LoadedLike(Form* form, const VbTextBox& first)
     return new VbTextBox(form, first.placeWidget(), false, first.m_onDemand);
 }
 
-// The height a one-line editor of this font takes at most (as a row of a layout).
-static int LineEditorHeight(const QFont& font, bool frame)
-{
-    // Measured once for each font and frame by an editor made for it and never shown.
-    static QHash<QString, int> heights;
-    const QString key = font.key() + (frame ? u'1' : u'0');
-    if (const auto it = heights.constFind(key); it != heights.cend())
-        return *it;
-    QLineEdit measure;
-    measure.setFont(font);
-    measure.setFrame(frame);
-    if (heights.size() >= 256)
-        heights.clear();
-    return *heights.insert(key, measure.sizeHint().height());
-}
+namespace {
+
+// What a box without its editor needs of a font to draw itself as its editor: the height
+// a one-line editor of the font takes at most (as a row of a layout), with a frame and
+// without, and the height of the glyphs of each text drawn in it. Kept for the last few
+// fonts (a window of boxes has a font or two per line), found by comparing fonts rather
+// than by their names, which take longer to write than the lookup saves.
+class BoxFontFacts {
+public:
+    static BoxFontFacts& of(const QFont& font)
+    {
+        static std::vector<std::unique_ptr<BoxFontFacts>> known;
+        for (const auto& facts : known)
+            if (facts->m_font == font && facts->m_font.resolveMask() == font.resolveMask())
+                return *facts;
+        if (known.size() >= 32)
+            known.clear();
+        known.push_back(std::unique_ptr<BoxFontFacts>(new BoxFontFacts(font)));
+        return *known.back();
+    }
+    // Measured once for each frame by an editor made for it and never shown.
+    int editorHeight(bool frame)
+    {
+        int& h = m_editorHeight[frame ? 1 : 0];
+        if (h < 0) {
+            QLineEdit measure;
+            measure.setFont(m_font);
+            measure.setFrame(frame);
+            h = measure.sizeHint().height();
+        }
+        return h;
+    }
+    const QFontMetrics& metrics() const { return m_metrics; }
+    // The height of the text's glyphs (as the editor measures it to centre its text).
+    int glyphHeight(const QString& text)
+    {
+        if (const auto it = m_glyphHeights.constFind(text); it != m_glyphHeights.cend())
+            return *it;
+        if (m_glyphHeights.size() >= 512)
+            m_glyphHeights.clear();
+        return *m_glyphHeights.insert(text, m_metrics.boundingRect(text).height());
+    }
+
+private:
+    explicit BoxFontFacts(const QFont& font) : m_font(font), m_metrics(font) {}
+    QFont m_font;
+    QFontMetrics m_metrics;
+    int m_editorHeight[2] = {-1, -1};
+    QHash<QString, int> m_glyphHeights;
+};
+
+} // namespace
 
 QRect VbTextBox::editorPlace() const
 {
-    const int h = std::min(height(), LineEditorHeight(font(), m_borderStyle != 0));
+    const int h = std::min(height(), BoxFontFacts::of(font()).editorHeight(m_borderStyle != 0));
     return QRect(0, (height() - h) / 2, width(), h);
 }
 
@@ -955,6 +1009,32 @@ void VbTextBox::copyFrom(const VbControl& other)
     }
 }
 
+// The palette an editor given these colours would have: the box's palette with its base and
+// text colours. The boxes of a window share theirs, so the last one made is kept.
+static QPalette EditorPalette(const QPalette& boxPalette, const QColor* base, const QColor* text)
+{
+    static struct {
+        QPalette from, made;
+        QColor base, text;
+        bool hasBase = false, hasText = false, valid = false;
+    } last;
+    if (last.valid && last.from.cacheKey() == boxPalette.cacheKey()
+        && last.from.currentColorGroup() == boxPalette.currentColorGroup() && last.hasBase == (base != nullptr)
+        && last.hasText == (text != nullptr) && (!base || last.base == *base) && (!text || last.text == *text))
+        return last.made;
+    QPalette pal = boxPalette;
+    if (base) pal.setColor(QPalette::Base, *base);
+    if (text) pal.setColor(QPalette::Text, *text);
+    last.from = boxPalette;
+    last.made = pal;
+    last.hasBase = base != nullptr;
+    last.hasText = text != nullptr;
+    last.base = base ? *base : QColor();
+    last.text = text ? *text : QColor();
+    last.valid = true;
+    return pal;
+}
+
 // Drawn as its editor draws itself unfocused: the panel in the base colour (and the frame,
 // if it has one), then the text from the left (or as aligned), centred in the height, its
 // end in view when it is longer than the box.
@@ -965,9 +1045,7 @@ void VbTextBox::paintEvent(QPaintEvent*)
     // The editor's own margins around its text.
     constexpr int kHorizontalMargin = 2;
     QPainter p(this);
-    QPalette pal = palette();
-    if (m_backGiven) pal.setColor(QPalette::Base, m_back);
-    if (m_foreGiven) pal.setColor(QPalette::Text, m_fore);
+    const QPalette pal = EditorPalette(palette(), m_backGiven ? &m_back : nullptr, m_foreGiven ? &m_fore : nullptr);
     QStyleOptionFrame panel;
     panel.initFrom(this);
     panel.palette = pal;
@@ -987,7 +1065,8 @@ void VbTextBox::paintEvent(QPaintEvent*)
         if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
             || c == QChar::ObjectReplacementCharacter)
             c = QChar(0x20);
-    const QFontMetrics fm(font());
+    BoxFontFacts& facts = BoxFontFacts::of(font());
+    const QFontMetrics& fm = facts.metrics();
     QTextLayout layout(shown, font());
     QTextOption option = layout.textOption();
     option.setTextDirection(Qt::LeftToRight);
@@ -998,7 +1077,7 @@ void VbTextBox::paintEvent(QPaintEvent*)
     const QTextLine text = layout.createLine();
     layout.endLayout();
 
-    const int fmHeight = std::max(fm.boundingRect(shown).height(), fm.height());
+    const int fmHeight = std::max(facts.glyphHeight(shown), fm.height());
     const int top = r.y() + (r.height() - fmHeight + 1) / 2;
     const QRect lineRect(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, fmHeight);
     const int caretX = qRound(text.cursorToX(static_cast<int>(shown.size())));

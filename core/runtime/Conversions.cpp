@@ -140,6 +140,26 @@ QString NumberText(double x)
     return s;
 }
 
+void AppendNumberText(QString& out, double x)
+{
+    if (x == std::trunc(x) && std::fabs(x) < 1e15) {
+        // The digits written from the back into a buffer, the sign in front.
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* p = end;
+        unsigned long long v = static_cast<unsigned long long>(std::fabs(x));
+        do {
+            *--p = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (x < 0)
+            *--p = '-';
+        out.append(QLatin1StringView(p, end - p));
+        return;
+    }
+    out.append(NumberText(x));
+}
+
 int TwipsToPixels(double twips) { return static_cast<int>(RoundHalfEven(twips / 15.0)); }
 
 } // namespace qv

@@ -34,6 +34,8 @@ double CDblStrict(const QString& text);
 // Locale-free number writer: whole numbers without a point, others with up to 15
 // significant digits and a point (".5" style kept for values between -1 and 1).
 QString NumberText(double x);
+// Appends NumberText(x) to `out` (a whole number without a text of its own).
+void AppendNumberText(QString& out, double x);
 
 // Pixel of a twip value at 15 twips a pixel, halves to even.
 int TwipsToPixels(double twips);

@@ -28,19 +28,28 @@ LoadedLine LoadLine(const GapDialogueGame& game, int k, double baseSize, const M
     LoadedLine out;
     const int n = game.wordCount(k);
     out.fontSize = baseSize;
+    // The texts measured, made once for every size tried.
+    const QString lead = game.slot(k, 0);
+    std::vector<QString> words(static_cast<size_t>(n + 1)), labels(static_cast<size_t>(n + 1));
+    for (int w = 1; w <= n; ++w) {
+        if (game.isOpen(k, w))
+            words[static_cast<size_t>(w)] = game.word(k, w);
+        labels[static_cast<size_t>(w)] = game.labelText(k, w);
+    }
     for (;;) {
         const double f = out.fontSize;
         out.boxWidths.assign(static_cast<size_t>(n + 1), 0);
         double pen = kLineStart;
         for (int w = 1; w <= n; ++w) {
+            const auto i = static_cast<size_t>(w);
             if (game.isOpen(k, w)) {
                 if (w == 1)
-                    pen += width(game.slot(k, 0), f);
-                const double box = width(game.word(k, w), f) + 100;
-                out.boxWidths[static_cast<size_t>(w)] = box;
+                    pen += width(lead, f);
+                const double box = width(words[i], f) + 100;
+                out.boxWidths[i] = box;
                 pen += 30 + box + 30;
             }
-            pen += width(game.labelText(k, w), f);
+            pen += width(labels[i], f);
         }
         if (pen <= kLineLimit || f - 1 < kSmallestLineFont)
             return out;
@@ -54,6 +63,10 @@ LinePlaces PlaceLine(const GapDialogueGame& game, int k, double fontSize, double
     const int n = game.wordCount(k);
     LinePlaces p;
     p.fontSize = fontSize;
+    const QString lead = game.slot(k, 0);
+    std::vector<QString> labels(static_cast<size_t>(n + 1));
+    for (int w = 1; w <= n; ++w)
+        labels[static_cast<size_t>(w)] = game.labelText(k, w);
     // One pass at the size in force; with wrap, a word (with its gap) that would end past
     // the limit starts a row of its own below, unless it is a row's first.
     const auto place = [&](bool wrap) {
@@ -65,13 +78,13 @@ LinePlaces PlaceLine(const GapDialogueGame& game, int k, double fontSize, double
         p.rows = 1;
         p.leadShown = game.leadShown(k);
         p.leadLeft = start;
-        p.leadWidth = p.leadShown ? width(game.slot(k, 0), f) : 0;
-        double pen = start + (p.leadShown && !game.slot(k, 0).isEmpty() ? p.leadWidth : 0);
+        p.leadWidth = p.leadShown ? width(lead, f) : 0;
+        double pen = start + (p.leadShown && !lead.isEmpty() ? p.leadWidth : 0);
         for (int w = 1; w <= n; ++w) {
             const auto i = static_cast<size_t>(w);
             const bool open = game.isOpen(k, w);
             const double box = open && i < boxWidths.size() ? boxWidths[i] : 0;
-            p.labelWidth[i] = width(game.labelText(k, w), f);
+            p.labelWidth[i] = width(labels[i], f);
             if (wrap && w > 1 && pen > start && pen + box + p.labelWidth[i] > limit) {
                 pen = start;
                 ++p.rows;

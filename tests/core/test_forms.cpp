@@ -1255,6 +1255,78 @@ TEST_F(FormsTest, AScreenReaderFindsDrawnWordsAndBoxesWithoutEditors)
     EXPECT_TRUE(gap->state().editable);
 }
 
+// Words and boxes of several fonts, colours and frames drawn in one pass, one after the
+// other (as a window of many lines draws them), each look exactly as its twin made as a
+// widget: what one draws never carries over into the next.
+TEST_F(FormsTest, DrawnLabelsAndBoxesOfMixedLooksDrawnTogetherLookAsTheirTwins)
+{
+    struct Look {
+        double size;
+        bool bold, underline;
+        QColor fore, back;
+        int frame;
+        const char* text;
+    };
+    const Look looks[] = {
+        {10, false, false, QColor(0x1E, 0x2A, 0x3A), Qt::white, 0, "c"},
+        {14, true, false, QColor(0xC0, 0, 0), QColor(0xFF, 0xF0, 0xC0), 1, "¿Qué"},
+        {10, false, true, QColor(0x1E, 0x2A, 0x3A), Qt::white, 0, "Ágj"},
+        {8, false, false, Qt::black, QColor(0xE0, 0xE0, 0xFF), 1, "d"},
+        {10, false, false, QColor(0x1E, 0x2A, 0x3A), Qt::white, 0, ""},
+        {14, true, true, QColor(0, 0x60, 0), Qt::white, 0, "gracias"},
+        {10, false, false, QColor(0x1E, 0x2A, 0x3A), Qt::white, 0, "c"},
+    };
+    const int n = static_cast<int>(std::size(looks));
+    // The look of row i.
+    const auto give = [](VbControl& c, const Look& l, int i) {
+        c.setFontSize(l.size);
+        c.setFontBold(l.bold);
+        c.setFontUnderline(l.underline);
+        c.setForeColor(l.fore);
+        c.setBackColor(l.back);
+        c.Move(c.Left(), 330.0 * i, 1500, 330);
+        c.setVisible(true);
+    };
+    const QRect area(0, 0, TwipsToPixels(1800), TwipsToPixels(330.0 * (n + 1)));
+    {
+        auto& f = Host().show<frmDrawnLabels>();
+        f.Label1(0).setVisible(false);
+        f.Label2(0).setVisible(false);
+        for (int i = 1; i <= n; ++i) {
+            const Look& l = looks[i - 1];
+            VbLabel& label = f.Label1.Load(i);
+            VbDrawnLabel& drawn = f.Label2.Load(i);
+            label.setCaption(QString::fromUtf8(l.text));
+            drawn.setCaption(QString::fromUtf8(l.text));
+            for (VbControl* c : {static_cast<VbControl*>(&label), static_cast<VbControl*>(&drawn)})
+                give(*c, l, i);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.grab(area).toImage(), f.grab(area.translated(TwipsToPixels(frmDrawnLabels::kRight), 0)).toImage())
+            << "the labels";
+        Host().unload(f);
+    }
+    auto& f = Host().show<frmBoxesOnDemand>();
+    f.Text1(0).setVisible(false);
+    f.Text2(0).setVisible(false);
+    for (int i = 1; i <= n; ++i) {
+        const Look& l = looks[i - 1];
+        VbTextBox& made = f.Text1.Load(i);
+        VbTextBox& onDemand = f.Text2.Load(i);
+        for (VbTextBox* b : {&made, &onDemand}) {
+            b->setBorderStyle(l.frame);
+            b->setText(QString::fromUtf8(l.text));
+            give(*b, l, i);
+        }
+        ASSERT_FALSE(onDemand.hasEditor());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.grab(area).toImage(), f.grab(area.translated(TwipsToPixels(frmBoxesOnDemand::kRight), 0)).toImage())
+        << "the boxes";
+    for (int i = 1; i <= n; ++i)
+        EXPECT_FALSE(f.Text2(i).hasEditor());
+}
+
 // A box making its editor on demand looks exactly as a box with its editor through every
 // property a window sets, on the member made and on members loaded from it; focused,
 // clicked or asked for its selection it has its editor, with the same text, caret and

@@ -7,6 +7,7 @@
 #include "core/runtime/CodePage.h"
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace qv;
 
@@ -122,6 +123,14 @@ TEST(Runtime, NumbersAreWrittenWithoutLocale)
     EXPECT_EQ(NumberText(-600), "-600");
     EXPECT_EQ(NumberText(0.5), ".5");
     EXPECT_EQ(NumberText(200.0 + 2.0 / 3.0), "200.666666666667");
+    // Appended to a text, each number reads as it does on its own.
+    for (const double x : {0.0, -0.0, 7.0, -7.0, 10.0, 120.0, -600.0, 9.75, 0.5, -0.5, 123456789012345.0,
+                           1e15, -1e16, 200.0 + 2.0 / 3.0, 1e-7, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        QString text = QStringLiteral("left");
+        AppendNumberText(text, x);
+        EXPECT_EQ(text, QStringLiteral("left") + NumberText(x)) << x;
+    }
     QLocale::setDefault(QLocale::c());
 }
 

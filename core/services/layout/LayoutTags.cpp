@@ -130,10 +130,18 @@ QString MakeBoxTag(const QString& ownTag, double left, double top, double width,
     QString t;
     t.reserve(64 + ownTag.size());
     t.append(kGen).append(OwnOrDefault(ownTag)).append(kVis).append(u'1');
-    t.append(kLeft).append(NumberText(left)).append(kTop).append(NumberText(top));
-    t.append(kWidth).append(NumberText(width)).append(kHeight).append(NumberText(height));
-    if (font)
-        t.append(kFont).append(NumberText(*font));
+    t.append(kLeft);
+    AppendNumberText(t, left);
+    t.append(kTop);
+    AppendNumberText(t, top);
+    t.append(kWidth);
+    AppendNumberText(t, width);
+    t.append(kHeight);
+    AppendNumberText(t, height);
+    if (font) {
+        t.append(kFont);
+        AppendNumberText(t, *font);
+    }
     return t;
 }
 
