@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -660,6 +661,12 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine, bool editor
         // Lines wrap at words, so there is never anything to scroll sideways to.
         m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lay->addWidget(m_multi);
+        // Each paragraph keeps the glyphs its layout shaped: drawing it does not shape it again.
+        QTextDocument* document = m_multi->document();
+        QObject::connect(document, &QTextDocument::contentsChange, m_multi, [document](int from, int, int added) {
+            for (QTextBlock b = document->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next())
+                b.layout()->setCacheEnabled(true);
+        });
         m_multi->installEventFilter(this);
         QObject::connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
         setFocusProxy(m_multi);
@@ -802,6 +809,7 @@ void VbTextBox::setText(const QString& t)
     else if (m_multi) {
         QString s = v;
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        placeEditorNow();
         m_multi->setPlainText(s);
     } else {
         // As the editor keeps it.
@@ -1084,6 +1092,20 @@ void VbTextBox::paintEvent(QPaintEvent*)
     const QPoint topLeft = lineRect.topLeft() - QPoint(scroll, qRound(text.ascent()) - fm.ascent());
     p.setPen(pal.text().color());
     layout.draw(&p, topLeft, {}, r);
+}
+
+void VbTextBox::placeEditorNow()
+{
+    if (isVisible()) return;
+    // The editor's place in the box, then the sizes the showing would send (the editor's
+    // and its viewport's), sent now while the text is still the old one.
+    layout()->activate();
+    for (QWidget* w : {static_cast<QWidget*>(m_multi), m_multi->viewport()}) {
+        if (!w->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resized(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &resized);
+    }
 }
 
 // A box without its editor makes it as it takes the focus and hands the focus on.

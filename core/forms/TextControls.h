@@ -199,6 +199,9 @@ private:
     // in the middle of the box's height.
     QRect editorPlace() const;
     void moveFocusOn(bool next);
+    // A multi-line editor of a window not shown yet takes its size now, so that its text
+    // is laid out once, at its width, and not again as the window shows.
+    void placeEditorNow();
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
     int m_maxLength = 0;

@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <optional>
 #include <span>
 
@@ -152,6 +154,30 @@ public:
         Text1(0).setFontSize(12);
         Text1(0).setVisible(true);
     }
+};
+
+// Two multi-line boxes side by side, alike but for when they get their text: the first
+// as the window loads (hidden), the second once it shows.
+class frmTextBoxes : public Form {
+    QV_FORM(frmTextBoxes)
+public:
+    static constexpr double kRight = 4800;
+    inline static QString text;
+    VbTextBox Text1{this, nullptr, true};
+    VbTextBox Text2{this, nullptr, true};
+    frmTextBoxes()
+    {
+        setScaleSize(9600, 4200);
+        setBackColor(Qt::white);
+        for (VbTextBox* box : {&Text1, &Text2}) {
+            box->Move(box == &Text1 ? 0 : kRight, 300, 4500, 3000);
+            box->setFontSize(18);
+            box->setForeColor(Qt::white);
+            box->setBackColor(QColor(0, 0, 0xA0));
+            box->setLocked(true);
+        }
+    }
+    void Form_Load() override { Text1.setText(text); }
 };
 
 // Counts the paints of the widgets it watches.
@@ -1034,6 +1060,54 @@ TEST_F(FormsTest, LabelsAndBoxesMadeByAHiddenLoadShowAsSet)
     // Colours set once the window shows take effect at once.
     f.Label1(1).setForeColor(Qt::black);
     EXPECT_EQ(f.Label1(1).palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// A multi-line box given its text while its window is still hidden lays it out before the
+// window shows (the text as wide as the box, once) and keeps the shapes of its letters
+// for drawing: it shows the same lines, scrolls as far and draws the same pixels as a
+// box given its text once shown, and as Qt's own text box in its place.
+TEST_F(FormsTest, AMultiLineBoxGivenItsTextHiddenShowsAsOneGivenItShown)
+{
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(30);
+    const QString cases[] = {
+        QStringLiteral("Todaslasma\u00F1anasmelevantoalassiete").repeated(40),
+        words,
+        QStringLiteral("one\r\ntwo\r\n\r\nthree ") + words.left(300),
+        QStringLiteral("short"),
+        QString(),
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        frmTextBoxes::text = text;
+        auto& f = Host().show<frmTextBoxes>();
+        f.Text2.setText(text);
+        QCoreApplication::processEvents();
+        auto* hidden = static_cast<QPlainTextEdit*>(f.Text1.editor());
+        auto* shown = static_cast<QPlainTextEdit*>(f.Text2.editor());
+        EXPECT_EQ(f.Text1.Text(), text);
+        EXPECT_EQ(hidden->document()->lineCount(), shown->document()->lineCount());
+        EXPECT_EQ(hidden->verticalScrollBar()->maximum(), shown->verticalScrollBar()->maximum());
+        const QRect left(hidden->mapTo(&f, QPoint(0, 0)), hidden->size());
+        const QRect right(shown->mapTo(&f, QPoint(0, 0)), shown->size());
+        ASSERT_EQ(left.translated(TwipsToPixels(frmTextBoxes::kRight), 0), right);
+        EXPECT_EQ(f.grab(left).toImage(), f.grab(right).toImage());
+
+        // Qt's own box, made as the window shows, in the same place, font and colours.
+        auto& plain = *new QPlainTextEdit(&f);
+        plain.setGeometry(left);
+        plain.setFont(hidden->font());
+        plain.setPalette(hidden->palette());
+        plain.setFrameStyle(hidden->frameStyle());
+        plain.setHorizontalScrollBarPolicy(hidden->horizontalScrollBarPolicy());
+        plain.setVerticalScrollBarPolicy(hidden->verticalScrollBarPolicy());
+        plain.setReadOnly(true);
+        plain.show();
+        plain.setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(plain.verticalScrollBar()->maximum(), hidden->verticalScrollBar()->maximum());
+        EXPECT_EQ(plain.grab().toImage(), hidden->grab().toImage());
+        Host().resetForTests();
+    }
 }
 
 // A label drawn by its window looks exactly as a label does, through every property its

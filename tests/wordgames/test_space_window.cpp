@@ -3,13 +3,20 @@
 // their places only, every click counted, to "Finished!".
 #include "WordGameTestSupport.h"
 #include "WindowShot.h"
+#include "core/runtime/Conversions.h"
+#include "core/services/fonts/TextMeasurer.h"
+#include "core/services/layout/FormLayout.h"
 #include "core/services/loaders/Loaders.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/kit/WordGameText.h"
 #include "wordgames/space/frmDialSpace.h"
 #include "wordgames/space/frmSpacedOut.h"
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace spacewindow {
 
@@ -40,7 +47,108 @@ protected:
     }
 };
 
+// The lines of every paragraph of a box: where each starts and how long it is, as the
+// box laid them out, and as wrapping at words lays them out at the same width and font.
+struct BoxLines {
+    QList<int> laidOut, atWords;
+};
+BoxLines LinesOf(QPlainTextEdit& box)
+{
+    BoxLines out;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* shown = b.layout();
+        for (int i = 0; i < shown->lineCount(); ++i)
+            out.laidOut << shown->lineAt(i).textStart() << shown->lineAt(i).textLength();
+        if (shown->lineCount() == 0) continue;
+        QTextLayout words(b.text(), box.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        words.setTextOption(option);
+        words.beginLayout();
+        for (QTextLine l = words.createLine(); l.isValid(); l = words.createLine()) {
+            l.setLineWidth(shown->lineAt(0).width());
+            out.atWords << l.textStart() << l.textLength();
+        }
+        words.endLayout();
+    }
+    return out;
+}
+
+// A passage of `count` words taken in turn from `words`, a line mark after every
+// `lineEvery`-th (none when 0).
+QStringList Passage(int count, const QStringList& words, int lineEvery = 0)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << words[i % words.size()] + (lineEvery && i % lineEvery == lineEvery - 1 ? QStringLiteral("|vbCrLf|") : QString());
+    return out;
+}
+
 } // namespace
+
+// Passages short and long: the text box stands where the passage measured whole in the
+// measuring label puts it (lower for a passage that fills less than 80 % of it), and its
+// lines break where wrapping at words breaks them, letters run together or not.
+TEST_F(SpaceWindowTest, PassagesOfEveryLengthStandAndBreakAsMeasuredWhole)
+{
+    qv::setTextMeasurer(nullptr);
+    const QStringList spanish = {"Todas", "las", "ma\u00F1anas", "me", "levanto", "a", "las", "siete.", "\u00A1Desayuno",
+                                 "en", "la", "cocina,", "con", "mi", "hermana!", "Ella", "bebe", "caf\u00E9", "con", "leche."};
+    const struct Case {
+        const char* name;
+        QStringList words;
+        bool lower;   // the box made lower
+    } cases[] = {
+        {"three words", {"Hola", "mi", "amigo."}, true},
+        {"forty words with line marks", Passage(40, spanish, 7), true},
+        {"ninety words (just over 80 %)", Passage(90, spanish), false},
+        {"one hundred and fifty words", Passage(150, spanish, 30), false},
+        {"two hundred one-letter words", Passage(200, {"a"}), true},
+        {"two hundred and fifty short words", Passage(250, {"ab", "c", "de."}), false},
+        {"two hundred and ten words of three letters", Passage(210, {"abc", "def", "ghi"}, 50), false},
+        {"three hundred words", Passage(300, spanish, 40), false},
+        {"five hundred words", Passage(500, spanish, 25), false},
+        {"a word longer than the box among short ones", QStringList{QString(300, u'x')} + Passage(220, {"a", "b"}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mixgaptest::SetPassage(c.words);
+        frmSpacedOut* f = StartFromTile<frmSpacedOut>(kSpaceTile);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(CurrentLayoutScale(), 1.0);
+
+        // The label's measure: the passage as stored, wrapped at words in its width.
+        QString measured = u' ' + c.words.join(u' ') + u' ';
+        measured.replace(QStringLiteral("|vbCrLf|"), QStringLiteral("\n"));
+        QFont font = f->invislabel.font();
+        font.setPixelSize(FontPixelSize(f->Text1.FontSize()));
+        font.setBold(false);
+        const double label = QFontMetrics(font).boundingRect(QRect(0, 0, TwipsToPixels(9135), 100000),
+                                                              Qt::TextWordWrap | Qt::AlignLeft, measured).height() * 15.0;
+        double top = 1920, height = 4695;
+        if (0.8 * height > label) {
+            const double difference = height - label;
+            top += difference / 3;
+            height -= difference / 2;
+        }
+        EXPECT_EQ(top > 1920, c.lower);
+        EXPECT_DOUBLE_EQ(f->Text1.Top(), top);
+        EXPECT_DOUBLE_EQ(f->Text1.Height(), height);
+
+        auto& box = *f->text().editor();
+        BoxLines lines = LinesOf(box);
+        EXPECT_FALSE(lines.laidOut.isEmpty());
+        EXPECT_EQ(lines.laidOut, lines.atWords);
+        // The first gap put back: a space or a mark in the letters.
+        const int gap = FirstOpenGap(f->game());
+        ASSERT_GE(gap, 0);
+        f->Text1_MouseDown(gap);
+        ASSERT_EQ(f->game().score().right, 1);
+        lines = LinesOf(box);
+        EXPECT_EQ(lines.laidOut, lines.atWords);
+        Host().resetForTests();
+    }
+}
 
 TEST_F(SpaceWindowTest, TheExamplePassagePlayedToTheEnd)
 {

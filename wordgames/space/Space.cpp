@@ -1,5 +1,6 @@
 #include "Space.h"
 #include "wordgames/kit/WordGameText.h"
+#include <bitset>
 
 namespace qv::wordgames {
 
@@ -20,6 +21,20 @@ QString Tidy(QString t)
     return t.mid(a, b - a);
 }
 
+// The letters as a set: each character is looked up at once instead of searched for
+// along the list.
+class LetterLookup {
+public:
+    explicit LetterLookup(const QString& letters)
+    {
+        for (QChar c : letters) m_has.set(c.unicode());
+    }
+    bool contains(QChar c) const { return m_has.test(c.unicode()); }
+
+private:
+    std::bitset<65536> m_has;
+};
+
 } // namespace
 
 QString SpaceLetters(int fontCharset, bool dialogue)
@@ -38,9 +53,10 @@ QString SpaceScore::countText(const QString& outOf, const QString& finishedText)
 
 QString SpaceScore::percentText() const { return ClickScoreText(right, clicks); }
 
-void SpacePassageGame::start(const std::function<QString(int)>& word, int wordCount, const QString& letters)
+void SpacePassageGame::start(const std::function<QString(int)>& word, int wordCount, const QString& letterList)
 {
     *this = SpacePassageGame{};
+    const LetterLookup letters(letterList);
     enum class Open { None, Space, Punct } open = Open::None;
     int count = 0;
     for (int i = 1; i <= wordCount; ++i) {
@@ -98,11 +114,12 @@ bool SpacePassageGame::click(int p, int& caret)
     return true;
 }
 
-void SpaceLine::start(const QString& line, const QString& letters)
+void SpaceLine::start(const QString& line, const QString& letterList)
 {
     *this = SpaceLine{};
     m_line = line;
-    m_letters = letters;
+    m_letters = letterList;
+    const LetterLookup letters(letterList);
     const int n = static_cast<int>(line.size());
     int pos = 1;
     while (pos <= n) {

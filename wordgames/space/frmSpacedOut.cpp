@@ -1,9 +1,15 @@
 #include "frmSpacedOut.h"
 #include "core/forms/Design.h"
+#include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
 #include "wordgames/kit/WordGameText.h"
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -39,6 +45,44 @@ std::span<const Row> DesignTable()
     return kDesign;
 }
 
+// Whether a line of the text may end anywhere before its end (a space, a hyphen, a
+// break): Unicode's line breaking rules, as the box wraps at words.
+bool HasLineBreakPlace(const QString& text)
+{
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    const qsizetype first = lines.toNextBoundary();
+    return first > 0 && first < text.size();
+}
+
+// Whether the text, wrapped at words in a label `width` twips wide at the font, surely
+// takes `height` twips or more. Each word is taken as half as wide as its characters'
+// own widths, and at most as wide as a line, and a line holds no more than its width of
+// them: the lines they fill are fewer than the label's. Far cheaper than laying the
+// whole text out.
+bool SurelyAsTallAs(const QString& text, const QFont& font, double width, double height)
+{
+    const QFontMetricsF fm(font);
+    const double line = std::max(1, TwipsToPixels(width));
+    QHash<char16_t, double> advances;
+    double filled = 0, word = 0;
+    const auto endWord = [&] {
+        filled += std::min(word / 2, line);
+        word = 0;
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            endWord();
+        } else if (!c.isSurrogate()) {
+            auto it = advances.constFind(c.unicode());
+            if (it == advances.cend()) it = advances.insert(c.unicode(), fm.horizontalAdvance(c));
+            word += *it;
+        }
+    }
+    endWord();
+    const double lineHeight = fm.ascent() + fm.descent() + std::min(0.0, fm.leading());
+    return std::floor(filled / line) * lineHeight * 15.0 >= height;
+}
+
 } // namespace
 
 frmSpacedOut::frmSpacedOut() : SpaceForm(FormName)
@@ -61,11 +105,27 @@ void frmSpacedOut::Form_Load()
     SpaceHead(s.MagSoundFile.isEmpty() ? QString() : s.MagSoundPath);
     m_game.start([&s](int i) { return s.MagWords[i]; }, s.MagWordCount, SpaceLetters(s.FontCharset, false));
     ShowScore(m_game.score(), true);
-    m_text->setText(m_game.shown());
+    showText();
     s.LayoutScale = 1;
     s.LayoutOffsetX = 0;
     fitText();
     FrameTail();
+}
+
+void frmSpacedOut::showText()
+{
+    // Letters run together leave no place to end a line at a word: wrapping at words
+    // would end every line anywhere, where the box wrapping anywhere ends it, after
+    // looking for the end of a word as long as the rest of the text. A text with a place
+    // to break takes the wrapping at words back once it stands in the box (laid out
+    // anywhere first, which is quick), a text without one loses it before.
+    auto* editor = static_cast<QPlainTextEdit*>(Text1.editor());
+    const QString& shown = m_game.shown();
+    const QTextOption::WrapMode wrap =
+        HasLineBreakPlace(shown) ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere;
+    if (wrap == QTextOption::WrapAnywhere) editor->setWordWrapMode(wrap);
+    m_text->setText(shown);
+    editor->setWordWrapMode(wrap);
 }
 
 void frmSpacedOut::fitText()
@@ -75,13 +135,20 @@ void frmSpacedOut::fitText()
     const double start = s.MagWordCount < 100 ? 30 : s.MagWordCount < 200 ? 20 : 18;
     // The size is fitted on the passage as stored, its line marks still in it.
     QString measured = QStringLiteral(" ");
-    for (int i = 1; i <= s.MagWordCount; ++i) measured += s.MagWords[i] + (i < s.MagWordCount ? QStringLiteral(" ") : QString());
+    for (int i = 1; i <= s.MagWordCount; ++i) {
+        measured += s.MagWords[i];
+        if (i < s.MagWordCount) measured += u' ';
+    }
     measured += u' ';
     const double size = FitFontSizeLongAtLeast(measured, Text1.Width(), Text1.Height(), std::floor(scale * start), 0, 18 * scale);
     Text1.setFontSize(size);
+    // The box is made lower for a passage that fills less than most of it; one that
+    // surely fills more needs no measuring.
+    measured.replace(QStringLiteral("|vbCrLf|"), QStringLiteral("\r\n"));
+    if (SurelyAsTallAs(measured, MeasuringFont({size, false, false}), invislabel.Width(), 0.8 * Text1.Height())) return;
     invislabel.setFontBold(false);
     invislabel.setFontSize(size);
-    invislabel.setCaption(QString(measured).replace(QStringLiteral("|vbCrLf|"), QStringLiteral("\r\n")));
+    invislabel.setCaption(measured);
     if (0.8 * Text1.Height() > invislabel.Height()) {
         const double difference = Text1.Height() - invislabel.Height();
         Text1.Move(Text1.Left(), Text1.Top() + difference / 3, Text1.Width(), Text1.Height() - difference / 2);
@@ -100,7 +167,7 @@ void frmSpacedOut::Text1_MouseDown(int caret)
 {
     int after = caret;
     if (!m_game.click(caret, after)) return;
-    m_text->setText(m_game.shown());
+    showText();
     m_text->Highlight(after, 0);
     ShowScore(m_game.score());
 }

@@ -27,6 +27,8 @@ public:
 
 private:
     void fitText();
+    // The box shows the game's text as it stands.
+    void showText();
     wordgames::SpacePassageGame m_game;
     std::unique_ptr<activity::TextBoxAdapter> m_text;
 };
