@@ -124,12 +124,38 @@ double CDblStrict(const QString& text)
     return v;
 }
 
+namespace {
+
+// A whole number small enough to be written with all its digits.
+bool WrittenWhole(double x) { return x == std::trunc(x) && std::fabs(x) < 1e15; }
+
+void AppendWhole(QString& out, double x)
+{
+    // The digits written from the back into a buffer, the sign in front.
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned long long v = static_cast<unsigned long long>(std::fabs(x));
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (x < 0)
+        *--p = '-';
+    out.append(QLatin1StringView(p, end - p));
+}
+
+} // namespace
+
 QString NumberText(double x)
 {
     if (std::isnan(x) || std::isinf(x))
         return QStringLiteral("0");
-    if (x == std::trunc(x) && std::fabs(x) < 1e15)
-        return QString::number(static_cast<long long>(x));
+    if (WrittenWhole(x)) {
+        QString s;
+        AppendWhole(s, x);
+        return s;
+    }
     QString s = QString::number(x, 'g', 15);
     if (s.contains(u'e'))
         return s;
@@ -142,22 +168,10 @@ QString NumberText(double x)
 
 void AppendNumberText(QString& out, double x)
 {
-    if (x == std::trunc(x) && std::fabs(x) < 1e15) {
-        // The digits written from the back into a buffer, the sign in front.
-        char digits[24];
-        char* end = digits + sizeof digits;
-        char* p = end;
-        unsigned long long v = static_cast<unsigned long long>(std::fabs(x));
-        do {
-            *--p = static_cast<char>('0' + v % 10);
-            v /= 10;
-        } while (v != 0);
-        if (x < 0)
-            *--p = '-';
-        out.append(QLatin1StringView(p, end - p));
-        return;
-    }
-    out.append(NumberText(x));
+    if (WrittenWhole(x))
+        AppendWhole(out, x);
+    else
+        out.append(NumberText(x));
 }
 
 int TwipsToPixels(double twips) { return static_cast<int>(RoundHalfEven(twips / 15.0)); }
