@@ -257,14 +257,20 @@ TEST_F(MultiMatchSheet, AnEmptyRightTextInAFileIsNoOptionThroughTheTextForm)
         messages->shown.clear();
         for (int round = 0; round < (c.refused ? 1 : 8); ++round) {
             if (round > 0) form = &OpenForm<frmTextWS>();
-            printType(*form, 1, n);
             if (c.refused) {
+                // Refused before the print dialog.
+                ClickThrough(*form, form->Option1Label(1));
+                form->sheet.SheetItemCount = n;
+                qvtest::ExpectNoPrintDialog();
+                Click(form->Command1);
+                pump();
                 ASSERT_FALSE(messages->shown.empty());
                 EXPECT_EQ(messages->last().title, QStringLiteral("Too few matching items."));
                 EXPECT_TRUE(printer->jobs.empty());
                 EXPECT_TRUE(form->typeSwitchedOff(1));
                 continue;
             }
+            printType(*form, 1, n);
             EXPECT_TRUE(messages->shown.empty());
             ASSERT_EQ(printer->jobs.size(), static_cast<size_t>(round + 1));
             const std::vector<PrintedQuestion> qs = Questions(printer->jobs.back().pages.at(0), kTextQuestion);
