@@ -1,4 +1,5 @@
 #include "LetterSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "LetterPrint.h"
 #include "core/forms/Form.h"
 #include "core/runtime/Conversions.h"
@@ -118,7 +119,7 @@ void TraceSnake(PagePrinter& p, const SnakeAnswer& a, const GridPlace& g)
 
 int PrintSnakeSheet(SheetPrint& sp, bool pictures)
 {
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     SheetState& sheet = sp.sheet;
     const int n = static_cast<int>(std::min({static_cast<qsizetype>(std::max(0, sheet.SheetItemCount)),
                                              (pictures ? sheet.SheetPicturePaths : sheet.SheetLeftItems).size(),
