@@ -129,7 +129,7 @@ int SnakePairCount(const SheetState& sheet, bool pictures)
 // type switched off and none chosen.
 bool SnakeAnswersChecked(Form& form, SheetState& sheet, bool pictures)
 {
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     if (SnakeAnswersUsable(sheet.SheetRightItems.mid(0, SnakePairCount(sheet, pictures)), letters)) return true;
     MsgBox2(&form, UI(363), kProductTitleWord, QStringLiteral("Okay"));
     SwitchSheetTypeOff(form, pictures ? kPictureSnakeType : kTextSnakeType, -1);
