@@ -3,7 +3,8 @@
 # what it costs while it waits, beside an empty Qt Widgets window measured in the same
 # run (and, for the start's CPU, the same window holding one word), and how fast the
 # slowest activities open from their tile beside a one-label window opened by the same
-# click, and prints a table of medians and ratios. Not a test: nothing here passes or
+# click, and the CPU of printing two worksheets into a PDF beside a plain Qt program
+# drawing the same text, and prints a table of medians and ratios. Not a test: nothing here passes or
 # fails. Run it after ./test.sh (it builds the optimised program in build-release/). A
 # measure that fails prints "failed:" and why in its cell.
 #
@@ -24,7 +25,7 @@ first=""
 [ -e "$build/quarvelin-play" ] || first=1
 t0="$(date +%s)"
 QV_BENCH=1 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
-  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup qv-bench-activities >/dev/null
+  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup qv-bench-activities qv-bench-sheets >/dev/null
 if [ -n "$first" ]; then echo $(( $(date +%s) - t0 )) >"$first_build_file"; fi
 
 player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"
@@ -201,6 +202,11 @@ click_gap="$(click dialogue280.PVD _g13_)"
 click_pool="$(click pairs10000.PVL _poo_)"
 click_maze="$(click pairs10000.PVL _maz_)"
 
+# Find It! and Gap Fill of a 500-word passage printed into a PDF file, beside a plain Qt
+# program drawing the same text into a PDF file (in the tool's own process, alternating,
+# medians of the process's CPU time).
+sheets="$(QT_QPA_PLATFORM=offscreen measure "$build/bench/qv-bench-sheets" --runs "$runs" "$work/sheets")"
+
 # Media names in another letter case: the loader alone, in its own process.
 lookup="$(QT_QPA_PLATFORM=offscreen measure "$build/bench/qv-bench-lookup")"
 
@@ -236,6 +242,13 @@ click_row "Space, 500-word passage" "$click_space" "≤ 1.3"
 click_row "Gap Dialogue, 7 + 7 lines of 20 words" "$click_gap" "≤ 1.5"
 click_row "Pool, 10,000 pairs" "$click_pool" "≤ 1.5"
 click_row "the maze chase, 10,000 pairs" "$click_maze" "≤ 1.5"
+sheet_row() {
+  local a r
+  a="$(cell "$2_ms" "$sheets")"; r="$(cell "$2_ref_ms" "$sheets")"
+  row "CPU to print $1 of a 500-word passage into a PDF (ms)" "$a" "$r (plain Qt program, same text)" "$(ratio "$a" "$r")" "≤ 2"
+}
+sheet_row "Find It!" findit
+sheet_row "Gap Fill" gapfill
 row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(cell cased_ms "$lookup")" "-" "-" "< 1000"
 row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(cell bare_ms "$lookup")" "-" "-" "< 1000"
 # A window measured twice reads "first, then next"; the references read alike beside it.
