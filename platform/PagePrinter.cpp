@@ -84,11 +84,21 @@ void PagePrinter::setFontSize(double points)
     m_font.size = points;
 }
 
-double PagePrinter::lineHeight() const { return QFontMetricsF(TwipsFont(m_font)).lineSpacing(); }
+const QFontMetricsF& PagePrinter::metrics() const
+{
+    if (!m_metrics || m_metricsFont != m_font) {
+        m_metricsFont = m_font;
+        m_metrics.emplace(TwipsFont(m_font));
+    }
+    return *m_metrics;
+}
+
+double PagePrinter::lineHeight() const { return metrics().lineSpacing(); }
 
 double PagePrinter::TextWidth(const QString& text) const
 {
-    const QFontMetricsF m(TwipsFont(m_font));
+    const QFontMetricsF& m = metrics();
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return std::max(0.0, m.horizontalAdvance(text));
     double widest = 0;
     for (const QString& line : Lines(text)) widest = std::max(widest, m.horizontalAdvance(line));
     return widest;
@@ -96,6 +106,7 @@ double PagePrinter::TextWidth(const QString& text) const
 
 double PagePrinter::TextHeight(const QString& text) const
 {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return lineHeight();
     return lineHeight() * static_cast<double>(Lines(text).size());
 }
 

@@ -16,6 +16,8 @@
 // the windows turn it into their run-time error (core/windows/print/PrintErrors.h).
 #include "Platform.h"
 #include "PrintJob.h"
+#include <QFontMetricsF>
+#include <optional>
 #include <stdexcept>
 
 namespace qv::platform {
@@ -112,6 +114,8 @@ private:
     void printLine(const QString& line);
     void checkOpen() const;
     double lineHeight() const;
+    // The metrics of the current font, made again only when the font changes.
+    const QFontMetricsF& metrics() const;
 
     Printer& m_printer;
     PaperGeometry m_paper;
@@ -120,6 +124,8 @@ private:
     double m_x = 0, m_y = 0;
     PaperOrientation m_orientation = Portrait;
     bool m_ended = false;
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable PrintFont m_metricsFont;
 };
 
 } // namespace qv::platform

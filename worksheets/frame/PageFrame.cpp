@@ -148,18 +148,8 @@ void PrintPicture(PagePrinter& p, const QString& path, double x, double y, doubl
 void PageFitting::setFontSize(double points) { p.setFontSize(points); }
 double PageFitting::FontSize() const { return p.FontSize(); }
 void PageFitting::setFontBold(bool bold) { p.setFontBold(bold); }
+double PageFitting::TextWidth(const QString& text) const { return p.TextWidth(text); }
 double PageFitting::TextHeight(const QString& text) const { return p.TextHeight(text); }
-
-double PageFitting::TextWidth(const QString& text) const
-{
-    // A text of several lines measures its widest, as the printer does.
-    if (text.contains(u'\r') || text.contains(u'\n')) return p.TextWidth(text);
-    if (!metrics || metricsFont != p.font()) {
-        metricsFont = p.font();
-        metrics.emplace(platform::TwipsFont(metricsFont));
-    }
-    return std::max(0.0, metrics->horizontalAdvance(text));
-}
 
 namespace {
 

@@ -8,12 +8,9 @@
 //   const int size = FitPrinterText(p, text, 3000, 900, 14 * s, 1);
 //   // PrintLineCount 0: the text stands whole in PrintLines(1); else lines 1 .. n
 #include "PagePlan.h"
-#include "platform/PrintJob.h"
-#include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace qv::platform {
@@ -81,8 +78,8 @@ public:
     virtual double TextHeight(const QString& text) const = 0;
 };
 
-// The page printer as fitting measures on it: one set of font metrics for as long as the
-// font stays the same.
+// The page printer as fitting measures on it (one set of font metrics for as long as its
+// font stays the same).
 class PageFitting : public FittingPrinter {
 public:
     explicit PageFitting(platform::PagePrinter& p) : p(p) {}
@@ -94,8 +91,6 @@ public:
 
 private:
     platform::PagePrinter& p;
-    mutable std::optional<QFontMetricsF> metrics;
-    mutable platform::PrintFont metricsFont;
 };
 
 // The font size (whole points, halves to even) at which the text fits a box of
