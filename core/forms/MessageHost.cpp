@@ -30,7 +30,7 @@ QString RunTimeErrorPrompt(int number, const QString& description)
         return UI(kDiskFullText).isEmpty() ? description : UI(kDiskFullText);
     // A folder the program could not write in, named and explained: the description
     // says it all.
-    if (number == 75 && !UI(kFolderNotWritableText).isEmpty() && description.startsWith(UI(kFolderNotWritableText)))
+    if (number == 75 && !UI(kCannotWriteInFolderText).isEmpty() && description.startsWith(UI(kCannotWriteInFolderText)))
         return description;
     return QStringLiteral("Runtime Error %1\r%2").arg(number).arg(description);
 }

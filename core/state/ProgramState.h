@@ -287,7 +287,7 @@ inline constexpr int kDiskFullText = 968;
 // The interface texts that tell the learner which folder could not be written in and
 // why: the headline (the folder's path follows it), the causes (a read-only disk, no
 // permission, a file in the folder's place) and what to do.
-inline constexpr int kFolderNotWritableText = 975;
+inline constexpr int kCannotWriteInFolderText = 975;
 inline constexpr int kReadOnlyDiskText = 976;
 inline constexpr int kNoWritePermissionText = 977;
 inline constexpr int kFileInFolderPlaceText = 978;

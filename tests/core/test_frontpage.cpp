@@ -489,7 +489,7 @@ TEST_F(FrontPageTest, StartUpFailureOfTheSettingsNamesTheFolderAndEndsTheProgram
     EXPECT_TRUE(Host().programEnded());
     ASSERT_EQ(messages->shown.size(), 1u);
     // Error 75 told as the learner can act on it: the folder, and the file in its way.
-    EXPECT_EQ(messages->last().prompt, UI(kFolderNotWritableText) + u'\r' + tempPath("blocker") + "/lessons\r\r"
+    EXPECT_EQ(messages->last().prompt, UI(kCannotWriteInFolderText) + u'\r' + tempPath("blocker") + "/lessons\r\r"
                                            + UI(kFileInFolderPlaceText) + "\r\r" + UI(kMakeFolderWritableText));
     EXPECT_EQ(messages->last().title, QStringLiteral("Quarvelin"));
 }

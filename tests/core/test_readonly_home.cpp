@@ -141,7 +141,7 @@ protected:
     // What the learner reads of a folder that cannot be written in.
     static QString Told(const QString& folder, int cause)
     {
-        return UI(kFolderNotWritableText) + u'\r' + folder + QStringLiteral("\r\r") + UI(cause) + QStringLiteral("\r\r")
+        return UI(kCannotWriteInFolderText) + u'\r' + folder + QStringLiteral("\r\r") + UI(cause) + QStringLiteral("\r\r")
                + UI(kMakeFolderWritableText);
     }
 

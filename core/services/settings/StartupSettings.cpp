@@ -106,7 +106,7 @@ QString FolderNotWritableText(const QString& folder, platform::FolderTrouble tro
             cause += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(systemError)) + u')';
         break;
     }
-    return UI(kFolderNotWritableText) + u'\r' + QDir::toNativeSeparators(folder) + QStringLiteral("\r\r") + cause
+    return UI(kCannotWriteInFolderText) + u'\r' + QDir::toNativeSeparators(folder) + QStringLiteral("\r\r") + cause
            + QStringLiteral("\r\r") + UI(kMakeFolderWritableText);
 }
 
@@ -116,7 +116,7 @@ void RaiseFolderNotWritable(const QString& folder)
     const platform::FolderTrouble trouble = platform::WhyFolderIsNotWritable(folder, &systemError);
     if (trouble == platform::FolderTrouble::DiskFull)
         RaiseDiskFull();
-    if (UI(kFolderNotWritableText).isEmpty())
+    if (UI(kCannotWriteInFolderText).isEmpty())
         Raise(75);
     throw VbError(75, FolderNotWritableText(folder, trouble, systemError));
 }
