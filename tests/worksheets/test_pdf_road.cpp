@@ -18,7 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -226,6 +231,69 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
         EXPECT_EQ(Entries(folder), before);
         if (c.oldFile) EXPECT_EQ(ReadAll(path), oldPdf);
         else EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+// A sheet of forty pages printed into `pdf` by the program's PDF printer.
+PrintEnd PrintForty(const QString& pdf, const QString& line)
+{
+    int copies = 1;
+    return RunPrint(nullptr, {QStringLiteral("Forty"), QString(), true, pdf}, copies, [&line](platform::PagePrinter& p) {
+        for (int i = 1; i <= 40; ++i) {
+            if (i > 1) p.NewPage();
+            for (int row = 0; row < 40; ++row) {
+                p.setCurrentX(1000);
+                p.setCurrentY(1000 + row * 350);
+                p.Print(line.arg(i).arg(row));
+            }
+        }
+        return 0;
+    });
+}
+
+// The other side of the next test, run as a process of its own: prints into the file
+// QV_PDF_KILL_TARGET names again and again, saying "printing" once it has begun, until
+// it is killed (at most a few hundred rounds).
+TEST_F(PdfRoad, DISABLED_PrintsIntoAFileUntilKilled)
+{
+    const QString target = qEnvironmentVariable("QV_PDF_KILL_TARGET");
+    if (target.isEmpty()) GTEST_SKIP() << "run by the test below";
+    std::fputs("printing\n", stdout);
+    std::fflush(stdout);
+    for (int round = 0; round < 300; ++round)
+        ASSERT_EQ(PrintForty(target, QStringLiteral("new page %1, row %2")), PrintEnd::Printed);
+}
+
+TEST_F(PdfRoad, APrintKilledHalfWayLeavesTheOldFileOrAWholeNewOne)
+{
+    const QString target = tempPath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(PrintForty(target, QStringLiteral("old page %1, row %2")), PrintEnd::Printed);
+    ASSERT_EQ(PdfPages(target), 40);
+    for (const int delay : {0, 30, 90, 200, 450}) {
+        SCOPED_TRACE(delay);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QV_PDF_KILL_TARGET"), target);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=PdfRoad.DISABLED_PrintsIntoAFileUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray said;
+        QElapsedTimer waited;
+        waited.start();
+        while (!said.contains("printing") && waited.elapsed() < 30000 && child.state() == QProcess::Running)
+            if (child.waitForReadyRead(1000)) said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("printing")) << said.toStdString();
+        QThread::msleep(static_cast<unsigned long>(delay));
+        child.kill();   // SIGKILL: no chance to tidy up
+        ASSERT_TRUE(child.waitForFinished(10000));
+        // The file is a whole PDF of forty pages, the old one or a new one.
+        ASSERT_TRUE(ReadAll(target).startsWith("%PDF"));
+        EXPECT_EQ(PdfPages(target), 40);
+        const QString text = qvtest::PdfText(target);
+        EXPECT_TRUE(text.contains(QStringLiteral("page 40, row 39")));
     }
 }
 
