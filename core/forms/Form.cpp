@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <unordered_set>
 
 namespace qv {
 
@@ -188,13 +189,31 @@ void Form::unregisterTimer(VbTimer* t)
 }
 
 // Labels, images, shapes and lines are drawn on the window itself, beneath every
-// button, text box, scroll bar and picture box that shares their container.
+// button, text box, scroll bar and picture box that shares their container. Those keep
+// their order among themselves: each is raised in the order it stands now, so a button
+// sent to the back stays behind the ones it was sent behind, however often labels are
+// made or raised later.
 void Form::restackLightweight()
 {
     m_restackAsked = false;
-    for (auto* c : m_controls)
-        if (!c->isLightweight() && c->widget())
-            c->widget()->raise();
+    std::unordered_set<const QWidget*> windowed;
+    std::vector<QWidget*> containers;
+    for (auto* c : m_controls) {
+        QWidget* w = c->widget();
+        if (c->isLightweight() || !w) continue;
+        windowed.insert(w);
+        QWidget* container = w->parentWidget();
+        if (container && std::find(containers.begin(), containers.end(), container) == containers.end())
+            containers.push_back(container);
+    }
+    std::vector<QWidget*> order;
+    for (QWidget* container : containers) {
+        order.clear();
+        for (QObject* child : container->children())
+            if (child->isWidgetType() && windowed.count(static_cast<QWidget*>(child)))
+                order.push_back(static_cast<QWidget*>(child));
+        for (QWidget* w : order) w->raise();
+    }
 }
 
 void Form::requestRestack()
