@@ -302,8 +302,8 @@ void Form::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
         if (m_keepsItsSize && isMaximized() && !m_applying) {
-            // Maximising is not the window's to do: it stays as it was and does what
-            // its own maximise means (a page's resize picture).
+            // A maximise the window was not offered (forced by a window manager that
+            // ignores the hints): it stays as it was.
             QTimer::singleShot(0, this, [this] {
                 if (m_unloaded)
                     return;
@@ -311,8 +311,6 @@ void Form::changeEvent(QEvent* e)
                 QWidget::setWindowState(windowState() & ~Qt::WindowMaximized);
                 m_applying = false;
                 applyGeometry();
-                if (m_loaded)
-                    Guarded(this, [this] { Form_MaximiseRequest(); });
             });
             return;
         }
@@ -328,6 +326,13 @@ void Form::paintEvent(QPaintEvent*)
     p.fillRect(rect(), m_back);
     if (!m_picture.isNull())
         p.drawPixmap(0, 0, m_picture);
+    // A dialog without a title bar keeps the thin border of its frame: the window
+    // manager draws none around it.
+    if ((windowFlags() & Qt::WindowType_Mask) == Qt::Dialog && (windowFlags() & Qt::FramelessWindowHint)) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Form::keyPressEvent(QKeyEvent* e)

@@ -638,7 +638,7 @@ TEST_F(FormsTest, AWindowPartlyOffTheScreenComesInside)
     EXPECT_EQ(f.Top(), 0);
 }
 
-TEST_F(FormsTest, AWindowKeepsItsSizeAndAMaximiseRequestActsAsTheResizePicture)
+TEST_F(FormsTest, AWindowKeepsItsSizeAndAForcedMaximiseIsUndone)
 {
     state().SavedLeft = 1680;
     state().SavedTop = 1403;
@@ -660,13 +660,17 @@ TEST_F(FormsTest, AWindowKeepsItsSizeAndAMaximiseRequestActsAsTheResizePicture)
     EXPECT_EQ(f.size(), design);
     EXPECT_EQ(f.Width(), f.DesignWidth);
 
-    // Maximising goes to full screen, as the resize picture does.
+    // A maximise forced on it: the window stays as it was, and full screen stays off
+    // (the resize picture is the way there).
+    const double left = f.Left(), top = f.Top();
     f.setWindowState(vbMaximized);
     for (int i = 0; i < 5; ++i)
         QTest::qWait(10);
-    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_EQ(state().FullScreen, 0);
     EXPECT_FALSE(f.isMaximized());
-    EXPECT_EQ(f.size(), QSize(1024, 768));
+    EXPECT_EQ(f.size(), design);
+    EXPECT_EQ(f.Left(), left);
+    EXPECT_EQ(f.Top(), top);
 }
 
 TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)
