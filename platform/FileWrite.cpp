@@ -1,5 +1,7 @@
 #include "FileWrite.h"
 #include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
 
 namespace qv::platform {
 
@@ -31,6 +33,15 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, bool* diskFull
         return fail();
     if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError)
         return fail();
+    // The commit syncs the file but does not look at the answer: a file system that
+    // only finds out at the sync that it has no room says so here.
+    if (::fsync(f.handle()) != 0 && errno != EINVAL) {
+        const int error = errno;
+        f.cancelWriting();
+        if (diskFull)
+            *diskFull = error == ENOSPC || error == EDQUOT || NoRoomFor(path, bytes.size());
+        return false;
+    }
     if (!f.commit()) {
         if (diskFull)
             *diskFull = NoRoomFor(path, bytes.size(), f.error());

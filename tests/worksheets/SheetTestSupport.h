@@ -133,4 +133,16 @@ inline void AnswerPrintDialog(const QString& printerName, const QString& copies,
     });
 }
 
+// A print dialog must not show next (a refusal comes before it): one that shows fails
+// the test and is closed, so that nothing waits on it.
+inline void ExpectNoPrintDialog()
+{
+    qv::Host().deferred([] {
+        if (auto* d = qv::Host().find<qv::CustomPrintDialog>(); d && d->Visible()) {
+            ADD_FAILURE() << "a print dialog showed";
+            qv::Host().hide(*d);
+        }
+    });
+}
+
 } // namespace qvtest

@@ -416,12 +416,13 @@ TEST_F(LetterSheets, AnAnswerWithoutALetterRefusesAndSwitchesSnakeOff)
     frmTextWS& f = wstest::OpenForm<frmTextWS>();
     f.Option1_Click(kTextSnakeType);
     messages->responder = [](const MessageRequest& r) { return r.captions.value(0); };
-    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    // Refused before the solution question and the print dialog.
+    qvtest::ExpectNoPrintDialog();
     EXPECT_EQ(RunWorksheetPrint(f, f.sheet, QString()), WorksheetEnd::NothingToPrint);
-    ASSERT_EQ(messages->shown.size(), 2u);
-    EXPECT_EQ(messages->shown[1].prompt, QStringLiteral("One or more of your matches has no valid text or numerical data in "
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].prompt, QStringLiteral("One or more of your matches has no valid text or numerical data in "
                                                          "the right match. Quarvelin cannot access this exercise."));
-    EXPECT_EQ(messages->shown[1].captions, QStringList({"Okay", " ", " ", " "}));
+    EXPECT_EQ(messages->shown[0].captions, QStringList({"Okay", " ", " ", " "}));
     EXPECT_TRUE(printer->jobs.empty());
     EXPECT_EQ(f.sheet.SheetType, -1);
     EXPECT_TRUE(f.typeSwitchedOff(kTextSnakeType));

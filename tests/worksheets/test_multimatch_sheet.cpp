@@ -190,18 +190,20 @@ TEST_F(MultiMatchSheet, ARefusalSwitchesMultiMatchOffAndChoosesMatching)
         else NumberedPairs(static_cast<int>(c.rights.size()));
         for (int i = 0; i < c.rights.size(); ++i) state().RightItems(i) = c.rights[i];
         WorksheetForm& f = c.picture ? static_cast<WorksheetForm&>(OpenForm<frmPicWS>()) : OpenForm<frmTextWS>();
+        // The refusal comes before the print dialog.
         if (c.rights.size() < 3) {
             // Greyed at load; the sheet refuses on its own all the same.
             EXPECT_TRUE(f.typeSwitchedOff(1));
             f.sheet.SheetType = 1;
-            qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
-            Click(f.Command1);
-            pump();
         } else {
             ASSERT_FALSE(f.typeSwitchedOff(1));
-            printType(f, 1);
+            ClickThrough(f, f.Option1Label(1));
+            ASSERT_EQ(f.sheet.SheetType, 1);
         }
-        ASSERT_FALSE(messages->shown.empty());
+        qvtest::ExpectNoPrintDialog();
+        Click(f.Command1);
+        pump();
+        ASSERT_EQ(messages->shown.size(), 1u);
         EXPECT_EQ(messages->last().prompt, QString::fromUtf8(c.prompt));
         EXPECT_EQ(messages->last().title, QString::fromUtf8(c.title));
         EXPECT_TRUE(printer->jobs.empty()) << "nothing printed";
