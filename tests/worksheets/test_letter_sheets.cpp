@@ -12,6 +12,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/loaders/Loaders.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
@@ -114,8 +115,11 @@ TEST_F(LetterSheetText, BlankPatternsInTheirTwoForms)
     }
     EXPECT_EQ(TypePattern(QStringLiteral("Mr. Brown"), western), QStringLiteral("XlXl.l  XlXlXlXlXl"));
     EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), SheetLetterTable(238))), QStringLiteral("_ _ _ _ "));
-    // ł is no letter on a Western sheet: it prints as itself.
-    EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), western)), U("ł ą _ _ "));
+    // A Polish exercise in the English edition blanks its ł and ą too: the sheet's table
+    // is the exercise's own.
+    state().FontCharset = 0;
+    state().ActivityLangBase = 600;
+    EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), SheetLetterTable(ExerciseCharset()))), QStringLiteral("_ _ _ _ "));
 }
 
 // ---- The snake model ----------------------------------------------------------------------

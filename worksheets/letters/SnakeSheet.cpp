@@ -1,4 +1,5 @@
 #include "LetterSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "LetterPrint.h"
 #include "core/forms/Form.h"
 #include "core/runtime/Conversions.h"
@@ -128,7 +129,7 @@ int SnakePairCount(const SheetState& sheet, bool pictures)
 // type switched off and none chosen.
 bool SnakeAnswersChecked(Form& form, SheetState& sheet, bool pictures)
 {
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     if (SnakeAnswersUsable(sheet.SheetRightItems.mid(0, SnakePairCount(sheet, pictures)), letters)) return true;
     MsgBox2(&form, UI(363), kProductTitleWord, QStringLiteral("Okay"));
     SwitchSheetTypeOff(form, pictures ? kPictureSnakeType : kTextSnakeType, -1);
@@ -138,7 +139,7 @@ bool SnakeAnswersChecked(Form& form, SheetState& sheet, bool pictures)
 
 int PrintSnakeSheet(SheetPrint& sp, bool pictures)
 {
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     SheetState& sheet = sp.sheet;
     if (!SnakeAnswersChecked(sp.form, sheet, pictures)) return -1;
     const int n = SnakePairCount(sheet, pictures);

@@ -1,4 +1,5 @@
 #include "WritingSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "WritingSheetText.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -156,7 +157,7 @@ constexpr int kTextFileFindSlots = 16;
 
 int PrintSpaceSheet(SheetPrint& sp, const WritingMember& m)
 {
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     if (!m.dialogue) {
         std::vector<FlowToken> tokens;
         for (const QString& w : PassageWords()) {

@@ -2,6 +2,7 @@
 #include "core/forms/Form.h"
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Conversions.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/state/ProgramState.h"
 #include <QHash>
 #include <algorithm>
@@ -299,7 +300,7 @@ constexpr CasePair kCentralEuropeanCases[] = {
 
 QString LowerCaseText(const QString& text)
 {
-    if (state().FontCharset != 238)
+    if (ExerciseCharset() != 238)
         return text.toLower();
     QString out;
     out.reserve(text.size());
