@@ -79,6 +79,22 @@ inline void SetDialogueLines(const QStringList& a, const QStringList& b)
     for (int i = 0; i < b.size(); ++i) s.DialogueLinesB[i] = b[i];
 }
 
+// The Find it! pairs of the passage or of the dialogue, answers "x" each, as a package
+// sets them.
+inline void SetFindPrompts(bool dialogue, const QStringList& prompts, int keepOrder)
+{
+    qv::ProgramState& s = qv::state();
+    auto& p = dialogue ? s.DialFindPrompts : s.MagFindPrompts;
+    auto& a = dialogue ? s.DialFindAnswers : s.MagFindAnswers;
+    for (int i = 1; i <= 20; ++i) p[i] = a[i] = QString();
+    for (int i = 0; i < prompts.size(); ++i) {
+        p[i + 1] = prompts[i];
+        a[i + 1] = QStringLiteral("x");
+    }
+    (dialogue ? s.DialFindCount : s.MagFindCount) = static_cast<int>(prompts.size());
+    (dialogue ? s.DialFindKeepOrder : s.MagFindKeepOrder) = keepOrder;
+}
+
 // A sheet test: English texts, the product's names, the documents folder with "My
 // Quarvelin Files", no printer chosen, a recording printer, and front pages that open
 // nowhere.

@@ -233,7 +233,11 @@ std::optional<std::vector<quiz::Question>> SheetQuestions(SheetPrint& sp, MultiM
 
 quiz::QuizPairs MultiMatchPairs(MultiMatchMember member)
 {
-    return quiz::QuizPairs::Of(ExercisePairs::Of(member == MultiMatchMember::Picture ? MatchKind::Picture : MatchKind::Text));
+    quiz::QuizPairs pairs =
+        quiz::QuizPairs::Of(ExercisePairs::Of(member == MultiMatchMember::Picture ? MatchKind::Picture : MatchKind::Text));
+    // The form has filled every empty right text with blanks: they are still no answer.
+    pairs.emptyBlankAnswers();
+    return pairs;
 }
 
 MultiMatchRefusal MultiMatchRefusalOf(const quiz::QuizPairs& pairs)
