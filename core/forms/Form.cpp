@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <unordered_set>
 
 namespace qv {
 
@@ -188,13 +189,31 @@ void Form::unregisterTimer(VbTimer* t)
 }
 
 // Labels, images, shapes and lines are drawn on the window itself, beneath every
-// button, text box, scroll bar and picture box that shares their container.
+// button, text box, scroll bar and picture box that shares their container. Those keep
+// their order among themselves: each is raised in the order it stands now, so a button
+// sent to the back stays behind the ones it was sent behind, however often labels are
+// made or raised later.
 void Form::restackLightweight()
 {
     m_restackAsked = false;
-    for (auto* c : m_controls)
-        if (!c->isLightweight() && c->widget())
-            c->widget()->raise();
+    std::unordered_set<const QWidget*> windowed;
+    std::vector<QWidget*> containers;
+    for (auto* c : m_controls) {
+        QWidget* w = c->widget();
+        if (c->isLightweight() || !w) continue;
+        windowed.insert(w);
+        QWidget* container = w->parentWidget();
+        if (container && std::find(containers.begin(), containers.end(), container) == containers.end())
+            containers.push_back(container);
+    }
+    std::vector<QWidget*> order;
+    for (QWidget* container : containers) {
+        order.clear();
+        for (QObject* child : container->children())
+            if (child->isWidgetType() && windowed.count(static_cast<QWidget*>(child)))
+                order.push_back(static_cast<QWidget*>(child));
+        for (QWidget* w : order) w->raise();
+    }
 }
 
 void Form::requestRestack()
@@ -283,8 +302,8 @@ void Form::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
         if (m_keepsItsSize && isMaximized() && !m_applying) {
-            // Maximising is not the window's to do: it stays as it was and does what
-            // its own maximise means (a page's resize picture).
+            // A maximise the window was not offered (forced by a window manager that
+            // ignores the hints): it stays as it was.
             QTimer::singleShot(0, this, [this] {
                 if (m_unloaded)
                     return;
@@ -292,8 +311,6 @@ void Form::changeEvent(QEvent* e)
                 QWidget::setWindowState(windowState() & ~Qt::WindowMaximized);
                 m_applying = false;
                 applyGeometry();
-                if (m_loaded)
-                    Guarded(this, [this] { Form_MaximiseRequest(); });
             });
             return;
         }
@@ -309,6 +326,13 @@ void Form::paintEvent(QPaintEvent*)
     p.fillRect(rect(), m_back);
     if (!m_picture.isNull())
         p.drawPixmap(0, 0, m_picture);
+    // A dialog without a title bar keeps the thin border of its frame: the window
+    // manager draws none around it.
+    if ((windowFlags() & Qt::WindowType_Mask) == Qt::Dialog && (windowFlags() & Qt::FramelessWindowHint)) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Form::keyPressEvent(QKeyEvent* e)
