@@ -5,6 +5,7 @@
 #include "core/services/texts/TextTables.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include "platform/ToolkitLanguage.h"
 #include <QMessageBox>
 
 namespace qv {
@@ -67,6 +68,28 @@ void SetStartValues(int langBase)
     s.LayoutScaleValue = 1;
     s.LearnerName = LearnerNameFromEnvironment();
     s.LangBase = langBase;
+    // The toolkit's own dialogs speak the edition's language too; their standard buttons
+    // take the edition's words where the toolkit's translation has none.
+    platform::useToolkitLanguage(EditionLanguage(langBase), [](const QString& english) {
+        static const std::pair<QLatin1StringView, int> words[] = {
+            {QLatin1StringView("OK"), 362}, {QLatin1StringView("Cancel"), 52},
+            {QLatin1StringView("Yes"), 623}, {QLatin1StringView("No"), 343}};
+        for (const auto& [caption, id] : words)
+            if (english == caption)
+                return UI(id);
+        return QString();
+    });
+}
+
+QString EditionLanguage(int langBase)
+{
+    switch (langBase) {
+    case 12000: return QStringLiteral("de");
+    case 14000: return QStringLiteral("es");
+    case 20000: return QStringLiteral("pl");
+    case 22000: return QStringLiteral("sk");
+    default: return QStringLiteral("en");
+    }
 }
 
 void LoadUITextTables(StartupErrors& errors, const std::function<QByteArray(int)>& source)
