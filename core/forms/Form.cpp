@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "FormHost.h"
 #include "Guard.h"
+#include "ShapeControls.h"
 #include "core/runtime/Conversions.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <optional>
 #include <unordered_set>
 
 namespace qv {
@@ -142,13 +144,44 @@ void Form::setWindowState(int s)
     else if (isMinimized() || isMaximized()) showNormal();
 }
 
+namespace {
+// Whether a control hides the window's ground under all of its rectangle: a filled
+// label or picture box of an opaque colour, or a solid rectangle (less its edge pixels,
+// which the rounding of its outline may leave part-covered).
+std::optional<QRect> OpaqueCover(const QWidget& w)
+{
+    if (w.autoFillBackground() && w.palette().color(w.backgroundRole()).alpha() == 255)
+        return w.geometry();
+    if (const auto* s = dynamic_cast<const VbShape*>(&w); s && s->Shape() == VbShape::Rectangle) {
+        const bool solid = s->FillStyle() == 0 ? s->FillColor().alpha() == 255
+                                               : s->FillStyle() == 1 && s->BackStyle() == 1 && s->BackColor().alpha() == 255;
+        if (solid) return w.geometry().adjusted(1, 1, -1, -1);
+    }
+    return std::nullopt;
+}
+
+// Where the window's own ground shows: its rectangle less what visible controls cover
+// with an opaque ground of their own.
+QRegion SurfaceRegion(const Form& form)
+{
+    QRegion region(form.rect());
+    for (QObject* o : form.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden()) continue;
+        if (const auto cover = OpaqueCover(*w)) region -= *cover;
+    }
+    return region;
+}
+} // namespace
+
 void Form::setBackColor(const QColor& c)
 {
     // The same colour again (an animation's tick sets every colour of its scene) draws
-    // nothing.
+    // nothing; a new one draws again only where the window's own ground shows (a window
+    // that flashes its colour would otherwise send its whole picture each time).
     if (c == m_back) return;
     m_back = c;
-    update();
+    update(SurfaceRegion(*this));
 }
 
 void Form::setPicture(const QString& path)
