@@ -95,7 +95,7 @@ fuzz_one() {
   # A target's dictionary: dict/<target>.dict, else the one of its form (pvl_text: text.dict);
   # the later readers of a kind (pvd_lines, ptx_passage ...) read exercise text files too.
   local dicts=("$here/fuzz/dict/$t.dict" "$here/fuzz/dict/${t#*_}.dict")
-  case "$t" in p??_package) ;; p??_*) dicts+=("$here/fuzz/dict/text.dict") ;; esac
+  case "$t" in p??_package) ;; p??_* | worksheets) dicts+=("$here/fuzz/dict/text.dict") ;; esac
   for d in "${dicts[@]}"; do
     if [ -f "$d" ]; then dict=(-dict="$d"); break; fi
   done
@@ -111,7 +111,7 @@ fuzz_one() {
 # third of the others' speed under the sanitizers), so a long run ends sooner; the table
 # keeps the list's order.
 order=()
-for t in pvl_window pss_text pss_package pvm_text pvm_package qv_config pvp_text page_address \
+for t in worksheets pvl_window pss_text pss_package pvm_text pvm_package qv_config pvp_text page_address \
          pvd_lines ptx_passage pvl_pairs pvm_quiz; do
   for u in "${targets[@]}"; do [ "$u" = "$t" ] && order+=("$t"); done
 done
