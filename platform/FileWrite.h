@@ -16,6 +16,15 @@ namespace qv::platform {
 // whether it failed for want of room on the disk.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, bool* diskFull = nullptr);
 
+// Why a folder could not be made or written in: a read-only disk, no permission, a file
+// where the folder (or a folder above it) should be, a full disk, or another reason
+// (systemError then holds the system's error number, 0 when the folder now takes a
+// write). Looks at the folder, or at the nearest one above it that exists, by trying
+// what failed: making the next missing folder, or a file in the folder (both taken away
+// at once).
+enum class FolderTrouble { ReadOnlyDisk, NoPermission, FileInTheWay, DiskFull, Other };
+FolderTrouble WhyFolderIsNotWritable(const QString& folder, int* systemError = nullptr);
+
 // What a download or a write answers when the disk is full.
 inline QString DiskFullFailure() { return QStringLiteral("Disk full"); }
 

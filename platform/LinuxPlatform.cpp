@@ -22,6 +22,10 @@ QString privateFolder(const QString& base, const QString& name)
     const QString path = QDir(base).filePath(name);
     QDir().mkpath(path);
     QFileInfo fi(path);
+    // A folder that cannot be made (a read-only home) keeps its name, so that what
+    // fails to write in it can say where; one whose name something else holds has none.
+    if (!fi.exists() && !fi.isSymLink())
+        return QDir::cleanPath(path);
     if (!fi.isDir() || fi.isSymLink())
         return QString();
     ::chmod(QFile::encodeName(path).constData(), 0700);

@@ -16,6 +16,7 @@ std::unique_ptr<PageAddressLocator> makePageAddressLocator();
 std::unique_ptr<OtherInstances> makeOtherInstances();
 std::unique_ptr<Printer> makePrinter();
 
-// A private per-user folder (created with mode 0700 when missing): "" when it cannot be made.
+// A private per-user folder (created with mode 0700 when missing); its path even when it
+// cannot be made, "" when something other than a folder of that name is in its place.
 QString privateFolder(const QString& base, const QString& name);
 } // namespace qv::platform::linux_

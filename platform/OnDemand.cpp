@@ -260,6 +260,11 @@ bool OnDemandPrinter::acceptsCopies(const QString& printerName, int copies) cons
     return target() && m_jobs ? m_jobs->acceptsCopies(printerName, copies) : copies == 1;
 }
 
+FileFailure OnDemandPrinter::fileFailure() const
+{
+    return target() && m_jobs ? m_jobs->fileFailure() : FileFailure::None;
+}
+
 bool OnDemandPrinter::printJob(const PrintJob& job)
 {
     if (!target()) return false;

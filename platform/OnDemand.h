@@ -102,6 +102,7 @@ public:
     PaperGeometry paper(const QString& printerName) const override;
     bool acceptsCopies(const QString& printerName, int copies) const override;
     bool printJob(const PrintJob& job) override;
+    FileFailure fileFailure() const override;
 
 private:
     Printer* target() const;

@@ -67,6 +67,10 @@ struct PrintJob {
 // 20 twips), without hinting, so that measuring and painting agree at any resolution.
 QFont TwipsFont(const PrintFont& font);
 
+// What kept a printer that writes files from writing its last job: nothing, no room
+// on the disk, a folder it may not write into (read-only), or another failure.
+enum class FileFailure { None, DiskFull, FolderNotWritable, NotWritten };
+
 // A printer that takes whole jobs from the page printer, with the sheet it prints on
 // and the copies it makes. The page printer treats any other printer as an A4 printer
 // of one copy and paints the job's pages through its page painter.
@@ -78,6 +82,9 @@ public:
     virtual bool acceptsCopies(const QString& printerName, int copies) const = 0;
     // False when nothing printed.
     virtual bool printJob(const PrintJob& job) = 0;
+    // Why the last job did not reach its file (a printer that writes files); None
+    // after a job that printed and on every other printer.
+    virtual FileFailure fileFailure() const { return FileFailure::None; }
 };
 
 // Paints one page on a painter whose device is the printable area (its origin at the

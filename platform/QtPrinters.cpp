@@ -1,7 +1,11 @@
 #include "QtPrinters.h"
+#include "FileWrite.h"
+#include <QBuffer>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
@@ -21,48 +25,45 @@ std::unique_ptr<QPrinter> DesktopPrinter(const QString& name)
     return p;
 }
 
-std::unique_ptr<QPrinter> PdfFile(const QString& path)
+// A4 portrait with the margins of the default paper.
+QPageLayout PdfPageLayout()
 {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(path);
     const PaperGeometry paper;
     const QMarginsF margins(paper.printableLeft / kTwipsPerPoint, paper.printableTop / kTwipsPerPoint,
                             (paper.width - paper.printableLeft - paper.printableWidth) / kTwipsPerPoint,
                             (paper.height - paper.printableTop - paper.printableHeight) / kTwipsPerPoint);
-    p->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Point));
-    return p;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Point);
 }
 
-// Paints the pages `times` times over in one job.
-bool PaintJob(QPrinter& printer, const PrintJob& job, int times)
+// Paints the pages `times` times over on a printer or a PDF writer.
+bool PaintJob(QPagedPaintDevice& device, const PrintJob& job, int times)
 {
-    printer.setDocName(job.title);
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&device)) return false;
     bool first = true;
     for (int t = 0; t < times; ++t) {
         const size_t pages = std::max<size_t>(1, job.pages.size());
         for (size_t i = 0; i < pages; ++i) {
-            if (!first && !printer.newPage()) return false;
+            if (!first && !device.newPage()) return false;
             first = false;
             if (i < job.pages.size()) PaintPrintedPage(painter, job.pages[i]);
         }
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end();
 }
 
-bool PaintCallback(QPrinter& printer, const QString& jobTitle, const std::function<bool(QPainter&, int)>& paint)
+bool PaintCallback(QPagedPaintDevice& device, const std::function<bool(QPainter&, int)>& paint)
 {
-    printer.setDocName(jobTitle);
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&device)) return false;
     for (int page = 0;; ++page) {
-        if (page > 0 && !printer.newPage()) return false;
+        if (page > 0 && !device.newPage()) return false;
         if (!paint(painter, page)) break;
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end();
 }
+
+bool Printed(QPrinter& printer, bool painted) { return painted && printer.printerState() != QPrinter::Error; }
 
 } // namespace
 
@@ -73,7 +74,9 @@ bool SystemPrinter::print(const QString& printerName, const QString& jobTitle,
                           const std::function<bool(QPainter&, int)>& paint)
 {
     if (QPrinterInfo::printerInfo(printerName).isNull()) return false;
-    return PaintCallback(*DesktopPrinter(printerName), jobTitle, paint);
+    std::unique_ptr<QPrinter> printer = DesktopPrinter(printerName);
+    printer->setDocName(jobTitle);
+    return Printed(*printer, PaintCallback(*printer, paint));
 }
 
 PaperGeometry SystemPrinter::paper(const QString& printerName) const
@@ -98,21 +101,58 @@ bool SystemPrinter::printJob(const PrintJob& job)
     if (QPrinterInfo::printerInfo(job.printerName).isNull()) return false;
     std::unique_ptr<QPrinter> printer = DesktopPrinter(job.printerName);
     const int copies = std::max(1, job.copies);
+    printer->setDocName(job.title);
     printer->setCopyCount(copies);
-    if (printer->supportsMultipleCopies()) return PaintJob(*printer, job, 1);
+    if (printer->supportsMultipleCopies()) return Printed(*printer, PaintJob(*printer, job, 1));
     printer->setCopyCount(1);
-    return PaintJob(*printer, job, copies);
+    return Printed(*printer, PaintJob(*printer, job, copies));
 }
 
 bool PdfPrinter::print(const QString&, const QString& jobTitle, const std::function<bool(QPainter&, int)>& paint)
 {
-    return PaintCallback(*PdfFile(m_path), jobTitle, paint);
+    return writeFile(jobTitle, [&paint](QPagedPaintDevice& pdf) { return PaintCallback(pdf, paint); });
 }
 
 bool PdfPrinter::printJob(const PrintJob& job)
 {
-    if (job.copies != 1) return false;
-    return PaintJob(*PdfFile(m_path), job, 1);
+    if (job.copies != 1) {
+        m_failure = FileFailure::NotWritten;
+        return false;
+    }
+    return writeFile(job.title, [&job](QPagedPaintDevice& pdf) { return PaintJob(pdf, job, 1); });
+}
+
+bool PdfPrinter::writeFile(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint)
+{
+    // The document is made in memory and written whole: the PDF writer does not say
+    // when a write of its own fails, so a file it wrote could end short or empty.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setResolution(1200);
+        pdf.setTitle(title);
+        pdf.setPageLayout(PdfPageLayout());
+        painted = paint(pdf);
+    }
+    bytes.close();
+    if (!painted || bytes.data().isEmpty()) {
+        m_failure = FileFailure::NotWritten;
+        return false;
+    }
+    // Into a new file beside the old one, renamed over it once all is written, flushed
+    // and synced: a failure (or the end of the program half-way) keeps the old file.
+    bool diskFull = false;
+    if (WriteWholeFile(m_path, bytes.data(), &diskFull)) {
+        m_failure = FileFailure::None;
+        return true;
+    }
+    const QFileInfo folder(QFileInfo(m_path).absolutePath());
+    m_failure = diskFull                                     ? FileFailure::DiskFull
+                : folder.isDir() && !folder.isWritable() ? FileFailure::FolderNotWritable
+                                                             : FileFailure::NotWritten;
+    return false;
 }
 
 } // namespace qv::platform

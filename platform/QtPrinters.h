@@ -4,6 +4,8 @@
 #include "Platform.h"
 #include "PrintJob.h"
 
+class QPagedPaintDevice;
+
 namespace qv::platform {
 
 // The printers the desktop knows.
@@ -20,7 +22,8 @@ public:
 };
 
 // One printer, named "PDF", that writes every job into the same file (A4, with the
-// default margins); a file is one copy.
+// default margins); a file is one copy. A job replaces the file only once it is written
+// whole; a job that cannot be written leaves the file as it was and tells why.
 class PdfPrinter : public Printer, public JobPrinter {
 public:
     explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
@@ -31,10 +34,14 @@ public:
     PaperGeometry paper(const QString&) const override { return {}; }
     bool acceptsCopies(const QString&, int copies) const override { return copies == 1; }
     bool printJob(const PrintJob& job) override;
+    FileFailure fileFailure() const override { return m_failure; }
     const QString& path() const { return m_path; }
 
 private:
+    bool writeFile(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint);
+
     QString m_path;
+    FileFailure m_failure = FileFailure::None;
 };
 
 } // namespace qv::platform

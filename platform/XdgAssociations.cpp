@@ -146,20 +146,29 @@ QString XdgAssociations::mimePackage(const QStringList& extensions)
 
 QString XdgAssociations::execArgument(const QString& argument)
 {
-    // Quoted as desktop entries require: inside double quotes a
-    // backslash escapes '"', '`', '$' and '\'; a literal '%' is written "%%".
-    QString quoted;
+    // Desktop entries quote an argument only when it holds one of their reserved
+    // characters: launchers that read the Exec line word by word (xdg-open outside a
+    // known desktop among them) take a quoted program path for a program named with
+    // its quotes, and cannot start it. Inside double quotes a backslash escapes '"',
+    // '`', '$' and '\'; a literal '%' is written "%%", quoted or not.
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    bool quote = argument.isEmpty();
+    QString written;
     for (QChar c : argument) {
+        if (reserved.contains(c))
+            quote = true;
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
+            written += u'\\';
         if (c == u'%')
-            quoted += u'%';
-        quoted += c;
+            written += u'%';
+        written += c;
     }
-    quoted = u'"' + quoted + u'"';
+    if (!quote)
+        return written;
+    written = u'"' + written + u'"';
     // A desktop entry's string values escape their own backslashes once more.
-    quoted.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
-    return quoted;
+    written.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+    return written;
 }
 
 QString XdgAssociations::desktopEntry(const QString& programPath)

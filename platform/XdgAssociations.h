@@ -24,7 +24,8 @@ public:
     static QString mimePackage(const QStringList& extensions);
     // "" when the program path cannot stand in a desktop entry (control characters).
     static QString desktopEntry(const QString& programPath);
-    // One argument of a desktop entry's Exec line, quoted and escaped.
+    // One argument of a desktop entry's Exec line: quoted and escaped when it holds a
+    // character the entry reserves, as written otherwise (a '%' doubled either way).
     static QString execArgument(const QString& argument);
 };
 

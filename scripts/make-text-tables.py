@@ -9,7 +9,7 @@ are ignored; blanks at the start and end of a text belong to it):
                        the language's offset is added: en 0, cy 300, pl 600,
                        de 900, es 1200, sk 1500
   help-en.tsv          English help texts and kind names, absolute ids 9700..9907
-  ui-en.tsv            English interface texts, absolute ids 10001..10971
+  ui-en.tsv            English interface texts, absolute ids 10001..10999
   help-<lang>.tsv      an edition's help texts and kind names, and
   ui-<lang>.tsv        its interface texts (de, es, pl, sk), numbered as the
                        English ones; the edition's offset is added: de 2000,
@@ -41,16 +41,16 @@ TABLE_RANGES = {
     400: (101, 965),
     401: (1001, 1565),
     402: (9700, 9907),
-    403: (10001, 10971),
+    403: (10001, 10999),
     404: (11801, 11907),
     405: (12001, 12499),
     406: (13801, 13907),
-    407: (14001, 14971),
+    407: (14001, 14999),
     408: (19801, 19907),
-    409: (20001, 20971),
-    410: (12500, 12971),
+    409: (20001, 20999),
+    410: (12500, 12999),
     411: (1601, 1865),
-    412: (22001, 22971),
+    412: (22001, 22999),
     413: (21801, 21907),
 }
 

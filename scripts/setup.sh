@@ -15,6 +15,8 @@ packages=(
   shared-mime-info desktop-file-utils
   xvfb openbox libxcb1-dev
   poppler-utils
+  qt6-translations-l10n
+  xdg-utils libfile-mimeinfo-perl
 )
 # ./test.sh --hardening also needs clang's sanitizer and libFuzzer runtimes and
 # llvm-symbolizer; it builds in a folder of its own (scripts/hardening.sh).

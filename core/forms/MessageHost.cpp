@@ -28,6 +28,10 @@ QString RunTimeErrorPrompt(int number, const QString& description)
     // (also where a loader handed on the number alone).
     if (number == 61)
         return UI(kDiskFullText).isEmpty() ? description : UI(kDiskFullText);
+    // A folder the program could not write in, named and explained: the description
+    // says it all.
+    if (number == 75 && !UI(kCannotWriteInFolderText).isEmpty() && description.startsWith(UI(kCannotWriteInFolderText)))
+        return description;
     return QStringLiteral("Runtime Error %1\r%2").arg(number).arg(description);
 }
 

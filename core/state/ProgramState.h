@@ -284,6 +284,14 @@ QString AT(int n);
 
 // The interface text that tells the learner the disk is full.
 inline constexpr int kDiskFullText = 968;
+// The interface texts that tell the learner which folder could not be written in and
+// why: the headline (the folder's path follows it), the causes (a read-only disk, no
+// permission, a file in the folder's place) and what to do.
+inline constexpr int kCannotWriteInFolderText = 975;
+inline constexpr int kReadOnlyDiskText = 976;
+inline constexpr int kNoWritePermissionText = 977;
+inline constexpr int kFileInFolderPlaceText = 978;
+inline constexpr int kMakeFolderWritableText = 979;
 // Error 61 ("Disk full") described in the learner's words: a file could not be written
 // whole for want of room. The boxes show the description alone.
 [[noreturn]] void RaiseDiskFull();

@@ -51,7 +51,7 @@ int SpaceRuns(const QString& line)
 
 } // namespace
 
-SplitDialogue SplitDialogueLines(const QStringList& lines, const QString& letters)
+SplitDialogue SplitDialogueLines(const QStringList& lines, const QString& letters, int maxWords)
 {
     SplitDialogue out;
     bool wasPunctuation = false;   // carried from line to line
@@ -78,7 +78,7 @@ SplitDialogue SplitDialogueLines(const QStringList& lines, const QString& letter
                 isSeparator = false;
             }
             if (!isSeparator && wasSeparator) {
-                if (line.words.size() >= kMaxLineWords) {
+                if (line.words.size() >= maxWords) {
                     out.refusedLine = k;
                     return out;
                 }

@@ -34,9 +34,10 @@ struct SplitDialogue {
 
 // Splits the lines in order. Each line is counted first (runs between spaces and
 // carriage returns; more than 20 refuse it), then split by the letter list; more than
-// 20 words refuse it too. Whether the last character looked at was punctuation carries
-// from one line to the next (it decides the space in front of a line's first mark).
-SplitDialogue SplitDialogueLines(const QStringList& lines, const QString& letters);
+// `maxWords` words (20 on the screen's word table) refuse it too. Whether the last
+// character looked at was punctuation carries from one line to the next (it decides the
+// space in front of a line's first mark).
+SplitDialogue SplitDialogueLines(const QStringList& lines, const QString& letters, int maxWords = kMaxLineWords);
 
 // Whether word w (from 1) of length n is a gap at a level (0 to 3).
 bool IsGap(int level, int w, int length);

@@ -1,4 +1,5 @@
 #include "frmDialogueDDStart.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
@@ -137,7 +138,7 @@ void frmDialogueDDStart::Form_Load()
     QStringList lines;
     for (const Turn& t : DialogueTurns(s))
         lines << t.text;
-    const SplitDialogue split = SplitDialogueLines(lines, GapLetterList(s.FontCharset, LowerCaseText));
+    const SplitDialogue split = SplitDialogueLines(lines, GapLetterList(ExerciseCharset(), LowerCaseText));
     if (split.refusedLine >= 0) {
         MsgBox2(this, UI(552), UI(603), QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "),
                 QStringLiteral(" "), QString());

@@ -5,6 +5,7 @@
 // Gap Fill passage; the gap sheets' placement, blocks and page plan.
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Random.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/state/ProgramState.h"
 #include "games/kit/PhrasePicker.h"
 #include "games/snake/SnakeGame.h"
@@ -75,7 +76,7 @@ QV_FUZZ_TARGET(ptx_passage)
     // Word Snake over the passage: a phrase within 50 characters, its context lines
     // shortened to a narrow window, and its board.
     const std::vector<QString> passage = qv::games::PassageGameWords(s.MagWords, n);
-    const QString letters = qv::games::GameLetters(qv::games::LetterSet::Wide, s.FontCharset);
+    const QString letters = qv::games::GameLetters(qv::games::LetterSet::Wide, qv::ExerciseCharset());
     const qv::games::PassagePhrase phrase = qv::games::DrawPhrase(passage, letters);
     if (phrase.text.size() > 50) qvfuzz::Finding(QStringLiteral("a phrase over 50 characters"));
     const auto width = [](const QString& t) { return 150.0 * double(t.size()); };
@@ -83,7 +84,7 @@ QV_FUZZ_TARGET(ptx_passage)
     const QString after = qv::games::FitContextAfter(phrase.after, width, 0, 2400);
     if (width(before) > 2400 + 450 || width(after) > 2400 + 450) qvfuzz::Finding(QStringLiteral("a context line too wide"));
     if (qv::games::PhraseHasLetter(phrase, letters)) {
-        const qv::snake::SnakeBoard b = qv::snake::LayBoard(phrase.text, letters, qv::snake::PassageVariant(), s.FontCharset);
+        const qv::snake::SnakeBoard b = qv::snake::LayBoard(phrase.text, letters, qv::snake::PassageVariant(), qv::ExerciseCharset());
         if (b.path.empty() || b.path.size() > 15) qvfuzz::Finding(QStringLiteral("a phrase's snake of a wrong length"));
     }
 
@@ -100,7 +101,7 @@ QV_FUZZ_TARGET(ptx_passage)
     if (n >= 10 && (segments.segments.size() < 10 || segments.segments.size() > 16))
         qvfuzz::Finding(QStringLiteral("the 1 in 3 sheet did not cut 10 to 16 segments"));
     const std::vector<GapRecord> records = qv::sheets::SharedGapRecords();
-    const qv::sheets::GapFillPassage gaps = qv::sheets::PrepareGapSheet(sheetWords, records, s.FontCharset);
+    const qv::sheets::GapFillPassage gaps = qv::sheets::PrepareGapSheet(sheetWords, records, qv::ExerciseCharset());
     if (gaps.tokens.size() != gaps.words.size() || gaps.answers.size() != qsizetype(gaps.numbers.size()))
         qvfuzz::Finding(QStringLiteral("the Gap Fill sheet's passage does not add up"));
 
@@ -119,7 +120,7 @@ QV_FUZZ_TARGET(ptx_passage)
     }
     for (GapSheetKind kind : {GapSheetKind::Multi, GapSheetKind::Write, GapSheetKind::Prompt, GapSheetKind::Long,
                               GapSheetKind::Comprehension}) {
-        const std::optional<qv::sheets::GapSheetContent> sheet = qv::sheets::MakeGapSheet(kind, s.FontCharset);
+        const std::optional<qv::sheets::GapSheetContent> sheet = qv::sheets::MakeGapSheet(kind, qv::ExerciseCharset());
         if (!sheet) continue;
         if (kind != GapSheetKind::Comprehension) {
             int previous = 0;

@@ -4,6 +4,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/gapdialogue/GapDialogue.h"
 #include "dialogue/halflines/HalfLines.h"
@@ -30,7 +31,7 @@ QV_FUZZ_TARGET(pvd_lines)
     }
 
     // Gap Dialogue: every level of the same split, each gap typed into and checked.
-    const SplitDialogue split = SplitDialogueLines(lines, GapLetterList(s.FontCharset, qv::LowerCaseText));
+    const SplitDialogue split = SplitDialogueLines(lines, GapLetterList(qv::ExerciseCharset(), qv::LowerCaseText));
     if (split.refusedLine < 0) {
         for (int level = 0; level <= 3; ++level) {
             GapDialogueGame game;

@@ -7,6 +7,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/exercise/ExercisePairs.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/jumble/WordRows.h"
 #include "games/fallingletters/FallingLettersGame.h"
@@ -45,7 +46,7 @@ QV_FUZZ_TARGET(pvl_pairs)
     s.VocabTestMode = 4;
     s.VocabTestItemCount = input.size > 0 ? input.data[0] % 20 : 0;
     if (const auto load = qv::vocab::LoadVocabItems()) {
-        for (const qv::vocab::VocabItem& item : load->items) qv::vocab::SplitAnswerWords(item.answer, s.FontCharset);
+        for (const qv::vocab::VocabItem& item : load->items) qv::vocab::SplitAnswerWords(item.answer, qv::ExerciseCharset());
     }
 
     // Jumbled Words: a row per pair.
@@ -63,8 +64,8 @@ QV_FUZZ_TARGET(pvl_pairs)
     }
     for (const qv::hangman::MissLadder* ladder : {&qv::hangman::GallowsLadder(), &qv::hangman::FlowerLadder()}) {
         qv::hangman::HangmanGame game(*ladder);
-        if (!game.deal(prompts, answers, 16, s.TextGamesEnabled == 1, s.FontCharset)) continue;
-        const std::vector<qv::activity::KeyPlace> keys = qv::activity::KeyboardLayout(s.FontCharset);
+        if (!game.deal(prompts, answers, 16, s.TextGamesEnabled == 1, qv::ExerciseCharset())) continue;
+        const std::vector<qv::activity::KeyPlace> keys = qv::activity::KeyboardLayout(qv::ExerciseCharset());
         for (int w = 0; w < game.wordsPerGame(); ++w) {
             if (game.shown(w).size() != game.word(w).size())
                 qvfuzz::Finding(QStringLiteral("a mask of another length than its word"));
@@ -79,11 +80,11 @@ QV_FUZZ_TARGET(pvl_pairs)
 
     // Word Snake: a board for each pair whose answer can be played; the snake spells
     // the hidden letters through neighbouring cells and the line masks exactly them.
-    const QString snakeLetters = qv::games::GameLetters(qv::games::LetterSet::Common, s.FontCharset);
+    const QString snakeLetters = qv::games::GameLetters(qv::games::LetterSet::Common, qv::ExerciseCharset());
     for (const QString& answer : answers) {
         const QString a = qv::TrimBlanks(answer);
         if (!qv::games::HasGameLetter(a, snakeLetters)) continue;
-        const qv::snake::SnakeBoard b = qv::snake::LayBoard(a, snakeLetters, qv::snake::PairsVariant(), s.FontCharset);
+        const qv::snake::SnakeBoard b = qv::snake::LayBoard(a, snakeLetters, qv::snake::PairsVariant(), qv::ExerciseCharset());
         if (b.path.empty() || b.path.size() > 30 || b.path.size() != b.hiddenPlaces.size())
             qvfuzz::Finding(QStringLiteral("a snake without its letters"));
         if (b.masked.size() != a.size()) qvfuzz::Finding(QStringLiteral("a snake line of another length than its answer"));
@@ -95,7 +96,7 @@ QV_FUZZ_TARGET(pvl_pairs)
 
     // Maze II: a maze for each pair, its hidden letters zapped where they lie.
     qv::maze2::Maze2Game maze;
-    if (maze.setUp(quiz, s.FontCharset)) {
+    if (maze.setUp(quiz, qv::ExerciseCharset())) {
         maze.pauseOver();
         for (int w = 0; w < quiz.count(); ++w) {
             const QString& shown = maze.shown();
@@ -122,7 +123,7 @@ QV_FUZZ_TARGET(pvl_pairs)
 
     // Invaders II: each pair's row, its tiles and its answer line; the word shot to its end.
     qv::fallingletters::FallingLettersGame fall;
-    if (fall.deal(answers, s.FontCharset)) {
+    if (fall.deal(answers, qv::ExerciseCharset())) {
         for (int w = 0; w < fall.pairCount(); ++w) {
             const int n = fall.letterCount();
             if (fall.rowSize() != std::min(n, qv::fallingletters::kColumns) ||

@@ -1,4 +1,5 @@
 #include "frmDoors.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "activities/frame/AnimationTimers.h"
 #include "core/forms/KeyShapes.h"
 #include "core/runtime/Random.h"
@@ -348,7 +349,7 @@ void frmDoors::Form_Load()
     ProgramState& s = state();
     m_pairs = quiz::QuizPairs::Current();
     QuestionRules rules{m_pairs.kind(), s.TextGamesEnabled == 1, false, m_pairs.count()};
-    const LoadCheck check = CheckAnswers(rules.kind, m_pairs.answers(), s.FontCharset);
+    const LoadCheck check = CheckAnswers(rules.kind, m_pairs.answers(), ExerciseCharset());
     if (check == LoadCheck::Refused) {
         Refuse();
         return;
@@ -376,7 +377,7 @@ void frmDoors::Form_Load()
         pbqt3Label6.Load(i);
         pbqt3Label6(i).ZOrder(0);
     }
-    keys.build(s.FontCharset);
+    keys.build(ExerciseCharset());
     s.LayoutScale = 1;
     s.LayoutOffsetX = 0;
     FrameTail();
@@ -932,7 +933,7 @@ void frmDoors::ShowAnagramQuestion()
     for (VbTimer* t : {&pbqt3Timer2, &pbqt3Timer3, &pbqt3Timer4}) t->setEnabled(false);
     pbqt3Label2.setForeColor(VbColor(kBlack));
     pbqt3Label2.setCaption(QString());
-    m_anagram.ask(m_pairs.answer(pair), m_game.level(), TypingAlphabet(s.FontCharset), s.FontCharset);
+    m_anagram.ask(m_pairs.answer(pair), m_game.level(), TypingAlphabet(ExerciseCharset()), ExerciseCharset());
     PaintAnagramLamps();
     pbqt3.Move(0, 0, Width(), Height());
     ShowSpellingPrompt(pair, pbqt3Label1, pbqt3Label3, pbqt3Image1, pbqt3MediaPlayer1, pbqt3Label4, pbqt3Label7.Top(),
@@ -1078,7 +1079,7 @@ void frmDoors::ShowTypingQuestion()
     const int pair = m_asked.draw();
     ProgramState& s = state();
     for (VbTimer* t : {&pbqt1Timer4, &pbqt1Timer2, &pbqt1Timer3}) t->setEnabled(false);
-    m_typing.ask(m_pairs.answer(pair), m_game.level(), TypingAlphabet(s.FontCharset));
+    m_typing.ask(m_pairs.answer(pair), m_game.level(), TypingAlphabet(ExerciseCharset()));
     pbqt2.Move(0, 0, Width(), Height());
     keys.place();
     keys.paint(m_typing.marks());

@@ -1,4 +1,5 @@
 #include "frmMagTetris.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "games/kit/PhraseLines.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
@@ -44,7 +45,7 @@ void frmMagTetris::Form_Load()
     s.ExerciseKindCode = 1010;
     m_words = games::PassageGameWords(s.MagWords, s.MagWordCount);
     Randomize();
-    m_game.startPassage(s.FontCharset);
+    m_game.startPassage(ExerciseCharset());
     m_game.setScale(lastScale);
     m_phrase = games::DrawPhrase(m_words, m_game.letters());
     // A passage without a phrase to play would drop empty rows for ever: the page gives

@@ -1,4 +1,5 @@
 #include "frmTetris.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/exercise/ExercisePairs.h"
@@ -54,7 +55,7 @@ void frmTetris::Form_Load()
         answers.push_back(p.right);
     }
     Randomize();
-    if (!m_game.deal(answers, s.FontCharset)) {
+    if (!m_game.deal(answers, ExerciseCharset())) {
         Refuse();
         return;
     }

@@ -1,4 +1,5 @@
 #include "frmVerbGridOut.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "activities/frame/ActivityForm.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
@@ -189,7 +190,7 @@ void frmVerbGridOut::Form_Load()
             full.cells.push_back(std::move(row));
         }
         for (int c = 0; c < full.columns; ++c) full.columnHeadings.push_back(st.GridColumnHeadings(c));
-        m_game.setup(mode, full, st.ShuffleGridRows == -1, st.ShuffleGridColumns == -1, st.FontCharset);
+        m_game.setup(mode, full, st.ShuffleGridRows == -1, st.ShuffleGridColumns == -1, ExerciseCharset());
         if (mode == GridMode::Oxo)
             cutIntoState();
         const int R = m_game.rows();

@@ -1,4 +1,5 @@
 #include "HangmanForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/exercise/ExercisePairs.h"
@@ -95,8 +96,8 @@ void HangmanForm::Form_Load()
         prompts.push_back(kind == 1001 || kind == 99 ? p.left : QString());
         answers.push_back(p.right);
     }
-    BuildPad(s.FontCharset);
-    if (!m_game.deal(prompts, answers, s.GameItemCount, s.TextGamesEnabled == 1 && kind == 1001, s.FontCharset)) {
+    BuildPad(ExerciseCharset());
+    if (!m_game.deal(prompts, answers, s.GameItemCount, s.TextGamesEnabled == 1 && kind == 1001, ExerciseCharset())) {
         Refuse();
         return;
     }

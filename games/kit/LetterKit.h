@@ -1,6 +1,6 @@
 #pragma once
 // The letters of the word arcade games (Hangman and Flower, Word Snake, the falling
-// letters, Maze II): which characters count as letters for the charset in force, the
+// letters, Maze II): which characters count as letters for the exercise's charset, the
 // answer with its letters hidden, a guessed letter or the next gap filled in, and the
 // run of letters a game hides inside an answer longer than it can ask for. Comparisons
 // are exact (case-sensitive); the capitals the boards show are BoardCapital's (fonts).

@@ -10,7 +10,7 @@
 // player and the monsters start again from their corners with the same word.
 //
 //   Maze2Game game;
-//   if (!game.setUp(quiz::QuizPairs::Current(), FontCharset)) refuse;
+//   if (!game.setUp(quiz::QuizPairs::Current(), ExerciseCharset())) refuse;
 //   game.key(keyCode);                  // Form_KeyDown and the on-screen keys
 //   game.monsterTick(m, at);            // Timer1 to Timer4, every game.interval(m) ms
 //   game.pauseOver();                   // Timer5, one second after a wrong zap (and the load)

@@ -1,4 +1,5 @@
 #include "frmMaze2.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
@@ -168,7 +169,7 @@ bool frmMaze2::textPrompt() const
 void frmMaze2::Form_Load()
 {
     FrameHead();
-    if (!m_game.setUp(quiz::QuizPairs::Current(), state().FontCharset)) {
+    if (!m_game.setUp(quiz::QuizPairs::Current(), ExerciseCharset())) {
         Refuse();
         return;
     }

@@ -1,4 +1,5 @@
 #include "frmMagSnake.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "games/kit/PhraseLines.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
@@ -47,7 +48,7 @@ void frmMagSnake::Form_Load()
     ProgramState& s = state();
     s.ExerciseKindCode = 0;
     m_words = games::PassageGameWords(s.MagWords, s.MagWordCount);
-    m_game.startPassage(s.FontCharset);
+    m_game.startPassage(ExerciseCharset());
     Command3.setCaption(AT(167));
     PlaceGrid();
     NewPhrase();

@@ -1,4 +1,5 @@
 #include "frmSnake.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/exercise/ExercisePairs.h"
 #include "core/services/fonts/Fonts.h"
@@ -59,7 +60,7 @@ void frmSnake::Form_Load()
         questions.push_back(m_kind == 1002 ? p.picture : m_kind == 1003 ? p.sound : p.left);
         answers.push_back(p.right);
     }
-    if (!m_game.deal(questions, answers, s.GameItemCount, s.FontCharset)) {
+    if (!m_game.deal(questions, answers, s.GameItemCount, ExerciseCharset())) {
         Refuse();
         return;
     }

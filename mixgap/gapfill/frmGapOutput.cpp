@@ -1,4 +1,5 @@
 #include "frmGapOutput.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/forms/Guard.h"
 #include "core/runtime/Conversions.h"
@@ -112,7 +113,7 @@ void frmGapOutput::Form_Load()
     std::vector<GapRecord> records;
     for (int n = 1; n <= 60; ++n)
         records.push_back({s.GapTexts[n], s.GapPositions[n]});
-    std::optional<PreparedPassage> prepared = PrepareGaps(words, records, s.FontCharset);
+    std::optional<PreparedPassage> prepared = PrepareGaps(words, records, ExerciseCharset());
     if (!prepared) {
         Refuse();
         return;
@@ -135,7 +136,7 @@ void frmGapOutput::Form_Load()
     const platform::Display& screen = platform::display();
     m_fullScreenFactor = FullScreenFactorFor(screen.screenWidthTwips(), screen.screenHeightTwips(), ScaleWidth(),
                                              ScaleHeight());
-    const GapFillLayout layout = LayoutGapFill(m_game, {s.GapWordBank == 1, m_fullScreenFactor, s.FontCharset});
+    const GapFillLayout layout = LayoutGapFill(m_game, {s.GapWordBank == 1, m_fullScreenFactor, ExerciseCharset()});
     m_fontPoints = layout.fontPoints;
     m_widest = layout.widest;
     Picture1.setHeight(layout.viewportHeight);
@@ -183,7 +184,7 @@ void frmGapOutput::DrawGapPassage()
     in.canvasWidth = Picture2.Width();
     in.viewportHeight = Picture1.Height();
     in.fullScreenFactor = m_fullScreenFactor;
-    in.fontCharset = state().FontCharset;
+    in.fontCharset = ExerciseCharset();
     in.widest = m_widest;
     m_drawing = mixgap::DrawGapPassage(m_game, in);
     m_fontPoints = m_drawing.fontPoints;

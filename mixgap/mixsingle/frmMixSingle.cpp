@@ -1,4 +1,5 @@
 #include "frmMixSingle.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
@@ -99,7 +100,7 @@ void frmMixSingle::Form_Load()
     ProgramState& s = state();
 
     m_cut = mixgap::CutMixPieces([&s](int i) { return s.MagWords[i]; }, s.MagWordCount,
-                                 mixgap::MixLetters(s.FontCharset));
+                                 mixgap::MixLetters(ExerciseCharset()));
     const int n = m_cut.count();
     const mixgap::MixShuffle shuffle = mixgap::ShufflePieces(m_cut.shown);
     mixgap::KeepShuffle(shuffle);

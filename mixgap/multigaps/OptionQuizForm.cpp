@@ -1,4 +1,5 @@
 #include "OptionQuizForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "OptionPanel.h"
 #include "core/forms/Design.h"
 #include "core/services/fonts/Fonts.h"
@@ -184,7 +185,7 @@ bool OptionQuizForm::LoadGaps()
     }
     const QString passage =
         BuildGapPassage([&s](int w) { return s.MagWords[w]; }, std::clamp(s.MagWordCount, 0, s.MagWords.ubound()));
-    if (!m_gaps.start(passage, section, MultiGapEdges(s.FontCharset)))
+    if (!m_gaps.start(passage, section, MultiGapEdges(ExerciseCharset())))
         return false;
     m_text->setText(m_gaps.passage().text());
     m_gaps.quiz().shuffle();

@@ -1,4 +1,5 @@
 #include "PassageGapsForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
@@ -219,7 +220,7 @@ void PassageGapsForm::Form_Load()
 
     const QString passage =
         BuildGapPassage([&s](int w) { return s.MagWords[w]; }, std::clamp(s.MagWordCount, 0, s.MagWords.ubound()));
-    const WordEdges edges = PassageGapEdges(s.FontCharset);
+    const WordEdges edges = PassageGapEdges(ExerciseCharset());
     const bool placed = isLong() ? m_choices.start(passage, sectionGaps(), edges)
                                  : m_written.start(passage, sectionGaps(), edges);
     if (!placed) {

@@ -1,5 +1,6 @@
 #include "QuestionKit.h"
 #include "activities/frame/Draw.h"
+#include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include <algorithm>
 #include <QSet>
@@ -74,6 +75,12 @@ void QuizPairs::blankEmptyAnswers()
 {
     for (QString& a : m_answers)
         if (a.isEmpty()) a = QStringLiteral(" ");
+}
+
+void QuizPairs::emptyBlankAnswers()
+{
+    for (QString& a : m_answers)
+        if (!a.isEmpty() && TrimBlanks(a).isEmpty()) a.clear();
 }
 
 int QuizPairs::distinctAnswers(EmptyAnswers empty) const { return DistinctCount(m_answers, empty); }

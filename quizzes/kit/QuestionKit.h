@@ -57,6 +57,10 @@ public:
 
     // Every empty answer becomes " " in this copy (the pairs of the exercise keep theirs).
     void blankEmptyAnswers();
+    // Every answer of blanks only becomes "" in this copy, so that it is no answer to offer
+    // and does not count among the different ones (the worksheet forms fill an empty item
+    // with blanks).
+    void emptyBlankAnswers();
     // The number of different answers, compared exactly (case and blanks count).
     int distinctAnswers(EmptyAnswers empty = EmptyAnswers::Count) const;
 

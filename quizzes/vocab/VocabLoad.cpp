@@ -1,4 +1,5 @@
 #include "VocabLoad.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "VocabLetters.h"
 #include "activities/frame/Draw.h"
 #include "core/runtime/Conversions.h"
@@ -51,7 +52,7 @@ std::optional<VocabLoad> LoadVocabItems()
     if (kind != MatchKind::Text && kind != MatchKind::Picture && kind != MatchKind::Sound && kind != MatchKind::Grid)
         return std::nullopt;
     const ExercisePairs pairs = ExercisePairs::Of(kind);
-    if (!VocabDataUsable(pairs, s.FontCharset)) return std::nullopt;
+    if (!VocabDataUsable(pairs, ExerciseCharset())) return std::nullopt;
     const int n = pairs.count();
 
     VocabLoad load;

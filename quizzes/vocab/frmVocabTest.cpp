@@ -1,4 +1,5 @@
 #include "frmVocabTest.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "VocabJudge.h"
 #include "VocabLoad.h"
 #include "VocabPrint.h"
@@ -133,7 +134,7 @@ void frmVocabTest::Form_Load()
         Refuse();
         return;
     }
-    m_session.start(load->items, load->mode, state().FontCharset, AT(342));
+    m_session.start(load->items, load->mode, ExerciseCharset(), AT(342));
     makeAccentButtons();
     showItem();
 

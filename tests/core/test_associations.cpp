@@ -98,23 +98,53 @@ TEST_F(AssociationsTest, WritesOnlyWhenTheContentChanges)
     a.registerTypes(AssociatedExtensions(), QStringLiteral("/usr/local/bin/quarvelin-play"));
     EXPECT_EQ(QFileInfo(Package()).lastModified().toUTC(), old);
     EXPECT_NE(QFileInfo(Entry()).lastModified().toUTC(), old);
-    EXPECT_TRUE(ReadAll(Entry()).contains(QStringLiteral("Exec=\"/usr/local/bin/quarvelin-play\" %f")));
+    EXPECT_TRUE(ReadAll(Entry()).contains(QStringLiteral("Exec=/usr/local/bin/quarvelin-play %f")));
 }
 
-TEST_F(AssociationsTest, ProgramPathsAreQuotedForTheExecLine)
+TEST_F(AssociationsTest, ProgramPathsAreQuotedForTheExecLineOnlyWhenTheyHoldAReservedCharacter)
 {
+    // What the Exec line holds, as the file holds it: inside the quotes '"', '`', '$'
+    // and '\' get a backslash, and the entry's string escape doubles every backslash.
     struct Case { const char* path; const char* exec; };
     const Case cases[] = {
-        {"/opt/qv/quarvelin-play", R"("/opt/qv/quarvelin-play")"},
+        // Nothing reserved: written as it is.
+        {"/opt/qv/quarvelin-play", "/opt/qv/quarvelin-play"},
+        {"/home/anna/Übungen_2024/qv-1.0+build@x=y,z", "/home/anna/Übungen_2024/qv-1.0+build@x=y,z"},
+        {"/home/100%/qv", "/home/100%%/qv"},
+        // Each reserved character quotes the path.
         {"/home/a b/quarvelin-play", R"("/home/a b/quarvelin-play")"},
-        {"/home/100%/qv", R"("/home/100%%/qv")"},
+        {"/home/it's/qv", R"("/home/it's/qv")"},
+        {"/home/100% sure/qv", R"("/home/100%% sure/qv")"},
         {"/home/$HOME/qv", R"("/home/\\$HOME/qv")"},
         {"/home/say \"hi\"/qv", R"("/home/say \\"hi\\"/qv")"},
         {"/home/back\\slash/qv", R"("/home/back\\\\slash/qv")"},
         {"/home/`tick`/qv", R"("/home/\\`tick\\`/qv")"},
+        {"/home/~anna/qv", R"("/home/~anna/qv")"},
+        {"/home/a>b<c/qv", R"("/home/a>b<c/qv")"},
+        {"/home/a|b&c;d/qv", R"("/home/a|b&c;d/qv")"},
+        {"/home/a*b?c/qv", R"("/home/a*b?c/qv")"},
+        {"/home/#1/qv", R"("/home/#1/qv")"},
+        {"/home/(x)/qv", R"("/home/(x)/qv")"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(XdgAssociations::execArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validate.isEmpty()) << "desktop-file-validate is installed by the set-up";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString path = QString::fromUtf8(c.path);
+        EXPECT_EQ(XdgAssociations::execArgument(path), QString::fromUtf8(c.exec));
+        // The desktop's own checker takes the entry with that Exec line as it stands.
+        const QString entry = tempPath(QStringLiteral("check.desktop"));
+        QFile f(entry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(XdgAssociations::desktopEntry(path).toUtf8());
+        f.close();
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(validate, {entry});
+        ASSERT_TRUE(check.waitForFinished(30000));
+        EXPECT_EQ(check.exitCode(), 0);
+        EXPECT_EQ(check.readAll(), QByteArray());
+    }
 }
 
 TEST_F(AssociationsTest, AProgramPathWithALineBreakRegistersNothing)

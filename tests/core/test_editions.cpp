@@ -26,7 +26,7 @@ struct Kind {
     const char* source;    // "ui" or "help"
     int first, last;       // English ids
 };
-const Kind kKinds[] = {{"ui", 10001, 10971}, {"help", 9801, 9907}};
+const Kind kKinds[] = {{"ui", 10001, 10999}, {"help", 9801, 9907}};
 
 Texts Load(const QList<int>& tables)
 {

@@ -474,7 +474,7 @@ TEST_F(FrontPageTest, CommandLineFileOfAKindNotYetBuiltShowsThePage)
     EXPECT_EQ(StoredFolder(), DefaultFolder());
 }
 
-TEST_F(FrontPageTest, StartUpFailureOfTheSettingsEndsWithTheRunTimeError)
+TEST_F(FrontPageTest, StartUpFailureOfTheSettingsNamesTheFolderAndEndsTheProgram)
 {
     // Line 1 names a folder that cannot be made (its parent is a file).
     QFile blocker(tempPath("blocker"));
@@ -488,7 +488,9 @@ TEST_F(FrontPageTest, StartUpFailureOfTheSettingsEndsWithTheRunTimeError)
     Start();
     EXPECT_TRUE(Host().programEnded());
     ASSERT_EQ(messages->shown.size(), 1u);
-    EXPECT_TRUE(messages->last().prompt.startsWith("Runtime Error 75\r"));
+    // Error 75 told as the learner can act on it: the folder, and the file in its way.
+    EXPECT_EQ(messages->last().prompt, UI(kCannotWriteInFolderText) + u'\r' + tempPath("blocker") + "/lessons\r\r"
+                                           + UI(kFileInFolderPlaceText) + "\r\r" + UI(kMakeFolderWritableText));
     EXPECT_EQ(messages->last().title, QStringLiteral("Quarvelin"));
 }
 

@@ -2,6 +2,7 @@
 // Check and its messages, Free word, the level buttons, Restart, Return and a dialogue
 // it cannot use.
 #include "DialogueTestSupport.h"
+#include "support/LessonEditions.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
 #include "core/runtime/Conversions.h"
@@ -111,6 +112,34 @@ TEST_F(GapDialogueTest, LevelOneShowsTheLinesWithTheirGaps)
     EXPECT_DOUBLE_EQ(f->Text1(1).Width(), 400 + 100);
     // In front of an open first gap stands what comes before the word: here nothing.
     EXPECT_EQ(f->Label1(0).Caption(), QString());
+}
+
+// A Polish dialogue plays alike in the Polish edition and in the English one: each
+// gap is a whole word, its Polish letters typed like any other, and Check finds it right.
+TEST_F(GapDialogueTest, APolishDialogueGapsWholeWordsInEveryEdition)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        state().ActivityLangBase = e.language;
+        SetDialogue({QStringLiteral(u"Żółw śpi.")}, {QStringLiteral(u"Łąka kwitnie.")});
+        const size_t boxes = messages->shown.size();
+        frmDialogueDDStart* f = Start();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Text1(1).Text(), QStringLiteral(u"Ż"));
+        EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral(" ")) << "no letter of the word left outside its gap";
+        EXPECT_EQ(f->Label1(2).Caption(), QStringLiteral(u"śpi. "));
+        EXPECT_EQ(f->Text2(1).Text(), QStringLiteral(u"Ł"));
+        Type(f->Text1(1), QStringLiteral(u"ółw"));
+        Type(f->Text2(1), QStringLiteral(u"ąka"));
+        Click(f->Command3);
+        ASSERT_EQ(messages->shown.size(), boxes + 1);
+        // The message speaks the exercise's language; the score leads it.
+        EXPECT_TRUE(messages->last().prompt.startsWith(QStringLiteral("100%  "))) << messages->last().prompt.toStdString();
+        EXPECT_FALSE(f->Text1(1).Visible());
+        EXPECT_FALSE(f->Text2(1).Visible());
+        Host().resetForTests();
+    }
 }
 
 TEST_F(GapDialogueTest, TabIntoAGapKeepsItsGivenLetter)

@@ -2,6 +2,7 @@
 // What several game tests share: colours written as the designer writes them, question
 // pairs made up from a list of answers, and a board position of the invaders that does
 // not hold the falling prompt's answer.
+#include "support/LessonEditions.h"
 #include "activities/frame/ActivityForm.h"
 #include "fronts/MatchFrontPage.h"
 #include "games/invaders/InvadersGame.h"
@@ -57,13 +58,13 @@ inline void ClickThrough(qv::Form& f, qv::VbControl& c)
 }
 
 // A Text Match lesson of eight Polish pairs in windows-1250, the file's bytes: the
-// answers "łódź" and "żółw" in turn (no "+" and "-").
-inline QByteArray PolishLesson()
+// answers "łódź" and "żółw" in turn (no "+" and "-"), the language field `language`.
+inline QByteArray PolishLesson(int language = 0)
 {
     QByteArray b = "8\r\nZwierz\xEAta\r\n";
     for (int i = 0; i < 8; ++i) b += "word\r\n";
     for (int i = 0; i < 8; ++i) b += i % 2 ? QByteArray("\xBF\xF3\xB3w\r\n") : QByteArray("\xB3\xF3" "d\x9F\r\n");
-    b += "\r\n0\r\n\r\n0\r\n";
+    b += "\r\n0\r\n\r\n" + QByteArray::number(language) + "\r\n";
     return b;
 }
 

@@ -7,6 +7,7 @@
 // catch, the token's free passage, the Central European keys and full screen.
 #include "quizzes/QuizTestSupport.h"
 #include "../platform/TestAudio.h"
+#include "core/runtime/CodePage.h"
 #include "core/runtime/Random.h"
 #include "core/runtime/VbError.h"
 #include "core/services/layout/FormLayout.h"
@@ -825,6 +826,44 @@ TEST_F(DoorsWindow, FromLevelThreeTheTypingDoorAndTheTokensFreePassage)
     EXPECT_FALSE(f->Timer3.Enabled());
     EXPECT_TRUE(f->Timer4.Enabled());
     EXPECT_NE(f->game().tokenRoom(), f->game().room());
+}
+
+// A Polish lesson is spelled letter by letter in the Polish edition and in the English
+// one: the Central European keys, every letter of the answer a tile of the anagram door,
+// and on the typing door every letter hidden and typed by its key.
+TEST_F(DoorsWindow, APolishLessonIsSpelledLetterByLetterInEveryEdition)
+{
+    const QStringList lefts{"meadow", "turtle", "apple", "goose", "moth", "foal", "bee", "flour", "snail"};
+    QStringList rights;
+    for (const char* r : {"łąka", "żółw", "jabłko", "gęś", "ćma", "źrebię", "pszczoła", "mąka", "ślimak"})
+        rights << QString::fromUtf8(r);
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        SetRandomSeed(76);
+        QByteArray b = "9\r\nZwierz\xEAta\r\n";
+        for (const QString& t : lefts + rights) b += EncodeSingleByte(t, CodePage::Windows1250) + "\r\n";
+        b += "\r\n1\r\n\r\n" + QByteArray::number(e.language) + "\r\n";
+        frmDoors* f = start(write(QStringLiteral("Polski.PVL"), b), 1001);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->pbqt1Label3(1).Caption(), QStringLiteral(u"ą"));
+        EXPECT_FALSE(f->pbqt1Label3(0).Visible());
+
+        WalkIn(*f);
+        ASSERT_TRUE(f->pbqt3.Visible());
+        EXPECT_TRUE(rights.contains(f->anagram().answer()));
+        SolveAnagram(*f);
+        OpenAndGoThrough(*f);
+
+        PlayToLevel(*f, 3);
+        WalkUntil(*f, f->pbqt2);
+        ASSERT_TRUE(f->pbqt2.Visible());
+        const TypingDoor& t = f->typing();
+        EXPECT_TRUE(rights.contains(t.answer())) << t.answer().toStdString();
+        EXPECT_EQ(t.display(), QString(t.answer().size(), QChar(kMaskCharacter))) << "every letter hidden";
+        SolveTyping(*f);
+        Host().resetForTests();
+    }
 }
 
 TEST_F(DoorsWindow, CentralEuropeanKeysAndFullScreenDuringTheSpellingPanels)

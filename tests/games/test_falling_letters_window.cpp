@@ -213,6 +213,33 @@ TEST_F(FallingLettersWindow, FoodPlaysFromItsPageToTheFaceAndGameOver)
     EXPECT_TRUE(page->Visible());
 }
 
+// A Polish lesson drops every one of its letters in the Polish edition and in the
+// English one: the word line all masks, a tile for each letter, and the word shot whole.
+TEST_F(FallingLettersWindow, APolishLessonDropsEveryLetterInEveryEdition)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        SetRandomSeed(12);
+        frmTetris* f = start(write(QStringLiteral("Polski.PVL"), gamestest::PolishLesson(e.language)));
+        ASSERT_NE(f, nullptr);
+        const FallingLettersGame& g = f->game();
+        const QString word = g.answer();
+        EXPECT_TRUE(word == QStringLiteral(u"łódź") || word == QStringLiteral(u"żółw"));
+        EXPECT_EQ(f->Label2.Caption(), QString(4, QChar(kMaskCharacter)));
+        EXPECT_EQ(g.rowSize(), 4);
+        f->Timer1_Timer();
+        for (int n = 0; n < 4; ++n) {
+            const int slot = RightSlot(g);
+            ASSERT_GT(slot, 0) << "no tile for letter " << n;
+            ClickThrough(*f, f->Label6(slot));
+            Fly(*f);
+        }
+        EXPECT_EQ(f->Label2.Caption(), word);
+        Host().resetForTests();
+    }
+}
+
 TEST_F(FallingLettersWindow, PicturePromptsLightBandsAcrossTheWellAndGridPromptsAreText)
 {
     SetRandomSeed(7);

@@ -392,32 +392,38 @@ TEST_F(HangmanWindow, SingleGameOpensTheGameAndCloseClosesBoth)
     EXPECT_EQ(Host().find(QStringLiteral("frmTextFront")), nullptr);
 }
 
-TEST_F(HangmanWindow, CentralEuropeanKeysAndAPolishWord)
+// A Polish lesson plays the same in the Polish edition and in the English one: the
+// Central European keys, every letter hidden and guessed by its key.
+TEST_F(HangmanWindow, CentralEuropeanKeysAndAPolishWordInEveryEdition)
 {
-    state().FontCharset = 238;
-    // Windows-1250: "łódź" and "żółw", eight pairs (no "+" and "-").
-    HangmanForm* f = start(write(QStringLiteral("Polski.PVL"), gamestest::PolishLesson()), "flow");
-    ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->cmdless.Visible());
-    EXPECT_FALSE(f->cmdmore.Visible());
-    EXPECT_DOUBLE_EQ(f->Label7.Left(), f->cmdless.Left());
-    EXPECT_EQ(f->Label7.Caption(), QStringLiteral("1/8"));
-    // The Central European block: 30 keys in three rows of ten, ß's key and 31 to 33 hidden.
-    EXPECT_FALSE(f->Label3(0).Visible());
-    for (int i = 31; i <= 33; ++i) EXPECT_FALSE(f->Label3(i).Visible());
-    const QString keys = QStringLiteral(u"ąáäćčďéęëěíłľĺńňóôöŕšśßťúüýžźż");
-    for (int i = 1; i <= 30; ++i) {
-        EXPECT_EQ(f->Label3(i).Caption(), QString(keys[i - 1])) << i;
-        EXPECT_TRUE(f->Label3(i).Visible());
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        // Windows-1250: "łódź" and "żółw", eight pairs (no "+" and "-").
+        HangmanForm* f = start(write(QStringLiteral("Polski.PVL"), gamestest::PolishLesson(e.language)), "flow");
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->cmdless.Visible());
+        EXPECT_FALSE(f->cmdmore.Visible());
+        EXPECT_DOUBLE_EQ(f->Label7.Left(), f->cmdless.Left());
+        EXPECT_EQ(f->Label7.Caption(), QStringLiteral("1/8"));
+        // The Central European block: 30 keys in three rows of ten, ß's key and 31 to 33 hidden.
+        EXPECT_FALSE(f->Label3(0).Visible());
+        for (int i = 31; i <= 33; ++i) EXPECT_FALSE(f->Label3(i).Visible());
+        const QString keys = QStringLiteral(u"ąáäćčďéęëěíłľĺńňóôöŕšśßťúüýžźż");
+        for (int i = 1; i <= 30; ++i) {
+            EXPECT_EQ(f->Label3(i).Caption(), QString(keys[i - 1])) << i;
+            EXPECT_TRUE(f->Label3(i).Visible());
+        }
+        EXPECT_DOUBLE_EQ(f->Label3(11).Left(), f->Label3(1).Left());
+        EXPECT_GT(f->Label3(11).Top(), f->Label3(1).Top());
+        // The word is fully masked and solved with the accent keys and the letter keys.
+        const QString word = f->game().currentWord();
+        EXPECT_TRUE(word == QStringLiteral(u"łódź") || word == QStringLiteral(u"żółw"));
+        EXPECT_EQ(f->CurrentLine().Caption(), QString(4, QChar(kMaskCharacter)));
+        SolveByClicks(*f);
+        EXPECT_EQ(f->CurrentLine().Caption(), word);
+        Host().resetForTests();
     }
-    EXPECT_DOUBLE_EQ(f->Label3(11).Left(), f->Label3(1).Left());
-    EXPECT_GT(f->Label3(11).Top(), f->Label3(1).Top());
-    // The word is fully masked and solved with the accent keys and the letter keys.
-    const QString word = f->game().currentWord();
-    EXPECT_TRUE(word == QStringLiteral(u"łódź") || word == QStringLiteral(u"żółw"));
-    EXPECT_EQ(f->CurrentLine().Caption(), QString(4, QChar(kMaskCharacter)));
-    SolveByClicks(*f);
-    EXPECT_EQ(f->CurrentLine().Caption(), word);
 }
 
 TEST_F(HangmanWindow, AnUnplayableDrawnAnswerRefusesTheGame)

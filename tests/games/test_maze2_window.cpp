@@ -506,6 +506,29 @@ TEST_F(Maze2Window, AnAnswerWithoutLettersRefusesTheGameOnItsTile)
     EXPECT_FALSE(page->tileVisible(tile));
 }
 
+// A Polish lesson asks every one of its letters in the Polish edition and in the English
+// one: the answer line all masks, each hidden letter's capital in the maze (Ł, Ż, Ź by
+// their table), and the word zapped letter by letter.
+TEST_F(Maze2Window, APolishLessonAsksEveryLetterInEveryEdition)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        SetRandomSeed(6);
+        frmMaze2* f = startOn(write(QStringLiteral("Polski.PVL"), gamestest::PolishLesson(e.language)));
+        ASSERT_NE(f, nullptr);
+        const Maze2Game& g = f->game();
+        EXPECT_TRUE(g.answer() == QStringLiteral(u"łódź") || g.answer() == QStringLiteral(u"żółw"));
+        EXPECT_EQ(f->Label2.Caption(), QString(4, QChar(kMaskCharacter)));
+        const QString missing(g.missing().data(), static_cast<qsizetype>(g.missing().size()));
+        EXPECT_EQ(missing, g.answer() == QStringLiteral(u"żółw") ? QStringLiteral(u"ŻÓŁW") : QStringLiteral(u"ŁÓDŹ"));
+        ExpectMazeShown(*f);
+        f->Timer5_Timer();
+        PlayWord(*f, false);
+        Host().resetForTests();
+    }
+}
+
 // The same on the test run's private sound server, through the real player.
 class Maze2Audio : public Maze2Window {
 protected:

@@ -446,19 +446,26 @@ TEST_F(SnakeWindow, ASoundThatCannotBePlayedIsSilence)
     EXPECT_EQ(f->Label8.Caption(), QStringLiteral("2/%1").arg(f->game().wordsPerGame()));
 }
 
-TEST_F(SnakeWindow, CentralEuropeanCapitalsOnTheBoard)
+// A Polish lesson lays the same board in the Polish edition and in the English one:
+// every letter of the answer hidden, its capital on the snake, the trace spelling it.
+TEST_F(SnakeWindow, CentralEuropeanCapitalsOnTheBoardInEveryEdition)
 {
-    state().FontCharset = 238;
-    SetRandomSeed(5);
-    frmSnake* f = start(write(QStringLiteral("Polski.PVL"), gamestest::PolishLesson()));
-    ASSERT_NE(f, nullptr);
-    const QString answer = f->game().board().answer;
-    QString onBoard;
-    for (int c : f->game().path()) onBoard += f->Label1(c).Caption();
-    EXPECT_EQ(onBoard, answer == QStringLiteral(u"żółw") ? QStringLiteral(u"ŻÓŁW") : QStringLiteral(u"ŁÓDŹ"));
-    Trace(*f, f->game().path());
-    EXPECT_EQ(f->Label2.Caption(), answer);
-    EXPECT_TRUE(f->Timer4.Enabled());
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        SetRandomSeed(5);
+        frmSnake* f = start(write(QStringLiteral("Polski.PVL"), gamestest::PolishLesson(e.language)));
+        ASSERT_NE(f, nullptr);
+        const QString answer = f->game().board().answer;
+        EXPECT_EQ(f->Label2.Caption(), QString(4, kMask));
+        QString onBoard;
+        for (int c : f->game().path()) onBoard += f->Label1(c).Caption();
+        EXPECT_EQ(onBoard, answer == QStringLiteral(u"żółw") ? QStringLiteral(u"ŻÓŁW") : QStringLiteral(u"ŁÓDŹ"));
+        Trace(*f, f->game().path());
+        EXPECT_EQ(f->Label2.Caption(), answer);
+        EXPECT_TRUE(f->Timer4.Enabled());
+        Host().resetForTests();
+    }
 }
 
 // Plays on the test run's sound server: one of the audio entry's suites, which never

@@ -2,6 +2,7 @@
 // exercise, boxes filled by typing and by dropping bank words, checked with Enter and
 // with Check, a wrong answer cleared with "X", restarted, scrolled, switched to full
 // screen, refused, and opened from a single-game file.
+#include "support/LessonEditions.h"
 #include "MixGapTestSupport.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -254,6 +255,32 @@ TEST_F(GapFillTest, TheExampleIsPlayedToItsEnd)
     EXPECT_EQ(Game(), nullptr);
     EXPECT_TRUE(page->Visible());
     EXPECT_TRUE(page->tileVisible(kGapTile));
+}
+
+// A Polish spelling exercise, whose gaps are single Polish letters inside their words,
+// plays alike in the Polish edition and in the English one: both gaps stand, and ż and ł
+// typed into them finish it.
+TEST_F(GapFillTest, APolishLetterIsAGapInEveryEdition)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        state().ActivityLangBase = e.language;
+        SetGaps({QStringLiteral("Ta"), QStringLiteral(u"żaba"), QStringLiteral("jest"), QStringLiteral(u"mała.")},
+                {{QStringLiteral(u"|gapleft|ż|gapright|aba"), 2}, {QStringLiteral(u"ma|gapleft|ł|gapright|a."), 4}});
+        frmGapOutput* f = StartFrom(OpenPage());
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->game().gapCount(), 2);
+        EXPECT_EQ(f->game().gap(1).answer, QStringLiteral(u"ż"));
+        EXPECT_EQ(f->game().gap(2).answer, QStringLiteral(u"ł"));
+        Type(*f, 1, QStringLiteral(u"ż"));
+        Type(*f, 2, QStringLiteral(u"ł"));
+        Click(f->Command2);
+        // The message speaks the exercise's language; the score ends it.
+        EXPECT_TRUE(messages->last().prompt.endsWith(QStringLiteral(" 100%"))) << messages->last().prompt.toStdString();
+        for (int g : {1, 2}) EXPECT_FALSE(f->box(g).Visible()) << g;
+        Host().resetForTests();
+    }
 }
 
 TEST_F(GapFillTest, NothingTypedScoresZero)

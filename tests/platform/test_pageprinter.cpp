@@ -9,6 +9,7 @@
 #include "core/windows/print/PrintErrors.h"
 #include "platform/PagePrinter.h"
 #include "platform/QtPrinters.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -313,6 +314,54 @@ TEST_F(PagePrinting, APdfFileHoldsThePages)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+TEST_F(PagePrinting, APdfFileIsReplacedOnlyByAWholeOne)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the old sheet");
+    }
+    qv::platform::PrintJob job;
+    job.printerName = QStringLiteral("PDF");
+    job.title = QStringLiteral("Sheet");
+    job.pages.resize(2);
+    job.pages[1].texts.push_back({1000, 1000, QStringLiteral("page two"), {}});
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto names = [&dir] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); };
+
+    // A file where its folder should be: not written, and nothing else touched.
+    qv::platform::PdfPrinter blocked(dir.filePath(QStringLiteral("sheet.pdf/inside.pdf")));
+    EXPECT_FALSE(blocked.printJob(job));
+    EXPECT_EQ(blocked.fileFailure(), qv::platform::FileFailure::NotWritten);
+    EXPECT_EQ(bytesOf(old), QByteArray("the old sheet"));
+    // Several copies are not a file's to make.
+    qv::platform::PdfPrinter pdf(old);
+    job.copies = 2;
+    EXPECT_FALSE(pdf.printJob(job));
+    EXPECT_EQ(bytesOf(old), QByteArray("the old sheet"));
+    // Written whole: the old file replaced, no other file left beside it.
+    job.copies = 1;
+    ASSERT_TRUE(pdf.printJob(job));
+    EXPECT_EQ(pdf.fileFailure(), qv::platform::FileFailure::None);
+    EXPECT_TRUE(bytesOf(old).startsWith("%PDF"));
+    EXPECT_TRUE(bytesOf(old).trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(names(), QStringList({"sheet.pdf"}));
+    // Page by page through a painter, the same way.
+    int painted = 0;
+    ASSERT_TRUE(pdf.print(QStringLiteral("PDF"), QStringLiteral("Pages"), [&painted](QPainter&, int page) {
+        ++painted;
+        return page < 2;
+    }));
+    EXPECT_EQ(painted, 3);
+    EXPECT_EQ(bytesOf(old).count("/Type /Page\n") + bytesOf(old).count("/Type /Page\r") + bytesOf(old).count("/Type /Page "), 3);
+    EXPECT_EQ(names(), QStringList({"sheet.pdf"}));
 }
 
 TEST_F(PagePrinting, AMissingDesktopPrinterPrintsNothing)

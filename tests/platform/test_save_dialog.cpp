@@ -2,17 +2,15 @@
 // the file name offered, ".pdf" added to a name without it, Cancel, and a file
 // that exists replaced only after the dialog's own question.
 #include "platform/LinuxPlatform.h"
+#include "support/ModalScript.h"
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace test_save_dialog {
@@ -21,45 +19,7 @@ using namespace qv::platform;
 
 namespace {
 
-// Steps run one after the other, each once the modal window it needs is on view; a
-// modal window left on view five seconds with nothing to do for it fails the test and
-// is closed.
-class Script {
-public:
-    using Step = std::function<bool(QWidget* modal)>;   // true when done
-    explicit Script(std::vector<Step> steps) : m_steps(std::move(steps))
-    {
-        m_clock.start();
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start();
-    }
-    bool finished() const { return m_next >= m_steps.size(); }
-
-private:
-    void tick()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!finished() && modal && m_steps[m_next](modal)) {
-            ++m_next;
-            m_clock.restart();
-        } else if (modal && m_clock.elapsed() > 5000) {
-            // A step that finds nothing to do, or a window no step expects: closed.
-            ADD_FAILURE() << (finished() ? "an unexpected window: " : "nothing to do for a step: ")
-                          << modal->metaObject()->className() << " "
-                          << (qobject_cast<QMessageBox*>(modal) ? qobject_cast<QMessageBox*>(modal)->text().toStdString()
-                                                                 : std::string());
-            m_next = m_steps.size();
-            modal->close();
-            m_clock.restart();
-        }
-    }
-
-    std::vector<Step> m_steps;
-    size_t m_next = 0;
-    QElapsedTimer m_clock;
-    QTimer m_timer;   // stops with the script
-};
+using Script = qvtest::ModalScript;
 
 QFileDialog* FileDialog(QWidget* w) { return qobject_cast<QFileDialog*>(w); }
 

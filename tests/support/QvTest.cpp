@@ -3,6 +3,7 @@
 #include "core/services/startup/Startup.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "activities/frame/KeptValues.h"
+#include "platform/ToolkitLanguage.h"
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -59,6 +60,8 @@ void QvTest::SetUp()
     qv::SetRandomSeed(12345);
     // Window timers run only when a test fires them.
     qv::VbTimer::setRunByClock(false);
+    // The toolkit's own dialogs in English until a test starts an edition.
+    qv::platform::useToolkitLanguage(QString());
 
     QDir root(m_dir.path());
     for (const char* d : {"docs", "temp", "config", "program", "xdg-data", "xdg-config", "xdg-cache", "runtime"})

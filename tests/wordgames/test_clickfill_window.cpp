@@ -1,6 +1,7 @@
 // Click + Fill played as a learner plays it: from the Mix and Gap and the Dialogue
 // pages, typed keys and pad keys, buying a letter, 50:50, Next letter, the finish, the
 // Central European pad, full screen, Restart and Return.
+#include "support/LessonEditions.h"
 #include "WordGameTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/clickfill/frmDialClickFill.h"
@@ -202,6 +203,28 @@ TEST_F(ClickFillWindowTest, CentralEuropeanPadHasThirtyAccentedKeysInThreeRows)
     EXPECT_EQ(Face(*f, KeyGroup::Special, 1), QColor(255, 192, 255));
     EXPECT_EQ(f->L3ButtonBot(1).FillColor(), QColor(255, 128, 255));
     EXPECT_EQ(Face(*f, KeyGroup::Digit, 1), QColor(192, 192, 255));
+}
+
+// A Polish passage plays alike in the Polish edition and in the English one: every
+// letter hidden, the Central European pad, and ł and ą filled by their keys.
+TEST_F(ClickFillWindowTest, APolishPassageHidesAndTypesEveryLetterInEveryEdition)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        state().ActivityLangBase = e.language;
+        mixgaptest::SetPassage({"łąka", "żółw."});
+        frmOneWord* f = StartPassage();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Masked(*f), QString(4, M) + "  " + QString(4, M) + ".");
+        EXPECT_FALSE(f->Label3(0).Visible());
+        ASSERT_EQ(f->Label3(12).Caption(), QStringLiteral(u"ł"));
+        ASSERT_EQ(f->Label3(1).Caption(), QStringLiteral(u"ą"));
+        Click(f->Label3(12));
+        Click(f->Label3(1));
+        EXPECT_EQ(Masked(*f).left(3), QStringLiteral(u"łą") + M);
+        Host().resetForTests();
+    }
 }
 
 TEST_F(ClickFillWindowTest, WesternPadShowsSharpSBeforeS)

@@ -79,6 +79,22 @@ inline void SetDialogueLines(const QStringList& a, const QStringList& b)
     for (int i = 0; i < b.size(); ++i) s.DialogueLinesB[i] = b[i];
 }
 
+// The Find it! pairs of the passage or of the dialogue, answers "x" each, as a package
+// sets them.
+inline void SetFindPrompts(bool dialogue, const QStringList& prompts, int keepOrder)
+{
+    qv::ProgramState& s = qv::state();
+    auto& p = dialogue ? s.DialFindPrompts : s.MagFindPrompts;
+    auto& a = dialogue ? s.DialFindAnswers : s.MagFindAnswers;
+    for (int i = 1; i <= 20; ++i) p[i] = a[i] = QString();
+    for (int i = 0; i < prompts.size(); ++i) {
+        p[i + 1] = prompts[i];
+        a[i + 1] = QStringLiteral("x");
+    }
+    (dialogue ? s.DialFindCount : s.MagFindCount) = static_cast<int>(prompts.size());
+    (dialogue ? s.DialFindKeepOrder : s.MagFindKeepOrder) = keepOrder;
+}
+
 // A sheet test: English texts, the product's names, the documents folder with "My
 // Quarvelin Files", no printer chosen, a recording printer, and front pages that open
 // nowhere.
@@ -130,6 +146,18 @@ inline void AnswerPrintDialog(const QString& printerName, const QString& copies,
         QTest::keyClicks(box, copies);
         QTest::mouseClick((print ? d->Command1 : d->Command2).widget(), Qt::LeftButton, {}, QPoint(5, 5));
         if (d->Visible()) qv::Host().hide(*d);
+    });
+}
+
+// A print dialog must not show next (a refusal comes before it): one that shows fails
+// the test and is closed, so that nothing waits on it.
+inline void ExpectNoPrintDialog()
+{
+    qv::Host().deferred([] {
+        if (auto* d = qv::Host().find<qv::CustomPrintDialog>(); d && d->Visible()) {
+            ADD_FAILURE() << "a print dialog showed";
+            qv::Host().hide(*d);
+        }
     });
 }
 

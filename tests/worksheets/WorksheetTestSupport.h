@@ -200,24 +200,31 @@ protected:
     qv::WorksheetForm* openExampleWorksheets(const char* file, qv::ExerciseKind kind, const QString& pdf,
                                              qv::MatchFrontPage** front = nullptr)
     {
+        return openWorksheets(QStringLiteral(QV_SOURCE_DIR "/examples/") + QString::fromLatin1(file), kind, pdf, front);
+    }
+    // The same for an exercise file anywhere.
+    qv::WorksheetForm* openWorksheets(const QString& path, qv::ExerciseKind kind, const QString& pdf,
+                                      qv::MatchFrontPage** front = nullptr)
+    {
+        const QString file = path;
         qv::SetFrontPageOpener({});
         qv::Host().resetForTests();
         qv::platform::setPrinter(std::make_unique<qv::platform::PdfPrinter>(pdf));
-        EXPECT_EQ(qv::OpenExercise(kind, QStringLiteral(QV_SOURCE_DIR "/examples/") + QString::fromLatin1(file)), 0);
+        EXPECT_EQ(qv::OpenExercise(kind, path), 0);
         pump();
         qv::MatchFrontPage* page = nullptr;
         for (const char* name : {"frmTextFront", "frmPicFront", "frmVGFront"})
             if (!page) page = dynamic_cast<qv::MatchFrontPage*>(qv::Host().find(QString::fromLatin1(name)));
         if (front) *front = page;
         if (!page) {
-            ADD_FAILURE() << "no front page for " << file;
+            ADD_FAILURE() << "no front page for " << file.toStdString();
             return nullptr;
         }
         ClickThrough(*page, page->Command4);
         pump();
         for (const char* name : {"frmTextWS", "frmPicWS"})
             if (auto* f = dynamic_cast<qv::WorksheetForm*>(qv::Host().find(QString::fromLatin1(name)))) return f;
-        ADD_FAILURE() << "no worksheet form for " << file;
+        ADD_FAILURE() << "no worksheet form for " << file.toStdString();
         return nullptr;
     }
     double s() const { return qv::state().PrintScale; }

@@ -173,7 +173,9 @@ TEST_F(ChoiceSheet, BlocksAreEstimatedAsTheyWillPrint)
         {"short, three answers on a line", {QString(50, u'x'), {"one", "two", "six"}}, {9700, 1, 1, 2}},
         {"a question of just over two widths", {QString(195, u'x'), {"one"}}, {9700, 3, 1, 4}},
         {"answers flowing onto a second line", {"Q?", {QString(40, u'a'), QString(40, u'b'), QString(10, u'c')}}, {9700, 1, 2, 3}},
-        {"a first answer wider than the line leaves the line above it empty", {"Q?", {wide, "two"}}, {9700, 1, 3, 4}},
+        // "a) " and 120 letters: 96 fit a line, 27 go on the next; "b) two" starts its own.
+        {"a first answer wider than the line is wrapped, the line above it empty", {"Q?", {wide, "two"}}, {9700, 1, 4, 5}},
+        {"a long answer wraps at its spaces", {"Q?", {"one", QString(60, u'x') + " " + QString(60, u'y'), "two"}}, {9700, 1, 4, 5}},
         {"a picture: narrower, and at least 1600 tall", {"Q?", {"one", "two"}, true}, {8100, 1, 1, 6}},
         {"a picture beside a tall block adds nothing", {QString(900, u'x'), {"one", "two"}, true}, {8100, 12, 1, 13}},
     };
@@ -186,6 +188,19 @@ TEST_F(ChoiceSheet, BlocksAreEstimatedAsTheyWillPrint)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], QStringList({"a) aaaa    ", "b) bbbb    "}));
     EXPECT_EQ(lines[1], QStringList({"c) cccc    "}));
+    // Wider than the line: at its last space that fits, its label with it, the next answer
+    // on a line of its own.
+    const auto wrapped = FlowChoiceAnswers(width, {"aa", "bbbbbbbbbb cccccccc dd", "ee"}, 1500);
+    ASSERT_EQ(wrapped.size(), 4u);
+    EXPECT_EQ(wrapped[0], QStringList({"a) aa    "}));
+    EXPECT_EQ(wrapped[1], QStringList({"b) bbbbbbbbbb"}));
+    EXPECT_EQ(wrapped[2], QStringList({"cccccccc dd"}));
+    EXPECT_EQ(wrapped[3], QStringList({"c) ee    "}));
+    const auto cut = FlowChoiceAnswers(width, {QString(20, u'z')}, 1000);
+    ASSERT_EQ(cut.size(), 4u) << "the line above it empty, the word broken between characters";
+    EXPECT_EQ(cut[1], QStringList({"a) " + QString(6, u'z')}));
+    EXPECT_EQ(cut[2], QStringList({QString(9, u'z')}));
+    EXPECT_EQ(cut[3], QStringList({QString(5, u'z')}));
     EXPECT_EQ(ChoiceAnswerLabel(9), QStringLiteral("j) "));
 }
 
@@ -363,13 +378,23 @@ TEST_F(ChoiceSheet, ALongQuestionIsFittedNeverAboveTheSheetsSizeAndItsAnswersFol
 
 TEST_F(ChoiceSheet, AWordWiderThanTheLineAndAQuestionWithoutAnswersStillPrint)
 {
-    const QString word(400, u'x');
-    WriteQuiz({Question{word, {word, "short"}, {}}, Question{"No answers here?", {}, {}}, Numbered(3, 2)});
+    const QString word(400, u'x'), answer(400, u'y');
+    WriteQuiz({Question{word, {answer, "short"}, {}}, Question{"No answers here?", {}, {}}, Numbered(3, 2)});
     printSheet();
     EXPECT_TRUE(messages->shown.empty());
     ASSERT_EQ(printer->jobs.size(), 1u);
     const QStringList texts = printer->allTexts();
-    EXPECT_TRUE(texts.contains(QStringLiteral("a) ") + word + QStringLiteral("    "))) << "never broken";
+    // The answer is broken between characters within the line, its label with it.
+    QString parts;
+    for (const PrintedText& t : printer->page(0).texts) {
+        static const QRegularExpression part(QStringLiteral("^(a\\) )?y+ *$"));
+        if (!part.match(t.text).hasMatch()) continue;
+        parts += t.text;
+        platform::PagePrinter m(*printer, QString(), QString());
+        m.setFontSize(t.font.size);
+        EXPECT_LE(t.x + m.TextWidth(t.text), state().PrintRight) << t.text.toStdString();
+    }
+    EXPECT_EQ(parts.trimmed(), QStringLiteral("a) ") + answer);
     EXPECT_TRUE(texts.contains(QStringLiteral("No answers here?")));
     EXPECT_TRUE(texts.contains(QStringLiteral("3.")));
     for (const auto& page : printer->jobs.back().pages)

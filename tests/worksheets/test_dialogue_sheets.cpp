@@ -242,7 +242,7 @@ TEST_F(DialogueSheetText, GapPiecesByLevelAndWord)
     EXPECT_EQ(two.lines[1].lead, QStringLiteral(" ¡"));
 }
 
-TEST_F(DialogueSheetText, GapLinesOfMoreThanTwentyWordsAreRefused)
+TEST_F(DialogueSheetText, OnlyGapLinesOfMoreThanTwentyWordsAreRefused)
 {
     const QString letters = SheetLetterTable(0);
     struct Case {
@@ -252,7 +252,10 @@ TEST_F(DialogueSheetText, GapLinesOfMoreThanTwentyWordsAreRefused)
     } cases[] = {
         {"twenty words", Words(20, QStringLiteral("go")), -1},
         {"twenty-one words", Words(21, QStringLiteral("go")), 1},
-        {"twenty words, but hyphens make more letter runs", Words(19, QStringLiteral("go")) + QStringLiteral(" a-b"), 1},
+        {"twenty words, but hyphens make more letter runs", Words(19, QStringLiteral("go")) + QStringLiteral(" a-b"), -1},
+        {"nine words of twenty-four letter runs",
+         QStringLiteral("Her ex-mother-in-law's up-to-the-minute well-to-do sister-in-law's self-service hi-fi co-op runs."), -1},
+        {"twenty-one words, one of them hyphened", Words(20, QStringLiteral("go")) + QStringLiteral(" a-b"), 1},
         {"twenty letter runs through apostrophes", QStringLiteral("it's ") + Words(18, QStringLiteral("go")), -1},
     };
     for (const Case& c : cases) {

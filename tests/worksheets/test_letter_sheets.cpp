@@ -12,6 +12,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/loaders/Loaders.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
@@ -114,8 +115,11 @@ TEST_F(LetterSheetText, BlankPatternsInTheirTwoForms)
     }
     EXPECT_EQ(TypePattern(QStringLiteral("Mr. Brown"), western), QStringLiteral("XlXl.l  XlXlXlXlXl"));
     EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), SheetLetterTable(238))), QStringLiteral("_ _ _ _ "));
-    // ł is no letter on a Western sheet: it prints as itself.
-    EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), western)), U("ł ą _ _ "));
+    // A Polish exercise in the English edition blanks its ł and ą too: the sheet's table
+    // is the exercise's own.
+    state().FontCharset = 0;
+    state().ActivityLangBase = 600;
+    EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), SheetLetterTable(ExerciseCharset()))), QStringLiteral("_ _ _ _ "));
 }
 
 // ---- The snake model ----------------------------------------------------------------------
@@ -416,12 +420,13 @@ TEST_F(LetterSheets, AnAnswerWithoutALetterRefusesAndSwitchesSnakeOff)
     frmTextWS& f = wstest::OpenForm<frmTextWS>();
     f.Option1_Click(kTextSnakeType);
     messages->responder = [](const MessageRequest& r) { return r.captions.value(0); };
-    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    // Refused before the solution question and the print dialog.
+    qvtest::ExpectNoPrintDialog();
     EXPECT_EQ(RunWorksheetPrint(f, f.sheet, QString()), WorksheetEnd::NothingToPrint);
-    ASSERT_EQ(messages->shown.size(), 2u);
-    EXPECT_EQ(messages->shown[1].prompt, QStringLiteral("One or more of your matches has no valid text or numerical data in "
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].prompt, QStringLiteral("One or more of your matches has no valid text or numerical data in "
                                                          "the right match. Quarvelin cannot access this exercise."));
-    EXPECT_EQ(messages->shown[1].captions, QStringList({"Okay", " ", " ", " "}));
+    EXPECT_EQ(messages->shown[0].captions, QStringList({"Okay", " ", " ", " "}));
     EXPECT_TRUE(printer->jobs.empty());
     EXPECT_EQ(f.sheet.SheetType, -1);
     EXPECT_TRUE(f.typeSwitchedOff(kTextSnakeType));

@@ -149,11 +149,14 @@ TEST_F(MultiMatchSheet, RefusalsCountPairsAndDifferentRightTextsThatAreNotEmpty)
         // Three different texts, one of them empty: an empty text is no answer to offer.
         {"two and an empty one", {"cat", "dog", "", "dog"}, MultiMatchRefusal::TooFewDifferent},
         {"three and an empty one", {"cat", "dog", "", "hen"}, MultiMatchRefusal::None},
-        {"three blanks are a text", {"cat", "dog", "   "}, MultiMatchRefusal::None},
+        // The worksheet forms fill an empty item with blanks: still no answer.
+        {"three blanks are no text", {"cat", "dog", "   "}, MultiMatchRefusal::TooFewDifferent},
+        {"blanks beside three texts", {"cat", "  ", "dog", "hen"}, MultiMatchRefusal::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const quiz::QuizPairs pairs = quiz::QuizPairs::FromLists(MatchKind::Text, {}, c.answers);
+        quiz::QuizPairs pairs = quiz::QuizPairs::FromLists(MatchKind::Text, {}, c.answers);
+        pairs.emptyBlankAnswers();   // as MultiMatchPairs reads the exercise
         EXPECT_EQ(MultiMatchRefusalOf(pairs), c.why);
         SetRandomSeed(9);
         EXPECT_EQ(DrawMultiMatchQuestions(pairs, static_cast<int>(c.answers.size())).empty(),
@@ -190,18 +193,20 @@ TEST_F(MultiMatchSheet, ARefusalSwitchesMultiMatchOffAndChoosesMatching)
         else NumberedPairs(static_cast<int>(c.rights.size()));
         for (int i = 0; i < c.rights.size(); ++i) state().RightItems(i) = c.rights[i];
         WorksheetForm& f = c.picture ? static_cast<WorksheetForm&>(OpenForm<frmPicWS>()) : OpenForm<frmTextWS>();
+        // The refusal comes before the print dialog.
         if (c.rights.size() < 3) {
             // Greyed at load; the sheet refuses on its own all the same.
             EXPECT_TRUE(f.typeSwitchedOff(1));
             f.sheet.SheetType = 1;
-            qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
-            Click(f.Command1);
-            pump();
         } else {
             ASSERT_FALSE(f.typeSwitchedOff(1));
-            printType(f, 1);
+            ClickThrough(f, f.Option1Label(1));
+            ASSERT_EQ(f.sheet.SheetType, 1);
         }
-        ASSERT_FALSE(messages->shown.empty());
+        qvtest::ExpectNoPrintDialog();
+        Click(f.Command1);
+        pump();
+        ASSERT_EQ(messages->shown.size(), 1u);
         EXPECT_EQ(messages->last().prompt, QString::fromUtf8(c.prompt));
         EXPECT_EQ(messages->last().title, QString::fromUtf8(c.title));
         EXPECT_TRUE(printer->jobs.empty()) << "nothing printed";
@@ -214,6 +219,71 @@ TEST_F(MultiMatchSheet, ARefusalSwitchesMultiMatchOffAndChoosesMatching)
         // Clicking Multi-Match again does nothing for the rest of the form's life.
         ClickThrough(f, f.Label1(1));
         EXPECT_EQ(f.sheet.SheetType, 0);
+    }
+}
+
+// A Text Match file whose third right text is empty, opened through its front page: the
+// form fills the empty item with blanks, and the sheet still takes it as no answer, in
+// the count of different right texts and in the options it draws.
+TEST_F(MultiMatchSheet, AnEmptyRightTextInAFileIsNoOptionThroughTheTextForm)
+{
+    struct Case {
+        const char* name;
+        QStringList rights;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"cat, dog, empty, cat: two different", {"cat", "dog", "", "cat"}, true},
+        {"cat, dog, empty, cat, hen: three different", {"cat", "dog", "", "cat", "hen"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.rights.size());
+        QStringList lines{QString::number(n), QStringLiteral("Animals")};
+        for (int i = 1; i <= n; ++i) lines << QStringLiteral("word %1").arg(i);
+        lines << c.rights << QString() << QStringLiteral("1") << QString() << QStringLiteral("0");
+        const QString file = tempPath(QStringLiteral("animals.PVL"));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        }
+        WorksheetForm* form = openWorksheets(file, ExerciseKind::TextMatch, tempPath(QStringLiteral("animals.pdf")));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(state().RightItems(2).toString(), QStringLiteral("   ")) << "the form's blanks";
+        auto recording = std::make_unique<qvtest::RecordingPrinter>();
+        printer = recording.get();
+        platform::setPrinter(std::move(recording));
+        messages->shown.clear();
+        for (int round = 0; round < (c.refused ? 1 : 8); ++round) {
+            if (round > 0) form = &OpenForm<frmTextWS>();
+            if (c.refused) {
+                // Refused before the print dialog.
+                ClickThrough(*form, form->Option1Label(1));
+                form->sheet.SheetItemCount = n;
+                qvtest::ExpectNoPrintDialog();
+                Click(form->Command1);
+                pump();
+                ASSERT_FALSE(messages->shown.empty());
+                EXPECT_EQ(messages->last().title, QStringLiteral("Too few matching items."));
+                EXPECT_TRUE(printer->jobs.empty());
+                EXPECT_TRUE(form->typeSwitchedOff(1));
+                continue;
+            }
+            printType(*form, 1, n);
+            EXPECT_TRUE(messages->shown.empty());
+            ASSERT_EQ(printer->jobs.size(), static_cast<size_t>(round + 1));
+            const std::vector<PrintedQuestion> qs = Questions(printer->jobs.back().pages.at(0), kTextQuestion);
+            ASSERT_EQ(static_cast<int>(qs.size()), n);
+            for (const PrintedQuestion& q : qs) {
+                ASSERT_EQ(q.options.size(), 3u);
+                int blank = 0;
+                for (int j = 0; j < 3; ++j) blank += q.option(j).trimmed().isEmpty();
+                // Only the question of the empty pair shows its own (empty) answer.
+                const bool ownIsEmpty = q.line.text.endsWith(QStringLiteral("word 3"));
+                EXPECT_EQ(blank, ownIsEmpty ? 1 : 0) << q.line.text.toStdString();
+            }
+        }
     }
 }
 

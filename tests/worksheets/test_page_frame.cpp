@@ -7,6 +7,7 @@
 #include "core/state/ProgramState.h"
 #include "platform/PagePrinter.h"
 #include "worksheets/frame/PageFrame.h"
+#include <cmath>
 
 namespace test_page_frame {
 
@@ -169,8 +170,53 @@ TEST_F(PageFrame, TextsThatNeverFitStopAtTheSmallestSize)
     st.PrintFooter(0) = QString(3000, u'W');
     st.WorksheetInstructions = QString(3000, u'W');
     const platform::PrintedPage& page = framed(0, QString());
-    ASSERT_EQ(page.texts.size(), 4u);
-    for (size_t i = 1; i < 4; ++i) EXPECT_DOUBLE_EQ(page.texts[i].font.size, sheets::kSmallestPrintSize);
+    ASSERT_GE(page.texts.size(), 4u);
+    for (size_t i = 1; i < page.texts.size(); ++i) EXPECT_DOUBLE_EQ(page.texts[i].font.size, sheets::kSmallestPrintSize);
+}
+
+// A header too long for its room even at the smallest size: broken into lines within
+// the room right of the logo box, as many as stand beside the box, the last cut with
+// "…" when the header goes on; a header that the lines hold stands whole.
+TEST_F(PageFrame, AHeaderTooLongAtTheSmallestSizeIsWrappedBesideTheLogoOrCut)
+{
+    QString words;
+    for (int i = 0; words.size() < 400; ++i) words += QStringLiteral("Unit%1 ").arg(i);
+    struct Case {
+        const char* name;
+        QString header;
+        bool cut;
+    } cases[] = {
+        {"400 characters of words: wrapped whole", words.left(400).trimmed(), false},
+        {"a word of 400 letters: broken between characters", QString(400, u'M'), false},
+        {"3000 letters: cut", QString(3000, u'W'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer.jobs.clear();
+        ProgramState& st = state();
+        st.WorksheetHeader = c.header;
+        const platform::PrintedPage& page = framed(0, QString());
+        const double boxRight = 400 + RoundHalfEven(widthOf(sheets::kLogoText, 24) + 200);
+        const double boxBottom = 400 + RoundHalfEven(heightOf(sheets::kLogoText, 24) + 200);
+        QStringList lines;
+        for (const auto& t : page.texts) {
+            if (t.y >= boxBottom || t.text == sheets::kLogoText + u' ') continue;
+            lines << t.text;
+            EXPECT_DOUBLE_EQ(t.font.size, sheets::kSmallestPrintSize);
+            EXPECT_GE(t.x, boxRight) << "right of the logo box";
+            EXPECT_NEAR(t.x + widthOf(t.text, t.font.size), 11000, 0.01) << "right-aligned";
+            EXPECT_GE(t.y, 400);
+            EXPECT_LE(t.y + heightOf(t.text, t.font.size), boxBottom) << "beside the box";
+        }
+        ASSERT_GT(lines.size(), 1);
+        const QString joined = lines.join(QString()).remove(u' ');
+        if (c.cut) {
+            EXPECT_TRUE(lines.back().endsWith(QChar(0x2026)));
+            EXPECT_TRUE(QString(c.header).remove(u' ').startsWith(joined.chopped(1)));
+        } else {
+            EXPECT_EQ(joined, QString(c.header).remove(u' '));
+        }
+    }
 }
 
 // A printer whose letters are all size x 10 twips wide and whose lines are size x 20
@@ -230,7 +276,11 @@ TEST_F(PageFrame, FittingCases)
         EXPECT_EQ(p.bold, c.bold != 0);
         EXPECT_EQ(state().PrintLineCount, c.count);
         EXPECT_EQ(Lines(), c.lines);
-        for (size_t i = 1; i < p.sizes.size(); ++i) EXPECT_DOUBLE_EQ(p.sizes[i - 1] - p.sizes[i], 0.5);
+        // Every size tried lies on the half-point grid below the start.
+        for (double z : p.sizes) {
+            EXPECT_LE(z, c.start);
+            EXPECT_DOUBLE_EQ(std::fmod((c.start - z) * 2, 1), 0) << z;
+        }
     }
 }
 
@@ -258,6 +308,143 @@ TEST_F(PageFrame, FittingStopsAtTheSmallestSize)
     EvenLetters r;
     EXPECT_EQ(sheets::FitPrinterText(r, QStringLiteral("ab cd"), 0, 0, 12, 0), 4);
     EXPECT_EQ(Lines().join(QString()), QStringLiteral("abcd"));
+}
+
+// The fitting as it was done one size after another, every line found by a scan back
+// from the end of the text: the sizes and lines the fitting must still give.
+struct SteppedFit {
+    int size = 0;
+    double printerSize = 0;
+    QStringList lines;
+    int count = 0;
+};
+SteppedFit FitStepByStep(sheets::FittingPrinter& p, QString text, int boxWidth, int boxHeight, int start, int bold)
+{
+    text.replace(QChar(12), u'X');
+    p.setFontBold(bold != 0);
+    const double width = 0.9 * boxWidth, height = 0.9 * boxHeight;
+    const auto fits = [&](const QString& part) { return p.TextWidth(part) < width; };
+    for (double size = start;; size = std::max(sheets::kSmallestPrintSize, size - 0.5)) {
+        p.setFontSize(size);
+        const int whole = static_cast<int>(RoundHalfEven(size));
+        if (fits(text)) return {whole, size, {text}, 0};
+        const bool smallest = size <= sheets::kSmallestPrintSize;
+        QStringList lines;
+        qsizetype from = 0;
+        bool broken = true;
+        while (true) {
+            qsizetype end = -1;
+            for (qsizetype i = text.size() - 1; i >= from && end < 0; --i)
+                if (text[i] == u' ' && fits(text.mid(from, i - from) + u' ')) end = i;
+            if (end >= 0) {
+                lines << text.mid(from, end - from);
+                from = end + 1;
+            } else if (smallest) {
+                qsizetype n = 1;
+                while (from + n < text.size() && fits(text.mid(from, n + 1))) ++n;
+                lines << text.mid(from, n);
+                from += n;
+                if (from < text.size() && text[from] == u' ') ++from;
+            } else {
+                broken = false;
+                break;
+            }
+            if (from >= text.size() || fits(text.mid(from))) {
+                if (from < text.size() || lines.isEmpty()) lines << text.mid(from);
+                break;
+            }
+        }
+        const int count = static_cast<int>(lines.size());
+        if (broken && (smallest || !(height < p.TextHeight(text) * count))) return {whole, size, lines, count};
+    }
+}
+
+// Sizes searched by halving give what the fitting one size after another gave: the same
+// size and the same lines, on the page printer's real font and on even letters.
+TEST_F(PageFrame, FittingBySearchGivesTheSizesAndLinesOfTheStepByStepSearch)
+{
+    QString dialogue;
+    for (int i = 0; i < 60; ++i) dialogue += QStringLiteral("word%1 is%2 here ").arg(i).arg(i % 7);
+    struct Case {
+        const char* name;
+        QString text;
+        int width, height, start, bold;
+    } cases[] = {
+        {"short", "short", 3000, 300, 14, 0},
+        {"two lines", "The cat sat on the mat with the dog", 2500, 900, 14, 0},
+        {"three lines, bold", "aa bb cc dd ee ff gg hh ii jj kk ll", 1800, 1400, 12, 1},
+        {"too high: smaller", "The cat sat on the mat with the dog and the hen", 2000, 500, 14, 0},
+        {"no space: smaller", "Antidisestablishmentarianism", 2000, 600, 14, 0},
+        {"a long word among short ones", "a b Antidisestablishmentarianism c d", 1500, 3000, 14, 0},
+        {"double and edge spaces", "  two  spaces  here and  there ", 1400, 2000, 12, 0},
+        {"a form feed", "ab\x0c" "cd ef\x0cgh ij", 900, 2000, 12, 0},
+        {"accents", "Zażółć gęślą jaźń, čučoriedka a ďateľ, ¿Qué tal? Grüße aus Köln", 2600, 1500, 14, 0},
+        {"a long dialogue line", dialogue, 9500, 1500, 14, 0},
+        {"down to the floor", dialogue, 2000, 300, 14, 0},
+        {"a word never fits: the floor", QString(120, u'm'), 1500, 400, 14, 0},
+        {"start below the floor", "one two three four five", 500, 200, 3, 0},
+        {"no room", "ab cd", 0, 0, 12, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int printerKind = 0; printerKind < 2; ++printerKind) {
+            SCOPED_TRACE(printerKind == 0 ? "even letters" : "the page printer");
+            EvenLetters even, evenStepped;
+            PagePrinter page(printer, QString(), QString()), pageStepped(printer, QString(), QString());
+            sheets::PageFitting fitting(page), fittingStepped(pageStepped);
+            sheets::FittingPrinter& p = printerKind == 0 ? static_cast<sheets::FittingPrinter&>(even) : fitting;
+            sheets::FittingPrinter& q = printerKind == 0 ? static_cast<sheets::FittingPrinter&>(evenStepped) : fittingStepped;
+            const SteppedFit want = FitStepByStep(q, c.text, c.width, c.height, c.start, c.bold);
+            EXPECT_EQ(sheets::FitPrinterText(p, c.text, c.width, c.height, c.start, c.bold), want.size);
+            EXPECT_DOUBLE_EQ(p.FontSize(), want.printerSize);
+            EXPECT_EQ(state().PrintLineCount, want.count);
+            EXPECT_EQ(Lines(), want.lines);
+        }
+    }
+}
+
+// A printer of even letters that counts what it measures.
+class CountingLetters : public EvenLetters {
+public:
+    double TextWidth(const QString& text) const override
+    {
+        ++measures;
+        characters += text.size();
+        return EvenLetters::TextWidth(text);
+    }
+    double TextHeight(const QString& text) const override
+    {
+        ++measures;
+        return EvenLetters::TextHeight(text);
+    }
+    mutable long long measures = 0, characters = 0;
+};
+
+// A dialogue line of 250 to 4,000 characters fitted into a line's box: what the fitting
+// measures grows with the text's length, not with its square or cube.
+TEST_F(PageFrame, FittingALongLineMeasuresInProportionToItsLength)
+{
+    const QStringList vocabulary = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog", "again"};
+    struct Count {
+        int length;
+        long long measures, characters;
+    };
+    std::vector<Count> counts;
+    for (int length : {250, 500, 1000, 2000, 4000}) {
+        QString text;
+        for (int i = 0; text.size() < length; ++i) text += vocabulary[(i * 7) % vocabulary.size()] + u' ';
+        text = text.left(length).trimmed();
+        CountingLetters p;
+        sheets::FitPrinterText(p, text, 9500, 1500, 14, 0);
+        counts.push_back({length, p.measures, p.characters});
+    }
+    const Count& first = counts.front();
+    for (const Count& c : counts) {
+        SCOPED_TRACE(c.length);
+        const double times = static_cast<double>(c.length) / first.length;
+        EXPECT_LE(c.measures, 2 * times * first.measures) << "measures";
+        EXPECT_LE(c.characters, 2 * times * first.characters) << "characters measured";
+    }
 }
 
 TEST_F(PageFrame, FittingOnThePagePrinterMeasuresInItsFont)

@@ -103,7 +103,10 @@ TEST(PassageFlow, TokensIntoLines)
         {"all on one line", {{"a"}, {"b"}, {"c"}}, 1000, " ", {"a b c"}},
         {"the next token would reach the limit", {{"aaaa"}, {"bbbb"}, {"cccc"}}, 1000, " ", {"aaaa bbbb", "cccc"}},
         {"a line measures less than the limit, not as much", {{"aaaa"}, {"bbbbb"}}, 1000, " ", {"aaaa", "bbbbb"}},
-        {"too wide for an empty line: the empty line stays", {{"aaaaaaaaaaaa"}, {"b"}}, 1000, " ", {"", "aaaaaaaaaaaa", "b"}},
+        {"too wide for an empty line: the empty line stays, the token is cut between characters",
+         {{"aaaaaaaaaaaa"}, {"b"}}, 1000, " ", {"", "aaaaaaaaa", "aaa b"}},
+        {"too wide on a running line: cut from a line of its own", {{"x"}, {"abcdefghijklmnopqrstu"}, {"y"}}, 1000, " ",
+         {"x", "abcdefghi", "jklmnopqr", "stu y"}},
         {"a line break and a paragraph break", {{"a", 1}, {"b", 2}, {"c"}}, 1000, " ", {"a", "b", "", "c"}},
         {"a break after the last token leaves an empty last line", {{"a", 1}}, 1000, " ", {"a", ""}},
         {"a token with nothing to print keeps its breaks", {{"a"}, {"", 1, true}, {"b"}}, 1000, " ", {"a", "b"}},
@@ -168,9 +171,14 @@ TEST_F(PassageFlowSearch, SmallerOnePointAtATimeThenAnotherPage)
         EXPECT_EQ(layout.fits, c.fits);
         EXPECT_EQ(p.FontSize(), c.size) << "the printer stays at the layout's size";
         EXPECT_NEAR(layout.passageHeight, c.perPage * 1.25 * th(c.size), 1e-6);
-        for (size_t k = 1; k < tried.size(); ++k)
-            if (tried[k] < tried[k - 1]) EXPECT_EQ(tried[k - 1] - tried[k], 1);
-            else EXPECT_EQ(tried[k], 16) << "a new page starts again from the start size";
+        // Whole points from the start size down to the smallest, each flowed once.
+        std::set<double> once;
+        for (double z : tried) {
+            EXPECT_TRUE(once.insert(z).second) << z;
+            EXPECT_DOUBLE_EQ(z, std::floor(z));
+            EXPECT_GE(z, 9);
+            EXPECT_LE(z, 16);
+        }
     }
 }
 

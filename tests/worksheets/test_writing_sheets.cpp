@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace test_writing_sheets {
@@ -48,20 +49,7 @@ QStringList Utf8List(std::initializer_list<const char*> texts)
 void SetPassage(const QStringList& words) { qvtest::SetPassageWords(words); }
 void SetDialogue(const QStringList& a, const QStringList& b) { qvtest::SetDialogueLines(a, b); }
 
-// The Find it! pairs of the passage or of the dialogue, answers "x" each, as a package sets them.
-void SetFind(bool dialogue, const QStringList& prompts, int keepOrder)
-{
-    ProgramState& s = state();
-    auto& p = dialogue ? s.DialFindPrompts : s.MagFindPrompts;
-    auto& a = dialogue ? s.DialFindAnswers : s.MagFindAnswers;
-    for (int i = 1; i <= 20; ++i) p[i] = a[i] = QString();
-    for (int i = 0; i < prompts.size(); ++i) {
-        p[i + 1] = prompts[i];
-        a[i + 1] = QStringLiteral("x");
-    }
-    (dialogue ? s.DialFindCount : s.MagFindCount) = static_cast<int>(prompts.size());
-    (dialogue ? s.DialFindKeepOrder : s.MagFindKeepOrder) = keepOrder;
-}
+void SetFind(bool dialogue, const QStringList& prompts, int keepOrder) { qvtest::SetFindPrompts(dialogue, prompts, keepOrder); }
 
 // The letters of a text as the Space sheet keeps them.
 QString LettersOf(const QString& text)
@@ -176,9 +164,112 @@ TEST(WritingSheetText, TheTextInLineSlots)
     const std::vector<TextSlot> dialogue = DialogueSlots(turns, kHalfLinesLabels, 1000, Chars);
     EXPECT_EQ(dialogue.size(), 7u);
     EXPECT_EQ(texts(dialogue).first(2), QStringList({"A:|x y ", "B:|x y "}));
+    // A word too wide for a slot of its own: cut between characters, the rest going on.
+    EXPECT_EQ(texts(PassageSlots({"a", "abcdefghijklmnop", "b"}, 1000, Chars)),
+              QStringList({"|a ", "|abcdefghi", "|jklmnop ", "|b ", "|"}));
+    EXPECT_EQ(texts(DialogueSlots({{QStringLiteral("x abcdefghijklmnopqrstuvwxyz")}}, kHalfLinesLabels, 1000, Chars)),
+              QStringList({"A:|x ", "|abcdefghi", "|jklmnopqr", "|stuvwxyz ", "|"}));
+    // Each word measured once at the size, a slot's width summed: 500 words of 7 kinds.
+    QStringList many;
+    for (int i = 0; i < 500; ++i) many << QStringLiteral("w%1").arg(i % 7);
+    int measures = 0;
+    const std::vector<TextSlot> rows = PassageSlots(many, 1000, [&](const QString& t) {
+        ++measures;
+        return Chars(t);
+    });
+    EXPECT_EQ(rows.size(), 168u) << "three words a slot";
+    EXPECT_LE(measures, 7 + static_cast<int>(rows.size()));
     // A turn that wraps continues without a label; runs of spaces separate words.
     EXPECT_EQ(texts(DialogueSlots({{QStringLiteral("aaaa   bbbb  cccc")}, {QStringLiteral("   ")}}, kHalfLinesLabels, 1100, Chars)),
               QStringList({"A:|aaaa bbbb ", "|cccc ", "B:|", "|"}));
+}
+
+// The search as it went one size after another: from the start size down to the
+// smallest, then with a page more; at each size the slots a page grow while the plan
+// leaves a question out.
+FindItLayout SearchStepByStep(const FindItSearch& search)
+{
+    const auto total = [](const FindItCount& c) { return std::accumulate(c.questions.begin(), c.questions.end(), c.text); };
+    const auto share = [&](const FindItCount& c, int P) { return std::max(1, (total(c) + P - 1) / P); };
+    int P = 1;
+    double size = search.startSize;
+    FindItCount c = search.count(size);
+    int n = share(c, P);
+    const int questions = static_cast<int>(c.questions.size());
+    while (true) {
+        const double th = search.textHeight(size);
+        if (1.25 * th > search.room / n) {
+            if (size > search.smallestSize && size - 1 > 0) {
+                size -= 1;
+            } else {
+                const int most = std::max(1, static_cast<int>(std::floor(search.room / (1.25 * th))));
+                if (P > questions || std::any_of(c.questions.begin(), c.questions.end(), [&](int q) { return q > most; }))
+                    return {size, most, {}, true};
+                ++P;
+                size = search.startSize;
+            }
+            c = search.count(size);
+            n = share(c, P);
+            continue;
+        }
+        FindItPlan plan = PlanFindItPages(c.text, c.questions, P, n);
+        if (plan.placed < questions) {
+            ++n;
+            continue;
+        }
+        while (plan.pages.size() > 1 && plan.pages.back().used == 0) plan.pages.pop_back();
+        return {size, n, plan.pages, false};
+    }
+}
+
+// Sizes searched by halving find what trying each size in turn found, with fewer counts.
+TEST(WritingSheetText, TheSizeSearchedByHalvingIsTheSizeFoundStepByStep)
+{
+    struct Case {
+        const char* name;
+        int textAtOnePoint;               // the text's slots: this over the size, rounded up
+        std::vector<int> questionChars;   // a question's slots: 2 a line of 60 / size characters
+        double room;
+        double scale;
+    } cases[] = {
+        {"fits at the start", 80, {20, 40}, 12000, 1},
+        {"a few points smaller", 400, {20, 40, 60, 80}, 9000, 1},
+        {"smaller, at a scale", 500, {30, 30, 30, 30, 30, 30}, 9000, 0.93},
+        {"two pages", 1600, {40, 40, 40, 40}, 9000, 1},
+        {"three pages", 3000, std::vector<int>(12, 50), 8000, 1.07},
+        {"a question too tall for any page", 100, {20, 9000}, 6000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int counted = 0;
+        FindItSearch search;
+        search.startSize = 16 * c.scale;
+        search.smallestSize = 9 * c.scale;
+        search.room = c.room;
+        search.count = [&](double size) {
+            ++counted;
+            FindItCount k{static_cast<int>(std::ceil(c.textAtOnePoint / size)), {}};
+            for (int chars : c.questionChars) k.questions.push_back(2 * static_cast<int>(std::ceil(chars * size / 60)));
+            return k;
+        };
+        search.textHeight = [](double size) { return 20 * size; };
+        const FindItLayout want = SearchStepByStep(search);
+        const int steppedCounts = counted;
+        counted = 0;
+        const FindItLayout got = SearchFindItLayout(search);
+        EXPECT_DOUBLE_EQ(got.size, want.size);
+        EXPECT_EQ(got.n, want.n);
+        EXPECT_EQ(got.questionAlone, want.questionAlone);
+        if (!want.questionAlone) {
+            ASSERT_EQ(got.pages.size(), want.pages.size());
+            for (size_t p = 0; p < got.pages.size(); ++p) {
+                EXPECT_EQ(got.pages[p].used, want.pages[p].used);
+                EXPECT_EQ(got.pages[p].first, want.pages[p].first);
+                EXPECT_EQ(got.pages[p].count, want.pages[p].count);
+            }
+        }
+        EXPECT_LE(counted, std::max(steppedCounts, 8)) << "each size counted once";
+    }
 }
 
 TEST(WritingSheetText, ThePagesPlannedAndSearched)

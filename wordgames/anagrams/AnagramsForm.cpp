@@ -1,4 +1,5 @@
 #include "AnagramsForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
@@ -94,7 +95,7 @@ void AnagramsForm::Form_Load()
     Label6.setCaption(s.SingleGameCode.isEmpty() ? AT(106) : AT(268));
     Label5.setCaption(AT(102));
 
-    m_game.start(BuildWords(LetterAlphabet(s.FontCharset)));
+    m_game.start(BuildWords(LetterAlphabet(ExerciseCharset())));
 
     const QString sound = SoundPath();
     MediaPlayer1.setVisible(!sound.isEmpty());

@@ -1,4 +1,5 @@
 #include "ClickFillForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "wordgames/kit/TextBoxFit.h"
 #include "core/runtime/Random.h"
@@ -128,8 +129,8 @@ void ClickFillForm::Form_Load()
     Label6.setCaption(s.SingleGameCode.isEmpty() ? AT(106) : AT(268));
     Label5.setCaption(AT(102));
 
-    BuildPad(s.FontCharset);
-    m_game.start(BuildText(LetterAlphabet(s.FontCharset)), s.FontCharset);
+    BuildPad(ExerciseCharset());
+    m_game.start(BuildText(LetterAlphabet(ExerciseCharset())), ExerciseCharset());
 
     const bool sound = HasSound();
     MediaPlayer1.setVisible(sound);

@@ -1,4 +1,5 @@
 #include "FindItForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/forms/Guard.h"
 #include "core/services/boxes/MsgBox.h"
@@ -150,7 +151,7 @@ void FindItForm::Form_Load()
     }
 
     m_text->setText(LeadingSpacesTrimmed(source.text));
-    m_punctuation = FindPunctuation(s.FontCharset);
+    m_punctuation = FindPunctuation(ExerciseCharset());
     if (source.pairs.empty()) {
         Refuse();
         return;

@@ -2,7 +2,7 @@
 // The text every word game plays on, built from the passage of a Mix and Gap exercise
 // or from the turns of a dialogue: the whole text, the same text as shown with each
 // hidden character standing as the mask character, and the number hidden. Which
-// characters hide is the game's; the letter list of the charset in force is the usual
+// characters hide is the game's; the letter list of the exercise's charset is the usual
 // one. Also the font rules that size the text in its box. No widgets here.
 #include <QString>
 #include <functional>

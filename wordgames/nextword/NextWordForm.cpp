@@ -1,4 +1,5 @@
 #include "NextWordForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/FormLayout.h"
@@ -83,7 +84,7 @@ void frmClicker::Form_Load()
 
     std::vector<PassageWord> words;
     for (int i = 1; i <= s.MagWordCount; ++i) words.push_back({s.MagWords[i], QString(s.MagWords[i]).remove(QStringLiteral("|vbCrLf|"))});
-    words = JoinWordsWithoutText(std::move(words), LetterAlphabet(s.FontCharset));
+    words = JoinWordsWithoutText(std::move(words), LetterAlphabet(ExerciseCharset()));
     const bool playable = m_game.start(std::move(words));
     Label5.setCaption(QStringLiteral("0 ") + AT(117) + u' ' + QString::number(m_game.wordTotal()));
 

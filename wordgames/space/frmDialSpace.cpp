@@ -1,4 +1,5 @@
 #include "frmDialSpace.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/services/fonts/TextMeasurer.h"
@@ -69,7 +70,7 @@ void frmDialSpace::Form_Load()
     std::vector<QString> a, b;
     for (int i = 0; i < std::min(s.DialogueCountA, int(kLines)); ++i) a.push_back(s.DialogueLinesA[i]);
     for (int i = 0; i < std::min(s.DialogueCountB, int(kLines)); ++i) b.push_back(s.DialogueLinesB[i]);
-    m_game.start(a, b, SpaceLetters(s.FontCharset, true));
+    m_game.start(a, b, SpaceLetters(ExerciseCharset(), true));
     for (bool speakerA : {true, false})
         for (int i = 0; i < kLines; ++i) {
             const bool shown = i < m_game.lineCount(speakerA);

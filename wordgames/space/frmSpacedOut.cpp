@@ -1,4 +1,5 @@
 #include "frmSpacedOut.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
@@ -103,7 +104,7 @@ void frmSpacedOut::Form_Load()
 {
     ProgramState& s = state();
     SpaceHead(s.MagSoundFile.isEmpty() ? QString() : s.MagSoundPath);
-    m_game.start([&s](int i) { return s.MagWords[i]; }, s.MagWordCount, SpaceLetters(s.FontCharset, false));
+    m_game.start([&s](int i) { return s.MagWords[i]; }, s.MagWordCount, SpaceLetters(ExerciseCharset(), false));
     ShowScore(m_game.score(), true);
     showText();
     s.LayoutScale = 1;

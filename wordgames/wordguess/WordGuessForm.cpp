@@ -1,4 +1,5 @@
 #include "WordGuessForm.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
@@ -143,8 +144,8 @@ void WordGuessForm::Form_Load()
     Label6.setCaption(s.SingleGameCode.isEmpty() ? AT(106) : AT(268));
     Label5.setCaption(AT(102));
 
-    BuildPad(s.FontCharset);
-    m_game.start(BuildWords(LetterAlphabet(s.FontCharset)), s.FontCharset);
+    BuildPad(ExerciseCharset());
+    m_game.start(BuildWords(LetterAlphabet(ExerciseCharset())), ExerciseCharset());
 
     SetEdgeCaption(Label11, QStringLiteral("0/") + QString::number(m_game.wordsToFind()));
     SetEdgeCaption(Label12, QString());

@@ -110,11 +110,14 @@ GapSheet PlanGapDialogue(const std::vector<dialogue::Turn>& turns, int level, co
     GapSheet sheet;
     for (int k = 0; k < static_cast<int>(turns.size()); ++k) {
         const QString text = turns[static_cast<size_t>(k)].text.normalized(QString::NormalizationForm_C);
-        // Each turn split alone, so that every line starts as after a space.
+        // Each turn split alone, so that every line starts as after a space. The word
+        // table holds as many letter runs as the line has characters: only a line of
+        // more than 20 words is refused, however many runs its hyphens and apostrophes
+        // make.
         const dialogue::SplitDialogue split =
             dialogue::CountRowWords(text) > kMaxSheetLineWords
                 ? dialogue::SplitDialogue{{}, 0}
-                : dialogue::SplitDialogueLines(QStringList{text}, letters);
+                : dialogue::SplitDialogueLines(QStringList{text}, letters, static_cast<int>(text.size()) + 1);
         if (split.refusedLine >= 0 || split.lines.size() != 1) {
             sheet.lines.clear();
             sheet.overlong = k;

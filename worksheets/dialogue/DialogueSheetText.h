@@ -100,8 +100,8 @@ struct GapSheetLine {
 // line starts as after a space), and the pieces at a level (0 to 3): a gapped word
 // prints as its first letter, an underscore for each of its letters, its punctuation
 // and a space; any other word as a space, the word, its punctuation and a space.
-// Nothing when a turn has more than 20 words, counted by the word scan or by its
-// letter runs (an apostrophe or a hyphen splits a word); overlong then names the turn.
+// Nothing when a turn has more than 20 words by the word scan (its letter runs may
+// be more: an apostrophe or a hyphen splits a word); overlong then names the turn.
 struct GapSheet {
     std::vector<GapSheetLine> lines;
     int overlong = -1;

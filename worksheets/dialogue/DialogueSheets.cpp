@@ -1,4 +1,5 @@
 #include "DialogueSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "DialogueSheetText.h"
 #include "core/forms/Form.h"
 #include "core/runtime/Conversions.h"
@@ -258,7 +259,7 @@ int PrintGapDialogueSheet(SheetPrint& sp)
     st.DialogueGapLevel = level;
     const std::vector<dialogue::Turn> turns = SheetTurns(st);
     if (turns.empty()) return RefuseDialogueWithoutLines(sp);
-    const GapSheet sheet = PlanGapDialogue(turns, level, SheetLetterTable(st.FontCharset));
+    const GapSheet sheet = PlanGapDialogue(turns, level, SheetLetterTable(ExerciseCharset()));
     if (sheet.overlong >= 0) return RefuseOverlongDialogueLine(sp, type);
 
     PagePrinter& p = sp.p;

@@ -5,6 +5,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
 #include "worksheets/frame/WorksheetJob.h"
+#include <QGraphicsColorizeEffect>
 
 namespace qv {
 
@@ -367,7 +368,8 @@ void WorksheetForm::ChooseType(int i)
 
 void WorksheetForm::Image1_Click(int index) { ChooseType(index); }
 
-// A type switched off: its four controls deaf to the mouse, its texts in grey.
+// A type switched off: its four controls deaf to the mouse, its texts in grey and its
+// sample picture greyed and faded.
 void WorksheetForm::GreyType(int type)
 {
     Option1(type).setEnabled(false);
@@ -376,6 +378,14 @@ void WorksheetForm::GreyType(int type)
     Image1(type).setEnabled(false);
     Option1Label(type).setForeColor(kGreyedText);
     Label1(type).setForeColor(kGreyedText);
+    // The sample in shades of grey, lightened so that its black shows as the texts' grey.
+    QWidget* sample = Image1(type).widget();
+    if (!sample->graphicsEffect()) {
+        auto* grey = new QGraphicsColorizeEffect(sample);
+        grey->setColor(kGreyedText);
+        grey->setStrength(1);
+        sample->setGraphicsEffect(grey);
+    }
 }
 
 void WorksheetForm::SwitchTypeOff(int type, int choose)

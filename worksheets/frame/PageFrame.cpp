@@ -4,6 +4,9 @@
 #include "core/state/ProgramState.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
+#include "core/services/fonts/SizeSearch.h"
+#include <QHash>
+#include <algorithm>
 
 namespace qv::sheets {
 
@@ -21,6 +24,25 @@ bool Smaller(PagePrinter& p, double step)
     if (size <= kSmallestPrintSize) return false;
     p.setFontSize(std::max(kSmallestPrintSize, size - step));
     return true;
+}
+
+// The header's lines at the printer's size: the header whole when it fits its room, else
+// (at the smallest size) broken into lines within the room, as many as stand beside the
+// logo box; the last of those ends in "…" when the header goes on past it.
+QStringList HeaderLines(PagePrinter& p, const QString& header, double room, double boxHeight)
+{
+    if (p.TextWidth(header) <= room) return {header};
+    PageFitting fitting(p);
+    QStringList lines = BreakPrinterLines([&fitting](const QString& t) { return fitting.TextWidth(t); }, header, room);
+    const double lineHeight = p.TextHeight(QStringLiteral("X"));
+    const qsizetype most = std::max<qsizetype>(1, static_cast<qsizetype>(boxHeight / lineHeight));
+    if (lines.size() <= most) return lines;
+    lines.resize(most);
+    const QString ellipsis(QChar(0x2026));
+    QString& last = lines.back();
+    while (!last.isEmpty() && p.TextWidth(last + ellipsis) >= room) last.chop(1);
+    last = TrimBlanks(last) + ellipsis;
+    return lines;
 }
 
 void Box(PagePrinter& p, double left, double top, double right, double bottom)
@@ -74,10 +96,16 @@ void PrintPageFrame(PagePrinter& p, const int& ExtraGap, const QString& SheetKin
     // The header, right-aligned beside the logo box, as large as fits up to 16 points.
     if (!st.WorksheetHeader.isEmpty()) {
         p.setFontSize(16 * s);
-        ShrinkToWidth(p, st.WorksheetHeader, 10000 * s - w, 1);
-        p.setCurrentX(11000 * s - p.TextWidth(st.WorksheetHeader));
-        p.setCurrentY(400 * s + (h - p.TextHeight(st.WorksheetHeader)) / 2);
-        p.Print(st.WorksheetHeader);
+        const double room = 10000 * s - w;
+        ShrinkToWidth(p, st.WorksheetHeader, room, 1);
+        const QStringList lines = HeaderLines(p, st.WorksheetHeader, room, h);
+        const double lineHeight = p.TextHeight(QStringLiteral("X"));
+        const double top = 400 * s + (h - lineHeight * static_cast<double>(lines.size())) / 2;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            p.setCurrentX(11000 * s - p.TextWidth(lines[i]));
+            p.setCurrentY(top + lineHeight * static_cast<double>(i));
+            p.Print(lines[i]);
+        }
     }
 
     st.PrintAreaTop = Twips(400 * s + h);
@@ -120,31 +148,71 @@ void PrintPicture(PagePrinter& p, const QString& path, double x, double y, doubl
 void PageFitting::setFontSize(double points) { p.setFontSize(points); }
 double PageFitting::FontSize() const { return p.FontSize(); }
 void PageFitting::setFontBold(bool bold) { p.setFontBold(bold); }
-double PageFitting::TextWidth(const QString& text) const { return p.TextWidth(text); }
 double PageFitting::TextHeight(const QString& text) const { return p.TextHeight(text); }
+
+double PageFitting::TextWidth(const QString& text) const
+{
+    // A text of several lines measures its widest, as the printer does.
+    if (text.contains(u'\r') || text.contains(u'\n')) return p.TextWidth(text);
+    if (!metrics || metricsFont != p.font()) {
+        metricsFont = p.font();
+        metrics.emplace(platform::TwipsFont(metricsFont));
+    }
+    return std::max(0.0, metrics->horizontalAdvance(text));
+}
 
 namespace {
 
-// The lines of a text broken at its spaces for one font size.
-class LineBreaker {
+// A text broken into lines at its spaces, one font size at a time. Each run between
+// spaces is measured once a size (a run met again is not measured again) and the widths
+// are summed; the summed widths point at the space where a line ends, and the printer's
+// own measure of the line decides there. A text never grows narrower as it goes on, so
+// the space found is the last one whose line and a space fit, as a scan back from the
+// end of the text finds it, and a rest whose first line's worth is already too wide is
+// too wide as a whole.
+class SpaceLines {
 public:
-    LineBreaker(const FittingPrinter& p, const QString& text, double room) : p(p), text(text), room(room) {}
+    SpaceLines(const TextWidthOf& width, const QString& text, double room) : width(width), text(text), room(room)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == u' ') spaces.push_back(i);
+    }
 
-    // Breaks at the last space whose left part and a space fit; at the smallest size a
-    // part without such a space is broken between characters. False when a line has
-    // no space to end at (not at the smallest size).
+    // The widths of the words at the printer's current size.
+    void measure()
+    {
+        words.clear();
+        spaceWidth = width(QStringLiteral(" "));
+        before.assign(static_cast<size_t>(text.size()) + 1, 0.0);
+        double sum = 0;
+        qsizetype wordStart = -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            before[static_cast<size_t>(i)] = sum;
+            if (text[i] == u' ') {
+                sum += spaceWidth;
+                continue;
+            }
+            if (wordStart < 0) wordStart = i;
+            if (i + 1 == text.size() || text[i + 1] == u' ') {
+                sum += wordWidth(text.mid(wordStart, i + 1 - wordStart));
+                wordStart = -1;
+            }
+        }
+        before.back() = sum;
+    }
+
+    // Whether the whole text stands on one line.
+    bool oneLine() { return restFits(0); }
+
+    // The lines: each ends at the last space whose part before it and a space fit;
+    // between characters, where no space helps, when asked. False when a line has no
+    // space to end at and breaking between characters is not asked.
     bool run(bool betweenCharacters)
     {
         lines.clear();
         qsizetype start = 0;
         while (true) {
-            qsizetype end = -1;
-            for (qsizetype i = text.size() - 1; i >= start; --i) {
-                if (text[i] == u' ' && fits(text.mid(start, i - start) + u' ')) {
-                    end = i;
-                    break;
-                }
-            }
+            const qsizetype end = lastFittingSpace(start);
             if (end >= 0) {
                 lines << text.mid(start, end - start);
                 start = end + 1;
@@ -157,8 +225,8 @@ public:
             } else {
                 return false;
             }
-            const QString rest = text.mid(start);
-            if (start >= text.size() || fits(rest)) {
+            if (start >= text.size() || restFits(start)) {
+                const QString rest = text.mid(start);
                 if (!rest.isEmpty() || lines.isEmpty()) lines << rest;
                 return true;
             }
@@ -168,19 +236,118 @@ public:
     QStringList lines;
 
 private:
-    bool fits(const QString& part) const { return p.TextWidth(part) < room; }
-    // The most characters from start on that fit (at least one).
-    qsizetype longestFittingRun(qsizetype start) const
+    bool fits(qsizetype start, qsizetype n, bool space = false) const
     {
-        qsizetype n = 1;
-        while (start + n < text.size() && fits(text.mid(start, n + 1))) ++n;
-        return n;
+        return width(space ? text.mid(start, n) + u' ' : text.mid(start, n)) < room;
+    }
+    double wordWidth(const QString& word)
+    {
+        auto it = words.constFind(word);
+        if (it == words.constEnd()) it = words.insert(word, width(word));
+        return *it;
+    }
+    // Where the sums of a line from `start` are counted from: a start inside a word (after
+    // a break between characters) counts the rest of its word as measured.
+    double base(qsizetype start)
+    {
+        if (start == 0 || text[start - 1] == u' ' || text[start] == u' ') return before[static_cast<size_t>(start)];
+        qsizetype end = text.indexOf(u' ', start);
+        if (end < 0) end = text.size();
+        return before[static_cast<size_t>(end)] - width(text.mid(start, end - start));
+    }
+    double summed(double from, qsizetype end) const { return before[static_cast<size_t>(end)] - from; }
+
+    // The last space from `start` on whose line (and a space) fits; -1 when none.
+    qsizetype lastFittingSpace(qsizetype start)
+    {
+        const auto first = std::lower_bound(spaces.begin(), spaces.end(), start);
+        if (first == spaces.end()) return -1;
+        const double from = base(start);
+        // The last space whose summed line fits.
+        auto k = std::partition_point(first, spaces.end(),
+                                      [&](qsizetype sp) { return summed(from, sp) + spaceWidth < room; });
+        const auto lineFits = [&](auto it) { return fits(start, *it - start, true); };
+        if (k != first && lineFits(k - 1)) {
+            while (k != spaces.end() && lineFits(k)) ++k;
+        } else {
+            if (k != first) --k;
+            while (k != first && !lineFits(k - 1)) --k;
+        }
+        return k == first ? -1 : *(k - 1);
     }
 
-    const FittingPrinter& p;
+    // Whether the text from `start` on fits on one line.
+    bool restFits(qsizetype start)
+    {
+        const double from = base(start);
+        const auto first = std::lower_bound(spaces.begin(), spaces.end(), start);
+        const auto over = std::partition_point(first, spaces.end(), [&](qsizetype sp) { return summed(from, sp) < room; });
+        if (over != spaces.end() && !fits(start, *over - start)) return false;
+        return fits(start, text.size() - start);
+    }
+
+    qsizetype longestFittingRun(qsizetype start) const
+    {
+        return LongestRunWithin(text, start, room, width);
+    }
+
+    const TextWidthOf& width;
     const QString& text;
     double room;
+    std::vector<qsizetype> spaces;
+    std::vector<double> before;   // the summed widths before each character (exact at word edges)
+    double spaceWidth = 0;
+    QHash<QString, double> words;
 };
+
+} // namespace
+
+qsizetype LongestRunWithin(const QString& text, qsizetype start, double room, const TextWidthOf& width)
+{
+    const auto fits = [&](qsizetype n) { return width(text.mid(start, n)) < room; };
+    // Doubled while the run fits, then halved in between the last that fits and the first that does not.
+    const qsizetype most = text.size() - start;
+    qsizetype good = 1, bad = most + 1;
+    for (qsizetype n = 2; n <= most; n *= 2) {
+        if (!fits(n)) {
+            bad = n;
+            break;
+        }
+        good = n;
+    }
+    if (bad == most + 1 && good < most) {
+        if (fits(most)) return most;
+        bad = most;
+    }
+    while (bad - good > 1) {
+        const qsizetype mid = good + (bad - good) / 2;
+        if (fits(mid)) good = mid;
+        else bad = mid;
+    }
+    return std::max<qsizetype>(1, std::min(good, most));
+}
+
+QStringList CutBetweenCharacters(const QString& text, double room, const TextWidthOf& width)
+{
+    QStringList parts;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype n = LongestRunWithin(text, start, room, width);
+        parts << text.mid(start, n);
+        start += n;
+    }
+    return parts;
+}
+
+QStringList BreakPrinterLines(const TextWidthOf& width, const QString& text, double room)
+{
+    SpaceLines lines(width, text, room);
+    lines.measure();
+    if (lines.oneLine()) return {text};
+    lines.run(true);
+    return lines.lines;
+}
+
+namespace {
 
 void KeepLines(const QStringList& lines, int count)
 {
@@ -204,26 +371,36 @@ int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int Box
 
     p.setFontBold(Bold != 0);
     const double width = 0.9 * BoxWidth, height = 0.9 * BoxHeight;
-    double size = StartSize;
-    while (true) {
+    // From the start down by half points; the smallest size always takes the text (its
+    // lines broken between characters where no space helps, however many they are).
+    std::vector<double> sizes{static_cast<double>(StartSize)};
+    while (sizes.back() > kSmallestPrintSize) sizes.push_back(std::max(kSmallestPrintSize, sizes.back() - 0.5));
+    const TextWidthOf measure = [&p](const QString& t) { return p.TextWidth(t); };
+    SpaceLines breaker(measure, text, width);
+    QStringList found;
+    int count = 0;
+    const int k = FirstFitting(static_cast<int>(sizes.size()), [&](int i) {
+        const double size = sizes[static_cast<size_t>(i)];
         p.setFontSize(size);
-        st.PrintLineCount = 0;
-        if (p.TextWidth(text) < width) {
+        breaker.measure();
+        if (breaker.oneLine()) {
             // One line: no height test.
-            KeepLines({text}, 0);
-            break;
+            found = {text};
+            count = 0;
+            return true;
         }
         const bool smallest = size <= kSmallestPrintSize;
-        LineBreaker breaker(p, text, width);
-        if (breaker.run(smallest)) {
-            const int count = static_cast<int>(breaker.lines.size());
-            if (smallest || !(height < p.TextHeight(text) * count)) {
-                KeepLines(breaker.lines, count);
-                break;
-            }
-        }
-        size = std::max(kSmallestPrintSize, size - 0.5);
-    }
+        if (!breaker.run(smallest)) return false;
+        const int lines = static_cast<int>(breaker.lines.size());
+        if (!smallest && height < p.TextHeight(text) * lines) return false;
+        found = breaker.lines;
+        count = lines;
+        return true;
+    });
+    // The last size tried fitted only when it is the one found; the text takes the size found.
+    const double size = sizes[static_cast<size_t>(std::max(k, 0))];
+    if (p.FontSize() != size) p.setFontSize(size);
+    KeepLines(found, count);
     return static_cast<int>(RoundHalfEven(size));
 }
 

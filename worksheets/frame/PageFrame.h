@@ -8,8 +8,12 @@
 //   const int size = FitPrinterText(p, text, 3000, 900, 14 * s, 1);
 //   // PrintLineCount 0: the text stands whole in PrintLines(1); else lines 1 .. n
 #include "PagePlan.h"
+#include "platform/PrintJob.h"
+#include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qv::platform {
@@ -26,7 +30,9 @@ inline const QString kLogoText = QStringLiteral("Quarvelin3");
 constexpr double kSmallestPrintSize = 4;
 
 // Prints the frame of the current page: the logo box, WorksheetHeader right-aligned
-// beside it, the ruled frame, the footer PrintFooter(0) below it and the instruction
+// beside it (one point smaller at a time while it is too wide; at the smallest size a
+// header still too wide is broken into lines within its room beside the box, the last
+// line cut with "…" when the box's height holds no more), the ruled frame, the footer PrintFooter(0) below it and the instruction
 // line WorksheetInstructions in italics at the top of the area, closed off by a rule.
 // Sets PrintLeft, PrintRight, PrintBottom, PrintAreaTop, PrintAreaHeight and
 // PrintAreaWidth to the room left for the sheet. ExtraGap 1 keeps a margin of 100 s
@@ -53,6 +59,16 @@ void ShrinkToWidth(platform::PagePrinter& p, const QString& text, double room, d
 // read as a picture paints the program's placeholder picture.
 void PrintPicture(platform::PagePrinter& p, const QString& path, double x, double y, double width, double height);
 
+// The width of a text in twips (a printer's at its current font).
+using TextWidthOf = std::function<double(const QString&)>;
+
+// The most characters of a text from `start` on that measure less than `room`, at least
+// one (found by doubling and halving, a few measures a line).
+qsizetype LongestRunWithin(const QString& text, qsizetype start, double room, const TextWidthOf& width);
+// A text cut between characters into parts that each measure less than `room` (each at
+// least one character), for a run that no line can hold whole.
+QStringList CutBetweenCharacters(const QString& text, double room, const TextWidthOf& width);
+
 // What fitting a text needs of a printer: its font size and weight and the size of a
 // text in that font (twips).
 class FittingPrinter {
@@ -65,7 +81,8 @@ public:
     virtual double TextHeight(const QString& text) const = 0;
 };
 
-// The page printer as fitting measures on it.
+// The page printer as fitting measures on it: one set of font metrics for as long as the
+// font stays the same.
 class PageFitting : public FittingPrinter {
 public:
     explicit PageFitting(platform::PagePrinter& p) : p(p) {}
@@ -77,14 +94,21 @@ public:
 
 private:
     platform::PagePrinter& p;
+    mutable std::optional<QFontMetricsF> metrics;
+    mutable platform::PrintFont metricsFont;
 };
 
 // The font size (whole points, halves to even) at which the text fits a box of
-// BoxWidth x BoxHeight twips (90 % of each), starting at StartSize and going down by
-// half points; the printer is left at the last size tried, bold as asked. The lines
+// BoxWidth x BoxHeight twips (90 % of each): the first one from StartSize down by half
+// points, searched by halving; the printer is left at that size, bold as asked. The lines
 // stand in PrintLines(1 ..) with their number in PrintLineCount, 0 when the text fits
 // on one line (it then stands whole in PrintLines(1)). A form feed counts as "X".
 int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold);
+// The lines of a text as FitPrinterText breaks it at its smallest size: the text whole
+// when it measures less than `room`, else each line at the last space whose part and a
+// space measure less than `room` (the space belongs to neither line), and between
+// characters where no space helps.
+QStringList BreakPrinterLines(const TextWidthOf& width, const QString& text, double room);
 int FitPrinterText(platform::PagePrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize,
                    int Bold);
 

@@ -18,16 +18,20 @@
 //
 // Tokens and lines. A token is added to the running line when the line and the token
 // measure less than the limit, followed by the separator; otherwise a new line starts
-// with it (a line that is still empty is left empty then). After a token, its breaks
-// start that many new lines, so a paragraph break leaves one empty line. Every line is
-// trimmed at the end; the lines hold the empty ones too.
+// with it (a line that is still empty is left empty then). A token too wide for a line
+// of its own is cut between characters, each part filling a line up to the limit and
+// the last one going on as the running line. After a token, its breaks start that many
+// new lines, so a paragraph break leaves one empty line. Every line is trimmed at the
+// end; the lines hold the empty ones too. Each token is measured once and the widths
+// summed.
 //
-// The search. From the start size down one point at a time to the smallest size the
-// lines are flowed again; they are shared over the pages (lines per page
+// The search. The first size from the start size down one point at a time to the
+// smallest size at which the lines fit (searched by halving: the lines fit all the more
+// at a smaller size); they are shared over the pages (lines per page
 // 1 + Int((lines - 1) / pages)), and they fit when the page's lines (lineFactor x TH
 // each) and the block beside them stand within the room. When even the smallest size
-// does not fit, one page more is tried from the start size. A layout that cannot fit
-// even with one line a page at the smallest size ends the search there, unfitted.
+// does not fit, one page more is tried. A layout that cannot fit even with one line a
+// page at the smallest size ends the search there, unfitted.
 //
 // The pages. Each page from the second on starts with a new page and the page frame;
 // with several pages each is numbered. The lines print at 700 s, from 200 s below the
@@ -36,6 +40,8 @@
 // area, both grow by their steps, and as long as the pitch is at most pitchCap x TH it
 // follows the grown height (the block's pitch with it). The grown heights stay for the
 // next pages.
+#include "PageFrame.h"
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -63,9 +69,31 @@ int LinesEnded(const QString& stored);
 // The passage of the shared data: MagWords 1 .. MagWordCount, as stored.
 QStringList PassageWords();
 
-// The width of a text in twips (the printer's at its current font).
-using TextWidthOf = std::function<double(const QString&)>;
+// The printer's width of a text at its current font.
 TextWidthOf Measure(const platform::PagePrinter& p);
+
+// The widths of texts, each measured once: a text met again is not measured again.
+class MeasuredOnce {
+public:
+    explicit MeasuredOnce(TextWidthOf width);
+    double operator()(const QString& text);
+    const TextWidthOf& exact() const { return m_width; }
+
+private:
+    TextWidthOf m_width;
+    QHash<QString, double> m_widths;
+};
+
+// Whether a line whose pieces measure `summed` in all stands within the limit. The
+// widths of a line's pieces add up to its own, so the sum decides; only a sum within a
+// twip of the limit is checked on the line itself (`exact` measures it).
+template <typename Exact>
+bool SummedWithin(double summed, double limit, Exact exact)
+{
+    constexpr double kHair = 1;   // twips
+    if (summed < limit - kHair || summed > limit + kHair) return summed < limit;
+    return exact() < limit;
+}
 
 struct FlowToken {
     QString text;
@@ -73,9 +101,10 @@ struct FlowToken {
     bool skip = false;     // nothing to print, only its breaks
 };
 
-// The tokens flowed into lines under the width limit.
+// The tokens flowed into lines under the width limit; `after` counts after the line and
+// the token in every measure (as if each line went on with it).
 QStringList FlowLines(const std::vector<FlowToken>& tokens, double limit, const QString& separator,
-                      const TextWidthOf& width);
+                      const TextWidthOf& width, const QString& after = QString());
 
 struct PassageSearch {
     double startSize = 16;       // points

@@ -3,7 +3,7 @@
 // games' alphabet nor the word games' lists. Membership is exact and case-sensitive;
 // digits count as letters.
 //
-//   const QString letters = SheetLetterTable(state().FontCharset);
+//   const QString letters = SheetLetterTable(ExerciseCharset());
 //   for (QChar c : SheetText(answer))                 // composed first: "e" + "´" is "é"
 //       if (IsSheetLetter(letters, c)) grid += SheetCapital(c);
 #include <QString>

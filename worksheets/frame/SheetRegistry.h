@@ -61,12 +61,18 @@ struct SheetPrint {
 // the job ("Printing Cancelled.").
 using SheetQuestion = std::function<bool(Form&, SheetState&)>;
 
+// What the exercise's data decides, checked before any question or dialog (the pairs
+// of a match sheet are drawn by then): false refuses the sheet, after the check has
+// told the teacher why and changed the form; nothing is printed.
+using SheetCheck = std::function<bool(Form&, SheetState&)>;
+
 struct SheetEntry {
     const char* form;
     int type;
     SheetPrinter print;
     SheetQuestion ask = {};
     const char* sample = nullptr;   // resource path of the sample picture on the form
+    SheetCheck check = {};
 };
 
 // Adds printers (a form and type registered twice raises 457). True, for static use.

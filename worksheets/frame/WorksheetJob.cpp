@@ -9,6 +9,8 @@
 #include "core/windows/print/PrintDialog.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
+#include <QDir>
+#include <QFileInfo>
 #include <map>
 
 namespace qv::sheets {
@@ -50,6 +52,14 @@ QString Made(const InstructionRow& row)
     }
     }
     return QString();
+}
+
+// The PDF file of a sheet's solution beside the sheet's file.
+QString SolutionPdfFile(const QString& sheetPdf, bool sheetReplaced)
+{
+    if (!sheetReplaced) return PdfFileBeside(sheetPdf, UI(957));
+    const QFileInfo info(sheetPdf);
+    return info.dir().filePath(info.completeBaseName() + UI(957) + QStringLiteral(".pdf"));
 }
 
 // The jumbled-words warning: true when the learner goes on.
@@ -160,15 +170,23 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
         return WorksheetEnd::Cancelled;
     };
 
+    // What the data decides comes before any question or dialog: an exercise without
+    // pairs has nothing to print, and a sheet that refuses the pairs drawn says so.
+    if (row.draw != PairDraw::None) {
+        if (st.ItemCount.toInt() < 1) {
+            MsgBox2(&form, UI(kNoPairsToPrintText), kProductTitleWord, QStringLiteral("Okay"));
+            return WorksheetEnd::NothingToPrint;
+        }
+        if (type == row.allPairsType) sheet.SheetItemCount = st.ItemCount.toInt();
+        Randomize();
+        DrawSheetPairs(sheet, row.draw);
+    }
+    if (entry && entry->check && !entry->check(form, sheet)) return WorksheetEnd::NothingToPrint;
+
     // The questions before printing.
     if (type == row.jumbledWordsType && st.TextGamesEnabled != 1 && !PrintJumbledWordsAnyway(form)) return cancelled();
     if (entry && entry->ask && !entry->ask(form, sheet)) return cancelled();
 
-    if (type == row.allPairsType) sheet.SheetItemCount = st.ItemCount.toInt();
-    if (row.draw != PairDraw::None) {
-        Randomize();
-        DrawSheetPairs(sheet, row.draw);
-    }
     // Kept for the next worksheet form, also when this print is cancelled.
     st.WorksheetHeader = headerText;
 
@@ -177,15 +195,18 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     sheet.SheetCopies = CopiesFromAnswer(answer);
 
     QString pdfPrinted;
-    PrintRequest request{st.AppTitle, st.ExerciseFileName, row.errorBox, QString(), &pdfPrinted};
+    bool pdfReplaced = false;
+    PrintRequest request{st.AppTitle, st.ExerciseFileName, row.errorBox, QString(), &pdfPrinted, &pdfReplaced};
     SheetPrinter second;
     PrintEnd end = RunPrint(&form, request, sheet.SheetCopies,
                             [&](platform::PagePrinter& p) { return PrintSheetType(p, form, sheet, type, &second); });
     // The sheet's second document (a solution sheet): one copy, on the same printer or
-    // into a PDF file of its own beside the first.
+    // into a PDF file of its own beside the first. A sheet that replaced its file
+    // replaces its solution of the same name too (the teacher agreed to the sheet's);
+    // a sheet of a new name never writes over a file that is there.
     if (end == PrintEnd::Printed && second) {
         sheet.SheetCopies = 1;
-        if (!pdfPrinted.isEmpty()) request.pdfFile = PdfFileBeside(pdfPrinted, UI(957));
+        if (!pdfPrinted.isEmpty()) request.pdfFile = SolutionPdfFile(pdfPrinted, pdfReplaced);
         end = RunPrint(&form, request, sheet.SheetCopies, [&](platform::PagePrinter& p) {
             SheetPrint print{form, sheet, p};
             return second(print);

@@ -3,11 +3,13 @@
 //
 //   void frmTextWS::Command1_Click() { sheets::RunWorksheetPrint(*this, m_sheet, Text1.Text()); }
 //
-// In order: a type must be chosen; the questions before printing (the jumbled-words
-// warning, then the sheet's own); the pair draw of the Text and Picture forms; the
-// header kept; the copies and the printer; then, on the printer or in a PDF file, the
-// print scale, the footer, the instruction line and the sheet's printer. A print ends
-// printed (the form unloads), cancelled or aborted (the form stays open).
+// In order: a type must be chosen; the pair draw of the Text and Picture forms (an
+// exercise without pairs has nothing to print); the sheet's check of the data, which
+// may refuse it; the questions before printing (the jumbled-words warning, then the
+// sheet's own); the header kept; the copies and the printer; then, on the printer or
+// in a PDF file, the print scale, the footer, the instruction line and the sheet's
+// printer. A print ends printed (the form unloads), cancelled, refused or aborted (the
+// form stays open).
 #include "SheetRegistry.h"
 
 namespace qv::sheets {
@@ -48,6 +50,9 @@ bool RegisterWorksheetRows(std::vector<WorksheetRow> rows, std::vector<Instructi
 const WorksheetRow& WorksheetRowOf(const QString& form);
 // The instruction line of a form's type ("" when the table has none).
 QString WorksheetInstructionFor(const QString& form, int type);
+
+// The text of an exercise without pairs, on the forms that print pairs.
+inline constexpr int kNoPairsToPrintText = 942;
 
 // How the job ended.
 enum class WorksheetEnd { NoType, Cancelled, Printed, NothingToPrint, Aborted };

@@ -206,7 +206,7 @@ std::vector<FlowToken> GapPrintWords(const QString& text)
 
 QStringList GapPassageLines(const std::vector<FlowToken>& words, double limit, const TextWidthOf& width)
 {
-    return FlowLines(words, limit, QStringLiteral(" "), [&width](const QString& t) { return width(t + u' '); });
+    return FlowLines(words, limit, QStringLiteral(" "), width, QStringLiteral(" "));
 }
 
 QStringList WrapSheetText(const QString& text, double limit, const TextWidthOf& width)

@@ -5,7 +5,7 @@
 // and below it one block of lines per gap, row or question; the members differ only in
 // which entries they take and how they build their blocks.
 //
-//   std::optional<GapSheetContent> sheet = MakeGapSheet(GapSheetKind::Multi, st.FontCharset);
+//   std::optional<GapSheetContent> sheet = MakeGapSheet(GapSheetKind::Multi, ExerciseCharset());
 //   if (!sheet) return -1;                                      // nothing to print
 //   GapSheetLayout layout = SearchGapSheetLayout(fitting, *sheet, room);
 //   for (page : layout.pages) for (line : page) print it at (left + 200 s, ...)

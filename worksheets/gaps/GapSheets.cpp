@@ -1,4 +1,5 @@
 #include "GapSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "GapSheet.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -59,7 +60,7 @@ int PrintGapSheet(SheetPrint& sp, GapSheetKind kind)
     ProgramState& st = state();
     PagePrinter& p = sp.p;
     Randomize();
-    const std::optional<GapSheetContent> sheet = MakeGapSheet(kind, st.FontCharset);
+    const std::optional<GapSheetContent> sheet = MakeGapSheet(kind, ExerciseCharset());
     if (!sheet) return -1;
 
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);

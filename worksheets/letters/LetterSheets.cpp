@@ -6,10 +6,11 @@ namespace qv::sheets {
 
 QV_SHEET_PRINTERS({
     {"frmTextWS", kTextTypeSheet, PrintTextTypeSheet, {}, ":/worksheets/letters/samples/type-text.png"},
-    {"frmTextWS", kTextSnakeType, PrintTextSnakeSheet, AskForSnakeSolution, ":/worksheets/letters/samples/snake-text.png"},
+    {"frmTextWS", kTextSnakeType, PrintTextSnakeSheet, AskForSnakeSolution, ":/worksheets/letters/samples/snake-text.png",
+     CheckTextSnakeSheet},
     {"frmPicWS", kPictureTypeSheet, PrintPictureTypeSheet, {}, ":/worksheets/letters/samples/type-picture.png"},
     {"frmPicWS", kPictureSnakeType, PrintPictureSnakeSheet, AskForSnakeSolution,
-     ":/worksheets/letters/samples/snake-picture.png"},
+     ":/worksheets/letters/samples/snake-picture.png", CheckPictureSnakeSheet},
 })
 
 } // namespace qv::sheets

@@ -4,7 +4,7 @@
 // of the one before it), the other cells filled with letters drawn from the sheet
 // letter table, and the list of the hidden answers in the order they were placed.
 //
-//   const QString letters = SheetLetterTable(state().FontCharset);
+//   const QString letters = SheetLetterTable(ExerciseCharset());
 //   if (!SnakeAnswersUsable(sheet.SheetRightItems, letters)) ...     // refused
 //   const SnakeGrid grid = PlaceSnakes(SnakeShape::Text, prompts, rights, letters);
 //   for (const SnakeAnswer& a : grid.placed) ...                      // the list

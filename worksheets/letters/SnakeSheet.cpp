@@ -1,4 +1,5 @@
 #include "LetterSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "LetterPrint.h"
 #include "core/forms/Form.h"
 #include "core/runtime/Conversions.h"
@@ -116,20 +117,33 @@ void TraceSnake(PagePrinter& p, const SnakeAnswer& a, const GridPlace& g)
     }
 }
 
+// The drawn pairs the sheet hides: SheetItemCount of them, as far as they were drawn.
+int SnakePairCount(const SheetState& sheet, bool pictures)
+{
+    return static_cast<int>(std::min({static_cast<qsizetype>(std::max(0, sheet.SheetItemCount)),
+                                      (pictures ? sheet.SheetPicturePaths : sheet.SheetLeftItems).size(),
+                                      sheet.SheetRightItems.size()}));
+}
+
+// Refuses a sheet whose drawn answers include one without a letter: the box, the Snake
+// type switched off and none chosen.
+bool SnakeAnswersChecked(Form& form, SheetState& sheet, bool pictures)
+{
+    const QString letters = SheetLetterTable(ExerciseCharset());
+    if (SnakeAnswersUsable(sheet.SheetRightItems.mid(0, SnakePairCount(sheet, pictures)), letters)) return true;
+    MsgBox2(&form, UI(363), kProductTitleWord, QStringLiteral("Okay"));
+    SwitchSheetTypeOff(form, pictures ? kPictureSnakeType : kTextSnakeType, -1);
+    sheet.SolutionPass = 0;
+    return false;
+}
+
 int PrintSnakeSheet(SheetPrint& sp, bool pictures)
 {
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     SheetState& sheet = sp.sheet;
-    const int n = static_cast<int>(std::min({static_cast<qsizetype>(std::max(0, sheet.SheetItemCount)),
-                                             (pictures ? sheet.SheetPicturePaths : sheet.SheetLeftItems).size(),
-                                             sheet.SheetRightItems.size()}));
+    if (!SnakeAnswersChecked(sp.form, sheet, pictures)) return -1;
+    const int n = SnakePairCount(sheet, pictures);
     const QStringList rights = sheet.SheetRightItems.mid(0, n);
-    if (!SnakeAnswersUsable(rights, letters)) {
-        MsgBox2(&sp.form, UI(363), kProductTitleWord, QStringLiteral("Okay"));
-        SwitchSheetTypeOff(sp.form, pictures ? kPictureSnakeType : kTextSnakeType, -1);
-        sheet.SolutionPass = 0;
-        return -1;
-    }
     const QStringList prompts = (pictures ? sheet.SheetPicturePaths : sheet.SheetLeftItems).mid(0, n);
     auto grid = std::make_shared<const SnakeGrid>(
         PlaceSnakes(pictures ? SnakeShape::Picture : SnakeShape::Text, prompts, rights, letters));
@@ -153,6 +167,9 @@ int PrintSnakeSheet(SheetPrint& sp, bool pictures)
 }
 
 } // namespace
+
+bool CheckTextSnakeSheet(Form& form, SheetState& sheet) { return SnakeAnswersChecked(form, sheet, false); }
+bool CheckPictureSnakeSheet(Form& form, SheetState& sheet) { return SnakeAnswersChecked(form, sheet, true); }
 
 int PrintTextSnakeSheet(SheetPrint& sp) { return PrintSnakeSheet(sp, false); }
 int PrintPictureSnakeSheet(SheetPrint& sp) { return PrintSnakeSheet(sp, true); }

@@ -1,4 +1,5 @@
 #include "LetterSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "LetterPrint.h"
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
@@ -130,7 +131,7 @@ int PrintTypeSheet(SheetPrint& sp, bool pictures)
                                              sheet.SheetRightItems.size()}));
     const std::vector<SheetPage> plan = MakePagePlan(n);
     if (plan.empty()) return -1;
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     QStringList patterns;
     for (int i = 0; i < n; ++i) patterns << TypePattern(sheet.SheetRightItems[i], letters);
 

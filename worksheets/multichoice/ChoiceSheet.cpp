@@ -89,15 +89,34 @@ std::vector<QStringList> FlowChoiceAnswers(const TextWidthAt& width, const QStri
 {
     std::vector<QStringList> lines(1);
     QString line;
+    bool closed = false;   // the line holds a wrapped answer: the next one starts a new line
     for (int j = 0; j < answers.size(); ++j) {
-        const QString t = ChoiceAnswerLabel(j) + answers[j];
-        if (width(line + t) < lineWidth) {
+        const QString label = ChoiceAnswerLabel(j);
+        const QString t = label + answers[j];
+        if (!closed && width(line + t) < lineWidth) {
             line += t + kAfterAnswer;
-        } else {
-            lines.emplace_back();
-            line = t + kAfterAnswer;
+            lines.back() << t + kAfterAnswer;
+            continue;
         }
-        lines.back() << t + kAfterAnswer;
+        closed = false;
+        if (width(t) < lineWidth) {
+            line = t + kAfterAnswer;
+            lines.push_back({line});
+            continue;
+        }
+        // Wider than the line: wrapped at its spaces (between characters where a word is
+        // wider than the line), its label kept with the start of its text.
+        const QChar noBreak(0xA0);
+        bool labelSpace = true;
+        for (QString part : BreakPrinterLines(width, QString(label).replace(u' ', noBreak) + answers[j], lineWidth)) {
+            // The label's space is the first no-break space of the lines.
+            if (const qsizetype at = labelSpace ? part.indexOf(noBreak) : -1; at >= 0) {
+                part[at] = u' ';
+                labelSpace = false;
+            }
+            lines.push_back({part});
+        }
+        closed = true;
     }
     return lines;
 }

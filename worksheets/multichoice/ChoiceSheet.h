@@ -40,8 +40,10 @@ using TextWidthAt = std::function<double(const QString&)>;
 
 // The answers as they flow on the lines of a question: each labelled and followed by
 // four spaces, on the line while the line and it stay narrower than the width, else on
-// a new line (an answer wider than the width stands alone on its line, never broken; when
-// it is the first answer the line above it stays empty). One list of pieces a line.
+// a new line. An answer wider than the width is wrapped at its spaces within it (a word
+// wider than the line broken between characters), its label kept with its text, on lines
+// of its own: the next answer starts a new line, and when it is the first answer the
+// line above it stays empty. One list of pieces a line.
 std::vector<QStringList> FlowChoiceAnswers(const TextWidthAt& width, const QStringList& answers, double lineWidth);
 
 // A question's block at the sheet's size: the width of its text and answers (the area

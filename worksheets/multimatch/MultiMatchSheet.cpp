@@ -66,14 +66,19 @@ void PrintOptionLines(PagePrinter& p, const PrintedOption& o, double x, double t
 }
 
 // Refuses the sheet when it must: the type switched off, Matching chosen, the reason said.
-bool Refused(SheetPrint& sp, MultiMatchRefusal why)
+bool Refused(Form& form, MultiMatchRefusal why)
 {
     if (why == MultiMatchRefusal::None) return false;
-    SwitchSheetTypeOff(sp.form, kMultiMatchType, kMatchingType);
-    if (why == MultiMatchRefusal::TooFewPairs) MsgBox2(&sp.form, UI(650), UI(600), QStringLiteral("Okay"));
-    else MsgBox2(&sp.form, UI(649), UI(601), QStringLiteral("Okay"));
+    SwitchSheetTypeOff(form, kMultiMatchType, kMatchingType);
+    if (why == MultiMatchRefusal::TooFewPairs) MsgBox2(&form, UI(650), UI(600), QStringLiteral("Okay"));
+    else MsgBox2(&form, UI(649), UI(601), QStringLiteral("Okay"));
     return true;
 }
+
+// The check before any dialog.
+bool CheckMultiMatch(Form& form, MultiMatchMember member) { return !Refused(form, MultiMatchRefusalOf(MultiMatchPairs(member))); }
+bool CheckTextMultiMatch(Form& form, SheetState&) { return CheckMultiMatch(form, MultiMatchMember::Text); }
+bool CheckPictureMultiMatch(Form& form, SheetState&) { return CheckMultiMatch(form, MultiMatchMember::Picture); }
 
 // ---- The Text member -------------------------------------------------------------------
 
@@ -218,7 +223,7 @@ void PrintPictureQuestions(PagePrinter& p, const std::vector<quiz::Question>& qu
 std::optional<std::vector<quiz::Question>> SheetQuestions(SheetPrint& sp, MultiMatchMember member)
 {
     const quiz::QuizPairs pairs = MultiMatchPairs(member);
-    if (Refused(sp, MultiMatchRefusalOf(pairs))) return std::nullopt;
+    if (Refused(sp.form, MultiMatchRefusalOf(pairs))) return std::nullopt;
     std::vector<quiz::Question> questions = DrawMultiMatchQuestions(pairs, sp.sheet.SheetItemCount);
     if (questions.empty()) return std::nullopt;
     return questions;
@@ -228,7 +233,11 @@ std::optional<std::vector<quiz::Question>> SheetQuestions(SheetPrint& sp, MultiM
 
 quiz::QuizPairs MultiMatchPairs(MultiMatchMember member)
 {
-    return quiz::QuizPairs::Of(ExercisePairs::Of(member == MultiMatchMember::Picture ? MatchKind::Picture : MatchKind::Text));
+    quiz::QuizPairs pairs =
+        quiz::QuizPairs::Of(ExercisePairs::Of(member == MultiMatchMember::Picture ? MatchKind::Picture : MatchKind::Text));
+    // The form has filled every empty right text with blanks: they are still no answer.
+    pairs.emptyBlankAnswers();
+    return pairs;
 }
 
 MultiMatchRefusal MultiMatchRefusalOf(const quiz::QuizPairs& pairs)
@@ -280,8 +289,10 @@ int PrintPictureMultiMatchSheet(SheetPrint& sp)
 }
 
 QV_SHEET_PRINTERS({
-    {"frmTextWS", kMultiMatchType, PrintTextMultiMatchSheet, {}, ":/worksheets/multimatch/samples/text.png"},
-    {"frmPicWS", kMultiMatchType, PrintPictureMultiMatchSheet, {}, ":/worksheets/multimatch/samples/picture.png"},
+    {"frmTextWS", kMultiMatchType, PrintTextMultiMatchSheet, {}, ":/worksheets/multimatch/samples/text.png",
+     CheckTextMultiMatch},
+    {"frmPicWS", kMultiMatchType, PrintPictureMultiMatchSheet, {}, ":/worksheets/multimatch/samples/picture.png",
+     CheckPictureMultiMatch},
 })
 
 } // namespace qv::sheets

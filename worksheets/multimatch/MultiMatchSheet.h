@@ -20,11 +20,12 @@ namespace qv::sheets {
 enum class MultiMatchMember { Text, Picture };
 
 // Every pair of the open exercise as the sheet asks it: its left text (Text member) or
-// its picture path (Picture member), and its right text.
+// its picture path (Picture member), and its right text ("" for one of blanks only).
 quiz::QuizPairs MultiMatchPairs(MultiMatchMember member);
 
 // Why the pairs make no sheet: fewer than 3 pairs, or fewer than 3 different right texts
-// (an empty right text is no answer to offer and does not count).
+// (an empty right text is no answer to offer and does not count; MultiMatchPairs makes a
+// text of blanks only empty).
 enum class MultiMatchRefusal { None, TooFewPairs, TooFewDifferent };
 MultiMatchRefusal MultiMatchRefusalOf(const quiz::QuizPairs& pairs);
 

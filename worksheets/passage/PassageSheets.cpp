@@ -1,4 +1,5 @@
 #include "PassageSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "PassageSheetText.h"
 #include "core/forms/Form.h"
 #include "core/runtime/Conversions.h"
@@ -198,7 +199,7 @@ int PrintGapFillSheet(SheetPrint& sp)
     const double s = StartSheet(sp, 1, QString());
 
     // A copy of the records: the exercise keeps them as loaded.
-    const GapFillPassage gaps = PrepareGapSheet(PassageWords(), SharedGapRecords(), st.FontCharset);
+    const GapFillPassage gaps = PrepareGapSheet(PassageWords(), SharedGapRecords(), ExerciseCharset());
     // The bank's order is drawn whether or not it prints.
     const std::vector<QString> bank = mixgap::DealPieces({gaps.answers.begin(), gaps.answers.end()});
     const bool bankOn = st.GapWordBank == 1;

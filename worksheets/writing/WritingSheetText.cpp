@@ -2,7 +2,9 @@
 #include "activities/frame/Draw.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
+#include "core/services/fonts/SizeSearch.h"
 #include "worksheets/frame/SheetLetters.h"
+#include <map>
 #include <algorithm>
 #include <cmath>
 
@@ -74,33 +76,68 @@ QuestionLines CutQuestion(const QString& question, double limit, const TextWidth
     return out;
 }
 
+namespace {
+
+// The running slots of a text: a word joins the last slot while the slot measures less
+// than the limit with it, else it opens the next slot; a word too wide for a slot of its
+// own is cut between characters, each part in a slot of its own, the last one going on.
+// Each word is measured once and a slot's width is the sum of its words.
+class SlotFlow {
+public:
+    SlotFlow(double limit, const TextWidthOf& width) : limit(limit), widthOf(width) {}
+
+    void add(const QString& word)
+    {
+        TextSlot& row = rows.back();
+        const double w = widthOf(word);
+        if (SummedWithin(running + w, limit, [&] { return widthOf.exact()(row.text + word); })) {
+            row.text += word;
+            running += w;
+        } else if (w < limit) {
+            rows.push_back({QString(), word});
+            running = w;
+        } else {
+            for (const QString& part : CutBetweenCharacters(word, limit, widthOf.exact())) rows.push_back({QString(), part});
+            running = widthOf.exact()(rows.back().text);
+        }
+    }
+    void next()
+    {
+        rows.emplace_back();
+        running = 0;
+    }
+
+    std::vector<TextSlot> rows{1};
+
+private:
+    double limit;
+    MeasuredOnce widthOf;
+    double running = 0;
+};
+
+} // namespace
+
 std::vector<TextSlot> PassageSlots(const QStringList& stored, double limit, const TextWidthOf& width)
 {
-    std::vector<TextSlot> rows(1);
+    SlotFlow flow(limit, width);
     for (const QString& w : stored) {
-        const QString word = SheetWord(w, BreakMarks::Removed) + u' ';
-        if (width(rows.back().text + word) < limit) rows.back().text += word;
-        else rows.push_back({QString(), word});
-        for (int b = LinesEnded(w); b > 0; --b) rows.emplace_back();
+        flow.add(SheetWord(w, BreakMarks::Removed) + u' ');
+        for (int b = LinesEnded(w); b > 0; --b) flow.next();
     }
-    rows.emplace_back();
-    return rows;
+    flow.next();
+    return flow.rows;
 }
 
 std::vector<TextSlot> DialogueSlots(const std::vector<dialogue::Turn>& turns, const SpeakerLabels& labels, double limit,
                                     const TextWidthOf& width)
 {
-    std::vector<TextSlot> rows(1);
+    SlotFlow flow(limit, width);
     for (int k = 0; k < static_cast<int>(turns.size()); ++k) {
-        rows.back().label = Label(labels, k);
-        for (const QString& w : turns[static_cast<size_t>(k)].text.split(u' ', Qt::SkipEmptyParts)) {
-            const QString word = w + u' ';
-            if (width(rows.back().text + word) < limit) rows.back().text += word;
-            else rows.push_back({QString(), word});
-        }
-        rows.emplace_back();
+        flow.rows.back().label = Label(labels, k);
+        for (const QString& w : turns[static_cast<size_t>(k)].text.split(u' ', Qt::SkipEmptyParts)) flow.add(w + u' ');
+        flow.next();
     }
-    return rows;
+    return flow.rows;
 }
 
 FindItPlan PlanFindItPages(int textSlots, const std::vector<int>& questionSlots, int P, int n)
@@ -153,46 +190,53 @@ std::vector<FindItPage> PagesWithTallQuestions(const FindItCount& c, int most)
 
 FindItLayout SearchFindItLayout(const FindItSearch& search)
 {
+    // The slots and TH at each size tried, kept for the searches with more pages.
+    struct AtSize {
+        FindItCount count;
+        double th = 0;
+    };
+    std::map<double, AtSize> tried;
+    const auto at = [&](double size) -> const AtSize& {
+        auto it = tried.find(size);
+        if (it == tried.end()) it = tried.emplace(size, AtSize{search.count(size), search.textHeight(size)}).first;
+        return it->second;
+    };
+    // From the start size down one point at a time to the smallest.
+    const std::vector<double> sizes =
+        SizesDown(search.startSize, 1, [&](double z) { return z > search.smallestSize && z - 1 > 0; });
+    const int questions = static_cast<int>(at(search.startSize).count.questions.size());
+
     FindItLayout layout;
-    int P = 1;
-    double size = search.startSize;
-    FindItCount c = search.count(size);
-    int n = SlotsAPage(c, P);
-    const int questions = static_cast<int>(c.questions.size());
-    while (true) {
-        const double th = search.textHeight(size);
-        if (1.25 * th > search.room / n) {
-            if (size > search.smallestSize && size - 1 > 0) {
-                size -= 1;
-                c = search.count(size);
-                n = SlotsAPage(c, P);
-                continue;
-            }
-            // A question that no page holds at the smallest size would add pages for ever.
-            const int most = std::max(1, static_cast<int>(std::floor(search.room / (1.25 * th))));
-            if (P > questions || std::any_of(c.questions.begin(), c.questions.end(), [&](int q) { return q > most; })) {
+    for (int P = 1;; ++P) {
+        // A size fits when, from an even share of the slots a page on, a page of n slots
+        // (1.25 x TH each) stands within the room and the plan finds every question a place.
+        const auto fitsAt = [&](int i) {
+            const double size = sizes[static_cast<size_t>(i)];
+            const AtSize& a = at(size);
+            for (int n = SlotsAPage(a.count, P); !(1.25 * a.th > search.room / n); ++n) {
+                FindItPlan plan = PlanFindItPages(a.count.text, a.count.questions, P, n);
+                if (plan.placed < questions) continue;
+                while (plan.pages.size() > 1 && plan.pages.back().used == 0) plan.pages.pop_back();
                 layout.size = size;
-                layout.n = most;
-                layout.pages = PagesWithTallQuestions(c, most);
-                layout.questionAlone = true;
-                return layout;
+                layout.n = n;
+                layout.pages = std::move(plan.pages);
+                return true;
             }
-            ++P;
-            size = search.startSize;
-            c = search.count(size);
-            n = SlotsAPage(c, P);
-            continue;
+            return false;
+        };
+        if (FirstFitting(static_cast<int>(sizes.size()), fitsAt) >= 0) return layout;
+        // A question that no page holds at the smallest size would add pages for ever.
+        const double size = sizes.back();
+        const AtSize& a = at(size);
+        const int most = std::max(1, static_cast<int>(std::floor(search.room / (1.25 * a.th))));
+        const std::vector<int>& qs = a.count.questions;
+        if (P > questions || std::any_of(qs.begin(), qs.end(), [&](int q) { return q > most; })) {
+            layout.size = size;
+            layout.n = most;
+            layout.pages = PagesWithTallQuestions(a.count, most);
+            layout.questionAlone = true;
+            return layout;
         }
-        FindItPlan plan = PlanFindItPages(c.text, c.questions, P, n);
-        if (plan.placed < questions) {
-            ++n;
-            continue;
-        }
-        while (plan.pages.size() > 1 && plan.pages.back().used == 0) plan.pages.pop_back();
-        layout.size = size;
-        layout.n = n;
-        layout.pages = std::move(plan.pages);
-        return layout;
     }
 }
 

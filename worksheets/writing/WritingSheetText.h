@@ -64,8 +64,9 @@ struct TextSlot {
     QString text;
 };
 // The passage in line slots: words join a line while it measures less than the limit
-// with the word and a space; a line break moves one slot, a paragraph break two; one
-// empty slot follows the text.
+// with the word and a space (each word measured once, a line's width summed); a word
+// too wide for a line of its own is cut between characters into slots of their own; a
+// line break moves one slot, a paragraph break two; one empty slot follows the text.
 std::vector<TextSlot> PassageSlots(const QStringList& stored, double limit, const TextWidthOf& width);
 // The dialogue in line slots: every turn from a slot of its own with its label, its
 // words (split at runs of spaces) wrapping into the next slots; one empty slot follows.
@@ -105,9 +106,9 @@ struct FindItLayout {
     std::vector<FindItPage> pages;  // the pages printed, none empty
     bool questionAlone = false;     // a question too tall for any page stands on a page of its own
 };
-// From the start size down one point at a time, then with a page more from the start
-// size, until a page's slots (1.25 x TH each) fit the room and every question has its
-// place. A question that no page can hold even at the smallest size ends the search:
+// The first size from the start size down one point at a time (searched by halving:
+// the slots only fit better at a smaller size), then with a page more, at which a
+// page's slots (1.25 x TH each) fit the room and every question has its place. A question that no page can hold even at the smallest size ends the search:
 // at the smallest size, every such question goes alone onto a page of its own.
 FindItLayout SearchFindItLayout(const FindItSearch& search);
 

@@ -1,4 +1,5 @@
 #include "WritingSheets.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "WritingSheetText.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -78,23 +79,36 @@ struct TurnPieces {
     QStringList measured, printed;
 };
 
-// The printed lines of the turns at the printer's size: a turn from a line of its own,
-// a piece that does not fit opening the next.
+// A turn's printed lines at the printer's size: a piece joins the line while the line
+// with it (as measured) stays narrower than the room, else it opens the next line; a
+// piece too wide for a line of its own is cut between characters, each part on a line of
+// its own, the last one going on. The first line may stay empty.
+std::vector<QStringList> TurnLines(const PagePrinter& p, const TurnPieces& t, double room)
+{
+    std::vector<QStringList> lines(1);
+    QString running;
+    for (qsizetype i = 0; i < t.measured.size(); ++i) {
+        const QString& piece = t.measured[i];
+        if (p.TextWidth(running + piece) < room) {
+            running += piece;
+            lines.back() << t.printed[i];
+        } else if (p.TextWidth(piece) < room) {
+            running = piece;
+            lines.push_back({t.printed[i]});
+        } else {
+            const QStringList parts = CutBetweenCharacters(t.printed[i], room, Measure(p));
+            for (const QString& part : parts) lines.push_back({part});
+            running = parts.back();
+        }
+    }
+    return lines;
+}
+
+// The printed lines of the turns at the printer's size, each turn from a line of its own.
 int CountTurnLines(const PagePrinter& p, const std::vector<TurnPieces>& turns, double room)
 {
     int count = 0;
-    for (const TurnPieces& t : turns) {
-        ++count;
-        QString running;
-        for (const QString& piece : t.measured) {
-            if (p.TextWidth(running + piece) < room) {
-                running += piece;
-            } else {
-                ++count;
-                running = piece;
-            }
-        }
-    }
+    for (const TurnPieces& t : turns) count += static_cast<int>(TurnLines(p, t, room).size());
     return count;
 }
 
@@ -127,17 +141,15 @@ int PrintTurnLines(SheetPrint& sp, const std::vector<TurnPieces>& turns)
         ++L;
         PrintTextAt(p, 600 * s, lineTop(L), Label(m.labels, k));
         p.setCurrentX(1200 * s);
-        QString running;
-        for (const QString& piece : turns[static_cast<size_t>(k)].printed) {
-            if (p.TextWidth(running + piece) < room) {
-                running += piece;
-                p.Print(piece, PagePrinter::Stay);
-            } else {
+        const std::vector<QStringList> lines = TurnLines(p, turns[static_cast<size_t>(k)], room);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
                 rule(L);
                 ++L;
-                running = piece;
-                PrintTextAt(p, 1200 * s, lineTop(L), piece);
+                p.setCurrentX(1200 * s);
+                p.setCurrentY(lineTop(L));
             }
+            for (const QString& piece : lines[i]) p.Print(piece, PagePrinter::Stay);
         }
         rule(L);
     }
@@ -156,7 +168,7 @@ constexpr int kTextFileFindSlots = 16;
 
 int PrintSpaceSheet(SheetPrint& sp, const WritingMember& m)
 {
-    const QString letters = SheetLetterTable(state().FontCharset);
+    const QString letters = SheetLetterTable(ExerciseCharset());
     if (!m.dialogue) {
         std::vector<FlowToken> tokens;
         for (const QString& w : PassageWords()) {

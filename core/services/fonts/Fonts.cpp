@@ -1,7 +1,9 @@
 #include "Fonts.h"
+#include "SizeSearch.h"
 #include "core/forms/Form.h"
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Conversions.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/state/ProgramState.h"
 #include <QHash>
 #include <algorithm>
@@ -158,25 +160,14 @@ private:
 };
 
 // The first size from `start` down by half points at which `fitsAt` holds, else
-// `floor`. Fitting only gets easier as the size goes down, so the size is searched by
-// halving: the same size as stepping down half a point at a time, in far fewer layouts.
+// `floor`, searched by halving.
 template <typename FitsAt>
 double SearchSize(double start, double floor, FitsAt fitsAt)
 {
-    if (fitsAt(start)) return start;
-    // Candidates start - 0.5 x k for k = 1 .. n; the last one is the floor or just above it.
+    // Candidates start - 0.5 x k for k = 0 .. n; the last one is the floor or just above it.
     const int n = static_cast<int>(std::ceil((start - floor) * 2));
-    int lo = 1, hi = n, found = 0;
-    while (lo <= hi) {
-        const int k = (lo + hi) / 2;
-        if (fitsAt(start - 0.5 * k)) {
-            found = k;
-            hi = k - 1;
-        } else {
-            lo = k + 1;
-        }
-    }
-    return found ? start - 0.5 * found : floor;
+    const int k = FirstFitting(n + 1, [&](int i) { return fitsAt(start - 0.5 * i); });
+    return k >= 0 ? start - 0.5 * k : floor;
 }
 
 } // namespace
@@ -299,7 +290,7 @@ constexpr CasePair kCentralEuropeanCases[] = {
 
 QString LowerCaseText(const QString& text)
 {
-    if (state().FontCharset != 238)
+    if (ExerciseCharset() != 238)
         return text.toLower();
     QString out;
     out.reserve(text.size());

@@ -41,8 +41,9 @@ int FitFontSizeLong(const QString& text, double boxWidth, double boxHeight, doub
 double FitFontSizeLongAtLeast(const QString& text, double boxWidth, double boxHeight, double startSize, int bold,
                               double floor);
 
-// Lower case, with the Central European capitals of the charset-238 builds
-// (Ą Ł Ź Ż Ť Ľ) lowered whatever the system's case mapping gives.
+// Lower case, with the Central European capitals (Ą Ł Ź Ż Ť Ľ) lowered whatever the
+// system's case mapping gives when the exercise's letters are Central European
+// (ExerciseCharset 238: a Polish or Slovak exercise in any edition).
 QString LowerCaseText(const QString& text);
 
 // The capital a game board, a key pad or a worksheet shows for a character: the small

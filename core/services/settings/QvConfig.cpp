@@ -1,4 +1,5 @@
 #include "QvConfig.h"
+#include "StartupSettings.h"
 #include "core/runtime/VbError.h"
 #include "core/state/ProgramState.h"
 #include "platform/FileWrite.h"
@@ -55,7 +56,10 @@ QString WriteDefaultQvConfig(int langBase)
     }
     if (noRoom)
         RaiseDiskFull();
-    Raise(75);
+    // The learner's own settings folder is the one to name: the program's folder is
+    // seldom theirs to write in.
+    const QString config = platform::folders().configFolder();
+    RaiseFolderNotWritable(config.isEmpty() ? platform::folders().programFolder() : config);
 }
 
 QvConfigLines ReadQvConfig(const QString& path)

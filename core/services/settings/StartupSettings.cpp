@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,7 +89,36 @@ void MakeFolder(const QString& path)
     if (QFileInfo(path).isDir())
         return;
     if (!QDir().mkpath(path))
+        RaiseFolderNotWritable(path);
+}
+
+QString FolderNotWritableText(const QString& folder, platform::FolderTrouble trouble, int systemError)
+{
+    QString cause;
+    switch (trouble) {
+    case platform::FolderTrouble::ReadOnlyDisk: cause = UI(kReadOnlyDiskText); break;
+    case platform::FolderTrouble::NoPermission: cause = UI(kNoWritePermissionText); break;
+    case platform::FolderTrouble::FileInTheWay: cause = UI(kFileInFolderPlaceText); break;
+    case platform::FolderTrouble::DiskFull: cause = UI(kDiskFullText); break;
+    case platform::FolderTrouble::Other:
+        cause = UI(530) + QStringLiteral(" 75, ") + VbError::standardDescription(75);
+        if (systemError != 0)
+            cause += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(systemError)) + u')';
+        break;
+    }
+    return UI(kCannotWriteInFolderText) + u'\r' + QDir::toNativeSeparators(folder) + QStringLiteral("\r\r") + cause
+           + QStringLiteral("\r\r") + UI(kMakeFolderWritableText);
+}
+
+void RaiseFolderNotWritable(const QString& folder)
+{
+    int systemError = 0;
+    const platform::FolderTrouble trouble = platform::WhyFolderIsNotWritable(folder, &systemError);
+    if (trouble == platform::FolderTrouble::DiskFull)
+        RaiseDiskFull();
+    if (UI(kCannotWriteInFolderText).isEmpty())
         Raise(75);
+    throw VbError(75, FolderNotWritableText(folder, trouble, systemError));
 }
 
 void MakePrivateFolder(const QString& path)
@@ -105,12 +135,12 @@ void MakePrivateFolder(const QString& path)
             || !S_ISDIR(target.st_mode) || link.st_uid != ::getuid() || target.st_uid != ::getuid())
             Raise(75);
     } else if (before.exists() && !before.isDir()) {
-        Raise(75);
+        RaiseFolderNotWritable(path);
     }
     MakeFolder(path);
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     if (!QFile::setPermissions(path, ownerOnly))
-        Raise(75);
+        RaiseFolderNotWritable(path);
 }
 
 QString NamedExerciseFolder(const QString& line, const QString& configPath)

@@ -5,6 +5,7 @@
 #include "core/services/texts/TextTables.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include "platform/ToolkitLanguage.h"
 #include <QMessageBox>
 
 namespace qv {
@@ -67,6 +68,19 @@ void SetStartValues(int langBase)
     s.LayoutScaleValue = 1;
     s.LearnerName = LearnerNameFromEnvironment();
     s.LangBase = langBase;
+    // The toolkit's own dialogs speak the edition's language too.
+    platform::useToolkitLanguage(EditionLanguage(langBase));
+}
+
+QString EditionLanguage(int langBase)
+{
+    switch (langBase) {
+    case 12000: return QStringLiteral("de");
+    case 14000: return QStringLiteral("es");
+    case 20000: return QStringLiteral("pl");
+    case 22000: return QStringLiteral("sk");
+    default: return QStringLiteral("en");
+    }
 }
 
 void LoadUITextTables(StartupErrors& errors, const std::function<QByteArray(int)>& source)

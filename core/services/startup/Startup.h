@@ -29,8 +29,12 @@ private:
 };
 
 // The start values: caption of the course, documents folder, the window frame from the
-// screen size, the layout scale, the learner's name and the UI language.
+// screen size, the layout scale, the learner's name and the UI language, which the
+// toolkit's own dialogs take too.
 void SetStartValues(int langBase);
+
+// The language of an edition's interface ("en", "de", "es", "pl" or "sk").
+QString EditionLanguage(int langBase);
 
 // Fills UIText from the text tables the UI language needs, in ascending order, read
 // straight from memory. `source` gives a table's bytes (default: the program's own).

@@ -4,7 +4,7 @@
 // its language is read in Windows-1250 and one that names German or Spanish in
 // Windows-1252, whatever the edition, so that its letters (ł, ż, č, ñ, ¿) come out as
 // written; one in English or Welsh, or naming no language, is read in the edition's own
-// code page. The letters of the typing keyboard follow the same choice.
+// code page. The letters of every activity and sheet follow the same choice.
 #include "core/runtime/CodePage.h"
 
 namespace qv {
@@ -16,8 +16,11 @@ CodePage ExerciseCodePage(int activityLangBase, CodePage edition);
 // The edition's own code page, by its font charset: 1250 for the Central European one.
 CodePage EditionCodePage();
 
-// The font charset of the exercise's letters: 238 (Central European) when its texts are
-// read in 1250, else 0.
+// The charset of the exercise's letters: 238 (Central European) when its texts are read
+// in 1250, else 0. Every letter set of an activity or a sheet follows it: which
+// characters are letters (hidden, asked, typed), their capitals and lower case, and the
+// punctuation around a word, so a Polish exercise plays and prints its own letters in
+// every edition. The fonts keep drawing in the edition's FontCharset.
 int ExerciseCharset();
 
 } // namespace qv

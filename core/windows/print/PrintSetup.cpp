@@ -103,7 +103,7 @@ QString ChoosePdfFile(QWidget* caller, const QString& exerciseFileName)
 {
     platform::SaveRequest r;
     r.parent = caller;
-    r.title = state().ProductName.isEmpty() ? kProductTitleWord : state().ProductName;
+    r.title = UI(kNoPrinterSaveTitle);
     r.folder = MyFilesFolder();
     r.fileName = r.folder.isEmpty() ? PdfNameFor(exerciseFileName) : QDir(r.folder).filePath(PdfNameFor(exerciseFileName));
     r.filters = {QStringLiteral("PDF (*.pdf)")};
@@ -122,18 +122,32 @@ QString PdfFileBeside(const QString& pdf, const QString& suffix)
     return path;
 }
 
+void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why)
+{
+    QString prompt = UI(kPdfNotWrittenText) + QStringLiteral("\r") + QDir::toNativeSeparators(path);
+    if (why == platform::FileFailure::DiskFull)
+        prompt += QStringLiteral("\r\r") + UI(kDiskFullText);
+    else if (why == platform::FileFailure::FolderNotWritable)
+        prompt += QStringLiteral("\r\r") + UI(kFolderNotWritableText) + QStringLiteral("\r") +
+                  QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    MsgBox2(caller, prompt, UI(406), QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "),
+            QStringLiteral(" "), QStringLiteral("excl"));
+}
+
 PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, const PrintSteps& steps)
 {
     platform::Printer* target = &platform::printer();
-    std::unique_ptr<platform::Printer> pdf;
+    std::unique_ptr<platform::OnDemandPrinter> pdf;
+    QString path;
     if (request.pdfPrinted) request.pdfPrinted->clear();
+    if (request.pdfReplaced) *request.pdfReplaced = false;
     if (target->printerNames().isEmpty()) {
-        const QString path =
-            request.pdfFile.isEmpty() ? ChoosePdfFile(caller, request.exerciseFileName) : request.pdfFile;
+        path = request.pdfFile.isEmpty() ? ChoosePdfFile(caller, request.exerciseFileName) : request.pdfFile;
         if (path.isEmpty()) {
             ShowPrintingCancelled(caller);
             return PrintEnd::Cancelled;
         }
+        if (request.pdfReplaced) *request.pdfReplaced = QFileInfo::exists(path);
         pdf = platform::OnDemandPrinter::pdfFile(path);
         target = pdf.get();
         if (request.pdfPrinted) *request.pdfPrinted = path;
@@ -149,6 +163,12 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
             });
         } catch (const VbError& e) {
             doc.KillDoc();
+            // The PDF file could not be written: the box names it and says why; the
+            // file that stood there is left as it was.
+            if (pdf && (pdf->fileFailure() != platform::FileFailure::None || e.number() == kPrinterError)) {
+                ShowPdfNotWritten(caller, path, pdf->fileFailure());
+                return PrintEnd::Aborted;
+            }
             // A printer that fails on several copies prints one: the print runs again.
             if (copies >= 2) {
                 copies = 1;

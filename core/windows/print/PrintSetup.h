@@ -16,6 +16,7 @@ class QWidget;
 
 namespace qv::platform {
 class PagePrinter;
+enum class FileFailure;
 }
 
 namespace qv {
@@ -47,6 +48,12 @@ void PrintPageNumber(platform::PagePrinter& p, int page, int pages);
 // The file name a PDF print is offered under: the exercise's name with ".pdf".
 QString PdfNameFor(const QString& exerciseFileName);
 
+// The interface texts of printing into a PDF file: the save dialog's title, the file
+// that could not be written, and the folder that cannot be written to.
+inline constexpr int kNoPrinterSaveTitle = 943;
+inline constexpr int kPdfNotWrittenText = 940;
+inline constexpr int kFolderNotWritableText = 941;
+
 // How a print ended.
 enum class PrintEnd { Printed, NothingToPrint, Cancelled, Aborted };
 
@@ -58,6 +65,7 @@ struct PrintRequest {
     // dialog), and where the file printed into is told ("" when it went to a printer).
     QString pdfFile;
     QString* pdfPrinted = nullptr;
+    bool* pdfReplaced = nullptr;   // told whether that file stood there before the print
 };
 
 // A PDF file beside `pdf` named after it with `suffix` before ".pdf", that does not exist
@@ -74,11 +82,15 @@ using PrintSteps = std::function<int(platform::PagePrinter& p)>;
 // Runs a print of `copies` copies (the steps and the retry may lower them to 1) on the
 // current printer, or, when the desktop lists no printer, into a PDF file chosen in the
 // save dialog (its Cancel shows "Printing Cancelled."). A failure discards the document
-// and shows "Print Aborted." (and the error box when asked).
+// and shows "Print Aborted." (and the error box when asked); a PDF file that could not
+// be written is one box that names it and says why, and the file is left as it was.
 PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, const PrintSteps& steps);
 
 // The two boxes of a print that failed.
 void ShowPrintAborted(QWidget* caller, int number, const QString& description, bool errorBox);
+
+// The box of a PDF file that could not be written, and why when it is known.
+void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why);
 
 // The box of a print the learner cancelled.
 void ShowPrintingCancelled(QWidget* caller);
