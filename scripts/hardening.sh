@@ -62,7 +62,9 @@ if ((run_tests)); then
   source "$here/scripts/test-audio.sh"
   start_test_audio
   trap stop_test_audio EXIT
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" || tests_failed=1
+  # A program whose leak check fails at exit names the threads still running then.
+  LSAN_OPTIONS="$LSAN_OPTIONS:log_threads=1" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" || tests_failed=1
   stop_test_audio
   trap - EXIT
 fi
@@ -100,8 +102,13 @@ fuzz_one() {
     if [ -f "$d" ]; then dict=(-dict="$d"); break; fi
   done
   # A smaller quarantine keeps freed memory in use: most of an input's cost is otherwise
-  # the system handing out fresh pages.
-  ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32" "$build/fuzz/fuzz_$t" "$dir/new" "$corpus/$t" "${dict[@]}" \
+  # the system handing out fresh pages. An allocation keeps only the function that made
+  # it (malloc_context_size=2): the fast unwinder takes leftover stack words in Qt, HarfBuzz
+  # and fontconfig (built without frame pointers) for callers, so deeper traces were new at
+  # almost every allocation, and the sanitizer's store of traces, which never shrinks, grew
+  # by 20-30 KB an input (ptx_passage: 851 MB within 39,000 runs). The replay below and a
+  # finding reproduced by hand have the whole traces.
+  ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32:malloc_context_size=2" "$build/fuzz/fuzz_$t" "$dir/new" "$corpus/$t" "${dict[@]}" \
     -max_total_time="$seconds" ${runs_limit:+-runs="$runs_limit"} -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/" >"$dir/log" 2>&1 || rc=$?
   echo "$rc" >"$dir/rc"
