@@ -554,15 +554,19 @@ bool MatchFrontPage::StartTile(int index)
     return true;
 }
 
-bool MatchFrontPage::singleGameReachable(int index) const
+bool MatchFrontPage::singleGameRuns(int index) const
 {
     const match::TileRow& row = m_tiles.at(static_cast<size_t>(index));
     const match::PageData data = pageData();
     if (row.inert && row.inert(data))
         return false;
-    if (!Host().hasFactory(match::TileForm(row, data.hang)))
-        return false;
-    return row.single == match::SingleStart::Direct || tileVisible(index);
+    return Host().hasFactory(match::TileForm(row, data.hang));
+}
+
+bool MatchFrontPage::singleGameReachable(int index) const
+{
+    const match::TileRow& row = m_tiles.at(static_cast<size_t>(index));
+    return singleGameRuns(index) && (row.single == match::SingleStart::Direct || tileVisible(index));
 }
 
 void MatchFrontPage::StartSingleGame()
@@ -573,7 +577,12 @@ void MatchFrontPage::StartSingleGame()
         return;
     }
     if (!singleGameReachable(index)) {
-        SetSingleGameRefusal(UI(532));
+        // A game the page does not offer: the tile's own reason where the count of pairs
+        // hid it, else that it cannot be played.
+        const int text = singleGameRuns(index)
+                             ? match::UnofferedSingleGameText(m_tiles.at(static_cast<size_t>(index)), pageData())
+                             : match::kCannotBePlayedText;
+        SetSingleGameRefusal(UI(text));
         Host().unload(*this);
         return;
     }

@@ -148,6 +148,8 @@ private:
     void FitNoActivities();
     void PlaceBands();
     void StartSingleGame();
+    // A single game's row does something for this data and its window exists.
+    bool singleGameRuns(int index) const;
     bool singleGameReachable(int index) const;
 
     MatchPageSettings m_settings;

@@ -12,6 +12,11 @@ int TileCaption(const TileRow& row, bool hang)
     return row.caption;
 }
 
+int UnofferedSingleGameText(const TileRow& row, const PageData& data)
+{
+    return row.refusal != 0 && data.n < row.fewest ? row.refusal : kCannotBePlayedText;
+}
+
 QString TileForm(const TileRow& row, bool hang)
 {
     if (row.hangman)

@@ -37,6 +37,8 @@ struct TileRow {
     std::function<void()> launch;       // the row's own launch parameters
     DataRule hiddenAtLoad;              // the data rules that hide the tile (none when empty)
     int refusal = 0;                    // UI text shown when the activity refuses (0: never refuses)
+    int fewest = 0;                     // the different pairs the activity needs at least, as
+                                        // its refusal text says (0: it names no number)
     Shows shows = Shows::Page;
     bool errorsIgnored = false;         // failures while loading it are passed over
     SingleStart single = SingleStart::Visible;
@@ -48,6 +50,13 @@ using TileTable = std::vector<TileRow>;
 // The reason a refused tile shows when its row names none: the activity found too few
 // pairs to play (UI text).
 inline constexpr int kTooFewPairsText = 969;
+// "This game cannot be played with this exercise." (UI text)
+inline constexpr int kCannotBePlayedText = 532;
+
+// Why a single game whose tile the page does not offer cannot start (UI text): the
+// row's refusal text when it names a number of pairs the exercise does not reach (its
+// tile hidden by the count), else that the game cannot be played with this exercise.
+int UnofferedSingleGameText(const TileRow& row, const PageData& data);
 
 // The hangman tile's caption, window and picture follow the hangman style; every
 // other tile keeps its own.

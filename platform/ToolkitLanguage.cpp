@@ -6,20 +6,50 @@
 #include <QTranslator>
 
 namespace qv::platform {
+namespace {
 
-bool useToolkitLanguage(const QString& language)
+// The standard buttons' captions in the edition's own words. Installed before the
+// toolkit's translation, it is asked only for what that translation lacks.
+class OwnButtonWords : public QTranslator {
+public:
+    OwnButtonWords(ButtonWords words, QObject* parent) : QTranslator(parent), m_words(std::move(words)) {}
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QPlatformTheme") != 0 || !sourceText)
+            return QString();
+        return m_words(QString::fromUtf8(sourceText).remove(u'&'));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    ButtonWords m_words;
+};
+
+void takeAway(QPointer<QTranslator>& translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+} // namespace
+
+bool useToolkitLanguage(const QString& language, ButtonWords ownWords)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return false;
-    // One translation at a time, owned by the application.
-    static QPointer<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-    }
+    // One language at a time, owned by the application.
+    static QPointer<QTranslator> own, toolkit;
+    takeAway(toolkit);
+    takeAway(own);
     if (language.isEmpty() || language == QLatin1String("en"))
         return true;
+    if (ownWords) {
+        own = new OwnButtonWords(std::move(ownWords), app);
+        QCoreApplication::installTranslator(own);
+    }
     auto* translator = new QTranslator(app);
     if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))
@@ -27,7 +57,7 @@ bool useToolkitLanguage(const QString& language)
         delete translator;
         return false;
     }
-    installed = translator;
+    toolkit = translator;
     return true;
 }
 

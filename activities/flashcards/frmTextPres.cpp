@@ -87,6 +87,9 @@ frmTextPres::frmTextPres() : ActivityForm(FormName)
     Timer1.Timer = [this] { Timer1_Timer(); };
     bindFrame(nullptr, &Command5);
     framePlayer = &MediaPlayer1;
+    // A card's sound comes before its answer: the bar writes no file name, which may
+    // give the answer away.
+    MediaPlayer1.setNameShown(false);
 
     Command1.Click = [this] { Command1_Click(); };
     Command10.Click = [this] { Command10_Click(); };

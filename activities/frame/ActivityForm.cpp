@@ -220,7 +220,7 @@ void ActivityForm::HelpPic_Click()
     if (const auto id = HelpTextId(help)) {
         QString prompt = UI(*id);
         if (help.secondTextId) prompt += QStringLiteral("\r\r") + UI(help.secondTextId);
-        const auto box = [&] { Notice(this, prompt, UI(284)); };
+        const auto box = [&] { Notice(this, prompt, help.productTitle ? kProductTitleWord : UI(284)); };
         if (help.holdsAnimations) WithAnimationsHeld(box);
         else box();
     }

@@ -33,6 +33,7 @@ struct HelpRule {
     Player player = Player::Keep;
     bool stopsGameTimer = false;                  // the timed games stop their clock first
     bool holdsAnimations = false;                 // the running animations wait for the box
+    bool productTitle = false;                    // titled with the product's name, not "Instructions"
 
     enum class Restart { Never, Always, WhenGameTimerRan };
     Restart restart = Restart::Never;             // the restart notice, then Restart

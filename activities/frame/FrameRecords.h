@@ -59,6 +59,12 @@ inline HelpRule HoldingAnimations(HelpRule h)
     h.holdsAnimations = true;
     return h;
 }
+// A help box titled with the product's name instead of "Instructions".
+inline HelpRule ProductTitled(HelpRule h)
+{
+    h.productTitle = true;
+    return h;
+}
 // The help text by PelmanismPlayers: 1, 2, any other value (0: no box).
 inline HelpRule ByPlayers(int one, int two, int otherwise)
 {

@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "FormHost.h"
 #include "Guard.h"
+#include "ShapeControls.h"
 #include "core/runtime/Conversions.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <optional>
+#include <unordered_set>
 
 namespace qv {
 
@@ -141,13 +144,44 @@ void Form::setWindowState(int s)
     else if (isMinimized() || isMaximized()) showNormal();
 }
 
+namespace {
+// Whether a control hides the window's ground under all of its rectangle: a filled
+// label or picture box of an opaque colour, or a solid rectangle (less its edge pixels,
+// which the rounding of its outline may leave part-covered).
+std::optional<QRect> OpaqueCover(const QWidget& w)
+{
+    if (w.autoFillBackground() && w.palette().color(w.backgroundRole()).alpha() == 255)
+        return w.geometry();
+    if (const auto* s = dynamic_cast<const VbShape*>(&w); s && s->Shape() == VbShape::Rectangle) {
+        const bool solid = s->FillStyle() == 0 ? s->FillColor().alpha() == 255
+                                               : s->FillStyle() == 1 && s->BackStyle() == 1 && s->BackColor().alpha() == 255;
+        if (solid) return w.geometry().adjusted(1, 1, -1, -1);
+    }
+    return std::nullopt;
+}
+
+// Where the window's own ground shows: its rectangle less what visible controls cover
+// with an opaque ground of their own.
+QRegion SurfaceRegion(const Form& form)
+{
+    QRegion region(form.rect());
+    for (QObject* o : form.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden()) continue;
+        if (const auto cover = OpaqueCover(*w)) region -= *cover;
+    }
+    return region;
+}
+} // namespace
+
 void Form::setBackColor(const QColor& c)
 {
     // The same colour again (an animation's tick sets every colour of its scene) draws
-    // nothing.
+    // nothing; a new one draws again only where the window's own ground shows (a window
+    // that flashes its colour would otherwise send its whole picture each time).
     if (c == m_back) return;
     m_back = c;
-    update();
+    update(SurfaceRegion(*this));
 }
 
 void Form::setPicture(const QString& path)
@@ -188,13 +222,31 @@ void Form::unregisterTimer(VbTimer* t)
 }
 
 // Labels, images, shapes and lines are drawn on the window itself, beneath every
-// button, text box, scroll bar and picture box that shares their container.
+// button, text box, scroll bar and picture box that shares their container. Those keep
+// their order among themselves: each is raised in the order it stands now, so a button
+// sent to the back stays behind the ones it was sent behind, however often labels are
+// made or raised later.
 void Form::restackLightweight()
 {
     m_restackAsked = false;
-    for (auto* c : m_controls)
-        if (!c->isLightweight() && c->widget())
-            c->widget()->raise();
+    std::unordered_set<const QWidget*> windowed;
+    std::vector<QWidget*> containers;
+    for (auto* c : m_controls) {
+        QWidget* w = c->widget();
+        if (c->isLightweight() || !w) continue;
+        windowed.insert(w);
+        QWidget* container = w->parentWidget();
+        if (container && std::find(containers.begin(), containers.end(), container) == containers.end())
+            containers.push_back(container);
+    }
+    std::vector<QWidget*> order;
+    for (QWidget* container : containers) {
+        order.clear();
+        for (QObject* child : container->children())
+            if (child->isWidgetType() && windowed.count(static_cast<QWidget*>(child)))
+                order.push_back(static_cast<QWidget*>(child));
+        for (QWidget* w : order) w->raise();
+    }
 }
 
 void Form::requestRestack()
@@ -283,8 +335,8 @@ void Form::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
         if (m_keepsItsSize && isMaximized() && !m_applying) {
-            // Maximising is not the window's to do: it stays as it was and does what
-            // its own maximise means (a page's resize picture).
+            // A maximise the window was not offered (forced by a window manager that
+            // ignores the hints): it stays as it was.
             QTimer::singleShot(0, this, [this] {
                 if (m_unloaded)
                     return;
@@ -292,8 +344,6 @@ void Form::changeEvent(QEvent* e)
                 QWidget::setWindowState(windowState() & ~Qt::WindowMaximized);
                 m_applying = false;
                 applyGeometry();
-                if (m_loaded)
-                    Guarded(this, [this] { Form_MaximiseRequest(); });
             });
             return;
         }
@@ -309,6 +359,13 @@ void Form::paintEvent(QPaintEvent*)
     p.fillRect(rect(), m_back);
     if (!m_picture.isNull())
         p.drawPixmap(0, 0, m_picture);
+    // A dialog without a title bar keeps the thin border of its frame: the window
+    // manager draws none around it.
+    if ((windowFlags() & Qt::WindowType_Mask) == Qt::Dialog && (windowFlags() & Qt::FramelessWindowHint)) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Form::keyPressEvent(QKeyEvent* e)

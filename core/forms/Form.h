@@ -72,12 +72,11 @@ public:
     // place change together, in one step the window manager sees.
     void MoveWithFrame(bool coversScreen, double left, double top, double width, double height);
     bool coversScreen() const { return m_coversScreen; }
-    // A window keeps the size the program gives it: the window manager can neither
-    // resize nor maximise it (a resize it forces anyway is undone, and a maximise
-    // request goes to Form_MaximiseRequest). On for every window.
+    // A window keeps the size the program gives it: the window manager is offered
+    // neither a resize nor a maximise (one size, no maximise button in the hints), and
+    // a size or a maximise it forces anyway is undone. The resize picture is the way to
+    // the full screen. On for every window.
     bool keepsItsSize() const { return m_keepsItsSize; }
-    // What a maximise request does; by default nothing (the window stays as it is).
-    virtual void Form_MaximiseRequest() {}
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }

@@ -75,7 +75,8 @@ bool IsScaled(ControlKind k)
 
 frmAccents::frmAccents()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A dialog of one size: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackColor(Qt::white);
     setCaption(QStringLiteral("Accents+"));
     setScaleSize(4755 - kFrameWidthTwips, 5265 - kFrameHeightTwips);

@@ -35,8 +35,8 @@ QString CaptionAt(const MessageRequest& r, int k)
 
 BoxForm::BoxForm()
 {
-    // A dialog: a title and a close box, nothing to minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A tool window of one size: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackColor(Qt::white);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(FontPixelSize(kBoxFontSize));

@@ -39,6 +39,8 @@ frmTetris::frmTetris() : FallingLettersForm(FormName, PairsVariant(), {.lineTop 
 {
     BuildDesign(*this, DesignTable());
     framePlayer = &MediaPlayer1;
+    // The bar plays the question: its file's name would give the answer away.
+    MediaPlayer1.setNameShown(false);
     m_listening.bind(MediaPlayer1);
     m_listening.heard = [this] { ShowTiles(); };
 }

@@ -207,7 +207,7 @@ void HangmanForm::FinishWord(bool solved)
     Label1.setCaption(QString::number(m_game.score()));
     Label6.setCaption(QString());
     if (end.gameOver) {
-        Notice(this, AT(157), QString());
+        Notice(this, AT(157), kProductTitleWord);
         return;
     }
     Command4.setVisible(true);

@@ -1,6 +1,6 @@
 // The frame records of the five Jump! level windows: Return by the kind of the pairs (a
-// single game closes its page too); level 1's help is a timed game's, which restarts
-// it; every level window shows itself at the end of its load.
+// single game closes its page too); level 1's help, titled with the product's name, is
+// a timed game's, which restarts it; every level window shows itself at the end of its load.
 #include "quizzes/kit/QuestionGameRecords.h"
 
 using namespace qv::activity;
@@ -21,7 +21,7 @@ FrameConfig JumpFrame(HelpRule help)
 } // namespace
 
 QV_FRAME_RECORDS({
-    {"frmJumping", JumpFrame(Timed(FixedHelp(-109)))},
+    {"frmJumping", JumpFrame(ProductTitled(Timed(FixedHelp(-109))))},
     {"frmLevel2Jumping", JumpFrame(HelpRule{})},
     {"frmLevel3Jumping", JumpFrame(HelpRule{})},
     {"frmLevel4Jumping", JumpFrame(HelpRule{})},

@@ -46,6 +46,8 @@ frmSnake::frmSnake() : SnakeForm(FormName, PairsVariant(), kLooks)
     Command2.ZOrder(0);
     Command1.ZOrder(0);
     framePlayer = &MediaPlayer1;
+    // The bar plays the question: its file's name would give the answer away.
+    MediaPlayer1.setNameShown(false);
     bindCountButtons(&cmdless, &cmdmore, CountSteps::ByEight);
     Command3.LostFocus = [this] { Command3_LostFocus(); };
 }

@@ -143,9 +143,27 @@ PassageDrawing DrawGapPassage(const GapFillGame& game, const PassageDrawInput& i
         if (!again) {
             d.endX = x;
             d.endY = y;
+            d.lineHeight = lineHeight;
             return d;
         }
     }
+}
+
+CanvasBand WholeLinesBand(const PassageDrawing& drawing, double viewTop, double viewBottom)
+{
+    CanvasBand band{viewTop, viewBottom};
+    const double h = drawing.lineHeight;
+    auto leaveOut = [&](double lineTop) {
+        if (lineTop < viewBottom && lineTop + h > viewBottom) band.bottom = std::min(band.bottom, lineTop);
+        if (lineTop < viewTop && lineTop + h > viewTop) band.top = std::max(band.top, lineTop + h);
+    };
+    // Numbers and boxes stand on the lines of the texts; a line may hold only a box.
+    for (const DrawnText& t : drawing.texts) leaveOut(t.y);
+    for (const DrawnBox& b : drawing.boxes) leaveOut(b.top);
+    for (const DrawnNumber& n : drawing.numbers) leaveOut(n.y);
+    // A view lower than one line shows what falls in it rather than nothing.
+    if (band.bottom <= band.top) return {viewTop, viewBottom};
+    return band;
 }
 
 PassageScroll SetupPassageScroll(double canvasHeight, double viewportHeight, double scale)

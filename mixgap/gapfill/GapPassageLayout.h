@@ -56,6 +56,7 @@ struct PassageDrawing {
     double canvasHeight = 0;
     bool grew = false;                    // taller than the viewport: the scroll bar is set up
     double endX = 0, endY = 0;            // where the drawing ended
+    double lineHeight = 0;                // a line's height (of "X" in the canvas font)
     std::vector<DrawnText> texts;
     std::vector<DrawnNumber> numbers;     // every gap's number, solved or not
     std::vector<DrawnBox> boxes;          // the open gaps' boxes
@@ -67,6 +68,14 @@ BoxAlign GapBoxAlign(const QString& prefix, const QString& suffix, const QString
 int CountLineBreaks(QString& word);
 // The passage drawn for the game's present state.
 PassageDrawing DrawGapPassage(const GapFillGame& game, const PassageDrawInput& in);
+
+// The band of the canvas (twips, from its top) that shows whole lines when the viewport
+// shows it from viewTop to viewBottom: a line that an edge would cut is left out of it,
+// and the viewport shows blank there instead (unless no line fits the view whole).
+struct CanvasBand {
+    double top = 0, bottom = 0;
+};
+CanvasBand WholeLinesBand(const PassageDrawing& drawing, double viewTop, double viewBottom);
 
 // The scroll bar of the passage, in half-twips.
 struct PassageScroll {

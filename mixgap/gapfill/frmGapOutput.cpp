@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
 
 namespace qv {
 
@@ -209,6 +211,30 @@ void frmGapOutput::ApplyDrawing()
         b.setVisible(true);
     }
     Picture2.update();
+    ShowWholeLines();
+}
+
+void frmGapOutput::setCanvasTop(double top)
+{
+    Picture2.setTop(top);
+    ShowWholeLines();
+}
+
+// The viewport shows whole lines: the canvas is masked to the band of lines that stand
+// wholly in view, so a line its edge would cut (text, numbers and boxes) stays blank
+// until the passage is scrolled to it.
+void frmGapOutput::ShowWholeLines()
+{
+    const double viewTop = -Picture2.Top();
+    const double viewBottom = viewTop + Picture1.Height();
+    const CanvasBand band = WholeLinesBand(m_drawing, viewTop, viewBottom);
+    if (band.top <= viewTop && band.bottom >= viewBottom) {
+        Picture2.clearMask();
+        return;
+    }
+    const int top = static_cast<int>(std::ceil(band.top / 15.0));
+    const int bottom = static_cast<int>(std::floor(band.bottom / 15.0));
+    Picture2.setMask(QRegion(0, top, Picture2.width(), std::max(0, bottom - top)));
 }
 
 void frmGapOutput::SetupPassageScroll()
@@ -227,11 +253,11 @@ void frmGapOutput::RelayoutHook()
     DrawGapPassage();
     if (Picture2.Height() > Picture1.Height()) {
         SetupPassageScroll();
-        Picture2.setTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
+        setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
     } else {
         VScroll1.setValue(VScroll1.Min());
         VScroll1.setVisible(false);
-        Picture2.setTop(0);
+        setCanvasTop(0);
     }
     Picture2.setLeft(240 * s);
     Shape2.Move(0, Shape2.Top(), ScaleWidth(), Shape2.Height());
@@ -283,14 +309,14 @@ void frmGapOutput::ScrollIntoView(int g)
     while (VScroll1.Visible() && b.Top() + b.Height() + Picture2.Top() > Picture1.Height()
            && VScroll1.Value() < VScroll1.Max()) {
         VScroll1.setValue(std::min(VScroll1.Max(), VScroll1.Value() + std::max(1, static_cast<int>(CInt(step)))));
-        Picture2.setTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
+        setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
     }
     b.SetFocus();
 }
 
 void frmGapOutput::VScroll1_Change()
 {
-    Picture2.setTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
+    setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
     blankbutton.setFocus();
 }
 

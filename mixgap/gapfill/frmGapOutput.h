@@ -68,6 +68,8 @@ private:
     void DrawGapPassage();
     void ApplyDrawing();
     void SetupPassageScroll();
+    void setCanvasTop(double top);
+    void ShowWholeLines();
     void PlaceBank(const mixgap::GapFillLayout& layout);
     void ScrollIntoView(int g);
     void DragBankWord(int slot);

@@ -168,6 +168,8 @@ frmMultiOutput::frmMultiOutput()
         box->setLocked(true);
     for (VbMediaPlayer* player : {&MediaPlayer1, &MediaPlayer2})
         player->setAutoStart(false);
+    // The question's sound may be named for its answer: its bar writes no name.
+    MediaPlayer2.setNameShown(false);
 
     Command1.Click = [this](int i) { Command1_Click(i); };
     Command3.Click = [this] { Command3_Click(); };

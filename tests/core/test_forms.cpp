@@ -456,8 +456,8 @@ TEST_F(FormsTest, ControlsKeepTwipsAndStackLikeTheOriginal)
 TEST_F(FormsTest, ABatchRestacksOnceAndEveryPointShowsTheSameControlOnTop)
 {
     // Labels and shapes stay beneath buttons and text boxes made before or after them;
-    // a button brought to the front or sent to the back keeps that place until the next
-    // label is made or raised.
+    // a button brought to the front or sent to the back keeps that place among the
+    // buttons and text boxes.
     const StackStep script[] = {
         {Step::Button, 0},     {Step::Label, 0},      {Step::Text, 0},        {Step::Shape, 0},
         {Step::Button, 1},     {Step::FrontButton, 0}, {Step::Label, 1},      {Step::BackButton, 1},
@@ -481,6 +481,52 @@ TEST_F(FormsTest, ABatchRestacksOnceAndEveryPointShowsTheSameControlOnTop)
     }
     EXPECT_EQ(two.TopsOnAGrid(), stepByStep);
     Host().unload(two);
+}
+
+TEST_F(FormsTest, AButtonSentToTheBackStaysBehindTheButtonsItWasSentBehind)
+{
+    // Two overlapping buttons, the later one sent to the back (a focus catcher behind
+    // Restart); labels and shapes made and raised afterwards, one by one or in a batch
+    // (a panel's tiles): at the point the two share, the first button takes the click.
+    const StackStep sendBack[] = {
+        {Step::Button, 0}, {Step::Button, 1}, {Step::BackButton, 1}, {Step::Label, 2},
+        {Step::FrontLabel, 2}, {Step::Shape, 3}, {Step::FrontShape, 3}, {Step::Label, 4},
+    };
+    // Sent to the back, then brought to the front: on top again.
+    const StackStep andForward[] = {
+        {Step::Button, 0}, {Step::Button, 1}, {Step::BackButton, 1}, {Step::Label, 2},
+        {Step::FrontButton, 1}, {Step::Label, 3}, {Step::FrontLabel, 3},
+    };
+    struct Case {
+        const char* what;
+        std::span<const StackStep> steps;
+        bool batched;
+        int onTop;
+    };
+    const Case cases[] = {
+        {"sent back, step by step", sendBack, false, 0},
+        {"sent back, in a batch", sendBack, true, 0},
+        {"sent back and forward, step by step", andForward, false, 1},
+        {"sent back and forward, in a batch", andForward, true, 1},
+    };
+    const QPoint shared(20, 15);   // inside buttons 0 and 1 only
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& f = Host().show<frmStacking>();
+        if (c.batched) {
+            StackBatch batch(f);
+            f.Run(c.steps);
+        } else {
+            f.Run(c.steps);
+        }
+        EXPECT_EQ(f.childAt(shared), &f.Command1(c.onTop));
+        // Later labels made or raised on their own keep it so.
+        f.Label1.add(9).setVisible(true);
+        f.Label1(9).ZOrder(0);
+        EXPECT_EQ(f.childAt(shared), &f.Command1(c.onTop));
+        Host().unload(f);
+        pump();
+    }
 }
 
 TEST_F(FormsTest, DesignSizeWindowPlacesControlsAtDesignTwips)
@@ -592,7 +638,7 @@ TEST_F(FormsTest, AWindowPartlyOffTheScreenComesInside)
     EXPECT_EQ(f.Top(), 0);
 }
 
-TEST_F(FormsTest, AWindowKeepsItsSizeAndAMaximiseRequestActsAsTheResizePicture)
+TEST_F(FormsTest, AWindowKeepsItsSizeAndAForcedMaximiseIsUndone)
 {
     state().SavedLeft = 1680;
     state().SavedTop = 1403;
@@ -614,13 +660,17 @@ TEST_F(FormsTest, AWindowKeepsItsSizeAndAMaximiseRequestActsAsTheResizePicture)
     EXPECT_EQ(f.size(), design);
     EXPECT_EQ(f.Width(), f.DesignWidth);
 
-    // Maximising goes to full screen, as the resize picture does.
+    // A maximise forced on it: the window stays as it was, and full screen stays off
+    // (the resize picture is the way there).
+    const double left = f.Left(), top = f.Top();
     f.setWindowState(vbMaximized);
     for (int i = 0; i < 5; ++i)
         QTest::qWait(10);
-    EXPECT_EQ(state().FullScreen, 1);
+    EXPECT_EQ(state().FullScreen, 0);
     EXPECT_FALSE(f.isMaximized());
-    EXPECT_EQ(f.size(), QSize(1024, 768));
+    EXPECT_EQ(f.size(), design);
+    EXPECT_EQ(f.Left(), left);
+    EXPECT_EQ(f.Top(), top);
 }
 
 TEST_F(FormsTest, SecondWindowOpensAtTheFirstOnesPlace)

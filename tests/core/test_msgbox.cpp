@@ -104,12 +104,12 @@ TEST_F(MsgBoxTest, OneOkayButtonCentredInTheNarrowBox)
     EXPECT_TRUE(box.isHidden());
 }
 
-TEST_F(MsgBoxTest, ADialogWithTheProgramsIconAndNothingToMinimise)
+TEST_F(MsgBoxTest, AToolWindowWithTheProgramsIconAndNothingToMinimise)
 {
     frmMsgBox2 box;
     box.Prepare(Request(QStringLiteral("Well done!"), kOkay));
     const Qt::WindowFlags flags = box.windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box.windowIcon().isNull());

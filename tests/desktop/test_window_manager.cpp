@@ -5,16 +5,21 @@
 #include "quizzes/QuizTestSupport.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/services/layout/ScalableForm.h"
+#include "core/windows/frmAccents.h"
+#include "core/windows/frmMsgBox.h"
 #include "games/tower/frmTextMillion.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/LinuxPlatform.h"
 #include "quizzes/multichoice/frmMultiOutput.h"
+#include "worksheets/cards/frmPrintBoxes.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace test_window_manager {
 
@@ -82,6 +87,115 @@ xcb_window_t FrontWindow()
     const int n = xcb_get_property_value_length(p.get()) / 4;
     return n > 0 ? static_cast<const xcb_window_t*>(xcb_get_property_value(p.get()))[n - 1] : XCB_NONE;
 }
+
+xcb_atom_t Atom(const char* name)
+{
+    xcb_connection_t* c = Connection();
+    auto a = Owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr));
+    return a ? a->atom : XCB_NONE;
+}
+
+QString AtomName(xcb_atom_t atom)
+{
+    xcb_connection_t* c = Connection();
+    auto n = Owned(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr));
+    if (!n) return QString();
+    return QString::fromLatin1(xcb_get_atom_name_name(n.get()), xcb_get_atom_name_name_length(n.get()));
+}
+
+// A property of 32-bit items of a window, of whatever type.
+std::vector<uint32_t> Property32(xcb_window_t w, const char* name)
+{
+    xcb_connection_t* c = Connection();
+    auto p = Owned(xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                                          nullptr));
+    if (!p || p->format != 32) return {};
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(p.get()));
+    return std::vector<uint32_t>(v, v + xcb_get_property_value_length(p.get()) / 4);
+}
+
+QStringList AtomNames(xcb_window_t w, const char* name)
+{
+    QStringList names;
+    for (uint32_t a : Property32(w, name)) names << AtomName(a);
+    return names;
+}
+
+// What a window tells the window manager of its frame, and what openbox makes of it.
+struct FrameHints {
+    QStringList types;     // _NET_WM_WINDOW_TYPE, the first one known counts
+    QStringList allowed;   // _NET_WM_ALLOWED_ACTIONS, as openbox sets them
+    QStringList states;    // _NET_WM_STATE
+    std::vector<uint32_t> motif;     // flags, functions, decorations, input mode, status
+    std::vector<uint32_t> normal;    // WM_NORMAL_HINTS: flags, x, y, w, h, min w, min h, max w, max h ...
+    std::vector<uint32_t> extents;   // _NET_FRAME_EXTENTS: left, right, top, bottom
+
+    // Motif's bits
+    static constexpr uint32_t kFunctions = 1, kDecorations = 2;
+    static constexpr uint32_t kFuncAll = 1, kFuncResize = 2, kFuncMinimise = 8, kFuncMaximise = 16, kFuncClose = 32;
+    static constexpr uint32_t kDecorAll = 1, kDecorTitle = 8, kDecorMinimise = 32, kDecorMaximise = 64;
+
+    uint32_t motifAt(size_t i) const { return i < motif.size() ? motif[i] : 0; }
+    // Whether the window offers to be minimised or maximised, by its own hints.
+    bool offersMinimise() const
+    {
+        const bool byFunctions = !(motifAt(0) & kFunctions) || (motifAt(1) & (kFuncAll | kFuncMinimise));
+        return byFunctions || (motifAt(2) & (kDecorAll | kDecorMinimise));
+    }
+    bool offersMaximise() const
+    {
+        const bool byFunctions = !(motifAt(0) & kFunctions) || (motifAt(1) & (kFuncAll | kFuncMaximise));
+        return byFunctions || (motifAt(2) & (kDecorAll | kDecorMaximise));
+    }
+    bool offersClose() const { return !(motifAt(0) & kFunctions) || (motifAt(1) & (kFuncAll | kFuncClose)); }
+    // One size: the smallest and the largest the same.
+    bool oneSize() const
+    {
+        return normal.size() >= 9 && (normal[0] & 16) && (normal[0] & 32) && normal[5] == normal[7]
+               && normal[6] == normal[8];
+    }
+    bool hasTitleBar() const { return extents.size() == 4 && extents[2] > extents[3]; }
+    bool noFrame() const { return extents.size() == 4 && extents[0] + extents[1] + extents[2] + extents[3] == 0; }
+    bool allows(const char* action) const { return allowed.contains(QLatin1String("_NET_WM_ACTION_") + QLatin1String(action)); }
+};
+
+// The window's hints once openbox manages it (at most five seconds).
+FrameHints HintsOf(const QWidget& w)
+{
+    const auto id = static_cast<xcb_window_t>(w.winId());
+    QTest::qWaitFor([&] { return Probe(w).mapped && !Property32(id, "_NET_WM_ALLOWED_ACTIONS").empty()
+                                 && Property32(id, "_NET_FRAME_EXTENTS").size() == 4; }, 5000);
+    FrameHints h;
+    h.types = AtomNames(id, "_NET_WM_WINDOW_TYPE");
+    h.allowed = AtomNames(id, "_NET_WM_ALLOWED_ACTIONS");
+    h.states = AtomNames(id, "_NET_WM_STATE");
+    h.motif = Property32(id, "_MOTIF_WM_HINTS");
+    h.normal = Property32(id, "WM_NORMAL_HINTS");
+    h.extents = Property32(id, "_NET_FRAME_EXTENTS");
+    return h;
+}
+
+// Asks the window manager, as a pager or a title bar button would, for something about
+// a window: a change of its state, or its close.
+void AskWindowManager(const QWidget& w, const char* message, std::array<uint32_t, 5> data)
+{
+    xcb_connection_t* c = Connection();
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(w.winId());
+    e.type = Atom(message);
+    for (size_t i = 0; i < data.size(); ++i) e.data.data32[i] = data[i];
+    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+void AskToMaximise(const QWidget& w)
+{
+    // _NET_WM_STATE_ADD both maximised states, from a pager (the learner's own request).
+    AskWindowManager(w, "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2, 0});
+}
+void AskToClose(const QWidget& w) { AskWindowManager(w, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0}); }
 
 // The whole screen and the part a window may take, in device pixels.
 QRect ScreenPixels()
@@ -275,6 +389,160 @@ TEST_F(WindowManagerAtScaleTwo, EveryWindowStaysInsideTheScreen)
         EXPECT_LT(state().LayoutScale.toDouble(), 1.0) << "laid out smaller than designed";
         // The inner area keeps the design's proportions.
         EXPECT_NEAR(f->ScaleWidth() / f->ScaleHeight(), f->DesignScaleWidth / f->DesignScaleHeight, 0.01);
+        Host().resetForTests();
+        pump();
+    }
+}
+
+
+// The boxes, the accents palette and the cards dialog each ask the window manager for
+// the frame they have: a tool window or a dialog of one size with a title and a close
+// box and nothing to minimise or maximise, or no title bar at all. (openbox draws the
+// buttons of its own title layout on every window it frames, whatever the window asks;
+// which of them act is what the window allows.)
+TEST_F(WindowManager, TheBoxesThePaletteAndTheCardsDialogAskForTheirOwnFrames)
+{
+    auto* caller = start({"Food.PVL", "", "_tow_", "frmTextMillion", kTowerResize, kTowerRestart});
+    ASSERT_NE(caller, nullptr);
+    ASSERT_TRUE(ShownInFront(*caller));
+
+    struct Seen {
+        FrameHints hints;
+        bool active = false;
+        QString answer;
+    };
+    // A box shown as the program shows it; looked at once it is up, then closed with the
+    // window manager's close (its close box).
+    auto box = [&](MessageRequest r) {
+        Seen seen;
+        Host().deferred([&] {
+            BoxForm* shown = nullptr;
+            QTest::qWaitFor([&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* b = dynamic_cast<BoxForm*>(w); b && b->isVisible()) shown = b;
+                return shown != nullptr;
+            }, 5000);
+            if (!shown) return;
+            seen.hints = HintsOf(*shown);
+            seen.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }, 5000);
+            AskToClose(*shown);
+            if (!QTest::qWaitFor([&] { return shown->isHidden(); }, 5000)) shown->Command1(0).click();
+        });
+        BoxWindowHost host;
+        seen.answer = host.show(r);
+        return seen;
+    };
+    MessageRequest message;
+    message.caller = caller;
+    message.prompt = QStringLiteral("Game Over!");
+    message.title = QStringLiteral("Quarvelin Play");
+    message.captions = {QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    MessageRequest input = message;
+    input.caller = nullptr;
+    input.input = true;
+    input.prompt = QStringLiteral("Please type your name.");
+    input.captions = {QStringLiteral("Okay"), QStringLiteral("Cancel"), QStringLiteral(" "), QStringLiteral(" ")};
+
+    const Seen messageBox = box(message);
+    const Seen inputBox = box(input);
+    EXPECT_EQ(messageBox.answer, QString()) << "the close box answers nothing";
+    EXPECT_EQ(inputBox.answer, QStringLiteral("#cancel#"));
+
+    // The palette, shown as the typing pages show it.
+    Seen palette;
+    {
+        frmAccents& f = Host().show<frmAccents>();
+        palette.hints = HintsOf(f);
+        palette.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }, 5000);
+        if (Host().find<frmAccents>()) Host().unload(f);
+    }
+
+    // The cards dialog, from a worksheet's Print; closed by the window manager.
+    Seen cards;
+    Host().deferred([&] {
+        auto* d = Host().find<frmPrintBoxes>();
+        if (!d) return;
+        cards.hints = HintsOf(*d);
+        cards.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }, 5000);
+        AskToClose(*d);
+        if (!QTest::qWaitFor([&] { return d->isHidden(); }, 5000)) d->Command4.click();
+    });
+    cards.answer = ShowBoxesDialog(*caller, 12, QStringLiteral("pel"));
+    EXPECT_EQ(cards.answer, QString()) << "closed by the window manager: cancelled";
+
+    struct Case {
+        const char* window;
+        const Seen& seen;
+        const char* type;
+        bool titled;
+    };
+    const Case cases[] = {
+        {"message box", messageBox, "_NET_WM_WINDOW_TYPE_UTILITY", true},
+        {"input box", inputBox, "_NET_WM_WINDOW_TYPE_UTILITY", true},
+        {"accents palette", palette, "_NET_WM_WINDOW_TYPE_DIALOG", true},
+        {"cards dialog", cards, "_NET_WM_WINDOW_TYPE_DIALOG", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const FrameHints& h = c.seen.hints;
+        ASSERT_FALSE(h.types.isEmpty());
+        EXPECT_EQ(h.types.first(), QLatin1String(c.type));
+        EXPECT_TRUE(c.seen.active) << "it has the focus";
+        EXPECT_TRUE(h.oneSize());
+        EXPECT_FALSE(h.allows("RESIZE"));
+        EXPECT_FALSE(h.allows("MAXIMIZE_HORZ") || h.allows("MAXIMIZE_VERT")) << "openbox offers no maximise";
+        if (c.titled) {
+            EXPECT_TRUE(h.hasTitleBar());
+            EXPECT_TRUE(h.motifAt(2) & FrameHints::kDecorTitle);
+            EXPECT_FALSE(h.offersMinimise());
+            EXPECT_FALSE(h.offersMaximise());
+            EXPECT_TRUE(h.offersClose());
+            EXPECT_TRUE(h.allows("CLOSE"));
+        } else {
+            EXPECT_TRUE(h.noFrame()) << "no title bar";
+            EXPECT_EQ(h.motifAt(2) & (FrameHints::kDecorAll | FrameHints::kDecorTitle), 0u);
+        }
+    }
+}
+
+// An activity window has one size and offers no maximise: asked to maximise (by the
+// window manager's button, a pager, or the program's own window state), it stays as it
+// is, where it is, and full screen stays off; the resize picture is the way there.
+TEST_F(WindowManager, AnActivityWindowOffersNoMaximiseAndStaysAsItIsWhenAsked)
+{
+    const Case cases[] = {
+        {"Food.PVL", "", "_tow_", "frmTextMillion", kTowerResize, kTowerRestart},
+        {"Quiz.PVM", "Quiz_files", nullptr, "frmMultiOutput", kQuizResize, kQuizRestart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        state().FullScreen = 0;
+        ScalableForm* f = start(c);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(ShownInFront(*f));
+        const FrameHints h = HintsOf(*f);
+        ASSERT_FALSE(h.types.isEmpty());
+        EXPECT_EQ(h.types.first(), QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL"));
+        EXPECT_TRUE(h.oneSize());
+        EXPECT_FALSE(h.offersMaximise());
+        EXPECT_TRUE(h.offersMinimise());
+        EXPECT_TRUE(h.offersClose());
+        EXPECT_FALSE(h.allows("MAXIMIZE_HORZ") || h.allows("MAXIMIZE_VERT"));
+        EXPECT_FALSE(h.allows("RESIZE"));
+
+        const QRect place = Probe(*f).inner;
+        const QSize size = f->size();
+        AskToMaximise(*f);
+        QTest::qWait(300);
+        EXPECT_TRUE(StandsAt(*f, place));
+        EXPECT_FALSE(HintsOf(*f).states.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")));
+        f->setWindowState(vbMaximized);
+        QTest::qWait(300);
+        EXPECT_TRUE(StandsAt(*f, place));
+        EXPECT_FALSE(f->isMaximized());
+        EXPECT_EQ(f->size(), size);
+        EXPECT_EQ(state().FullScreen, 0);
+        EXPECT_EQ(f->WindowState(), vbNormal);
         Host().resetForTests();
         pump();
     }

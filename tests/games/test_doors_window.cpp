@@ -902,6 +902,93 @@ TEST_F(DoorsWindow, CentralEuropeanKeysAndFullScreenDuringTheSpellingPanels)
 }
 
 
+// Restart stands over the empty focus button: a click at its centre restarts the game,
+// at load and after every kind of question panel has closed (the panels make and raise
+// labels, which must not bring the focus button back over Restart).
+TEST_F(DoorsWindow, RestartTakesTheClickAtItsCentreAtLoadAndAfterEveryPanel)
+{
+    // What lies at Restart's centre on the window.
+    auto restartOnTop = [](frmDoors& f) {
+        const QPoint at = f.Command1.mapTo(&f, f.Command1.rect().center());
+        QWidget* top = f.childAt(at);
+        return top == &f.Command1 || f.Command1.isAncestorOf(top);
+    };
+    const QString foodFile = copyExample(QStringLiteral("Food.PVL"));
+    const QString coloursFile = copyExample(QStringLiteral("Colours.PSS"), QStringLiteral("Colours_files"));
+    auto food = [&] { return start(foodFile, 1001); };
+    auto colours = [&] { return start(coloursFile, 1004); };
+    struct Case {
+        const char* after;
+        int seed;
+        std::function<frmDoors*()> open;
+        std::function<void(frmDoors&)> play;
+    };
+    const Case cases[] = {
+        {"the load", 77, food, [](frmDoors&) {}},
+        {"the ten answers", 77, food,
+         [](frmDoors& f) {
+             WalkIn(f);
+             ASSERT_TRUE(f.pbqt.Visible());
+             ClickThrough(f, f.pbqtLabel2(RightRow(f)));
+         }},
+        {"the anagram solved", 71, [this] { return startNine(); },
+         [](frmDoors& f) {
+             WalkIn(f);
+             ASSERT_TRUE(f.pbqt3.Visible());
+             SolveAnagram(f);
+         }},
+        {"the anagram failed", 72, [this] { return startNine(); },
+         [](frmDoors& f) {
+             WalkIn(f);
+             ASSERT_TRUE(f.pbqt3.Visible());
+             RunWhileOn(f.pbqt3Timer1, [&] { f.pbqt3Timer1_Timer(); }, 10);
+             ASSERT_TRUE(f.pbqt3Timer2.Enabled());
+             f.pbqt3Timer2_Timer();
+         }},
+        {"the typing", 74, food,
+         [](frmDoors& f) {
+             PlayToLevel(f, 3);
+             WalkUntil(f, f.pbqt2);
+             ASSERT_TRUE(f.pbqt2.Visible());
+             SolveTyping(f);
+         }},
+        {"the Pic-Sound pictures", 61, colours,
+         [this](frmDoors& f) {
+             WalkIn(f);
+             ASSERT_TRUE(f.pbqt.Visible());
+             media->finish();
+             ClickThrough(f, f.pbqtImage2(RightRow(f)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        SetRandomSeed(c.seed);
+        frmDoors* f = c.open();
+        ASSERT_NE(f, nullptr);
+        c.play(*f);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(f->pbqt.Visible() || f->pbqt2.Visible() || f->pbqt3.Visible()) << "the panel has closed";
+        EXPECT_TRUE(f->Command1.Visible());
+        EXPECT_TRUE(restartOnTop(*f)) << "Restart shows and takes the click at its centre";
+        // The door opened or stayed shut: Restart is still there.
+        if (f->Timer1.Enabled()) OpenAndGoThrough(*f);
+        EXPECT_TRUE(restartOnTop(*f));
+        // The click at its centre restarts: a fresh game at level 1.
+        QPointer<frmDoors> old(f);
+        ClickThrough(*f, f->Command1);
+        pump();
+        frmDoors* fresh = Host().find<frmDoors>();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(old.isNull() || old.data() != fresh) << "a new game";
+        EXPECT_EQ(fresh->game().level(), 1);
+        EXPECT_EQ(fresh->game().room(), kStartRoom);
+        EXPECT_TRUE(restartOnTop(*fresh)) << "and on the restarted window too";
+        Host().resetForTests();
+        pump();
+    }
+}
+
+
 struct PageCase {
     const char* file;
     const char* media;

@@ -204,6 +204,35 @@ TEST(GapFillLineBreaks, CountedAsOnThePage)
     }
 }
 
+TEST(GapFillWholeLines, AViewportEdgeThatWouldCutALineLeavesTheLineOut)
+{
+    // Lines 240 high at 120, 432 and 744 (the first a box only, the last a number and a
+    // text).
+    PassageDrawing d;
+    d.lineHeight = 240;
+    d.boxes.push_back({1, 600, 120, 900, 240, 16, BoxAlign::Centre});
+    d.texts.push_back({120, 432, QStringLiteral("la cocina "), false});
+    d.numbers.push_back({2, 150, 744, QStringLiteral("(2)"), 9, 200, 135});
+    d.texts.push_back({400, 744, QStringLiteral("desayuno! "), false});
+    struct Case {
+        double viewTop, viewBottom;
+        double top, bottom;   // what shows
+    } cases[] = {
+        {0, 1200, 0, 1200},      // every line whole
+        {0, 984, 0, 984},        // the last line ends right at the edge
+        {0, 900, 0, 744},        // the bottom edge would cut the last line
+        {0, 500, 0, 432},        // ... and the middle one
+        {200, 1200, 360, 1200},  // the top edge would cut the first line
+        {300, 800, 360, 744},    // both edges
+        {130, 300, 130, 300},    // no line whole in view: the view as it falls
+    };
+    for (const Case& c : cases) {
+        const CanvasBand band = WholeLinesBand(d, c.viewTop, c.viewBottom);
+        EXPECT_DOUBLE_EQ(band.top, c.top) << c.viewTop << " to " << c.viewBottom;
+        EXPECT_DOUBLE_EQ(band.bottom, c.bottom) << c.viewTop << " to " << c.viewBottom;
+    }
+}
+
 TEST(GapFillBoxAlign, ByTheLettersAroundTheBox)
 {
     const QString abc = QStringLiteral("abcdefghijklmnopqrstuvwxyz");

@@ -10,6 +10,7 @@
 #include "core/services/loaders/Loaders.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/gapfill/frmGapOutput.h"
+#include "support/WindowFit.h"
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <algorithm>
+#include <cmath>
 
 namespace gapfillwindow {
 
@@ -508,6 +510,45 @@ TEST_F(GapFillTest, ABankWordPressedStartsADragOfItsWord)
     QTest::mousePress(&f->pbLabel2(1), Qt::RightButton);
     QTest::mouseRelease(&f->pbLabel2(1), Qt::RightButton);
     EXPECT_EQ(dragged.size(), 1u) << "only the left button drags";
+}
+
+TEST_F(GapFillTest, ThePassageShowsWholeLinesAtEveryScrollAndSize)
+{
+    // The example in the learner's fonts scrolls by its last line ("desayuno!"): at the
+    // top that line stays blank rather than cut, and the bar brings it in whole.
+    setTextMeasurer(nullptr);
+    frmGapOutput* f = StartFrom(OpenBreakfast());
+    ASSERT_NE(f, nullptr);
+    for (const char* size : {"design size", "full screen"}) {
+        SCOPED_TRACE(size);
+        if (QByteArray(size) == "full screen") {
+            Click(f->ResizePic);
+            ASSERT_EQ(state().FullScreen, 1);
+        }
+        ASSERT_TRUE(f->VScroll1.Visible());
+        // Where the last line stands on the canvas.
+        const auto last = std::max_element(f->drawing().texts.begin(), f->drawing().texts.end(),
+                                           [](const auto& a, const auto& b) { return a.y < b.y; });
+        ASSERT_NE(last, f->drawing().texts.end());
+        EXPECT_TRUE(last->text.startsWith(QStringLiteral("desayuno!")));
+        auto lastLineShows = [&] {
+            const QRegion shown = f->Picture2.mask().isEmpty() ? QRegion(f->Picture2.rect()) : f->Picture2.mask();
+            const int top = static_cast<int>(last->y / 15);
+            const int bottom = static_cast<int>(std::ceil((last->y + f->drawing().lineHeight) / 15));
+            const QRect line(0, top, f->Picture2.width(), bottom - top);
+            const QRect view(f->Picture2.mapFrom(&f->Picture1, QPoint(0, 0)), f->Picture1.size());
+            return shown.boundingRect().contains(line) && view.contains(line);
+        };
+        for (int v = f->VScroll1.Min(); v <= f->VScroll1.Max(); v += f->VScroll1.SmallChange()) {
+            f->VScroll1.setValue(v);
+            EXPECT_EQ(qvtest::FitProblem(f->Picture2).toStdString(), "") << "scrolled to " << v;
+            if (v == f->VScroll1.Min()) EXPECT_FALSE(lastLineShows());
+        }
+        f->VScroll1.setValue(f->VScroll1.Max());
+        EXPECT_EQ(qvtest::FitProblem(f->Picture2).toStdString(), "");
+        EXPECT_TRUE(lastLineShows());
+        f->VScroll1.setValue(f->VScroll1.Min());
+    }
 }
 
 TEST_F(GapFillTest, MidGameWithRealFonts)

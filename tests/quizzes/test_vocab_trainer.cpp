@@ -4,6 +4,8 @@
 // box and the scores question, help, pictures and sounds, the accent buttons, the
 // refusal of unusable data and the single-game file.
 #include "VocabTestSupport.h"
+#include "support/LessonEditions.h"
+#include "core/runtime/CodePage.h"
 #include "../platform/TestAudio.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
@@ -547,6 +549,45 @@ TEST_F(Trainer, AccentButtonsInOrderInsertAtTheCaret)
     EXPECT_EQ(line->cursorPosition(), 3);
     Click(f->cmdaccent(1));
     EXPECT_EQ(f->Text1.Text(), QStringLiteral("niñéo"));
+}
+
+// A Polish lesson gets its own accent buttons in the Polish edition and in the English
+// one, and its answer typed with them is right.
+TEST_F(Trainer, APolishLessonsAccentButtonsInEveryEdition)
+{
+    QStringList rights;
+    for (const char* r : {"łódź", "żółw", "źle", "ćma"}) rights << QString::fromUtf8(r);
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        QByteArray b = "4\r\nS\xB3owa\r\n";
+        for (const char* l : {"boat", "turtle", "badly", "moth"}) b += QByteArray(l) + "\r\n";
+        for (const QString& r : rights) b += EncodeSingleByte(r, CodePage::Windows1250) + "\r\n";
+        b += "\r\n1\r\n\r\n" + QByteArray::number(e.language) + "\r\n";
+        frmVocabTest* f = startOnText(write(QStringLiteral("Polski.PVL"), b));
+        ASSERT_NE(f, nullptr);
+        QStringList buttons;
+        for (int k = 1; k <= f->cmdaccent.UBound(); ++k)
+            if (f->cmdaccent(k).Visible()) buttons << f->cmdaccent(k).Caption();
+        EXPECT_EQ(buttons.join(QString()), QString::fromUtf8("łóźżć"));
+        // The answer asked, typed with the buttons for its accented letters.
+        const QString answer = answerOf(*f);
+        ASSERT_TRUE(rights.contains(answer)) << answer.toStdString();
+        f->activateWindow();
+        f->Text1.SetFocus();
+        f->Text1.setText(QString());
+        for (QChar c : answer) {
+            const qsizetype k = buttons.indexOf(QString(c));
+            if (k >= 0) Click(f->cmdaccent(static_cast<int>(k) + 1));
+            else if (c.unicode() < 128) QTest::keyClicks(f->Text1.editor(), QString(c));
+            else QTest::sendKeyEvent(QTest::Click, f->Text1.editor(), Qt::Key_A, QString(c), Qt::NoModifier);
+        }
+        EXPECT_EQ(f->Text1.Text(), answer);
+        const int done = f->session().doneCount();
+        QTest::keyClick(f->Text1.editor(), Qt::Key_Return);
+        EXPECT_EQ(f->session().doneCount(), done + 1) << "judged right, the item is done";
+        Host().resetForTests();
+    }
 }
 
 TEST_F(Trainer, HelpShowsBothTexts)

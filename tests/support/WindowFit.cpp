@@ -3,6 +3,8 @@
 #include "core/forms/Form.h"
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QRegion>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextBlock>
@@ -128,9 +130,8 @@ QString TextBoxProblem(const qv::VbTextBox& box)
     if (text.trimmed().isEmpty()) return {};
     if (box.Locked() && editor->font().pixelSize() > 0 && editor->font().pixelSize() < kLegiblePixels)
         return QStringLiteral("\"%1\" in %2 px, below %3 px").arg(ShortText(text)).arg(editor->font().pixelSize()).arg(kLegiblePixels);
-    if (box.TextLineCount() <= box.VisibleLineCount()) return {};
-    // A box that scrolls shows whole lines: no line stands half below its bottom edge
-    // (more than the blank top of a line showing, less than its letters).
+    // A box shows whole lines, whether it scrolls or not: no line stands half below its
+    // bottom edge (more than the blank top of a line showing, less than its letters).
     const int ink = fm.ascent() + fm.descent();
     // (The bottom the learner sees: the viewport's, or the box's where the box cuts it.)
     const QWidget* viewport = edit->viewport();
@@ -149,11 +150,51 @@ QString TextBoxProblem(const qv::VbTextBox& box)
                     .arg(r.height());
         }
     }
-    if (edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+    if (box.TextLineCount() > box.VisibleLineCount() && edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         return QStringLiteral("\"%1\" takes %2 lines, shows %3 and cannot scroll")
             .arg(ShortText(text))
             .arg(box.TextLineCount())
             .arg(box.VisibleLineCount());
+    return {};
+}
+
+// A canvas that shows only part of itself (a passage scrolled inside a viewport, or
+// masked to what should show) must not show part of a line: no ink of its drawing (text,
+// or a box it holds) runs across the edge of what shows. Looked at in the canvas's own
+// drawing, unclipped, on both sides of the top and the bottom edge.
+QString CanvasProblem(const qv::VbPictureBox& canvas)
+{
+    auto& w = const_cast<qv::VbPictureBox&>(canvas);
+    // What shows of it: its own area, within every control around it, within its mask.
+    QRect shown = w.rect();
+    for (const QWidget* around = w.parentWidget(); around && !around->isWindow(); around = around->parentWidget())
+        shown &= QRect(w.mapFrom(around, QPoint(0, 0)), around->size());
+    const QRegion mask = w.mask();
+    if (!mask.isEmpty()) shown &= mask.boundingRect();
+    if (shown.isEmpty() || (shown.top() == 0 && shown.bottom() == w.height() - 1)) return {};
+    w.clearMask();
+    const QImage drawn = w.grab().toImage();
+    if (!mask.isEmpty()) w.setMask(mask);
+    if (drawn.size() != w.size()) return {};
+    const QRgb back = canvas.BackColor().rgb() | 0xFF000000u;
+    auto ink = [&](int x, int y) {
+        const QColor c = drawn.pixelColor(x, y);
+        const QColor b = QColor::fromRgb(back);
+        // (A box's pale ground counts; the faintest smoothing at a glyph's edge does not.)
+        return std::abs(c.red() - b.red()) + std::abs(c.green() - b.green()) + std::abs(c.blue() - b.blue()) > 40;
+    };
+    auto crossed = [&](int inside, int outside) {
+        if (outside < 0 || outside >= w.height()) return -1;
+        for (int x = std::max(0, shown.left()); x <= std::min(w.width() - 1, shown.right()); ++x)
+            if (ink(x, inside) && ink(x, outside)) return x;
+        return -1;
+    };
+    if (const int x = crossed(shown.bottom(), shown.bottom() + 1); x >= 0)
+        return QStringLiteral("a line is cut at the bottom of what shows (%1 px of its %2 px), at x %3")
+            .arg(shown.bottom() + 1).arg(w.height()).arg(x);
+    if (const int x = crossed(shown.top(), shown.top() - 1); x >= 0)
+        return QStringLiteral("a line is cut at the top of what shows (from %1 px of its %2 px), at x %3")
+            .arg(shown.top()).arg(w.height()).arg(x);
     return {};
 }
 
@@ -248,6 +289,7 @@ QString FitProblem(const qv::VbControl& control)
     if (auto* option = dynamic_cast<const qv::VbOptionButton*>(&control)) return ChoiceProblem(*option);
     if (auto* check = dynamic_cast<const qv::VbCheckBox*>(&control)) return ChoiceProblem(*check);
     if (auto* bar = dynamic_cast<const qv::VbMediaPlayer*>(&control)) return SoundBarProblem(*bar);
+    if (auto* canvas = dynamic_cast<const qv::VbPictureBox*>(&control)) return CanvasProblem(*canvas);
     return {};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Whether a window shows its texts whole, in the fonts the controls really have (the
 // set-up's fonts, whatever measurer the fitting rules use): every visible text
-// control's text fits its rectangle, or scrolls whole lines, and no visible control
-// stands outside the window's inner area.
+// control's text fits its rectangle, or scrolls whole lines, a canvas that shows only
+// part of its drawing (a passage in a viewport) shows no line cut at an edge, and no
+// visible control stands outside the window's inner area.
 #include <QString>
 #include <QStringList>
 

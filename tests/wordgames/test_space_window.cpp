@@ -1,6 +1,7 @@
 // Space played as a learner plays it: the example passage opened from the Mix and Gap
 // page and the example dialogue from the Dialogue page, gaps put back by clicks at
 // their places only, every click counted, to "Finished!".
+#include "support/LessonEditions.h"
 #include "WordGameTestSupport.h"
 #include "WindowShot.h"
 #include "core/runtime/Conversions.h"
@@ -210,6 +211,33 @@ TEST_F(SpaceWindowTest, TheExamplePassagePlayedToTheEnd)
     pump();
     EXPECT_EQ(Host().find<frmSpacedOut>(), nullptr);
     EXPECT_TRUE(page->Visible());
+}
+
+// A Polish passage runs together with every letter kept in the Polish edition and in
+// the English one, and plays back to its words and marks.
+TEST_F(SpaceWindowTest, APolishPassageKeepsEveryLetterInEveryEdition)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        state().ActivityLangBase = e.language;
+        SetPassage(Passage(30, {QStringLiteral(u"Żółte"), QStringLiteral(u"łąkę,"), QStringLiteral(u"poszłam.")}));
+        ASSERT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+        auto* page = Host().find<frmExampPupStart>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->tileVisible(kSpaceTile));
+        Click(page->Image1(kSpaceTile));
+        pump();
+        frmSpacedOut* f = Host().find<frmSpacedOut>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->text().Text().startsWith(QStringLiteral(u"Żółtełąkęposzłam"))) << f->text().Text().toStdString();
+        int clicks = 0;
+        for (int gap = FirstOpenGap(f->game()); gap >= 0 && clicks < 200; gap = FirstOpenGap(f->game()), ++clicks)
+            ClickAtCaret(*f, gap);
+        EXPECT_EQ(f->game().score().right, f->game().score().total);
+        EXPECT_TRUE(f->text().Text().startsWith(QStringLiteral(u"Żółte łąkę, poszłam. Żółte"))) << f->text().Text().toStdString();
+        Host().resetForTests();
+    }
 }
 
 TEST_F(SpaceWindowTest, TheExampleDialoguePlayedToTheEnd)

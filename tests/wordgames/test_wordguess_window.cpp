@@ -1,6 +1,7 @@
 // Word Guess played as a learner plays it: from the Mix and Gap and the Dialogue pages,
 // guesses typed and clicked on the pad, OK and Enter, the "<" key, buying a letter,
 // 50:50, a peek and its countdown, Help during a peek, full screen, Restart and Return.
+#include "support/LessonEditions.h"
 #include "WordGameTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/kit/WordGameText.h"
@@ -120,6 +121,33 @@ TEST_F(WordGuessWindowTest, PassagePlayedToTheEnd)
     Click(f->Image5(0));
     EXPECT_FALSE(f->Image6(0).Visible());
     EXPECT_TRUE(messages->shown.empty());
+}
+
+// A Polish passage plays alike in the Polish edition and in the English one: every
+// letter hidden, a word guessed on the Central European pad and another typed.
+TEST_F(WordGuessWindowTest, APolishPassageIsGuessedInEveryEdition)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        state().FontCharset = e.fontCharset;
+        state().ActivityLangBase = e.language;
+        mixgaptest::SetPassage({QStringLiteral(u"Żółw"), QStringLiteral(u"śpi"), QStringLiteral("na"), QStringLiteral(u"łące.")});
+        frmOneWordGuess* f = StartPassage();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Shown(*f), QString(4, M) + "  " + QString(3, M) + "  " + QString(2, M) + "  " + QString(4, M) + ".");
+        // ż, ó, ł on the accent keys and w on the letters, then OK.
+        for (int key : {30, 17, 12}) Click(f->Label3(key));
+        Click(f->Label2('w' - 'a'));
+        EXPECT_EQ(f->Text2.Text(), QStringLiteral(u"żółw"));
+        Click(f->OKButtonCover);
+        // Typed: the keyboard's key table has no ł or ą, so they come with their text.
+        for (QChar c : QStringLiteral(u"łące"))
+            QTest::sendKeyEvent(QTest::Click, Answer(*f), Qt::Key_A, QString(c), Qt::NoModifier);
+        QTest::keyClick(Answer(*f), Qt::Key_Return);
+        EXPECT_EQ(Shown(*f), QStringLiteral(u"Żółw  ") + QString(3, M) + "  " + QString(2, M) + QStringLiteral(u"  łące."));
+        EXPECT_EQ(f->game().foundCount(), 2);
+        Host().resetForTests();
+    }
 }
 
 TEST_F(WordGuessWindowTest, APeekShowsTheTextCountsDownAndCostsFiveAttempts)

@@ -3,8 +3,10 @@
 // like any other letter, the same as in the Polish edition, and a French exercise in the
 // English edition keeps the Western letters (œ and ê among them). Through the real
 // worksheet forms and the print job: Space, Gap Dialogue, Type and Snake onto a recording
-// printer, and the same four into real PDF files read back with pdftotext and pdftoppm.
+// printer, the Gap Fill sheet of a spelling passage whose gaps are Polish letters, and
+// the first four into real PDF files read back with pdftotext and pdftoppm.
 #include "support/EnglishTexts.h"
+#include "support/LessonEditions.h"
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
 #include "SheetTestSupport.h"
@@ -18,6 +20,7 @@
 #include "worksheets/frame/SheetLetters.h"
 #include "worksheets/frame/WorksheetJob.h"
 #include "worksheets/letters/LetterSheets.h"
+#include "worksheets/passage/PassageSheets.h"
 #include "worksheets/writing/WritingSheets.h"
 #include <QFileInfo>
 #include <set>
@@ -188,6 +191,34 @@ TEST_F(ExerciseLetterSheets, EverySheetHidesAndSpacesEveryLetterOfTheExercisesLa
         const QString grid = singleLetters();
         for (const QString& answer : e.rights)
             for (QChar letter : answer) EXPECT_TRUE(grid.contains(SheetCapital(letter))) << QString(letter).toStdString();
+    }
+}
+
+// A Polish spelling passage whose gaps are single Polish letters inside their words
+// prints both gaps on the Gap Fill sheet, in the Polish edition and in the English one.
+TEST_F(ExerciseLetterSheets, APolishLetterIsAGapOnTheGapFillSheet)
+{
+    for (const qvtest::LessonEdition& e : qvtest::kCentralEuropeanLessons) {
+        SCOPED_TRACE(e.name);
+        ProgramState& st = state();
+        st.FontCharset = e.fontCharset;
+        st.ActivityLangBase = e.language;
+        qvtest::SetPassageWords(U({"Ta", "żaba", "jest", "mała."}));
+        st.GapTexts[1] = U("|gapleft|ż|gapright|aba");
+        st.GapPositions[1] = 2;
+        st.GapTexts[2] = U("ma|gapleft|ł|gapright|a.");
+        st.GapPositions[2] = 4;
+        st.GapCount = 2;
+        st.GapWordBank = 1;
+        ASSERT_EQ(print<frmMagWS>(kGapFillSheet), WorksheetEnd::Printed);
+        const QStringList texts = printed();
+        EXPECT_TRUE(texts.contains(U("Ta (1)______________aba jest ma(2)______________a."))) << texts.join(u'|').toStdString();
+        // The bank: the two letters, in a drawn order.
+        QString bank;
+        for (const QString& t : texts)
+            if (t.contains(U("ż")) || t.contains(U("ł"))) bank = t;
+        EXPECT_EQ(QString(bank).remove(u' ').size(), 2) << bank.toStdString();
+        EXPECT_TRUE(bank.contains(U("ż")) && bank.contains(U("ł"))) << bank.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "SheetTestSupport.h"
 #include "WorksheetTestSupport.h"
 #include "core/runtime/Random.h"
+#include "core/runtime/VbError.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
@@ -158,14 +159,16 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
         int pages;
         bool oldFile;
         Disk disk;
+        int error;   // a run-time error raised after the pages, 0 for none
         PrintEnd end;
-        int reason;   // the text that says why, 0 for none
+        QString why;
     } cases[] = {
-        {"one page on a full disk", 1, false, Disk::Full, PrintEnd::Aborted, kDiskFullText},
-        {"eight pages on a full disk", 8, false, Disk::Full, PrintEnd::Aborted, kDiskFullText},
-        {"an old PDF on a full disk", 3, true, Disk::Full, PrintEnd::Aborted, kDiskFullText},
-        {"a read-only folder", 1, true, Disk::ReadOnly, PrintEnd::Aborted, kFolderNotWritableText},
-        {"room on the disk", 3, true, Disk::Room, PrintEnd::Printed, 0},
+        {"one page on a full disk", 1, false, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
+        {"eight pages on a full disk", 8, false, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
+        {"an old PDF on a full disk", 3, true, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
+        {"a read-only folder", 1, true, Disk::ReadOnly, 0, PrintEnd::Aborted, UI(kFolderNotWritableText)},
+        {"an error of the sheet's own", 2, true, Disk::Room, 6, PrintEnd::Aborted, QStringLiteral("\r\r6: Overflow")},
+        {"room on the disk", 3, true, Disk::Room, 0, PrintEnd::Printed, QString()},
     };
     QByteArray oldPdf;
     {
@@ -208,6 +211,7 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
                                               p.setCurrentY(1000);
                                               p.Print(QStringLiteral("page %1 of %2").arg(i).arg(c.pages));
                                           }
+                                          if (c.error) Raise(c.error);
                                           return 0;
                                       });
         EXPECT_EQ(end, c.end);
@@ -223,7 +227,7 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
         const MessageRequest& box = messages->last();
         EXPECT_EQ(box.title, QStringLiteral("Print Aborted."));
         EXPECT_TRUE(box.prompt.startsWith(UI(kPdfNotWrittenText) + QStringLiteral("\r") + path)) << box.prompt.toStdString();
-        EXPECT_TRUE(box.prompt.contains(UI(c.reason))) << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.contains(c.why)) << box.prompt.toStdString();
         if (c.disk == Disk::ReadOnly) EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("\r") + folder)) << "the folder named";
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("printer")));
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("482")));

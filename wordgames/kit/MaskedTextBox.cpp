@@ -3,8 +3,11 @@
 #include "core/forms/Controls.h"
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <cmath>
 
 namespace qv::wordgames {
 
@@ -64,11 +67,49 @@ void MaskedTextBox::update(const QString& masked)
         show(masked);
         return;
     }
+    const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    QPlainTextEdit* edit = m_adapter->editor();
+    QScrollBar* bar = edit->verticalScrollBar();
+    const int place = bar->value();
     const int caret = this->caret();
-    for (int i = 0; i < masked.size(); ++i)
-        if (masked[i] != m_masked[i]) m_adapter->Replace(i, 1, QString(masked[i]));
+    const int caretTop = edit->cursorRect().top();
+    bool breaksKept = true;
+    for (int i = 0; i < masked.size() && breaksKept; ++i)
+        if (masked[i] != m_masked[i] && (isBreak(masked[i]) || isBreak(m_masked[i]))) breaksKept = false;
+    if (!breaksKept) {
+        m_adapter->setText(Displayed(masked));
+    } else {
+        // Every changed run in one edit, so that the box lays its text out once however
+        // many letters show (a letter at a time, a long line is laid out and shaped again
+        // for each).
+        QTextCursor c(edit->document());
+        c.beginEditBlock();
+        int document = 0;   // where text position i stands in the box (a CR LF is one there)
+        for (int i = 0; i < masked.size();) {
+            if (masked[i] == m_masked[i]) {
+                if (!(masked[i] == u'\n' && i > 0 && masked[i - 1] == u'\r')) ++document;
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < masked.size() && masked[end] != m_masked[end]) ++end;
+            c.setPosition(document);
+            c.setPosition(document + (end - i), QTextCursor::KeepAnchor);
+            c.insertText(Displayed(masked.mid(i, end - i)));
+            document += end - i;
+            i = end;
+        }
+        c.endEditBlock();
+    }
     m_masked = masked;
+    // The caret where it was, and its line where it stood in the box: shown letters are
+    // narrower than the boxes they replace, so lines take more words and the text
+    // around the caret may move up; the box scrolls with it, by whole lines.
     m_adapter->Highlight(caret, 0);
+    bar->setValue(place);
+    const int moved = edit->cursorRect().top() - caretTop;
+    const int line = edit->fontMetrics().lineSpacing();
+    if (moved != 0 && line > 0) bar->setValue(place + static_cast<int>(std::lround(double(moved) / line)));
 }
 
 void MaskedTextBox::refresh() { m_boxes->rehighlight(); }

@@ -51,6 +51,8 @@ QRectF PlaceBesideAnchor(double anchorX, double anchorY, double width, double he
 
 frmPrintBoxes::frmPrintBoxes()
 {
+    // A dialog without a title bar.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setScaleSize(2775, 6600);
     setBackColor(QColor(0xE0, 0xE0, 0xE0));
     BuildDesign(*this, DesignTable());

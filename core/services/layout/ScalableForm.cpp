@@ -63,12 +63,6 @@ void ScalableForm::ResizePic_Click()
     Relayout();
 }
 
-void ScalableForm::Form_MaximiseRequest()
-{
-    if (state().FullScreen != 1)
-        ResizePic_Click();
-}
-
 void ScalableForm::PositionTimer_Timer()
 {
     if (Visible() && state().FullScreen == 0) {

@@ -30,8 +30,6 @@ public:
 
     // The resize picture's click: full screen on or off for every window.
     void ResizePic_Click();
-    // A window manager's maximise request acts as the resize picture towards full screen.
-    void Form_MaximiseRequest() override;
     // The position timer: copies the window's place into the saved frame.
     void PositionTimer_Timer();
     // Called as the window is closing: saves the frame unless in full screen.

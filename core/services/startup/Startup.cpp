@@ -68,8 +68,17 @@ void SetStartValues(int langBase)
     s.LayoutScaleValue = 1;
     s.LearnerName = LearnerNameFromEnvironment();
     s.LangBase = langBase;
-    // The toolkit's own dialogs speak the edition's language too.
-    platform::useToolkitLanguage(EditionLanguage(langBase));
+    // The toolkit's own dialogs speak the edition's language too; their standard buttons
+    // take the edition's words where the toolkit's translation has none.
+    platform::useToolkitLanguage(EditionLanguage(langBase), [](const QString& english) {
+        static const std::pair<QLatin1StringView, int> words[] = {
+            {QLatin1StringView("OK"), 362}, {QLatin1StringView("Cancel"), 52},
+            {QLatin1StringView("Yes"), 623}, {QLatin1StringView("No"), 343}};
+        for (const auto& [caption, id] : words)
+            if (english == caption)
+                return UI(id);
+        return QString();
+    });
 }
 
 QString EditionLanguage(int langBase)

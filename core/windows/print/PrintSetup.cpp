@@ -122,7 +122,7 @@ QString PdfFileBeside(const QString& pdf, const QString& suffix)
     return path;
 }
 
-void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why)
+void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why, const QString& error)
 {
     QString prompt = UI(kPdfNotWrittenText) + QStringLiteral("\r") + QDir::toNativeSeparators(path);
     if (why == platform::FileFailure::DiskFull)
@@ -130,6 +130,8 @@ void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailu
     else if (why == platform::FileFailure::FolderNotWritable)
         prompt += QStringLiteral("\r\r") + UI(kFolderNotWritableText) + QStringLiteral("\r") +
                   QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    else if (!error.isEmpty())
+        prompt += QStringLiteral("\r\r") + error;
     MsgBox2(caller, prompt, UI(406), QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "),
             QStringLiteral(" "), QStringLiteral("excl"));
 }
@@ -156,6 +158,7 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
     while (true) {
         PagePrinter doc(*target, platform::CurrentPrinterName(*target), request.jobTitle);
         int result = 0;
+        QString description;
         try {
             RaisingPrintErrors([&] {
                 result = steps(doc);
@@ -174,13 +177,20 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
                 copies = 1;
                 continue;
             }
-            ShowPrintAborted(caller, e.number(), e.description(), request.errorBox);
-            return PrintEnd::Aborted;
+            result = e.number();
+            description = e.description();
         }
         if (result == 0) return PrintEnd::Printed;
         doc.KillDoc();
         if (result == -1) return PrintEnd::NothingToPrint;
-        ShowPrintAborted(caller, result, VbError::standardDescription(result), request.errorBox);
+        // Without a printer there is no printer to blame: the file was not written,
+        // and the error says why.
+        if (description.isEmpty()) description = VbError::standardDescription(result);
+        if (pdf)
+            ShowPdfNotWritten(caller, path, platform::FileFailure::NotWritten,
+                              QString::number(result) + QStringLiteral(": ") + description);
+        else
+            ShowPrintAborted(caller, result, description, request.errorBox);
         return PrintEnd::Aborted;
     }
 }

@@ -89,8 +89,10 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
 // The two boxes of a print that failed.
 void ShowPrintAborted(QWidget* caller, int number, const QString& description, bool errorBox);
 
-// The box of a PDF file that could not be written, and why when it is known.
-void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why);
+// The box of a PDF file that could not be written, and why when it is known: no room
+// on the disk, a folder that cannot be written to, or else the error (its number and
+// description) that ended the print.
+void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why, const QString& error = {});
 
 // The box of a print the learner cancelled.
 void ShowPrintingCancelled(QWidget* caller);
