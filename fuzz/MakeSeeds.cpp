@@ -6,11 +6,15 @@
 // - each is opened with its kind's loader and written back with the package writer into
 //   <ext>_package/, its pictures and sounds cut to their first bytes so that the seeds
 //   stay small;
+// - the exercises of the kinds with worksheets, as text files and as packages, and the
+//   packages the sheets' sample pictures are printed from (worksheets/*/samples/), go to
+//   worksheets/ behind the two bytes that name their kind and the teacher's answers;
 // - the course content lists of resources/course/ and tests/fixtures/course/ go to
 //   course_list/, the default settings files to qv_config/, a few page addresses to
 //   page_address/.
 // Seeds are named seed-*; the tool replaces only those.
 #include "FuzzTarget.h"
+#include "WorksheetInput.h"
 #include "core/services/packages/Package.h"
 #include "core/services/settings/QvConfig.h"
 #include "core/state/ProgramState.h"
@@ -137,6 +141,40 @@ QString WindowTarget(qv::ExerciseKind kind)
     return kind == qv::ExerciseKind::TextMatch ? QStringLiteral("pvl_window") : QString();
 }
 
+// The answers a seed gives before a print: the form's own for a text file; for a package
+// the second layout offered for cards, the third for dominoes and a Word Snake solution.
+constexpr qvfuzz::worksheets::Answers kTextAnswers{};
+constexpr qvfuzz::worksheets::Answers kPackageAnswers{1, 2, true, 0, false};
+
+// A seed of the worksheets target, when the kind has worksheets.
+void PutWorksheetSeed(qv::ExerciseKind kind, qvfuzz::FileForm form, const QString& name, const QByteArray& bytes)
+{
+    using namespace qvfuzz::worksheets;
+    const std::optional<uint8_t> exercise = ExerciseByteFor(kind, form);
+    if (!exercise) return;
+    QByteArray input;
+    input.append(char(*exercise));
+    input.append(char(AnswersByte(form == qvfuzz::Package ? kPackageAnswers : kTextAnswers)));
+    Put(QStringLiteral("worksheets"), name, input + bytes);
+}
+
+// The exercise open now written as a package with its media cut; "" when it cannot be.
+QByteArray PackageOfOpenExercise(qv::ExerciseKind kind, const QString& name)
+{
+    CutMedia(kind);
+    try {
+        const QString written = qv::WriteBinaryExercise(qvfuzz::ScratchFolder() + QStringLiteral("/seed"), kind);
+        QFile p(written);
+        const QByteArray bytes = p.open(QIODevice::ReadOnly) ? p.readAll() : QByteArray();
+        p.close();
+        QFile::remove(written);
+        return bytes;
+    } catch (const qv::VbError& e) {
+        std::fprintf(stderr, "%s: no package (%s)\n", qPrintable(name), e.what());
+        return QByteArray();
+    }
+}
+
 void TextAndPackageSeeds(const QString& folder)
 {
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -156,18 +194,34 @@ void TextAndPackageSeeds(const QString& folder)
         if (const QString later = LaterReaderTarget(*kind); !later.isEmpty()) Put(later, name, bytes);
         if (const QString window = WindowTarget(*kind); !window.isEmpty()) Put(window, name, bytes);
 
+        PutWorksheetSeed(*kind, qvfuzz::TextFile, name, bytes);
+
         qvfuzz::ResetProgram();
         if (qv::OpenExercise(*kind, path) != 0) continue;   // a bad file: a text seed only
-        CutMedia(*kind);
-        try {
-            const QString written = qv::WriteBinaryExercise(qvfuzz::ScratchFolder() + QStringLiteral("/seed"), *kind);
-            QFile p(written);
-            if (p.open(QIODevice::ReadOnly)) Put(Code(*kind) + QStringLiteral("_package"), name.toLower() + u'3', p.readAll());
-            p.close();
-            QFile::remove(written);
-        } catch (const qv::VbError& e) {
-            std::fprintf(stderr, "%s: no package (%s)\n", qPrintable(name), e.what());
-        }
+        const QByteArray package = PackageOfOpenExercise(*kind, name);
+        if (package.isEmpty()) continue;
+        Put(Code(*kind) + QStringLiteral("_package"), name.toLower() + u'3', package);
+        PutWorksheetSeed(*kind, qvfuzz::Package, name.toLower() + u'3', package);
+    }
+}
+
+// The packages the worksheets' sample pictures are printed from, with their media cut.
+void SamplePackageSeeds(const QString& folder)
+{
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    QStringList paths;
+    while (it.hasNext()) paths << it.next();
+    paths.sort();
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        const QString ext = QFileInfo(path).suffix().toLower();
+        if (ext.size() != 4 || !ext.endsWith(u'3')) continue;
+        const auto kind = qv::PackageKindFromCode(ext.left(3));
+        if (!kind) continue;
+        qvfuzz::ResetProgram();
+        if (qv::OpenExercise(*kind, path) != 0) continue;
+        const QByteArray package = PackageOfOpenExercise(*kind, name);
+        if (!package.isEmpty()) PutWorksheetSeed(*kind, qvfuzz::Package, QStringLiteral("sample-") + name, package);
     }
 }
 
@@ -198,6 +252,7 @@ int main(int argc, char** argv)
 
     TextAndPackageSeeds(source.filePath(QStringLiteral("examples")));
     TextAndPackageSeeds(source.filePath(QStringLiteral("tests/fixtures")));
+    SamplePackageSeeds(source.filePath(QStringLiteral("worksheets")));
 
     FileSeeds(QStringLiteral("course_list"), source.filePath(QStringLiteral("resources/course")), {QStringLiteral("*.txt")});
     FileSeeds(QStringLiteral("course_list"), source.filePath(QStringLiteral("tests/fixtures/course")), {QStringLiteral("*.txt")});

@@ -62,7 +62,9 @@ if ((run_tests)); then
   source "$here/scripts/test-audio.sh"
   start_test_audio
   trap stop_test_audio EXIT
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" || tests_failed=1
+  # A program whose leak check fails at exit names the threads still running then.
+  LSAN_OPTIONS="$LSAN_OPTIONS:log_threads=1" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" || tests_failed=1
   stop_test_audio
   trap - EXIT
 fi
@@ -95,13 +97,18 @@ fuzz_one() {
   # A target's dictionary: dict/<target>.dict, else the one of its form (pvl_text: text.dict);
   # the later readers of a kind (pvd_lines, ptx_passage ...) read exercise text files too.
   local dicts=("$here/fuzz/dict/$t.dict" "$here/fuzz/dict/${t#*_}.dict")
-  case "$t" in p??_package) ;; p??_*) dicts+=("$here/fuzz/dict/text.dict") ;; esac
+  case "$t" in p??_package) ;; p??_* | worksheets) dicts+=("$here/fuzz/dict/text.dict") ;; esac
   for d in "${dicts[@]}"; do
     if [ -f "$d" ]; then dict=(-dict="$d"); break; fi
   done
   # A smaller quarantine keeps freed memory in use: most of an input's cost is otherwise
-  # the system handing out fresh pages.
-  ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32" "$build/fuzz/fuzz_$t" "$dir/new" "$corpus/$t" "${dict[@]}" \
+  # the system handing out fresh pages. An allocation keeps only the function that made
+  # it (malloc_context_size=2): the fast unwinder takes leftover stack words in Qt, HarfBuzz
+  # and fontconfig (built without frame pointers) for callers, so deeper traces were new at
+  # almost every allocation, and the sanitizer's store of traces, which never shrinks, grew
+  # by 20-30 KB an input (ptx_passage: 851 MB within 39,000 runs). The replay below and a
+  # finding reproduced by hand have the whole traces.
+  ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32:malloc_context_size=2" "$build/fuzz/fuzz_$t" "$dir/new" "$corpus/$t" "${dict[@]}" \
     -max_total_time="$seconds" ${runs_limit:+-runs="$runs_limit"} -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/" >"$dir/log" 2>&1 || rc=$?
   echo "$rc" >"$dir/rc"
@@ -111,7 +118,7 @@ fuzz_one() {
 # third of the others' speed under the sanitizers), so a long run ends sooner; the table
 # keeps the list's order.
 order=()
-for t in pvl_window pss_text pss_package pvm_text pvm_package qv_config pvp_text page_address \
+for t in worksheets pvl_window pss_text pss_package pvm_text pvm_package qv_config pvp_text page_address \
          pvd_lines ptx_passage pvl_pairs pvm_quiz; do
   for u in "${targets[@]}"; do [ "$u" = "$t" ] && order+=("$t"); done
 done

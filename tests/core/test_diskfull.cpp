@@ -3,6 +3,7 @@
 // fail whole: the earlier file stays as it was, no short file is left to be used
 // later, and the learner reads that the disk is full.
 #include "test_packages_support.h"
+#include "support/FullDisk.h"
 #include "core/forms/Guard.h"
 #include "core/forms/MessageHost.h"
 #include "core/services/frontpage/FrontPage.h"
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace diskfull {
@@ -55,8 +55,8 @@ protected:
         QvTest::SetUp();
         home = tempPath(QStringLiteral("home"));
         QDir().mkpath(home);
-        if (::mount("tmpfs", QFile::encodeName(home).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0700") != 0)
-            GTEST_SKIP() << "a small file system cannot be mounted here (" << std::strerror(errno)
+        if (const QString why = MountSmallDisk(home, "4m"); !why.isEmpty())
+            GTEST_SKIP() << "a small file system cannot be mounted here (" << why.toStdString()
                          << "): the full-disk cases need root and the right to mount a tmpfs";
         mounted = true;
         m_oldHome = qgetenv("HOME");
@@ -71,7 +71,7 @@ protected:
         if (mounted) {
             Host().resetForTests();
             qputenv("HOME", m_oldHome);
-            ::umount2(QFile::encodeName(home).constData(), MNT_DETACH);
+            UnmountSmallDisk(home);
         }
         ResetFrontPageSession();
         SetProgramCommandLineForTests(std::nullopt);
@@ -79,24 +79,7 @@ protected:
     }
 
     // Fills the file system to its last byte with one file; Free() takes it away.
-    void Fill()
-    {
-        const int fd = ::open(QFile::encodeName(filler()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const QByteArray chunk(64 * 1024, '\0');
-        qint64 left = 64LL * 1024 * 1024;   // far more than the file system holds
-        while (left > 0) {
-            const ssize_t n = ::write(fd, chunk.constData(), size_t(chunk.size()));
-            if (n <= 0) break;
-            left -= n;
-        }
-        // The pages a chunk could not fill: byte by byte to the end.
-        while (::write(fd, "x", 1) == 1) {
-        }
-        const int error = errno;
-        ::close(fd);
-        ASSERT_EQ(error, ENOSPC) << "the file system never filled";
-    }
+    void Fill() { ASSERT_EQ(FillDisk(filler()), ENOSPC) << "the file system never filled"; }
     void Free() { QFile::remove(filler()); }
     QString filler() const { return home + QStringLiteral("/.filler"); }
 

@@ -1203,13 +1203,15 @@ TEST_F(FormsTest, ADrawnLabelLooksExactlyAsALabel)
         {"a hidden character", caption(QStringLiteral("I") + QChar(12) + QStringLiteral("I"))},
         {"moved and resized", [](VbControl& c) { c.Move(c.Left() + 105, 600, 2400, 500); }},
     };
-    const auto same = [&f](const VbControl& label, const VbControl& drawn) {
+    // The label's place (in twips) and the drawn label's place beside it look alike.
+    const auto sameAt = [&f](int left, int top) {
         QCoreApplication::processEvents();
-        const QRect at(TwipsToPixels(label.Left()), TwipsToPixels(label.Top()), 200, 60);
+        const QRect at(TwipsToPixels(left), TwipsToPixels(top), 200, 60);
         const QImage a = f.grab(at).toImage();
         const QImage b = f.grab(at.translated(TwipsToPixels(frmDrawnLabels::kRight), 0)).toImage();
         return a == b;
     };
+    const auto same = [&](const VbControl& label, const VbControl&) { return sameAt(label.Left(), label.Top()); };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change(f.Label1(0));
@@ -1228,9 +1230,11 @@ TEST_F(FormsTest, ADrawnLabelLooksExactlyAsALabel)
             c->setVisible(true);
         }
         EXPECT_TRUE(same(label, drawn));
+        // Their place is taken while they are there: unloading deletes them.
+        const int left = label.Left(), top = label.Top();
         f.Label1.Unload(n);
         f.Label2.Unload(n);
-        EXPECT_TRUE(same(label, drawn)) << "both gone";
+        EXPECT_TRUE(sameAt(left, top)) << "both gone";
     }
     // Hidden: nothing drawn.
     f.Label1(0).setVisible(false);

@@ -9,6 +9,12 @@
 // finally its close box. The events go to whichever window is active, so a modal window
 // it opens is used by the same hand; boxes are answered at random from their buttons.
 //
+// The desktop has no printer, so every print goes through the program's own PDF printer
+// into the file a teacher names in the save dialog: a folder of the run's own
+// (QV_RANDOM_PDF_FOLDER, else a temporary one), or with QV_RANDOM_FULL_DISK=1 that folder
+// as a small file system filled to its last byte. After every event each file written
+// there must be a whole PDF: a short, empty or broken file left behind is a finding.
+//
 // A run-time error box or a handler that does not return within 10 s fails with the
 // window, the seed and the event number; a crash, an assertion or a sanitizer report
 // names them on the error output as the program dies. A failing seed is kept in
@@ -16,8 +22,10 @@
 //
 // QV_RANDOM_EVENTS sets the events per window (300 here; the hardening stage runs
 // thousands), QV_RANDOM_SEED a base mixed into every window's seed, QV_RANDOM_TABLE a file
-// that receives a row per window (name, events, seconds, findings) and QV_RANDOM_FINDINGS
-// one that receives each failing seed as a replay line.
+// that receives a row per window (name, events, seconds, PDF files asked for and written
+// whole, findings) and QV_RANDOM_FINDINGS one that receives each failing seed as a replay
+// line.
+#include "support/FullDisk.h"
 #include "support/ProgramStart.h"
 #include "support/QvTest.h"
 #include "activities/frame/ActivityForm.h"
@@ -36,6 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -192,6 +201,161 @@ public:
     QString pageAddressOf(const QString&, const QString&) override { return QString(); }
 };
 
+// ---- Printing --------------------------------------------------------------------------
+
+// The desktop without a printer: every print goes through the program's own PDF printer.
+class NoPrinter : public platform::Printer {
+public:
+    QStringList printerNames() const override { return {}; }
+    QString defaultPrinter() const override { return QString(); }
+    bool print(const QString&, const QString&, const std::function<bool(QPainter&, int)>&) override { return false; }
+};
+
+// A PDF file as the PDF printer writes one whole: the header, the cross-reference table
+// where "startxref" says it starts, and "%%EOF" at the end.
+bool WholePdf(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("%PDF-1.") || !bytes.trimmed().endsWith("%%EOF")) return false;
+    const qsizetype at = bytes.lastIndexOf("startxref");
+    if (at < 0) return false;
+    bool number = false;
+    const qint64 table = bytes.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&number);
+    return number && table > 0 && table < bytes.size() && bytes.mid(table, 4) == "xref";
+}
+
+// The TMPDIR the program started with (each test points TMPDIR into its own folder).
+const QByteArray g_startTemp = qgetenv("TMPDIR");
+
+// The folder the prints go to, for the whole program: QV_RANDOM_PDF_FOLDER or a temporary
+// one; with QV_RANDOM_FULL_DISK=1 a small file system mounted there and filled.
+class PdfFolder {
+public:
+    static PdfFolder& Get()
+    {
+        static PdfFolder folder;
+        return folder;
+    }
+    const QString& path() const { return m_path; }
+    bool full() const { return m_full; }
+    // Why the full folder asked for could not be made ("" when it is there or not asked for).
+    const QString& problem() const { return m_problem; }
+
+    // Empties the folder (a full one keeps its filler) and forgets what it held.
+    void clear()
+    {
+        for (const QFileInfo& fi : QDir(m_path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (fi.filePath() != filler()) QFile::remove(fi.filePath());
+        m_seen.clear();
+    }
+
+    // The files new or changed since the last look: those that are whole PDFs are
+    // counted in `whole`, each other one is a finding.
+    QStringList look(int& whole)
+    {
+        QStringList findings;
+        for (const QFileInfo& fi : QDir(m_path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (fi.filePath() == filler()) continue;
+            const std::pair<qint64, qint64> stamp{fi.size(), fi.lastModified().toMSecsSinceEpoch()};
+            auto [it, fresh] = m_seen.try_emplace(fi.fileName(), stamp);
+            if (!fresh && it->second == stamp) continue;
+            it->second = stamp;
+            QFile f(fi.filePath());
+            const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            if (WholePdf(bytes)) ++whole;
+            else findings << QStringLiteral("%1 in the %2 folder is no whole PDF (%3 bytes)")
+                                 .arg(fi.fileName(), m_full ? QStringLiteral("full") : QStringLiteral("PDF"))
+                                 .arg(bytes.size());
+        }
+        // A file the program removed again (a partial one it cleaned up) is forgotten.
+        for (auto it = m_seen.begin(); it != m_seen.end();)
+            it = QFileInfo::exists(QDir(m_path).filePath(it->first)) ? std::next(it) : m_seen.erase(it);
+        return findings;
+    }
+
+private:
+    PdfFolder()
+    {
+        QString base = qEnvironmentVariable("QV_RANDOM_PDF_FOLDER");
+        if (base.isEmpty()) {
+            m_temp = std::make_unique<QTemporaryDir>(QFile::decodeName(g_startTemp.isEmpty() ? QByteArray("/tmp") : g_startTemp) +
+                                                     QStringLiteral("/qv-random-pdf-XXXXXX"));
+            base = m_temp->path();
+        }
+        QDir().mkpath(base);
+        m_path = QDir(base).absolutePath();
+        if (qEnvironmentVariableIntValue("QV_RANDOM_FULL_DISK") != 1) return;
+        m_problem = qvtest::MountSmallDisk(m_path, "1m");
+        if (!m_problem.isEmpty()) {
+            m_problem = QStringLiteral("a small file system cannot be mounted on %1 (%2)").arg(m_path, m_problem);
+            return;
+        }
+        m_mounted = true;
+        const int error = qvtest::FillDisk(filler());
+        if (error != ENOSPC) m_problem = QStringLiteral("the small file system never filled (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+        m_full = m_problem.isEmpty();
+    }
+    ~PdfFolder() { release(); }
+
+public:
+    // Unmounts the full folder, at the end of the run (the test programs end without
+    // running destructors).
+    void release()
+    {
+        if (!m_mounted) return;
+        m_mounted = false;
+        qvtest::UnmountSmallDisk(m_path);
+    }
+
+private:
+    QString filler() const { return m_path + QStringLiteral("/.filler"); }
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QString m_path, m_problem;
+    bool m_mounted = false, m_full = false;
+    std::map<QString, std::pair<qint64, qint64>> m_seen;   // size and time of each file seen
+};
+
+class ReleasePdfFolder : public ::testing::Environment {
+public:
+    void TearDown() override { PdfFolder::Get().release(); }
+};
+[[maybe_unused]] ::testing::Environment* const g_releasePdfFolder = ::testing::AddGlobalTestEnvironment(new ReleasePdfFolder);
+
+// The save dialog as a teacher answers it: now and then Cancel; else a name in the run's
+// folder: the name it proposes, the name of an earlier print (replaced: the teacher
+// agreed), or a new one.
+class PdfSaveDialog : public platform::SaveDialog {
+public:
+    explicit PdfSaveDialog(std::function<int(int)> draw, int* asked) : m_draw(std::move(draw)), m_asked(asked) {}
+    QString choose(const platform::SaveRequest& r) override
+    {
+        ++*m_asked;
+        const QDir folder(PdfFolder::Get().path());
+        switch (m_draw(8)) {
+        case 0:
+            return QString();
+        case 1:
+        case 2:
+            if (!m_given.isEmpty()) return m_given[m_draw(int(m_given.size()))];
+            [[fallthrough]];
+        case 3:
+        case 4:
+            m_given << folder.filePath(QStringLiteral("print %1.pdf").arg(m_given.size() + 1));
+            return m_given.back();
+        default: {
+            const QString proposed = QFileInfo(r.fileName).fileName();
+            m_given << folder.filePath(proposed.isEmpty() ? QStringLiteral("print.pdf") : proposed);
+            return m_given.back();
+        }
+        }
+    }
+
+private:
+    std::function<int(int)> m_draw;
+    int* m_asked;
+    QStringList m_given;
+};
+
 // ---- Routes ----------------------------------------------------------------------------
 
 // What a route adds to its example before the page is used.
@@ -257,7 +421,9 @@ protected:
     {
         ProgramStartTest::SetUp();
         InstallWatch();
-        platform::setPrinter(std::make_unique<qvtest::FakePrinter>());
+        platform::setPrinter(std::make_unique<NoPrinter>());
+        platform::setSaveDialog(std::make_unique<PdfSaveDialog>([this](int n) { return Draw(n); }, &m_pdfsAsked));
+        saveDialog = nullptr;
         platform::setDownloader(std::make_unique<NoNetwork>());
         platform::setPageAddressLocator(std::make_unique<NoPageAddress>());
         platform::setOtherInstances(std::make_unique<qvtest::FakeOtherInstances>());
@@ -410,6 +576,7 @@ protected:
         bool noWayIn = false;   // no exercise opens it, by a picture or by name
         int events = 0;
         double seconds = 0;
+        int pdfsAsked = 0, pdfsWhole = 0;   // files named in the save dialog, PDFs written whole
         QStringList findings;
     };
 
@@ -435,6 +602,12 @@ protected:
         m_seen = false;
         m_allClosed = false;
         m_findings.clear();
+        m_pdfsAsked = m_pdfsWhole = 0;
+        PdfFolder::Get().clear();
+        if (!PdfFolder::Get().problem().isEmpty()) {
+            out.findings << PdfFolder::Get().problem();
+            return out;
+        }
         m_rng.seed(seed);
         messages->responder = [this](const MessageRequest& r) { return Answer(r); };
         QElapsedTimer clock;
@@ -452,6 +625,7 @@ protected:
                 Step();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
+                LookAtPdfs();
             }
             if (!m_allClosed || m_done >= m_events || reopened >= kReopenings) break;
             m_allClosed = false;
@@ -462,10 +636,13 @@ protected:
         }
         out.seconds = double(clock.elapsed()) / 1000.0;
         out.events = m_done;
-        out.findings = m_findings;
         messages->responder = nullptr;
         Host().resetForTests();
         pump();
+        LookAtPdfs();
+        out.pdfsAsked = m_pdfsAsked;
+        out.pdfsWhole = m_pdfsWhole;
+        out.findings = m_findings;
         return out;
     }
 
@@ -474,16 +651,20 @@ protected:
     {
         const Outcome o = Use(window, seed, events);
         if (o.noWayIn) {
-            AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t0\t0\tnot run: no exercise opens it").arg(window));
+            AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t0\t0\t0/0\tnot run: no exercise opens it").arg(window));
             GTEST_SKIP() << qPrintable(window) << ": no example or test exercise opens it, by a picture of a page or by name";
         }
-        std::printf("[ RANDOM USE ] %s: %d events in %.1f s, seed %s, %s\n", qPrintable(window), o.events, o.seconds,
-                    qPrintable(SeedText(seed)), o.findings.isEmpty() ? "no finding" : "FINDINGS");
+        std::printf("[ RANDOM USE ] %s: %d events in %.1f s, %d PDF files asked for, %d written whole%s, seed %s, %s\n",
+                    qPrintable(window), o.events, o.seconds, o.pdfsAsked, o.pdfsWhole,
+                    PdfFolder::Get().full() ? " (a full folder)" : "", qPrintable(SeedText(seed)),
+                    o.findings.isEmpty() ? "no finding" : "FINDINGS");
         std::fflush(stdout);
-        AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t%2\t%3\t%4")
+        AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t%2\t%3\t%4/%5\t%6")
                                           .arg(window)
                                           .arg(o.events)
                                           .arg(o.seconds, 0, 'f', 1)
+                                          .arg(o.pdfsAsked)
+                                          .arg(o.pdfsWhole)
                                           .arg(o.findings.isEmpty() ? QStringLiteral("none") : o.findings.join(QStringLiteral("; "))));
         if (!o.findings.isEmpty()) {
             AppendLine("QV_RANDOM_FINDINGS", QStringLiteral("%1 %2 %3").arg(window, SeedText(seed)).arg(events));
@@ -496,6 +677,13 @@ protected:
 
 private:
     int Draw(int n) { return int(m_rng() % uint64_t(std::max(1, n))); }
+
+    // What the prints since the last look left in the PDF folder.
+    void LookAtPdfs()
+    {
+        for (const QString& f : PdfFolder::Get().look(m_pdfsWhole))
+            m_findings << QStringLiteral("event %1: %2").arg(m_done).arg(f);
+    }
 
     // The window the learner's hand is on: a modal one, else the active one, else the
     // window under test, else any that shows.
@@ -684,6 +872,7 @@ private:
     bool m_discovering = false;   // routes are being sought
     std::set<QString> m_modalsSeen;
     QStringList m_findings;
+    int m_pdfsAsked = 0, m_pdfsWhole = 0;
     std::mt19937_64 m_rng;
 };
 

@@ -92,6 +92,17 @@ qv::sheets::WorksheetEnd PrintThroughForm(int type, const QString& header)
     return qv::sheets::RunWorksheetPrint(f, f.sheet, header);
 }
 
+// The same for a type the data refuses: the refusal comes before any dialog, and a
+// print dialog that shows fails the test.
+template <class T>
+qv::sheets::WorksheetEnd RefusedThroughForm(int type, const QString& header)
+{
+    T& f = FoundOrOpened<T>();
+    f.sheet.SheetType = type;
+    qvtest::ExpectNoPrintDialog();
+    return qv::sheets::RunWorksheetPrint(f, f.sheet, header);
+}
+
 // A click where the control shows on its window: whatever lies there takes it.
 inline void ClickThrough(qv::Form& f, qv::VbControl& c)
 {

@@ -423,7 +423,10 @@ TEST_F(ChoiceSheet, APictureThatCannotBeReadPrintsAsThePlaceholder)
 TEST_F(ChoiceSheet, AQuizWithoutQuestionsPrintsNothingAndTheFormStays)
 {
     WriteQuiz({});
-    auto& f = printSheet();
+    auto& f = OpenForm<frmMChWS>();
+    qvtest::ExpectNoPrintDialog();
+    Click(f.Command1);
+    pump();
     EXPECT_TRUE(printer->jobs.empty());
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].prompt, QStringLiteral("This quiz has no questions to print."));

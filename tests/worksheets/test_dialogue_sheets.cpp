@@ -327,6 +327,16 @@ protected:
         pump();
         return end;
     }
+    // A type the data refuses: the refusal comes before any dialog.
+    WorksheetEnd refused(int type)
+    {
+        if (!formOpen()) openForm();
+        sheet.SheetType = type;
+        qvtest::ExpectNoPrintDialog();
+        const WorksheetEnd end = RunWorksheetPrint(*form, sheet, QStringLiteral("Year 8 - At the market"));
+        pump();
+        return end;
+    }
     // The texts of the last job's page that lie in the content area, top to bottom.
     std::vector<platform::PrintedText> contentTexts() const
     {
@@ -655,7 +665,7 @@ TEST_F(DialogueSheets, ALineOfTwentyOneWordsRefusesOnlyItsType)
         messages->shown.clear();
         printer->jobs.clear();
         state().DialogueGapLevel = 1;
-        EXPECT_EQ(print(c.type), WorksheetEnd::NothingToPrint);
+        EXPECT_EQ(refused(c.type), WorksheetEnd::NothingToPrint);
         ASSERT_EQ(messages->shown.size(), 1u);
         EXPECT_EQ(messages->last().prompt, QStringLiteral("The maximum number of words permitted per line is 20"));
         EXPECT_EQ(messages->last().title, QStringLiteral("Too many words."));
@@ -687,7 +697,7 @@ TEST_F(DialogueSheets, NothingToPrintIsSaidPlainly)
             SCOPED_TRACE(testing::Message() << c.name << ", type " << type);
             SetDialogue(c.a, c.b);
             messages->shown.clear();
-            EXPECT_EQ(print(type), WorksheetEnd::NothingToPrint);
+            EXPECT_EQ(refused(type), WorksheetEnd::NothingToPrint);
             ASSERT_EQ(messages->shown.size(), 1u);
             EXPECT_EQ(messages->last().prompt, c.prompt);
             EXPECT_TRUE(printer->jobs.empty());

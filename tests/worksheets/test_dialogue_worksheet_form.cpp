@@ -107,7 +107,7 @@ TEST_F(DialogueWorksheetForm, ALineOfTwentyOneWordsGreysOnlyTheLevelTried)
     ASSERT_NE(f, nullptr);
     wstest::ClickThrough(*f, f->Option1Label(5));
     state().DialogueGapLevel = 1;
-    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    qvtest::ExpectNoPrintDialog();
     wstest::ClickThrough(*f, f->Command1);
     pump();
     ASSERT_EQ(messages->shown.size(), 1u);

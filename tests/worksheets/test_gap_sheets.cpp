@@ -478,6 +478,13 @@ protected:
         pump();
         return end;
     }
+    // A type the data refuses, with no dialog shown.
+    WorksheetEnd refused(int type)
+    {
+        const WorksheetEnd end = wstest::RefusedThroughForm<frmMagWS>(type, QStringLiteral("Year 8 - Breakfast"));
+        pump();
+        return end;
+    }
     // The example passage, without opening the file.
     void ExamplePassage()
     {
@@ -638,7 +645,7 @@ TEST_F(GapSheets, ASectionWithNothingToPlacePrintsNothing)
     SetSection(GapSheetKind::Long, {{{"leche y té"}, 10}, {{"[pan]"}, 140}, {{"desayun"}, 200}});
     frmMagWS& f = openForm();
     EXPECT_FALSE(f.typeSwitchedOff(kLongGapsSheet));
-    EXPECT_EQ(print(kLongGapsSheet), WorksheetEnd::NothingToPrint);
+    EXPECT_EQ(refused(kLongGapsSheet), WorksheetEnd::NothingToPrint);
     EXPECT_TRUE(printer->jobs.empty());
     EXPECT_TRUE(messages->shown.empty());
     EXPECT_TRUE(formOpen());

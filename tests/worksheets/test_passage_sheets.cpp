@@ -338,6 +338,13 @@ protected:
         pump();
         return end;
     }
+    // A type the data refuses, with no dialog shown.
+    WorksheetEnd refused(int type)
+    {
+        const WorksheetEnd end = wstest::RefusedThroughForm<frmMagWS>(type, QStringLiteral("Year 8 - Breakfast"));
+        pump();
+        return end;
+    }
     bool formOpen() const { return Host().find<frmMagWS>() != nullptr; }
     // The texts of a page of the last job below the instruction band and above the footer.
     std::vector<platform::PrintedText> contentTexts(size_t page = 0) const
@@ -475,7 +482,7 @@ TEST_F(PassageSheets, OneInThreeRefusesARepeatedSentence)
     frmMagWS& f = openForm();
     ASSERT_TRUE(f.typeOffered(4));
     f.Option1_Click(4);
-    EXPECT_EQ(print(4), WorksheetEnd::NothingToPrint);
+    EXPECT_EQ(refused(4), WorksheetEnd::NothingToPrint);
     EXPECT_TRUE(printer->jobs.empty()) << "nothing printed";
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("Cannot print 1 in 3 worksheet as too much of the text is the same."));

@@ -13,6 +13,8 @@
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 #include "worksheets/forms/frmDialWS.h"
+#include "worksheets/forms/frmMChWS.h"
+#include "worksheets/forms/frmMagWS.h"
 #include "worksheets/forms/frmPicWS.h"
 #include "worksheets/forms/frmTextWS.h"
 #include "worksheets/letters/LetterSheets.h"
@@ -451,6 +453,75 @@ TEST_F(PdfRoad, AnExerciseWithoutPairsHasNothingToPrint)
     }
 }
 
+TEST_F(PdfRoad, TheDialoguePassageAndQuizRefusalsComeBeforeAnyDialog)
+{
+    QStringList twentyOne;
+    for (int i = 0; i < 21; ++i) twentyOne << QStringLiteral("go");
+    const QString tooMany = QStringLiteral("The maximum number of words permitted per line is 20");
+    const QString noLines = QStringLiteral("This dialogue has no lines to print.");
+    const QStringList hello = {QStringLiteral("Hello."), QStringLiteral("Fine.")};
+    const QStringList longB = {QStringLiteral("Hi."), twentyOne.join(u' ')};
+    enum Kind { Dialogue, Passage, Quiz };
+    struct Case {
+        const char* name;
+        Kind kind;
+        int type;
+        QStringList a, b;   // the dialogue's lines, or the passage's words
+        QString prompt;
+        bool switchedOff;
+        int chosenAfter;
+    } cases[] = {
+        {"Line Jumble of no lines", Dialogue, 0, {}, {}, noLines, false, 0},
+        {"Half Lines of no lines", Dialogue, 1, {}, {}, noLines, false, 1},
+        {"Gap Dialogue of no lines", Dialogue, 4, {}, {}, noLines, false, 4},
+        {"Space of no lines", Dialogue, 7, {}, {}, noLines, false, 7},
+        {"Find It! of no lines", Dialogue, 9, {}, {}, noLines, false, 9},
+        {"Half Lines of one-word lines", Dialogue, 1, {"Hello!"}, {"Hi!"},
+         "Half Lines needs at least one line of two or more words.", false, 1},
+        {"Half Lines of a 21-word line", Dialogue, 1, hello, longB, tooMany, true, 0},
+        {"Word Jumble of a 21-word line", Dialogue, 2, hello, longB, tooMany, true, 0},
+        {"Gap Dialogue 0 of a 21-word line", Dialogue, 3, hello, longB, tooMany, true, 0},
+        {"Gap Dialogue 3/3 of a 21-word line", Dialogue, 6, hello, longB, tooMany, true, 0},
+        {"Anagrams of a 21-word line", Dialogue, 8, hello, longB, tooMany, true, 0},
+        {"1 in 3 of one repeated word", Passage, 4, QStringList(40, QStringLiteral("hello")), {},
+         "Cannot print 1 in 3 worksheet as too much of the text is the same.", true, 0},
+        {"Multi-Choice of no questions", Quiz, 0, {}, {}, "This quiz has no questions to print.", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host().resetForTests();
+        state().DialogueGapLevel = 1;
+        qvtest::SetDialogueLines(c.kind == Dialogue ? c.a : QStringList(), c.kind == Dialogue ? c.b : QStringList());
+        qvtest::SetPassageWords(c.kind == Passage ? c.a : QStringList());
+        qvtest::SetFindPrompts(true, {QStringLiteral("Where?")}, 1);
+        state().MCQuestionCount = 0;
+        WorksheetForm& f = c.kind == Dialogue ? static_cast<WorksheetForm&>(wstest::OpenForm<frmDialWS>())
+                           : c.kind == Passage ? static_cast<WorksheetForm&>(wstest::OpenForm<frmMagWS>())
+                                               : static_cast<WorksheetForm&>(wstest::OpenForm<frmMChWS>());
+        if (c.kind != Quiz) {
+            ASSERT_TRUE(f.typeOffered(c.type));
+            wstest::ClickThrough(f, f.Option1Label(c.type));
+            ASSERT_EQ(f.sheet.SheetType, c.type);
+        }
+        messages->shown.clear();
+        saveDialog->requests.clear();
+        const QStringList before = Entries(folders->documents);
+        qvtest::ExpectNoPrintDialog();
+        wstest::Click(f.Command1);
+        pump();
+        EXPECT_EQ(prompts(), QStringList({c.prompt})) << "the refusal alone";
+        EXPECT_TRUE(saveDialog->requests.empty()) << "no file asked for";
+        EXPECT_TRUE(printer->jobs.empty());
+        EXPECT_EQ(Entries(folders->documents), before) << "no file written";
+        EXPECT_EQ(Host().find(f.formName()), &f) << "the form stays open";
+        if (c.kind == Quiz) continue;
+        EXPECT_EQ(f.typeSwitchedOff(c.type), c.switchedOff);
+        EXPECT_EQ(f.sheet.SheetType, c.chosenAfter);
+        if (c.type >= 3 && c.type <= 6 && c.switchedOff)
+            EXPECT_EQ(state().DialogueGapLevel, c.type - 3) << "the refused level is kept";
+    }
+}
+
 TEST_F(PdfRoad, AGapDialogueLineOfNineWordsFullOfHyphensPrints)
 {
     // Nine words, twenty-four letter runs.
@@ -492,7 +563,7 @@ TEST_F(PdfRoad, AGapDialogueLineOfNineWordsFullOfHyphensPrints)
     printer->names = QStringList{QStringLiteral("Office Laser")};
     frmDialWS& f = wstest::OpenForm<frmDialWS>();
     wstest::ClickThrough(f, f.Option1Label(5));
-    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    qvtest::ExpectNoPrintDialog();
     wstest::Click(f.Command1);
     pump();
     ASSERT_EQ(messages->shown.size(), 1u);

@@ -350,6 +350,15 @@ protected:
         pump();
         return end;
     }
+    // A type the data refuses, with no dialog shown.
+    template <class F>
+    WorksheetEnd refused(int type)
+    {
+        openForm<F>();
+        const WorksheetEnd end = wstest::RefusedThroughForm<F>(type, QStringLiteral("Year 8 - Breakfast"));
+        pump();
+        return end;
+    }
     size_t pages() const { return printer->jobs.back().pages.size(); }
     // The texts printed on a page of the last job within the area, top to bottom.
     std::vector<PrintedText> contentTexts(size_t page = 0) const
@@ -501,7 +510,7 @@ TEST_F(WritingSheets, ADialogueLineOfTwentyOneTokensRefusesAnagramsAndGreysIt)
     SetDialogue({QStringLiteral("Hola.")}, {twenty.join(u' ') + QStringLiteral(" w21")});
     printer->jobs.clear();
     messages->shown.clear();
-    EXPECT_EQ(print<frmDialWS>(kDialogueAnagramSheet), WorksheetEnd::NothingToPrint);
+    EXPECT_EQ(refused<frmDialWS>(kDialogueAnagramSheet), WorksheetEnd::NothingToPrint);
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->last().prompt, QStringLiteral("The maximum number of words permitted per line is 20"));
     EXPECT_TRUE(printer->jobs.empty());
@@ -519,7 +528,7 @@ TEST_F(WritingSheets, ADialogueLineOfTwentyOneTokensRefusesAnagramsAndGreysIt)
         messages->shown.clear();
         printer->jobs.clear();
         SetFind(true, {QStringLiteral("Where?")}, 1);
-        EXPECT_EQ(print<frmDialWS>(type), WorksheetEnd::NothingToPrint);
+        EXPECT_EQ(refused<frmDialWS>(type), WorksheetEnd::NothingToPrint);
         ASSERT_EQ(messages->shown.size(), 1u);
         EXPECT_EQ(messages->last().prompt, QStringLiteral("This dialogue has no lines to print."));
         EXPECT_TRUE(printer->jobs.empty());

@@ -52,10 +52,10 @@ bool OnePointSmaller(PagePrinter& p)
 }
 
 // Switches the refused type off and chooses Line Jumble.
-void SwitchOffForLineJumble(SheetPrint& sp, int t)
+void SwitchOffForLineJumble(Form& form, SheetState& sheet, int t)
 {
-    SwitchSheetTypeOff(sp.form, t, kLineJumble);
-    sp.sheet.SheetType = kLineJumble;
+    SwitchSheetTypeOff(form, t, kLineJumble);
+    sheet.SheetType = kLineJumble;
 }
 
 // ---- Half Lines' rows ----------------------------------------------------------------
@@ -98,17 +98,65 @@ double PrintHalfRow(PagePrinter& p, const HalfColumn& c, int r, const QString& l
 
 // ---- The refusals ------------------------------------------------------------------------
 
-int RefuseOverlongDialogueLine(SheetPrint& sp, int t)
+int RefuseOverlongDialogueLine(Form& form, SheetState& sheet, int t)
 {
-    MsgBox2(&sp.form, UI(555), UI(603), QStringLiteral("Okay"));
-    SwitchOffForLineJumble(sp, t);
+    MsgBox2(&form, UI(555), UI(603), QStringLiteral("Okay"));
+    SwitchOffForLineJumble(form, sheet, t);
     return -1;
 }
 
-int RefuseDialogueWithoutLines(SheetPrint& sp)
+int RefuseOverlongDialogueLine(SheetPrint& sp, int t) { return RefuseOverlongDialogueLine(sp.form, sp.sheet, t); }
+
+int RefuseDialogueWithoutLines(Form& form)
 {
-    MsgBox2(&sp.form, UI(950), kProductTitleWord, QStringLiteral("Okay"));
+    MsgBox2(&form, UI(950), kProductTitleWord, QStringLiteral("Okay"));
     return -1;
+}
+
+int RefuseDialogueWithoutLines(SheetPrint& sp) { return RefuseDialogueWithoutLines(sp.form); }
+
+namespace {
+
+// Half Lines with nothing to cut: no line has two or more words.
+int RefuseHalfLinesWithoutEnds(Form& form)
+{
+    MsgBox2(&form, UI(951), kProductTitleWord, QStringLiteral("Okay"));
+    return -1;
+}
+
+} // namespace
+
+bool CheckDialogueSheet(Form& form, SheetState& sheet)
+{
+    ProgramState& st = state();
+    const int t = sheet.SheetType;
+    const std::vector<dialogue::Turn> turns = SheetTurns(st);
+    if (turns.empty()) {
+        RefuseDialogueWithoutLines(form);
+        return false;
+    }
+    if (t == kHalfLines || t == kWordJumble) {
+        const SheetWords words = ScanSheetWords(turns);
+        if (words.overlong >= 0) {
+            RefuseOverlongDialogueLine(form, sheet, t);
+            return false;
+        }
+        // An end is cut from every line of two or more words.
+        if (t == kHalfLines && std::none_of(words.lines.begin(), words.lines.end(),
+                                            [](const QStringList& line) { return line.size() >= 2; })) {
+            RefuseHalfLinesWithoutEnds(form);
+            return false;
+        }
+    } else if (t >= kGapDialogue0 && t <= kGapDialogue0 + 3) {
+        const int level = t - kGapDialogue0;
+        if (PlanGapDialogue(turns, level, SheetLetterTable(ExerciseCharset())).overlong >= 0) {
+            // Kept for the on-screen Gap Dialogue, also when the lines are refused.
+            st.DialogueGapLevel = level;
+            RefuseOverlongDialogueLine(form, sheet, t);
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {
@@ -194,10 +242,7 @@ int PrintHalfLinesSheet(SheetPrint& sp)
     const int n = static_cast<int>(plan.lines.size());
     const int m = static_cast<int>(plan.ends.size());
     // Nothing to cut, nothing to match.
-    if (m == 0) {
-        MsgBox2(&sp.form, UI(951), kProductTitleWord, QStringLiteral("Okay"));
-        return -1;
-    }
+    if (m == 0) return RefuseHalfLinesWithoutEnds(sp.form);
 
     PagePrinter& p = sp.p;
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
@@ -318,13 +363,13 @@ int PrintGapDialogueSheet(SheetPrint& sp)
 }
 
 QV_SHEET_PRINTERS({
-    {"frmDialWS", kLineJumble, PrintLineJumbleSheet, {}, ":/worksheets/dialogue/samples/linejumble.png"},
-    {"frmDialWS", kHalfLines, PrintHalfLinesSheet, {}, ":/worksheets/dialogue/samples/halflines.png"},
-    {"frmDialWS", kWordJumble, PrintWordJumbleSheet, {}, ":/worksheets/dialogue/samples/wordjumble.png"},
-    {"frmDialWS", kGapDialogue0, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue0.png"},
-    {"frmDialWS", kGapDialogue0 + 1, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue1.png"},
-    {"frmDialWS", kGapDialogue0 + 2, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue2.png"},
-    {"frmDialWS", kGapDialogue0 + 3, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue3.png"},
+    {"frmDialWS", kLineJumble, PrintLineJumbleSheet, {}, ":/worksheets/dialogue/samples/linejumble.png", CheckDialogueSheet},
+    {"frmDialWS", kHalfLines, PrintHalfLinesSheet, {}, ":/worksheets/dialogue/samples/halflines.png", CheckDialogueSheet},
+    {"frmDialWS", kWordJumble, PrintWordJumbleSheet, {}, ":/worksheets/dialogue/samples/wordjumble.png", CheckDialogueSheet},
+    {"frmDialWS", kGapDialogue0, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue0.png", CheckDialogueSheet},
+    {"frmDialWS", kGapDialogue0 + 1, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue1.png", CheckDialogueSheet},
+    {"frmDialWS", kGapDialogue0 + 2, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue2.png", CheckDialogueSheet},
+    {"frmDialWS", kGapDialogue0 + 3, PrintGapDialogueSheet, {}, ":/worksheets/dialogue/samples/gapdialogue3.png", CheckDialogueSheet},
 })
 
 } // namespace qv::sheets

@@ -17,9 +17,16 @@ namespace qv::sheets {
 // "The maximum number of words permitted per line is 20" titled "Too many words.";
 // type t is switched off on the form (only t: one Gap Dialogue level, not the others)
 // and Line Jumble is chosen.
+int RefuseOverlongDialogueLine(Form& form, SheetState& sheet, int t);
 int RefuseOverlongDialogueLine(SheetPrint& sp, int t);
 // A dialogue without a line to print: a message, nothing switched off.
+int RefuseDialogueWithoutLines(Form& form);
 int RefuseDialogueWithoutLines(SheetPrint& sp);
+
+// The check of every Dialogue sheet before any dialog: a dialogue without lines, and
+// for Half Lines, Word Jumble and Gap Dialogue a line they refuse (and Half Lines with
+// nothing to cut), refused as the sheets themselves would; true when it can print.
+bool CheckDialogueSheet(Form& form, SheetState& sheet);
 
 int PrintLineJumbleSheet(SheetPrint& sp);
 int PrintHalfLinesSheet(SheetPrint& sp);

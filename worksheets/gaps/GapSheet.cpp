@@ -236,19 +236,29 @@ QStringList WrapSheetText(const QString& text, double limit, const TextWidthOf& 
 
 QString GapSheetLabel(int k) { return u'(' + QChar(static_cast<char16_t>(64 + k)) + QStringLiteral(") "); }
 
+namespace {
+
+// The passage of the kind with the entries placed in it (nothing drawn).
+PlacedSheetGaps PlacedGapEntries(GapSheetKind kind, int fontCharset)
+{
+    PlacedSheetGaps placed{GapSheetPassage(kind), ChooseGapEntries(kind)};
+    if (kind != GapSheetKind::Comprehension && !placed.entries.empty())
+        placed = PlaceSheetGaps(placed.text, std::move(placed.entries), fontCharset);
+    return placed;
+}
+
+} // namespace
+
+bool GapSheetHasEntries(GapSheetKind kind, int fontCharset) { return !PlacedGapEntries(kind, fontCharset).entries.empty(); }
+
 std::optional<GapSheetContent> MakeGapSheet(GapSheetKind kind, int fontCharset)
 {
     GapSheetContent sheet;
     sheet.kind = kind;
-    sheet.entries = ChooseGapEntries(kind);
-    QString passage = GapSheetPassage(kind);
-    if (kind != GapSheetKind::Comprehension && !sheet.entries.empty()) {
-        PlacedSheetGaps placed = PlaceSheetGaps(passage, std::move(sheet.entries), fontCharset);
-        passage = placed.text;
-        sheet.entries = std::move(placed.entries);
-    }
+    PlacedSheetGaps placed = PlacedGapEntries(kind, fontCharset);
+    sheet.entries = std::move(placed.entries);
     if (sheet.entries.empty()) return std::nullopt;
-    sheet.words = GapPrintWords(passage);
+    sheet.words = GapPrintWords(placed.text);
     if (kind == GapSheetKind::Multi || kind == GapSheetKind::Comprehension) {
         for (const GapEntry& e : sheet.entries) {
             const std::vector<int> order = activity::ShuffleOrder(static_cast<int>(e.texts.size()));

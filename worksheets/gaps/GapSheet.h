@@ -117,6 +117,8 @@ struct GapSheetContent {
 // The sheet of the kind over the shared data, its orders drawn through the program's
 // random source; none when no entry is left to print.
 std::optional<GapSheetContent> MakeGapSheet(GapSheetKind kind, int fontCharset);
+// Whether the sheet of the kind has an entry to print (nothing drawn).
+bool GapSheetHasEntries(GapSheetKind kind, int fontCharset);
 
 // The Prompt Gaps layout at a size: one gap to a block (true) or two to a row.
 bool LongPromptLayout(const GapList& entries, const GapSheetRoom& room, const TextWidthOf& width);

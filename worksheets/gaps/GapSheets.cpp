@@ -88,6 +88,14 @@ int PrintGapSheet(SheetPrint& sp, GapSheetKind kind)
     return 0;
 }
 
+// The check before any dialog: a sheet with no entry to place ends at once, without a
+// message, as its print would.
+template <GapSheetKind kind>
+bool CheckGapSheet(Form&, SheetState&)
+{
+    return GapSheetHasEntries(kind, ExerciseCharset());
+}
+
 } // namespace
 
 int PrintMultiGapsSheet(SheetPrint& sp) { return PrintGapSheet(sp, GapSheetKind::Multi); }
@@ -97,11 +105,16 @@ int PrintLongGapsSheet(SheetPrint& sp) { return PrintGapSheet(sp, GapSheetKind::
 int PrintComprehensionSheet(SheetPrint& sp) { return PrintGapSheet(sp, GapSheetKind::Comprehension); }
 
 QV_SHEET_PRINTERS({
-    {"frmMagWS", kMultiGapsSheet, PrintMultiGapsSheet, {}, ":/worksheets/gaps/samples/multigaps.png"},
-    {"frmMagWS", kWriteGapsSheet, PrintWriteGapsSheet, {}, ":/worksheets/gaps/samples/writegaps.png"},
-    {"frmMagWS", kPromptGapsSheet, PrintPromptGapsSheet, {}, ":/worksheets/gaps/samples/promptgaps.png"},
-    {"frmMagWS", kLongGapsSheet, PrintLongGapsSheet, {}, ":/worksheets/gaps/samples/longgaps.png"},
-    {"frmMagWS", kComprehensionSheet, PrintComprehensionSheet, {}, ":/worksheets/gaps/samples/comprehension.png"},
+    {"frmMagWS", kMultiGapsSheet, PrintMultiGapsSheet, {}, ":/worksheets/gaps/samples/multigaps.png",
+     CheckGapSheet<GapSheetKind::Multi>},
+    {"frmMagWS", kWriteGapsSheet, PrintWriteGapsSheet, {}, ":/worksheets/gaps/samples/writegaps.png",
+     CheckGapSheet<GapSheetKind::Write>},
+    {"frmMagWS", kPromptGapsSheet, PrintPromptGapsSheet, {}, ":/worksheets/gaps/samples/promptgaps.png",
+     CheckGapSheet<GapSheetKind::Prompt>},
+    {"frmMagWS", kLongGapsSheet, PrintLongGapsSheet, {}, ":/worksheets/gaps/samples/longgaps.png",
+     CheckGapSheet<GapSheetKind::Long>},
+    {"frmMagWS", kComprehensionSheet, PrintComprehensionSheet, {}, ":/worksheets/gaps/samples/comprehension.png",
+     CheckGapSheet<GapSheetKind::Comprehension>},
 })
 
 } // namespace qv::sheets

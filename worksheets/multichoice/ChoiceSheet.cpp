@@ -177,15 +177,30 @@ double ChoicePitch(const ChoicePlan& plan, int page, double usableHeight)
     return usableHeight / count;
 }
 
+namespace {
+
+int RefuseQuizWithoutQuestions(Form& form)
+{
+    MsgBox2(&form, UI(971), kProductTitleWord, QStringLiteral("Okay"));
+    return -1;
+}
+
+// The check before any dialog: a quiz without questions has nothing to print.
+bool CheckMultiChoiceSheet(Form& form, SheetState&)
+{
+    if (!quiz::CurrentChoiceExercise().questions.empty()) return true;
+    RefuseQuizWithoutQuestions(form);
+    return false;
+}
+
+} // namespace
+
 int PrintMultiChoiceSheet(SheetPrint& sp)
 {
     PagePrinter& p = sp.p;
     ProgramState& st = state();
     const quiz::ChoiceExercise exercise = quiz::CurrentChoiceExercise();
-    if (exercise.questions.empty()) {
-        MsgBox2(&sp.form, UI(971), kProductTitleWord, QStringLiteral("Okay"));
-        return -1;
-    }
+    if (exercise.questions.empty()) return RefuseQuizWithoutQuestions(sp.form);
     Randomize();
     const std::vector<ChoiceSheetQuestion> questions = DealChoiceSheet(exercise);
     quiz::WriteDefaultFeedback(AT(187), AT(188));
@@ -237,7 +252,7 @@ int PrintMultiChoiceSheet(SheetPrint& sp)
 }
 
 QV_SHEET_PRINTERS({
-    {"frmMChWS", 0, PrintMultiChoiceSheet, {}, ":/worksheets/multichoice/samples/multichoice.png"},
+    {"frmMChWS", 0, PrintMultiChoiceSheet, {}, ":/worksheets/multichoice/samples/multichoice.png", CheckMultiChoiceSheet},
 })
 
 } // namespace qv::sheets

@@ -8,6 +8,7 @@
 #include "core/state/ProgramState.h"
 #include "core/windows/print/PrintSetup.h"
 #include "mixgap/tiles/TilePuzzle.h"
+#include "platform/OnDemand.h"
 #include "platform/PagePrinter.h"
 #include "quizzes/kit/QuestionKit.h"
 #include "worksheets/frame/BoxGrid.h"
@@ -86,11 +87,49 @@ namespace {
 
 const QString kChoiceLabels[3] = {QStringLiteral("a) "), QStringLiteral("b) "), QStringLiteral("c) ")};
 
-int RefuseOneInThree(SheetPrint& sp)
+int RefuseOneInThree(Form& form)
 {
-    MsgBox2(&sp.form, UI(68), kProductTitleWord, QStringLiteral("Okay"));
-    SwitchSheetTypeOff(sp.form, kOneInThreeSheet, kTile3x3Sheet);
+    MsgBox2(&form, UI(68), kProductTitleWord, QStringLiteral("Okay"));
+    SwitchSheetTypeOff(form, kOneInThreeSheet, kTile3x3Sheet);
     return -1;
+}
+
+int RefuseOneInThree(SheetPrint& sp) { return RefuseOneInThree(sp.form); }
+
+// The passage cut into the sheet's segments on the printer, its page frame printed.
+OneInThreeCut CutOnPrinter(PagePrinter& p)
+{
+    const ProgramState& st = state();
+    const double s = st.PrintScale;
+    return CutForOneInThree(PassageWords(),
+                            {12 * s, kSmallestPrintSize, st.PrintAreaWidth - 1500 * s, 5000 * s, 1000 * s, 200 * s},
+                            WidthOn(p));
+}
+
+// The check before any dialog: the cut is made as the print will make it, measured on
+// the printer the print goes to (the PDF printer when the desktop lists none) in a
+// document that never reaches it; too few different segments refuse the sheet.
+bool CheckOneInThreeSheet(Form& form, SheetState& sheet)
+{
+    platform::Printer* target = &platform::printer();
+    std::unique_ptr<platform::OnDemandPrinter> pdf;
+    if (target->printerNames().isEmpty()) {
+        pdf = platform::OnDemandPrinter::pdfFile(QString());
+        target = pdf.get();
+    }
+    bool refused = false;
+    try {
+        PagePrinter p(*target, platform::CurrentPrinterName(*target), QString());
+        SetPrintScale(p);
+        SheetPrint sp{form, sheet, p};
+        StartSheet(sp, 1, QString());
+        refused = quiz::DistinctCount(CutOnPrinter(p).segments) < 3;
+        p.KillDoc();
+    } catch (const platform::PrintFailure&) {
+        return true;   // a printer that cannot measure fails the print itself, as it says
+    }
+    if (refused) RefuseOneInThree(form);
+    return !refused;
 }
 
 } // namespace
@@ -101,8 +140,7 @@ int PrintOneInThreeSheet(SheetPrint& sp)
     PagePrinter& p = sp.p;
     const double s = StartSheet(sp, 1, QString());
 
-    const OneInThreeCut cut = CutForOneInThree(
-        PassageWords(), {12 * s, kSmallestPrintSize, st.PrintAreaWidth - 1500 * s, 5000 * s, 1000 * s, 200 * s}, WidthOn(p));
+    const OneInThreeCut cut = CutOnPrinter(p);
     const std::vector<QString>& segments = cut.segments;
     const int n = static_cast<int>(segments.size());
     double size = cut.size;
@@ -267,7 +305,8 @@ QV_SHEET_PRINTERS({
     {"frmMagWS", kTile4x4Sheet, PrintTileSheet, {}, ":/worksheets/passage/samples/tile4x4.png"},
     {"frmMagWS", kTile5x5Sheet, PrintTileSheet, {}, ":/worksheets/passage/samples/tile5x5.png"},
     {"frmMagWS", kGapFillSheet, PrintGapFillSheet, {}, ":/worksheets/passage/samples/gapfill.png"},
-    {"frmMagWS", kOneInThreeSheet, PrintOneInThreeSheet, {}, ":/worksheets/passage/samples/oneinthree.png"},
+    {"frmMagWS", kOneInThreeSheet, PrintOneInThreeSheet, {}, ":/worksheets/passage/samples/oneinthree.png",
+     CheckOneInThreeSheet},
 })
 
 } // namespace qv::sheets

@@ -316,15 +316,29 @@ SheetPrinter On(int (*print)(SheetPrint&, const WritingMember&), const WritingMe
     return [print, member](SheetPrint& sp) { return print(sp, member()); };
 }
 
+// The check of the Dialogue member's Anagrams before any dialog: a line of more than 20
+// tokens refuses it as the sheet would.
+bool CheckDialogueAnagramSheet(Form& form, SheetState& sheet)
+{
+    if (!CheckDialogueSheet(form, sheet)) return false;
+    for (const dialogue::Turn& t : DialogueText())
+        if (!AnagramTokens(t.text)) {
+            RefuseOverlongDialogueLine(form, sheet, kDialogueAnagramSheet);
+            return false;
+        }
+    return true;
+}
+
 } // namespace
 
 QV_SHEET_PRINTERS({
     {"frmMagWS", kPassageSpaceSheet, On(PrintSpaceSheet, PassageWritingMember), {}, ":/worksheets/writing/samples/space-passage.png"},
     {"frmMagWS", kPassageAnagramSheet, On(PrintAnagramSheet, PassageWritingMember), {}, ":/worksheets/writing/samples/anagrams-passage.png"},
     {"frmMagWS", kPassageFindItSheet, On(PrintFindItSheet, PassageWritingMember), {}, ":/worksheets/writing/samples/findit-passage.png"},
-    {"frmDialWS", kDialogueSpaceSheet, On(PrintSpaceSheet, DialogueWritingMember), {}, ":/worksheets/writing/samples/space-dialogue.png"},
-    {"frmDialWS", kDialogueAnagramSheet, On(PrintAnagramSheet, DialogueWritingMember), {}, ":/worksheets/writing/samples/anagrams-dialogue.png"},
-    {"frmDialWS", kDialogueFindItSheet, On(PrintFindItSheet, DialogueWritingMember), {}, ":/worksheets/writing/samples/findit-dialogue.png"},
+    {"frmDialWS", kDialogueSpaceSheet, On(PrintSpaceSheet, DialogueWritingMember), {}, ":/worksheets/writing/samples/space-dialogue.png", CheckDialogueSheet},
+    {"frmDialWS", kDialogueAnagramSheet, On(PrintAnagramSheet, DialogueWritingMember), {}, ":/worksheets/writing/samples/anagrams-dialogue.png",
+     CheckDialogueAnagramSheet},
+    {"frmDialWS", kDialogueFindItSheet, On(PrintFindItSheet, DialogueWritingMember), {}, ":/worksheets/writing/samples/findit-dialogue.png", CheckDialogueSheet},
 })
 
 } // namespace qv::sheets
