@@ -180,7 +180,11 @@ TEST_F(JumbledWordsSheet, TwentyWordsPrintTwentyOneSwitchTheTypeOffAndChooseMatc
     printer->jobs.clear();
     state().LeftItems(2) = Words(19);   // 21 words
     auto& g = OpenForm<frmTextWS>();
-    printType(g, 3);
+    // Refused from the pairs alone, before the print dialog asks for copies.
+    ClickThrough(g, g.Option1Label(3));
+    qvtest::ExpectNoPrintDialog();
+    Click(g.Command1);
+    pump();
     EXPECT_TRUE(printer->jobs.empty()) << "nothing printed";
     ASSERT_FALSE(messages->shown.empty());
     EXPECT_EQ(messages->last().prompt, QStringLiteral("The maximum number of words per line is 20."));

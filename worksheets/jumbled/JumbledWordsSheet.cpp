@@ -36,16 +36,43 @@ std::optional<QStringList> MixJumbledSentences(const QStringList& sentences, int
     return mixed;
 }
 
-int PrintJumbledWordsSheet(SheetPrint& sp)
+namespace {
+
+// The drawn pairs as the lines the sheet mixes.
+QStringList SheetSentences(const SheetState& sheet)
 {
-    const SheetState& sheet = sp.sheet;
     QStringList sentences;
     for (int i = 0; i < sheet.SheetItemCount; ++i)
         sentences << dialogue::PairRowText(sheet.SheetLeftItems.value(i), sheet.SheetRightItems.value(i), false);
-    const std::optional<QStringList> mixed = MixJumbledSentences(sentences);
+    return sentences;
+}
+
+// A line of more than 20 words: the teacher is told, and the type is off from then on.
+void RefuseJumbledWords(Form& form)
+{
+    MsgBox2(&form, UI(551), UI(69), QStringLiteral("Okay"));
+    SwitchSheetTypeOff(form, kJumbledWordsType, kMatchingType);
+}
+
+// Decided by the drawn pairs alone, before the teacher is asked anything.
+bool CheckJumbledWordsSheet(Form& form, SheetState& sheet)
+{
+    for (const QString& sentence : SheetSentences(sheet)) {
+        if (dialogue::CountRowWords(sentence) > dialogue::kMaxRowWords) {
+            RefuseJumbledWords(form);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int PrintJumbledWordsSheet(SheetPrint& sp)
+{
+    const std::optional<QStringList> mixed = MixJumbledSentences(SheetSentences(sp.sheet));
     if (!mixed) {
-        MsgBox2(&sp.form, UI(551), UI(69), QStringLiteral("Okay"));
-        SwitchSheetTypeOff(sp.form, kJumbledWordsType, kMatchingType);
+        RefuseJumbledWords(sp.form);
         return -1;
     }
 
@@ -63,7 +90,8 @@ int PrintJumbledWordsSheet(SheetPrint& sp)
 }
 
 QV_SHEET_PRINTERS({
-    {"frmTextWS", kJumbledWordsType, PrintJumbledWordsSheet, {}, ":/worksheets/jumbled/samples/jumbled.png"},
+    {"frmTextWS", kJumbledWordsType, PrintJumbledWordsSheet, {}, ":/worksheets/jumbled/samples/jumbled.png",
+     CheckJumbledWordsSheet},
 })
 
 } // namespace qv::sheets
