@@ -382,6 +382,44 @@ TEST_F(CardSheets, EmptyOutlinesBeyondTheLastDomino)
     EXPECT_FALSE(printer->texts(1).join(u'|').contains(QStringLiteral("Page ")));
 }
 
+// A package's item can hold line breaks: on a card or a domino they count as spaces, so
+// the text stays inside its own cell and the sheet keeps the pages it planned (printed as
+// they stood, the lines ran down the page from its left edge and onto pages of their own).
+TEST_F(CardSheets, LineBreaksInAnItemStayInsideItsCard)
+{
+    QString many;
+    for (int i = 0; i < 40; ++i) many += QStringLiteral("w%1\r\n").arg(i);
+    const std::vector<std::pair<QString, QString>> broken = {
+        {QStringLiteral("el\r\ngato"), QStringLiteral("el gato")},
+        {QStringLiteral("la\rcasa"), QStringLiteral("la casa")},
+        {QStringLiteral("\nel perro\n"), QStringLiteral("el perro")},
+        {many, many.simplified()},
+    };
+    for (const int type : {2, 6}) {
+        SCOPED_TRACE(type == 2 ? "Pelmanism" : "Dominoes");
+        pairs(4);
+        for (size_t i = 0; i < broken.size(); ++i) state().RightItems(int(i)) = broken[i].first;
+        sheet = SheetState();
+        printer->jobs.clear();
+        ASSERT_EQ(print("frmTextWS", type, [](frmPrintBoxes& d) { Click(d.Command1); }), WorksheetEnd::Printed);
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        ASSERT_EQ(printer->jobs[0].pages.size(), 1u) << "the one page the layout planned";
+        const QRectF a = Area();
+        QString cards;
+        for (const PrintedText& t : printer->page(0).texts) {
+            EXPECT_FALSE(t.text.contains(u'\r') || t.text.contains(u'\n')) << t.text.toStdString();
+            if (t.y <= a.top() || t.y >= a.bottom()) continue;
+            measure->setFontSize(t.font.size);
+            EXPECT_GT(t.x, a.left()) << t.text.toStdString();
+            EXPECT_LT(t.x + measure->TextWidth(t.text), a.right()) << t.text.toStdString();
+            cards += t.text + u' ';
+        }
+        const QString read = cards.simplified();
+        for (const auto& item : broken) EXPECT_TRUE(read.contains(item.second)) << item.second.toStdString();
+        Host().unload(*form);
+    }
+}
+
 TEST_F(CardSheets, NaturePicturesComeFirstAndCloseTheDominoes)
 {
     open(OpenPictureMatchFile, "Nature.PVP");

@@ -114,9 +114,21 @@ void PrintBoxOutline(PagePrinter& p, const BoxGrid& g)
     }
 }
 
-void PrintCentredText(PagePrinter& p, const QString& text, const QRectF& within, const QSizeF& fit, double startSize)
+// A line break in an item's text (a package can hold one) counts as a space: printed as
+// it stands, every line after the first would start at the page's left edge and run on
+// down the page and over the next ones, out of the item's cell.
+static QString OnOneLine(QString text)
 {
-    if (text.isEmpty()) return;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+void PrintCentredText(PagePrinter& p, const QString& item, const QRectF& within, const QSizeF& fit, double startSize)
+{
+    if (item.isEmpty()) return;
+    const QString text = OnOneLine(item);
     ProgramState& st = state();
     p.setFontSize(startSize);
     QStringList lines{text};

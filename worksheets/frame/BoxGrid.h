@@ -26,7 +26,8 @@
 // slot's width and height, less fitLess) is fitted with FitPrinterText into that box,
 // and its lines are centred one under the other as a block. A picture is painted
 // stretched to a square of the fitting box's smaller side; a file that cannot be read
-// paints the placeholder. An empty item leaves its slot empty.
+// paints the placeholder. An empty item leaves its slot empty. A line break in a text
+// counts as a space: the text stays in its slot.
 //
 // Outlines, drawn for every cell whether an item falls in it or not:
 //   Rules   the lines between rows and between columns across the whole area (with
