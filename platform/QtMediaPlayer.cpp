@@ -25,6 +25,8 @@ qint64 NowMs()
         .count();
 }
 bool KnownLength(qint64 length) { return length > 0 && length < 24LL * 3600 * 1000; }
+// Sound threads started and not yet ended, those left behind too.
+std::atomic<int> g_runningThreads{0};
 } // namespace
 
 // What the window thread and one sound thread share. The window side reads it without
@@ -272,8 +274,10 @@ void QtMediaPlayer::ensureLine()
     QObject::connect(line.thread, &QThread::finished, worker, [worker] {
         worker->close();
         delete worker;
+        --g_runningThreads;
     }, Qt::DirectConnection);
     QObject::connect(line.thread, &QThread::finished, line.thread, &QObject::deleteLater);
+    ++g_runningThreads;
     line.thread->start();
     m_sent = 0;
     m_pending.clear();
@@ -565,5 +569,7 @@ void QtMediaPlayer::finish(quint64 generation)
 } // namespace qv::platform
 
 extern "C" qv::platform::MediaPlayer* qv_make_media_player() { return new qv::platform::QtMediaPlayer(); }
+
+extern "C" int qv_running_sound_threads() { return qv::platform::g_runningThreads.load(); }
 
 #include "QtMediaPlayer.moc"

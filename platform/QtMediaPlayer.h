@@ -110,3 +110,6 @@ private:
 
 // The sound module's entry point: a new player (see OnDemand.h).
 extern "C" qv::platform::MediaPlayer* qv_make_media_player();
+// The sound threads running in this program, those left behind in a stuck request too:
+// a program that tears the sound library down as it ends waits for them first.
+extern "C" int qv_running_sound_threads();

@@ -3,14 +3,18 @@
 // and a microphone that hears it. Tests that need it skip when it is not there.
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QAudioSink>
 #include <QAudioSource>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 #include <cmath>
+#include <cstdio>
+#include <dlfcn.h>
 #include <functional>
 
 namespace qvtest {
@@ -90,16 +94,39 @@ inline bool WarmTestAudio()
     return WaitFor([] { return drain->heard; }, 6000);
 }
 
-// Closes the warm listener's stream while the application and the sound server's
-// connection are still whole; the test program calls it before it ends.
-inline void QuietTestAudio()
+// The player's sound threads still running, those a test left behind in a stuck request
+// too (each ends once its request returns, closing its player); none while the sound
+// module is not loaded into the program.
+inline int RunningSoundThreads()
 {
-    if (QAudioSource* listener = WarmListener()) {
-        listener->stop();
-        delete listener;
-        WarmListener() = nullptr;
-        QCoreApplication::processEvents();
-    }
+    using Count = int (*)();
+    const auto count = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "qv_running_sound_threads"));
+    return count ? count() : 0;
+}
+
+// Stops the warm listener before the test program ends. With `whole` the program then
+// goes the whole way (the sanitized run, for its leak check), and nothing of ours may
+// still talk to the sound server as the sound library tears its connection down: the
+// listener is retired as the recorder retires a stream (stopped, deleted a grace time
+// later: the server may still tell a stopped stream its last state), every stream the
+// recorder retired gets its grace, and every sound thread a test left behind closes its
+// player and ends. Bounded: after `ms` the program ends all the same.
+inline void QuietTestAudio(bool whole, int ms = 15000)
+{
+    QAudioSource* listener = WarmListener();
+    WarmListener() = nullptr;
+    if (listener) listener->stop();
+    if (!whole) return;
+    if (listener) QTimer::singleShot(3000, listener, [listener] { listener->deleteLater(); });
+    QObject* app = QCoreApplication::instance();
+    const bool settled = WaitFor([app] {
+        return app->findChildren<QAudioSource*>().isEmpty() && app->findChildren<QAudioSink*>().isEmpty() &&
+               RunningSoundThreads() == 0;
+    }, ms);
+    if (!settled)
+        std::fprintf(stderr, "note: still open as the program ends: %d sound inputs, %d sound outputs, %d sound threads\n",
+                     int(app->findChildren<QAudioSource*>().size()), int(app->findChildren<QAudioSink*>().size()),
+                     RunningSoundThreads());
 }
 
 } // namespace qvtest

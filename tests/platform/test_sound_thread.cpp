@@ -50,9 +50,11 @@ class SoundThreadTest : public qvtest::QvTest {
 protected:
     void TearDown() override
     {
-        // Threads left behind get out of the hook and close their players.
+        // Threads left behind get out of the hook, close their players and end: none
+        // outlives its test.
         for (const auto& b : blockers) b->letGo = true;
-        QTest::qWait(50);
+        EXPECT_TRUE(WaitFor([] { return qvtest::RunningSoundThreads() == 0; }, 25000))
+            << qvtest::RunningSoundThreads() << " sound threads outlived their test";
         QvTest::TearDown();
     }
     std::shared_ptr<Blocker> block(QtMediaPlayer& player, const char* request, int count)
@@ -104,6 +106,7 @@ TEST_F(SoundThread, AStuckStartEndsTheSoundOnceAndTheWindowNeverWaits)
     t.restart();
     player.reset();
     EXPECT_LT(t.elapsed(), 5000) << "the player waited on a stuck thread as it went";
+    EXPECT_EQ(qvtest::RunningSoundThreads(), 3) << "the three threads left behind still sit in their starts";
 }
 
 TEST_F(SoundThread, AProgramWithAStuckSoundThreadEndsAtOnceAndCleanly)

@@ -23,6 +23,9 @@
 #endif
 #endif
 
+// The leak check of a sanitized build, when it has one.
+extern "C" void __lsan_do_leak_check() __attribute__((weak));
+
 namespace {
 // The offscreen platform says, at every window shown, that it cannot raise windows.
 QtMessageHandler g_previous = nullptr;
@@ -105,36 +108,50 @@ int main(int argc, char** argv)
         qputenv("DISPLAY", qgetenv("QV_TEST_DISPLAY"));
     }
     g_previous = qInstallMessageHandler(quietHandler);
-    QApplication app(argc, argv);
-    // Window timers run only when a test fires them, however slowly the machine goes.
-    qv::VbTimer::setRunByClock(false);
-    ::testing::InitGoogleTest(&argc, argv);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        // Window timers run only when a test fires them, however slowly the machine goes.
+        qv::VbTimer::setRunByClock(false);
+        ::testing::InitGoogleTest(&argc, argv);
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr int kDefaultLimit = 960;   // the sanitized build runs several times slower
+        constexpr int kDefaultLimit = 960;   // the sanitized build runs several times slower
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    constexpr int kDefaultLimit = 960;
+        constexpr int kDefaultLimit = 960;
 #else
-    constexpr int kDefaultLimit = 240;
+        constexpr int kDefaultLimit = 240;
 #endif
 #else
-    constexpr int kDefaultLimit = 240;
+        constexpr int kDefaultLimit = 240;
 #endif
-    const int limit = qEnvironmentVariableIsSet("QV_TEST_LIMIT") ? qEnvironmentVariableIntValue("QV_TEST_LIMIT") : kDefaultLimit;
-    if (limit > 0)
-        ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog(limit));
-    const int result = RUN_ALL_TESTS();
-    // Sound streams close before the application does: a stream still open when the
-    // sound library's connection is torn down at exit can abort the program.
-    qv::platform::resetToDefaults();
-    qvtest::QuietTestAudio();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int limit = qEnvironmentVariableIsSet("QV_TEST_LIMIT") ? qEnvironmentVariableIntValue("QV_TEST_LIMIT") : kDefaultLimit;
+        if (limit > 0)
+            ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog(limit));
+        result = RUN_ALL_TESTS();
+        // Sound streams close before the application does: a stream still open when the
+        // sound library's connection is torn down at exit can abort the program.
+        qv::platform::resetToDefaults();
+#if defined(QV_SANITIZED)
+        qvtest::QuietTestAudio(true);
+#else
+        qvtest::QuietTestAudio(false);
+#endif
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 #if !defined(QV_SANITIZED)
-    // The results are in: the program ends here, without waiting for the sound and media
-    // libraries to tear down their threads and connections (a teardown that has aborted
-    // and could hang). A sanitized run goes the whole way, for its leak check.
-    std::fflush(nullptr);
-    std::_Exit(result);
+        // The results are in: the program ends here, without waiting for the sound and media
+        // libraries to tear down their threads and connections (a teardown that has aborted
+        // and could hang). A sanitized run first closes the application, for its checks.
+        std::fflush(nullptr);
+        std::_Exit(result);
 #endif
-    return result;
+    }
+    // The sanitized run: the application is gone, and with it every window and object of
+    // ours. The leaks are looked for now, and then the program ends without the libraries'
+    // own teardown at exit, in which the sound server's client library has aborted (an
+    // assertion on its main loop's events) while its threads still ran as the media
+    // libraries unloaded.
+    std::fflush(nullptr);
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
+    std::_Exit(result);
 }

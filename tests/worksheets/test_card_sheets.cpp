@@ -416,7 +416,7 @@ TEST_F(CardSheets, LineBreaksInAnItemStayInsideItsCard)
         }
         const QString read = cards.simplified();
         for (const auto& item : broken) EXPECT_TRUE(read.contains(item.second)) << item.second.toStdString();
-        Host().unload(*form);
+        EXPECT_FALSE(formOpen("frmTextWS")) << "printed: the form has closed";
     }
 }
 
