@@ -148,6 +148,74 @@ TEST(WritingSheetText, AQuestionIsCutCharacterByCharacter)
     }
 }
 
+// The cut as the rule reads, one measure a character: the cut made by halving must come
+// out the same with the printer's own widths (kerning, accents, wide and narrow letters).
+QuestionLines CutOneByOne(const QString& question, double limit, const TextWidthOf& width)
+{
+    QuestionLines out;
+    QString line;
+    for (QChar c : question) {
+        if (width(line + c) < limit) {
+            line += c;
+            continue;
+        }
+        ++out.ends;
+        if (c == u' ') {
+            out.lines << line + c;
+            line.clear();
+        } else if (const qsizetype k = line.lastIndexOf(u' '); k >= 0) {
+            out.lines << line.left(k + 1);
+            line = line.mid(k + 1) + c;
+        } else {
+            out.lines << line;
+            line = QString(c);
+        }
+    }
+    if (!line.isEmpty()) out.lines << line;
+    return out;
+}
+
+TEST(WritingSheetText, AQuestionCutByHalvingIsCutAsCharacterByCharacterWithFewMeasures)
+{
+    qvtest::RecordingPrinter printer;
+    platform::PagePrinter p(printer, printer.defaultName, QString());
+    const QStringList questions = {
+        QStringLiteral("AVAVAV To Ty Yo WA LT. Tr. AWAY VAWTY, Fly!"),
+        QString::fromUtf8("¿Qué desayunas los domingos cuando no tienes prisa por la mañana?"),
+        QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiii WWWWWWWWWWWWWWWWWW iiii WWWW"),
+        QStringLiteral("Supercalifragilisticexpialidocious-and-then-some-more-without-any-space"),
+        QStringLiteral("two  spaces   and    more     between the   words  "),
+        QString::fromUtf8("Czy pszczoła łąka żółć źdźbło? Dzień dobry, poproszę kilogram jabłek."),
+        QStringLiteral("a"),
+        QString(),
+    };
+    for (const double size : {9.0, 12.0, 16.0}) {
+        p.setFontSize(size);
+        for (const double limit : {400.0, 1500.0, 3000.0, 9000.0})
+            for (const QString& q : questions) {
+                SCOPED_TRACE(QStringLiteral("%1 pt, limit %2: %3").arg(size).arg(limit).arg(q).toStdString());
+                const QuestionLines expected = CutOneByOne(q, limit, Measure(p));
+                const QuestionLines cut = CutQuestion(q, limit, Measure(p));
+                EXPECT_EQ(cut.lines, expected.lines);
+                EXPECT_EQ(cut.ends, expected.ends);
+            }
+    }
+    // A question of 300 characters on lines of some 80: a measure a character before (300),
+    // a few a line now.
+    QString longQuestion;
+    for (int i = 0; longQuestion.size() < 300; ++i) longQuestion += QStringLiteral("palabra%1 ").arg(i);
+    longQuestion.truncate(300);
+    p.setFontSize(9);
+    int measures = 0;
+    const QuestionLines cut = CutQuestion(longQuestion, 9000, [&](const QString& t) {
+        ++measures;
+        return p.TextWidth(t);
+    });
+    EXPECT_EQ(cut.lines, CutOneByOne(longQuestion, 9000, Measure(p)).lines);
+    EXPECT_GE(cut.lines.size(), 3);
+    EXPECT_LE(measures, 12 * cut.lines.size()) << measures << " measures for " << cut.lines.size() << " lines";
+}
+
 TEST(WritingSheetText, TheTextInLineSlots)
 {
     const auto texts = [](const std::vector<TextSlot>& cells) {

@@ -53,13 +53,26 @@ QStringList FindItQuestions(const QStringList& prompts, bool keepOrder)
 
 QuestionLines CutQuestion(const QString& question, double limit, const TextWidthOf& width)
 {
+    // Character by character, a line takes the next character while it measures less than
+    // the limit with it. A line only grows wider as it takes characters, so the run it
+    // takes is found by halving (a few measures a line, not one a character): the longest
+    // run after which the line still measures less than the limit.
     QuestionLines out;
     QString line;
-    for (QChar c : question) {
-        if (width(line + c) < limit) {
-            line += c;
-            continue;
+    const qsizetype n = question.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype fits = 0, fails = n - i + 1;   // run lengths known to fit, and not to
+        if (width(line + question.mid(i)) < limit) fits = n - i;
+        while (fails - fits > 1) {
+            const qsizetype mid = fits + (fails - fits) / 2;
+            if (width(line + question.mid(i, mid)) < limit) fits = mid;
+            else fails = mid;
         }
+        line += question.mid(i, fits);
+        i += fits;
+        if (i == n) break;
+        const QChar c = question[i++];
         ++out.ends;
         if (c == u' ') {
             out.lines << line + c;
