@@ -384,15 +384,18 @@ bool VbControl::dispatchKey(QKeyEvent* e, bool down)
 {
     if (m_form && m_form->previewKey(e, down))
         return true;
-    int code = VbKeyCode(e->key());
+    const int given = VbKeyCode(e->key());
+    int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;
+    // Only a handler that sets the code to 0 takes the key: a key with no code of its
+    // own (a letter such as ł or č) goes on to the box like any other.
     if (down && KeyDown) {
         Guarded(m_form, [&] { KeyDown(code, shift); });
-        if (code == 0) swallowed = true;
+        if (given != 0 && code == 0) swallowed = true;
     } else if (!down && KeyUp) {
         Guarded(m_form, [&] { KeyUp(code, shift); });
-        if (code == 0) swallowed = true;
+        if (given != 0 && code == 0) swallowed = true;
     }
     if (down && !swallowed && KeyPress && !e->text().isEmpty()) {
         int ascii = e->text().at(0).unicode();

@@ -20,6 +20,8 @@ QString ControlKindName(ControlKind k);
 // Mouse buttons and shift state as handlers receive them.
 enum MouseButtonCode { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftCode { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+// The key code handlers receive: 0 for a key that has none (a letter beyond the
+// Western ones, ł or č, say), which handlers pass by.
 int VbKeyCode(int qtKey);
 int VbShift(Qt::KeyboardModifiers m);
 int VbButton(Qt::MouseButton b);

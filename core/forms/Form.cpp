@@ -264,14 +264,17 @@ bool Form::previewKey(QKeyEvent* e, bool down)
 {
     if (!m_keyPreview)
         return false;
-    int code = VbKeyCode(e->key());
+    const int given = VbKeyCode(e->key());
+    int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;
     Guarded(this, [&] {
         if (down) Form_KeyDown(code, shift);
         else Form_KeyUp(code, shift);
     });
-    if (code == 0) swallowed = true;
+    // Only the window's own setting of the code to 0 takes the key (a letter with no
+    // key code, such as ł, comes with 0 and still reaches the control).
+    if (given != 0 && code == 0) swallowed = true;
     if (down && !swallowed && !e->text().isEmpty() && !isUnloaded()) {
         int ascii = e->text().at(0).unicode();
         Guarded(this, [&] { Form_KeyPress(ascii); });
