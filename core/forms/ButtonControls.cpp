@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace qv {
 
@@ -21,6 +24,46 @@ void VbCommandButton::setCaption(const QString& c)
 {
     m_caption = c;
     setText(c);
+}
+
+QFont VbCommandButton::shownFont() const
+{
+    const QFont own = font();
+    if (!icon().isNull() || m_caption.isEmpty()) return own;
+    const QString key = m_caption + QChar(0) + QString::number(width()) + QChar(0) + own.key();
+    if (key == m_fitKey) return m_fitFont;
+    QString shown = m_caption;
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // The room inside the button's frame, a little kept free on each side.
+    const int room = width() - 6;
+    // Smaller by a pixel at a time, to 9 pixels (about 7 points) at least.
+    constexpr int kFloorPixels = 9;
+    QFont f = own;
+    auto widest = [&shown](const QFont& font) {
+        const QFontMetrics fm(font);
+        int w = 0;
+        for (const QString& line : shown.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    while (f.pixelSize() > kFloorPixels && widest(f) > room) f.setPixelSize(f.pixelSize() - 1);
+    m_fitKey = key;
+    m_fitFont = f;
+    return f;
+}
+
+void VbCommandButton::paintEvent(QPaintEvent* e)
+{
+    const QFont shown = shownFont();
+    if (shown.pixelSize() == font().pixelSize()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.setFont(shown);
+    option.fontMetrics = QFontMetrics(shown);
+    p.drawControl(QStyle::CE_PushButton, option);
 }
 
 void VbCommandButton::setPicture(const QString& path)

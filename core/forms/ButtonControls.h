@@ -24,7 +24,12 @@ public:
     void setBackColor(const QColor& c) override;
     void copyFrom(const VbControl& other) override;
     void setFocusNow() { setFocus(); }
+    // The font its caption is drawn in: its own, or where the caption would not fit
+    // across the button (a longer word of another language), as much smaller as it
+    // takes, down to a readable floor.
+    QFont shownFont() const;
 protected:
+    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -32,6 +37,9 @@ protected:
 private:
     QString m_caption;
     bool m_default = false, m_cancel = false;
+    // The last fit: for this caption, width and font, this font.
+    mutable QString m_fitKey;
+    mutable QFont m_fitFont;
 };
 
 // Option button

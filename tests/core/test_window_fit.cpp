@@ -15,6 +15,7 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/PassageSections.h"
 #include "support/ProgramStart.h"
+#include "support/TeacherFiles.h"
 #include "support/WindowFit.h"
 #include "test_course_support.h"
 #include <QSet>
@@ -147,12 +148,13 @@ protected:
         }
     }
 
-    void OpenExample(const char* file)
+    void OpenExample(const char* file) { OpenFile(qvtest::ExampleFile(file), QString::fromLatin1(file)); }
+
+    void OpenFile(const QString& path, const QString& name)
     {
         Host().resetForTests();
-        Start(qvtest::ExampleFile(file));
+        Start(path);
         pump();
-        const QString name = QString::fromLatin1(file);
         for (Form* f : Host().forms())
             if (f->isLoaded() && f->Visible()) Look(*f, name);
         StartEveryTile(name);
@@ -173,13 +175,14 @@ protected:
         else if (auto* dialogue = dynamic_cast<frmDialFront2*>(ShownPage())) StartEveryTile(*dialogue, name);
     }
 
-    // The course page: a course edition with one unit of the example's package.
-    void OpenCourse()
+    // The course page: a course edition with one unit of a package (the example's).
+    void OpenCourse(const QString& package = qvtest::ExampleFile("food.pvl3"), const QString& how = QStringLiteral("a course of one unit"))
     {
         Host().resetForTests();
         const QString folder = tempPath(QStringLiteral("course"));
+        QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        QFile::copy(qvtest::ExampleFile("food.pvl3"), QDir(folder).filePath(QStringLiteral("food.pvl3")));
+        QFile::copy(package, QDir(folder).filePath(QStringLiteral("food.pvl3")));
         SetCourseFolderForTests(folder);
         ReadCourseContentList(coursetest::ContentList(
             QStringLiteral("Spanish"), {{QStringLiteral("Unit 1"), coursetest::Exercises(3)}}));
@@ -188,9 +191,28 @@ protected:
         Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmSpecialFront")); });
         pump();
         if (Form* page = Host().find(QStringLiteral("frmSpecialFront")); page && page->Visible())
-            Look(*page, QStringLiteral("a course of one unit"));
+            Look(*page, how);
         state().CourseBuild = false;
         SetCourseFolderForTests(std::nullopt);
+    }
+
+    // Every window not seen yet, opened by name over the data of a file; those that
+    // would not open.
+    QStringList OpenTheRestByName(const QString& file, const QString& how)
+    {
+        QStringList unopened;
+        for (const QString& name : Host().factoryNames()) {
+            if (seen.count(name)) continue;
+            Host().resetForTests();
+            Start(file);
+            pump();
+            Form* window = nullptr;
+            Guarded(nullptr, [&] { window = &Host().showByName(name); });
+            pump();
+            if (window && Host().find(name) == window && window->Visible()) Look(*window, how);
+            else unopened << name;
+        }
+        return unopened;
     }
 
     static Form* ShownPage()
@@ -220,19 +242,27 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWholeAndItsControlsInside)
     OpenCourse();
 
     // Windows no page reached: by name, over the first example's data.
-    QStringList unopened;
-    for (const QString& name : Host().factoryNames()) {
-        if (seen.count(name)) continue;
-        Host().resetForTests();
-        Start(qvtest::ExampleFile(kExamples[0]));
-        pump();
-        Form* window = nullptr;
-        Guarded(nullptr, [&] { window = &Host().showByName(name); });
-        pump();
-        if (window && Host().find(name) == window && window->Visible()) Look(*window, QStringLiteral("by name"));
-        else unopened << name;
-    }
+    const QStringList unopened = OpenTheRestByName(qvtest::ExampleFile(kExamples[0]), QStringLiteral("by name"));
 
+    EXPECT_TRUE(report.isEmpty()) << report.size() << " faults:\n" << report.join(u'\n').toStdString();
+    EXPECT_TRUE(unopened.isEmpty()) << "not opened: " << unopened.join(u' ').toStdString();
+}
+
+// The same look over a teacher's own files in each of the six activity languages: long
+// words in banks, tiles and pairs, a long pair, a long dialogue, passage and quiz.
+TEST_F(WindowFit, EveryWindowFitsATeachersOwnFilesInEveryLanguage)
+{
+    QStringList unopened;
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        SCOPED_TRACE(language.name);
+        const QString name = QString::fromLatin1(language.name);
+        const QStringList files = qvtest::WriteTeacherFiles(tempPath(name), language);
+        seen.clear();
+        for (const QString& file : files) OpenFile(file, name + u' ' + QFileInfo(file).fileName());
+        OpenCourse(files.first(), name + QStringLiteral(", a course of one unit"));
+        // What no page of these files reached: by name, over the Text Match file.
+        unopened += OpenTheRestByName(files.first(), name + QStringLiteral(", by name"));
+    }
     EXPECT_TRUE(report.isEmpty()) << report.size() << " faults:\n" << report.join(u'\n').toStdString();
     EXPECT_TRUE(unopened.isEmpty()) << "not opened: " << unopened.join(u' ').toStdString();
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -92,7 +93,7 @@ QString ButtonProblem(const qv::VbCommandButton& button)
     QString text = button.text();
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     if (text.trimmed().isEmpty() || !button.icon().isNull()) return {};
-    const QSize need = TextRoom(text, button.font(), 0);
+    const QSize need = TextRoom(text, button.shownFont(), 0);
     // The button's own frame takes a little on each side.
     const QSize have(button.width() - 4, button.height() - 2);
     if (Fits(need, have)) return {};
@@ -244,6 +245,15 @@ QRect PlaceIn(const qv::Form& form, const qv::VbControl& c)
     return QRect(drawn.placeWidget()->mapTo(&form, r.topLeft()), r.size());
 }
 
+// What of a control's place its containers let show (a control inside a canvas that
+// scrolls in a smaller box shows only within that box).
+QRect ShownPart(const qv::Form& form, const qv::VbControl& c, QRect r)
+{
+    const QWidget* w = c.widget() ? c.widget()->parentWidget() : c.placeWidget();
+    for (; w && w != &form && !w->isWindow(); w = w->parentWidget()) r &= QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
+    return r;
+}
+
 bool Shows(const qv::VbControl& c)
 {
     if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
@@ -264,10 +274,117 @@ bool ShowsContent(const qv::VbControl& c)
     case qv::ControlKind::Label:
         if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return !drawn->text().trimmed().isEmpty();
         return !static_cast<const qv::VbLabel&>(c).text().trimmed().isEmpty();
-    case qv::ControlKind::Image:
-        return static_cast<const qv::VbImage&>(c).hasPicture();
     default:
         return true;
+    }
+}
+
+// The widget a control is drawn in, as the window stacks it: its own, or for a label
+// its container draws, the layer its container draws its labels on.
+const QWidget* StackedWidget(const qv::VbControl& c)
+{
+    if (QWidget* w = c.widget()) return w;
+    QWidget* place = c.placeWidget();
+    if (!place) return nullptr;
+    for (QObject* child : place->children())
+        if (child->isWidgetType() && child->objectName() == QLatin1String("DrawnLabelLayer")) return static_cast<QWidget*>(child);
+    return place;
+}
+
+// Whether a is drawn over b: a child over its parent, and of two in one container the
+// later over the earlier.
+bool DrawnOver(const QWidget* a, const QWidget* b)
+{
+    if (a == b || a->isAncestorOf(b)) return false;
+    if (b->isAncestorOf(a)) return true;
+    const QWidget* common = a->parentWidget();
+    while (common && !common->isAncestorOf(b)) common = common->parentWidget();
+    if (!common) return false;
+    auto branch = [common](const QWidget* w) {
+        while (w->parentWidget() != common) w = w->parentWidget();
+        return common->children().indexOf(const_cast<QWidget*>(w));
+    };
+    return branch(a) > branch(b);
+}
+
+// Where the letters of a text control stand in its window (empty: no text, or none
+// drawn), found by drawing its text as it draws it.
+QRect InkIn(const qv::Form& form, const qv::VbControl& c)
+{
+    QString text;
+    QFont font;
+    QRect area;
+    int flags = 0;
+    const QWidget* origin = nullptr;
+    if (auto* label = dynamic_cast<const qv::VbLabel*>(&c)) {
+        text = label->text();
+        font = label->font();
+        const int m = label->margin();
+        area = label->contentsRect().adjusted(m, m, -m, -m);
+        flags = int(QStyle::visualAlignment(label->layoutDirection(), label->QLabel::alignment()));
+        if (label->WordWrap()) flags |= Qt::TextWordWrap;
+        origin = label;
+    } else if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
+        text = drawn->text();
+        if (!drawn->placeWidget()) return {};
+        font = drawn->controlFont().resolve(drawn->placeWidget()->font());
+        area = drawn->pixelRect();
+        const int h = drawn->Alignment() == 1 ? Qt::AlignRight : drawn->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        flags = Qt::AlignTop | h;
+        origin = drawn->placeWidget();
+    }
+    if (text.trimmed().isEmpty() || area.isEmpty() || !origin) return {};
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(0, 0), area.size()), flags, text);
+    }
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) > 64) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {};
+    return QRect(origin->mapTo(&form, area.topLeft() + QPoint(left, top)), QSize(right - left + 1, bottom - top + 1));
+}
+
+QString LabelText(const qv::VbControl& c)
+{
+    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return drawn->text();
+    if (auto* label = dynamic_cast<const qv::VbLabel*>(&c)) return label->text();
+    return {};
+}
+
+// Whether a control hides what lies beneath it. (A picture is left out: its own
+// transparent parts, a sprite's, show what lies beneath.)
+bool Opaque(const qv::VbControl& c)
+{
+    switch (c.kind()) {
+    case qv::ControlKind::CommandButton:
+    case qv::ControlKind::TextBox:
+    case qv::ControlKind::PictureBox:
+    case qv::ControlKind::OptionButton:
+    case qv::ControlKind::CheckBox:
+    case qv::ControlKind::ListBox:
+    case qv::ControlKind::VScrollBar:
+    case qv::ControlKind::MediaPlayer:
+        return true;
+    case qv::ControlKind::Shape: {
+        const auto& shape = static_cast<const qv::VbShape&>(c);
+        return shape.FillStyle() == 0 || shape.BackStyle() == 1;
+    }
+    case qv::ControlKind::Label:
+        if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return drawn->BackStyle() == 1;
+        return static_cast<const qv::VbLabel&>(c).BackStyle() == 1;
+    default:
+        return false;
     }
 }
 
@@ -293,18 +410,73 @@ QString FitProblem(const qv::VbControl& control)
     return {};
 }
 
+QStringList CoverProblems(const qv::Form& form)
+{
+    // The controls that could hide something, where they stand.
+    std::vector<std::pair<const qv::VbControl*, QRect>> covers;
+    for (const qv::VbControl* c : form.controls())
+        if (Shows(*c) && Opaque(*c) && StackedWidget(*c)) covers.emplace_back(c, PlaceIn(form, *c));
+    QStringList problems;
+    for (const qv::VbControl* t : form.controls()) {
+        if (t->kind() != qv::ControlKind::Label || !Shows(*t)) continue;
+        const QWidget* under = StackedWidget(*t);
+        if (!under) continue;
+        const QRect place = PlaceIn(form, *t);
+        QRect ink;
+        bool inkKnown = false;
+        QRegion hidden;
+        QStringList by;
+        for (const auto& [c, r] : covers) {
+            if (c == t || !r.intersects(place)) continue;
+            const QWidget* over = StackedWidget(*c);
+            if (!DrawnOver(over, under)) continue;
+            if (!inkKnown) {
+                // (What its containers let show of it.)
+                ink = ShownPart(form, *t, InkIn(form, *t));
+                inkKnown = true;
+            }
+            // A pixel either way is rounding, not a cover.
+            const QRect part = r.intersected(ink);
+            if (part.width() <= kSlack || part.height() <= kSlack) continue;
+            hidden += part;
+            by << ControlName(*c);
+        }
+        if (by.isEmpty()) continue;
+        // A text hidden whole is put out of sight on purpose; one hidden in part is cut.
+        const QRect left = QRegion(ink).subtracted(hidden).boundingRect();
+        if (left.width() <= kSlack || left.height() <= kSlack) continue;
+        const QRect covered = hidden.boundingRect();
+        problems << QStringLiteral("%1: \"%2\" is covered by %3 (%4x%5 px of its letters)")
+                        .arg(ControlName(*t), ShortText(LabelText(*t)), by.join(QStringLiteral(", ")))
+                        .arg(covered.width())
+                        .arg(covered.height());
+    }
+    return problems;
+}
+
 QStringList FitProblems(const qv::Form& form)
 {
     QStringList problems;
     const QRect inner = form.rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
     for (const qv::VbControl* c : form.controls()) {
         if (!Shows(*c)) continue;
-        const QRect r = PlaceIn(form, *c);
+        const QRect place = PlaceIn(form, *c);
+        // Of a control in a canvas that scrolls, what its box lets show; scrolled out of
+        // sight, nothing.
+        const QRect r = ShownPart(form, *c, place);
+        if (r.isEmpty() && !place.isEmpty() && r != place) {
+            const QString p = FitProblem(*c);
+            if (!p.isEmpty()) problems << ControlName(*c) + QStringLiteral(": ") + p;
+            continue;
+        }
         // What shows something must stand wholly inside; a background (a shape, a line, a
         // label without text) may run past an edge but not stand wholly beyond it.
-        // So may a picture behind the whole window.
+        // So may a picture behind the whole window. A picture wholly beyond the window
+        // is parked out of sight (a sprite waiting to come in), not cut.
         const bool background = !ShowsContent(*c) || r.contains(form.rect());
-        if (background ? !inner.intersects(r) : !inner.contains(r))
+        const bool parked = c->kind() == qv::ControlKind::Image && !form.rect().intersects(r);
+        if (parked) {
+        } else if (background ? !inner.intersects(r) : !inner.contains(r))
             problems << QStringLiteral("%1: at (%2,%3) %4x%5 px, outside the window's %6x%7")
                             .arg(ControlName(*c))
                             .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
@@ -312,6 +484,7 @@ QStringList FitProblems(const qv::Form& form)
         const QString p = FitProblem(*c);
         if (!p.isEmpty()) problems << ControlName(*c) + QStringLiteral(": ") + p;
     }
+    problems += CoverProblems(form);
     return problems;
 }
 
