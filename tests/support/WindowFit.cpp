@@ -215,6 +215,32 @@ QString SoundBarProblem(const qv::VbMediaPlayer& bar)
     return {};
 }
 
+// Whether a control hides what lies beneath it. (A picture is left out: its own
+// transparent parts, a sprite's, show what lies beneath.)
+bool Opaque(const qv::VbControl& c)
+{
+    switch (c.kind()) {
+    case qv::ControlKind::CommandButton:
+    case qv::ControlKind::TextBox:
+    case qv::ControlKind::PictureBox:
+    case qv::ControlKind::OptionButton:
+    case qv::ControlKind::CheckBox:
+    case qv::ControlKind::ListBox:
+    case qv::ControlKind::VScrollBar:
+    case qv::ControlKind::MediaPlayer:
+        return true;
+    case qv::ControlKind::Shape: {
+        const auto& shape = static_cast<const qv::VbShape&>(c);
+        return shape.FillStyle() == 0 || shape.BackStyle() == 1;
+    }
+    case qv::ControlKind::Label:
+        if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return drawn->BackStyle() == 1;
+        return static_cast<const qv::VbLabel&>(c).BackStyle() == 1;
+    default:
+        return false;
+    }
+}
+
 // Whether an opaque control stacked above w covers it wholly (a button kept for the
 // focus behind another, say), so that the learner sees nothing of it.
 bool Covered(const QWidget* w)
@@ -227,11 +253,7 @@ bool Covered(const QWidget* w)
         auto* above = qobject_cast<QWidget*>(siblings[i]);
         if (!above || above->isHidden() || !above->geometry().contains(r)) continue;
         auto* c = dynamic_cast<qv::VbControl*>(above);
-        if (!c) continue;
-        const bool opaque = c->kind() == qv::ControlKind::CommandButton || c->kind() == qv::ControlKind::TextBox ||
-                            c->kind() == qv::ControlKind::PictureBox ||
-                            (c->kind() == qv::ControlKind::Label && static_cast<qv::VbLabel*>(c)->BackStyle() == 1);
-        if (opaque) return true;
+        if (c && Opaque(*c)) return true;
     }
     return false;
 }
@@ -360,32 +382,6 @@ QString LabelText(const qv::VbControl& c)
     if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return drawn->text();
     if (auto* label = dynamic_cast<const qv::VbLabel*>(&c)) return label->text();
     return {};
-}
-
-// Whether a control hides what lies beneath it. (A picture is left out: its own
-// transparent parts, a sprite's, show what lies beneath.)
-bool Opaque(const qv::VbControl& c)
-{
-    switch (c.kind()) {
-    case qv::ControlKind::CommandButton:
-    case qv::ControlKind::TextBox:
-    case qv::ControlKind::PictureBox:
-    case qv::ControlKind::OptionButton:
-    case qv::ControlKind::CheckBox:
-    case qv::ControlKind::ListBox:
-    case qv::ControlKind::VScrollBar:
-    case qv::ControlKind::MediaPlayer:
-        return true;
-    case qv::ControlKind::Shape: {
-        const auto& shape = static_cast<const qv::VbShape&>(c);
-        return shape.FillStyle() == 0 || shape.BackStyle() == 1;
-    }
-    case qv::ControlKind::Label:
-        if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return drawn->BackStyle() == 1;
-        return static_cast<const qv::VbLabel&>(c).BackStyle() == 1;
-    default:
-        return false;
-    }
 }
 
 } // namespace
