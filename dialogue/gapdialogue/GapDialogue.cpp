@@ -191,16 +191,34 @@ int GapDialogueGame::gapCount() const
     return n;
 }
 
+QString GapDialogueGame::lead(int line, int w) const
+{
+    if (w <= 1)
+        return slot(line, 0);
+    const QString before = slot(line, w - 1);
+    const qsizetype space = before.lastIndexOf(u' ');
+    return space < 0 ? QString() : before.mid(space + 1);
+}
+
+QString GapDialogueGame::tail(int line, int w) const
+{
+    const QString after = slot(line, w);
+    return w < wordCount(line) ? after.chopped(lead(line, w + 1).size()) : after;
+}
+
 QString GapDialogueGame::labelText(int line, int w) const
 {
     const GapState s = state(line, w);
     if (s == GapState::Open)
-        return slot(line, w);
+        return tail(line, w);
     const QString shown = s == GapState::Solved ? TrimBlanks(typed(line, w)) : word(line, w);
-    return (w == 1 ? slot(line, 0) : QString()) + shown + slot(line, w);
+    return lead(line, w) + shown + tail(line, w);
 }
 
-bool GapDialogueGame::leadShown(int line) const { return wordCount(line) >= 1 && isOpen(line, 1); }
+bool GapDialogueGame::leadShown(int line, int w) const
+{
+    return isOpen(line, w) && (w == 1 || !lead(line, w).isEmpty());
+}
 
 TypingResult GapDialogueGame::type(int line, int w, const QString& text, int caret,
                                    const std::function<QString(const QString&)>& lower)

@@ -86,11 +86,18 @@ public:
     QString typed(int line, int w) const;         // what the gap's box holds
     int gapCount() const;
 
-    // The text a word's label shows: for a shown word the word (as typed when solved)
-    // and its slot, slot 0 first for word 1; for an open gap only its slot.
+    // The marks that open word w (from 1), written against it: for word 1 all of slot 0,
+    // for a later word what follows the last space of the slot before it ("¿" of
+    // "Hola, ¿qué"). They belong to the word, not to the one before.
+    QString lead(int line, int w) const;
+    // What follows word w up to the next word's lead (", " of "Hola, ¿qué").
+    QString tail(int line, int w) const;
+    // The text a word's label shows: for a shown word its lead, the word (as typed when
+    // solved) and its tail; for an open gap only its tail.
     QString labelText(int line, int w) const;
-    // Whether the line shows slot 0 on its own in front of an open first gap.
-    bool leadShown(int line) const;
+    // Whether word w's lead stands on its own in front of its box (an open gap; for
+    // word 1 always, even when slot 0 is empty).
+    bool leadShown(int line, int w) const;
 
     // The learner's text in a box, with the typing rules: a first letter typed again is
     // taken back (unless the word itself doubles it), and a text that ends in a space is

@@ -29,11 +29,13 @@ LoadedLine LoadLine(const GapDialogueGame& game, int k, double baseSize, const M
     const int n = game.wordCount(k);
     out.fontSize = baseSize;
     // The texts measured, made once for every size tried.
-    const QString lead = game.slot(k, 0);
-    std::vector<QString> words(static_cast<size_t>(n + 1)), labels(static_cast<size_t>(n + 1));
+    std::vector<QString> leads(static_cast<size_t>(n + 1)), words(static_cast<size_t>(n + 1)),
+        labels(static_cast<size_t>(n + 1));
     for (int w = 1; w <= n; ++w) {
-        if (game.isOpen(k, w))
+        if (game.isOpen(k, w)) {
+            leads[static_cast<size_t>(w)] = game.lead(k, w);
             words[static_cast<size_t>(w)] = game.word(k, w);
+        }
         labels[static_cast<size_t>(w)] = game.labelText(k, w);
     }
     for (;;) {
@@ -43,8 +45,8 @@ LoadedLine LoadLine(const GapDialogueGame& game, int k, double baseSize, const M
         for (int w = 1; w <= n; ++w) {
             const auto i = static_cast<size_t>(w);
             if (game.isOpen(k, w)) {
-                if (w == 1)
-                    pen += width(lead, f);
+                if (!leads[i].isEmpty())
+                    pen += width(leads[i], f);
                 const double box = width(words[i], f) + 100;
                 out.boxWidths[i] = box;
                 pen += 30 + box + 30;
@@ -63,34 +65,41 @@ LinePlaces PlaceLine(const GapDialogueGame& game, int k, double fontSize, double
     const int n = game.wordCount(k);
     LinePlaces p;
     p.fontSize = fontSize;
-    const QString lead = game.slot(k, 0);
-    std::vector<QString> labels(static_cast<size_t>(n + 1));
-    for (int w = 1; w <= n; ++w)
+    std::vector<QString> leads(static_cast<size_t>(n + 1)), labels(static_cast<size_t>(n + 1));
+    for (int w = 1; w <= n; ++w) {
+        leads[static_cast<size_t>(w)] = game.leadShown(k, w) ? game.lead(k, w) : QString();
         labels[static_cast<size_t>(w)] = game.labelText(k, w);
-    // One pass at the size in force; with wrap, a word (with its gap) that would end past
-    // the limit starts a row of its own below, unless it is a row's first.
+    }
+    // One pass at the size in force; with wrap, a word (with its lead and gap) that would
+    // end past the limit starts a row of its own below, unless it is a row's first.
     const auto place = [&](bool wrap) {
         const double f = p.fontSize;
-        p.labelLeft.assign(static_cast<size_t>(n + 1), 0);
-        p.labelWidth.assign(static_cast<size_t>(n + 1), 0);
-        p.boxLeft.assign(static_cast<size_t>(n + 1), 0);
-        p.row.assign(static_cast<size_t>(n + 1), 0);
+        const auto m = static_cast<size_t>(n + 1);
+        p.leadShown.assign(m, false);
+        p.leadLeft.assign(m, 0);
+        p.leadWidth.assign(m, 0);
+        p.labelLeft.assign(m, 0);
+        p.labelWidth.assign(m, 0);
+        p.boxLeft.assign(m, 0);
+        p.row.assign(m, 0);
         p.rows = 1;
-        p.leadShown = game.leadShown(k);
-        p.leadLeft = start;
-        p.leadWidth = p.leadShown ? width(lead, f) : 0;
-        double pen = start + (p.leadShown && !lead.isEmpty() ? p.leadWidth : 0);
+        double pen = start;
         for (int w = 1; w <= n; ++w) {
             const auto i = static_cast<size_t>(w);
             const bool open = game.isOpen(k, w);
             const double box = open && i < boxWidths.size() ? boxWidths[i] : 0;
+            p.leadShown[i] = game.leadShown(k, w);
+            p.leadWidth[i] = leads[i].isEmpty() ? 0 : width(leads[i], f);
             p.labelWidth[i] = width(labels[i], f);
-            if (wrap && w > 1 && pen > start && pen + box + p.labelWidth[i] > limit) {
+            if (wrap && w > 1 && pen > start && pen + p.leadWidth[i] + box + p.labelWidth[i] > limit) {
                 pen = start;
                 ++p.rows;
             }
             p.row[i] = p.rows - 1;
             if (open) {
+                p.leadLeft[i] = pen;
+                if (p.leadWidth[i] > 0)
+                    pen = CLng(pen + p.leadWidth[i]);
                 p.boxLeft[i] = pen;
                 p.labelLeft[i] = pen + box;
             } else {

@@ -38,16 +38,16 @@ struct LoadedLine {
 LoadedLine LoadLine(const GapDialogueGame& game, int line, double baseSize, const Measure& width);
 
 // One line placed from start: a shown word (no gap, solved or given) as its label, an
-// open gap as its box with the label of its punctuation against it; the lead (slot 0 in
-// front of an open first gap) first. While the line ends past limit the size goes down a
+// open gap as its lead (the marks that open it) and its box, with the label of its
+// punctuation against the box. While the line ends past limit the size goes down a
 // point (never below kSmallestLineFont); a line still too long there goes on in further
 // rows below its first, each starting at start, so that no word runs past the limit
 // (unless it is longer than the whole row).
 struct LinePlaces {
     double fontSize = 0;
-    bool leadShown = false;
-    double leadLeft = 0, leadWidth = 0;
-    std::vector<double> labelLeft, labelWidth, boxLeft;   // by word, from 1 (index 0 unused)
+    std::vector<bool> leadShown;                           // by word, from 1 (index 0 unused)
+    std::vector<double> leadLeft, leadWidth;
+    std::vector<double> labelLeft, labelWidth, boxLeft;
     std::vector<int> row;                                  // by word: 0 the first row
     int rows = 1;
     double end = 0;                                        // the pen after the last word

@@ -32,6 +32,8 @@ constexpr unsigned kGiven = 192;            // dark red: a word given by Free wo
 constexpr int Clear = 0, Opaque = 1;
 
 constexpr int kLines = kMaxTurns;
+// The lead of word w > 1 of a line is element kLeadElements + w of its word labels.
+constexpr int kLeadElements = kMaxLineWords;
 constexpr double kBandTop = 720, kBandBottom = 6960 + 330;
 
 using LabelRow = ControlArray<VbDrawnLabel> F::*;
@@ -97,6 +99,13 @@ double BoldHeight(const QString& text, double points) { return textMeasurer().Te
 
 ControlArray<VbDrawnLabel>& frmDialogueDDStart::WordLabels(int line) { return this->*kWordLabels.at(static_cast<size_t>(line)); }
 ControlArray<VbTextBox>& frmDialogueDDStart::GapBoxes(int line) { return this->*kGapBoxes.at(static_cast<size_t>(line)); }
+
+VbDrawnLabel* frmDialogueDDStart::LeadLabel(int line, int w)
+{
+    ControlArray<VbDrawnLabel>& labels = WordLabels(line);
+    const int element = w == 1 ? 0 : kLeadElements + w;
+    return labels.exists(element) ? &labels(element) : nullptr;
+}
 
 frmDialogueDDStart::frmDialogueDDStart() : ActivityForm(FormName)
 {
@@ -198,6 +207,16 @@ void frmDialogueDDStart::Form_Load()
             box.Move(kLineStart, top, loaded.boxWidths[static_cast<size_t>(w)], m_band.labelHeight);
             box.setFontSize(loaded.fontSize);
             ShowWord(k, w);   // gives the box its text
+            // The marks that open the word stand in front of its box, in a label of their own.
+            if (w > 1 && m_game.leadShown(k, w)) {
+                VbDrawnLabel& lead = labels.Load(kLeadElements + w);
+                lead.setCaption(m_game.lead(k, w));
+                lead.setTop(top);
+                lead.setFontSize(loaded.fontSize);
+                lead.setFontBold(false);
+                lead.setBackStyle(0);
+                lead.setVisible(true);
+            }
         }
         LayoutLine(k + 1);
     }
@@ -206,8 +225,14 @@ void frmDialogueDDStart::Form_Load()
     Command5.setCaption(AT(166));
     Command6.setCaption(AT(167));
     Command7.setCaption(AT(221));
-    if (s.ActivityLangBase == 1500)
-        Command6.setWidth(Command6.Width() + 180);
+    if (s.ActivityLangBase == 1500) {
+        // Slovak texts widen Next; what stands to its right makes room, so that no two
+        // buttons touch.
+        constexpr double kWider = 180;
+        Command6.setWidth(Command6.Width() + kWider);
+        for (VbControl* c : std::initializer_list<VbControl*>{&Command7, &Command3, &Command4, &Command2, &HelpPic, &ResizePic})
+            c->setLeft(c->Left() + kWider);
+    }
     LoadDialogueSound(MediaPlayer1);
 
     m_typing = false;
@@ -246,17 +271,22 @@ void frmDialogueDDStart::LayoutLine(int row)
         boxWidths[static_cast<size_t>(w)] = boxes.exists(w) ? boxes(w).Width() : 0;
 
     const LinePlaces p = PlaceLine(m_game, k, labels(1).FontSize(), start, limit, boxWidths, PlainWidth);
-    VbDrawnLabel& lead = labels(0);
-    lead.setFontSize(p.fontSize);
-    lead.setCaption(m_game.slot(k, 0));
-    lead.Move(p.leadLeft, lead.Top(), p.leadWidth, PlainHeight(lead.Caption(), p.fontSize));
-    lead.setVisible(p.leadShown);
-    // A line in further rows: each row a line's height below the one before.
+    // The line's top is element 0's (the lead of word 1).
+    const double lineTop = labels(0).Top();
+    // A line in further rows: each row a line's height below the one before. A box keeps
+    // its height unless a line of its text at the size it is drawn needs more (a font
+    // scaled up for full screen takes whole pixels, and may grow more than the box).
     const double rowHeight = PlainHeight(QStringLiteral("Xg"), p.fontSize);
     for (int w = 1; w <= m_game.wordCount(k); ++w) {
         const auto i = static_cast<size_t>(w);
+        const double top = lineTop + p.row[i] * rowHeight;
+        if (VbDrawnLabel* lead = LeadLabel(k, w)) {
+            lead->setFontSize(p.fontSize);
+            lead->setCaption(m_game.lead(k, w));
+            lead->Move(p.leadLeft[i], top, p.leadWidth[i], PlainHeight(lead->Caption(), p.fontSize));
+            lead->setVisible(p.leadShown[i]);
+        }
         VbDrawnLabel& label = labels(w);
-        const double top = lead.Top() + p.row[i] * rowHeight;
         label.setFontSize(p.fontSize);
         label.Move(p.labelLeft[i], top, p.labelWidth[i], PlainHeight(label.Caption(), p.fontSize));
         if (!boxes.exists(w))
@@ -264,7 +294,7 @@ void frmDialogueDDStart::LayoutLine(int row)
         VbTextBox& box = boxes(w);
         box.setFontSize(p.fontSize);
         if (m_game.isOpen(k, w))
-            box.Move(p.boxLeft[i], top);
+            box.Move(p.boxLeft[i], top, box.Width(), std::max(box.Height(), rowHeight));
     }
 }
 

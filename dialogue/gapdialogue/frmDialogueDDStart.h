@@ -22,8 +22,9 @@ public:
     ControlArray<VbLabel> Label15{this};           // speaker labels "1 A:" .. "7 B:"
     VbLabel Label15HeightChecker{this};            // hidden: a speaker label's height
     // The words of lines 0 to 13: element 0 the lead before an open first gap, element w
-    // word w with its punctuation (only the punctuation after an open gap). Drawn by the
-    // window (a dialogue has up to 280 words).
+    // word w with its punctuation (only the punctuation after an open gap), element
+    // 20 + w the lead of a later open gap ("¿" before the box of "qué"), loaded where one
+    // is needed. Drawn by the window (a dialogue has up to 280 words).
     ControlArray<VbDrawnLabel> Label1{this}, Label2{this}, Label3{this}, Label4{this}, Label5{this}, Label6{this},
         Label7{this}, Label8{this}, Label9{this}, Label10{this}, Label11{this}, Label12{this}, Label13{this},
         Label14{this};
@@ -45,6 +46,8 @@ public:
     // The labels and boxes of line k (0 to 13).
     ControlArray<VbDrawnLabel>& WordLabels(int line);
     ControlArray<VbTextBox>& GapBoxes(int line);
+    // The label of the lead of word w (from 1) of line k; null when it has none.
+    VbDrawnLabel* LeadLabel(int line, int w);
 
     // ---- Handlers ----
     void Form_Load() override;

@@ -53,6 +53,45 @@ TEST(GapDialogueSplit, WordsAndTheMarksAroundThem)
     }
 }
 
+// The marks after a word's last space open the next word ("¿" of "Hola, ¿qué"): they
+// are that word's lead, shown with it, or in front of its box while it is a gap.
+TEST(GapDialogueSplit, TheMarksThatOpenAWordAreItsLead)
+{
+    struct Case {
+        const char* line;
+        int w;
+        const char* lead;
+        const char* tail;
+        const char* label;   // at level 0, every word shown
+    };
+    const Case cases[] = {
+        {"Hola, ¿qué tal?", 1, "", ", ", "Hola, "},
+        {"Hola, ¿qué tal?", 2, "¿", " ", "¿qué "},
+        {"Hola, ¿qué tal?", 3, "", "? ", "tal? "},
+        {"¿Sí?", 1, " ¿", "? ", " ¿Sí? "},
+        {"Dijo «hola» y se fue.", 2, "«", "» ", "«hola» "},
+        {"well-known", 1, "", "-", "well-"},
+        {"well-known", 2, "", " ", "known "},
+        {"Yes.\r\nNo", 2, "", " ", "No "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " word " + std::to_string(c.w));
+        GapDialogueGame g;
+        g.start(Split({c.line}), 0);
+        EXPECT_EQ(g.lead(0, c.w).toStdString(), c.lead);
+        EXPECT_EQ(g.tail(0, c.w).toStdString(), c.tail);
+        EXPECT_EQ(g.labelText(0, c.w).toStdString(), c.label);
+        EXPECT_FALSE(g.leadShown(0, c.w)) << "a shown word carries its lead";
+    }
+    // While "qué" is a gap its "¿" stands alone; the word before keeps only its own marks.
+    GapDialogueGame g;
+    g.start(Split({"Hola, ¿qué tal?"}), 3);
+    EXPECT_TRUE(g.leadShown(0, 2));
+    EXPECT_EQ(g.labelText(0, 1).toStdString(), ", ");
+    EXPECT_EQ(g.labelText(0, 2).toStdString(), " ");
+    EXPECT_FALSE(g.leadShown(0, 3)) << "no marks open it";
+}
+
 TEST(GapDialogueSplit, WhetherALineEndedInPunctuationCarriesToTheNext)
 {
     // After a line that ends in a mark, no space before the next line's first mark; after
@@ -273,8 +312,18 @@ TEST(GapDialogueLayout, LinesShrinkAPointAtATimeAndStopAtAFloor)
     EXPECT_DOUBLE_EQ(p.labelLeft[2], 1800);
     // The lead of an open first gap stands in front of its box.
     const LinePlaces lead = PlaceLine(g, 1, 20, 1200, 11000, {0, 300}, width);
-    EXPECT_TRUE(lead.leadShown);
+    EXPECT_TRUE(lead.leadShown[1]);
     EXPECT_DOUBLE_EQ(lead.boxLeft[1], 1200 + 100 * g.slot(1, 0).size());
+    // So does a later gap's, after the label of the word before.
+    GapDialogueGame later;
+    later.start(Split({"Hola, ¿qué tal?"}), 3);
+    const LinePlaces marks = PlaceLine(later, 0, 20, 1200, 11000, {0, 500, 400, 400}, width);
+    EXPECT_TRUE(marks.leadShown[2]);
+    EXPECT_DOUBLE_EQ(marks.leadLeft[2], marks.labelLeft[1] + 200);   // after ", "
+    EXPECT_DOUBLE_EQ(marks.leadWidth[2], 100);                         // "¿"
+    EXPECT_DOUBLE_EQ(marks.boxLeft[2], marks.leadLeft[2] + 100);
+    EXPECT_FALSE(marks.leadShown[3]);
+    EXPECT_DOUBLE_EQ(marks.boxLeft[3], marks.labelLeft[2] + 100);       // after " "
     // However narrow the limit, the size stops at the floor.
     const LinePlaces floor = PlaceLine(g, 0, 20, 1200, 1300, loaded.boxWidths, width);
     EXPECT_DOUBLE_EQ(floor.fontSize, kSmallestLineFont);

@@ -98,8 +98,8 @@ TEST_F(GapDialogueTest, LevelOneShowsTheLinesWithTheirGaps)
     // Word 1 of each line is a gap that holds its first letter; the rest are labels.
     EXPECT_TRUE(f->Text1(1).Visible());
     EXPECT_EQ(f->Text1(1).Text(), QStringLiteral("H"));
-    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral(", ¿"));
-    EXPECT_EQ(f->Label1(2).Caption(), QStringLiteral("qué "));
+    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral(", "));
+    EXPECT_EQ(f->Label1(2).Caption(), QStringLiteral("¿qué ")) << "the mark that opens a word stands with it";
     EXPECT_EQ(f->Label1(3).Caption(), QStringLiteral("tal? "));
     EXPECT_FALSE(BoxShown(f->Text1, 2));
     EXPECT_EQ(f->Text2(1).Text(), QStringLiteral("M"));
@@ -223,11 +223,17 @@ TEST_F(GapDialogueTest, PlayedToItsEndWithTheKeyboard)
     EXPECT_EQ(messages->last().captions, (QStringList{"Okay", " ", " ", " "}));
     EXPECT_FALSE(f->Text1(1).Visible());
     EXPECT_TRUE(f->Label1(1).FontUnderline());
-    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral("Hola, ¿"));
+    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral("Hola, "));
     EXPECT_DOUBLE_EQ(f->Label1(1).Left(), 1200);
     EXPECT_TRUE(f->Text1(2).Visible());
     EXPECT_EQ(f->Text1(2).Text(), QStringLiteral("q"));
-    EXPECT_DOUBLE_EQ(f->Text1(2).Left(), f->Label1(1).Left() + f->Label1(1).Width());
+    // The open gap's "¿" stands against its box, after the solved word.
+    VbDrawnLabel* lead = f->LeadLabel(0, 2);
+    ASSERT_NE(lead, nullptr);
+    EXPECT_TRUE(lead->Visible());
+    EXPECT_EQ(lead->Caption(), QStringLiteral("¿"));
+    EXPECT_DOUBLE_EQ(lead->Left(), f->Label1(1).Left() + f->Label1(1).Width());
+    EXPECT_DOUBLE_EQ(f->Text1(2).Left(), CLng(lead->Left() + lead->Width()));
 
     // The last one, and Check says all is right.
     Type(f->Text1(2), QStringLiteral("ué"));
@@ -236,6 +242,8 @@ TEST_F(GapDialogueTest, PlayedToItsEndWithTheKeyboard)
     EXPECT_EQ(messages->last().title, QStringLiteral("Finished!"));
     for (int w : {1, 2})
         EXPECT_FALSE(f->Text1(w).Visible());
+    EXPECT_FALSE(f->LeadLabel(0, 2)->Visible()) << "the mark went back into its word's label";
+    EXPECT_EQ(f->Label1(2).Caption(), QStringLiteral("¿qué "));
     EXPECT_TRUE(f->Label3(2).FontUnderline());
     EXPECT_EQ(f->Label3(2).Caption(), QStringLiteral("tú? "));
 }
@@ -282,7 +290,8 @@ TEST_F(GapDialogueTest, TheLevelButtonsRestartAndReturn)
     EXPECT_EQ(state().GapLevelZeroKept, -1);
     EXPECT_EQ(f->BackColor(), activity::VbColor(16700067));
     EXPECT_FALSE(BoxShown(f->Text1, 1));
-    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral("Hola, ¿"));
+    EXPECT_EQ(f->Label1(1).Caption(), QStringLiteral("Hola, "));
+    EXPECT_EQ(f->Label1(2).Caption(), QStringLiteral("¿qué "));
     Click(f->Command4);
     pump();
     f = Game();
@@ -435,6 +444,96 @@ TEST_F(GapDialogueTest, HelpStopsTheSoundAndTheCloseBoxSavesThePlace)
     EXPECT_EQ(Game(), nullptr);
     EXPECT_TRUE(PageShown());
     EXPECT_EQ(state().SavedLeft, left + 300);
+}
+
+// An accepted word is underlined as far as its own marks go: the mark that opens the
+// next word ("¿" of "Hola, ¿qué tal?") is drawn without the underline, whether that word
+// is shown or still a gap.
+TEST_F(GapDialogueTest, TheUnderlineOfAnAcceptedWordStopsBeforeTheNextWordsMark)
+{
+    setTextMeasurer(nullptr);
+    struct Case {
+        const char* what;
+        int language;   // the exercise's
+        const char* line;
+        int level;
+        const char* typed;        // the rest of word 1
+        const char* underlined;   // all the line shows underlined
+        const char* mark;         // the next word's opening mark, not underlined
+    };
+    const Case cases[] = {
+        {"the next word shown", 1200, "Hola, ¿qué tal?", 1, "ola", "Hola, ", "¿"},
+        {"the next word a gap", 1200, "Hola, ¿qué tal?", 2, "ola", "Hola, ", "¿"},
+        {"an exclamation", 1200, "Claro, ¡vamos ya!", 2, "laro", "Claro, ", "¡"},
+        {"Polish quotes", 600, "Powiedział „dzień dobry”.", 1, "owiedział", "Powiedział ", "„"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDialogue({QString::fromUtf8(c.line)}, {QStringLiteral("Bien.")});
+        state().ActivityLangBase = c.language;
+        state().DialogueGapLevel = c.level;
+        frmDialogueDDStart* f = Start();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(state().DialogueGapLevel, c.level);
+        Type(f->Text1(1), QString::fromUtf8(c.typed));
+        Click(f->Command3);
+        // What line 1 draws, left to right.
+        std::vector<const VbDrawnLabel*> shown;
+        for (int i : f->Label1.indices())
+            if (f->Label1(i).Visible() && !f->Label1(i).Caption().isEmpty()) shown.push_back(&f->Label1(i));
+        std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->Left() < b->Left(); });
+        QString underlined;
+        for (const VbDrawnLabel* l : shown)
+            if (l->FontUnderline()) underlined += l->Caption();
+        EXPECT_EQ(underlined.toStdString(), c.underlined);
+        const auto mark = std::find_if(shown.begin(), shown.end(),
+                                       [&](auto* l) { return l->Caption().startsWith(QString::fromUtf8(c.mark)); });
+        ASSERT_NE(mark, shown.end());
+        EXPECT_FALSE((*mark)->FontUnderline());
+        EXPECT_EQ(mark - shown.begin(), 1) << "right after the accepted word";
+        Host().resetForTests();
+        state().DialogueGapLevel = 0;
+    }
+}
+
+// The Slovak texts widen the Next button: no two buttons of the row touch, and with a
+// teacher's dialogue of twelve lines the window shows every text whole, at design size
+// and in full screen (where a gap's font, scaled up to whole pixels, outgrew its box).
+TEST_F(GapDialogueTest, TwelveSlovakLinesShowWholeAndTheButtonsKeepApart)
+{
+    setTextMeasurer(nullptr);
+    state().ActivityLangBase = 1500;
+    SetDialogue(Utf8List({"Dobrý deň! Predchádzajúci týždeň sme boli na nezabudnuteľnom výlete.",
+                          "Ďakujem, poľnohospodár nám ukázal čučoriedkové pole pri dedine.",
+                          "Obyvateľstvo našej obce je šťastnejšie, keď svieti slnko.",
+                          "Kde je najkrajšia zmrzlináreň v meste? Chcem čokoládovú zmrzlinu.",
+                          "Voľné miesto nájdeš pri železničnej stanici, hneď vedľa pošty.",
+                          "Dôležitejšie je byť spolu, povedala Ľubica s úsmevom."}),
+                Utf8List({"priraďovanie! Kde je najkrajšia zmrzlináreň v meste?",
+                          "nezabudnuteľný! Voľné miesto nájdeš pri železničnej stanici.",
+                          "spoločnosťami! Dôležitejšie je byť spolu.",
+                          "zmrzlinárstvo! Dobrý deň! Predchádzajúci týždeň sme boli na výlete.",
+                          "vysvedčeniami! Ďakujem, poľnohospodár nám ukázal pole.",
+                          "čučoriedkový! Obyvateľstvo našej obce je šťastnejšie."}));
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Command5.Caption(), QStringLiteral("Predchádzajúci"));
+    EXPECT_EQ(f->Command6.Caption(), QStringLiteral("Ďalší"));
+    EXPECT_EQ(f->Command7.Caption(), QStringLiteral("Voľné slovo"));
+    for (const char* size : {"design size", "full screen"}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+        // The row under the panel, left to right: a clear pixel or more between each two.
+        const VbControl* row[] = {&f->Command1, &f->Command5, &f->Command6, &f->Command7, &f->Command3,
+                                  &f->Command4, &f->Command2, &f->HelpPic, &f->ResizePic};
+        for (size_t i = 1; i < std::size(row); ++i) {
+            const QRect before = row[i - 1]->widget()->geometry(), after = row[i]->widget()->geometry();
+            EXPECT_GE(after.left() - before.right() - 1, 2) << qvtest::ControlName(*row[i - 1]).toStdString() << " and "
+                                                            << qvtest::ControlName(*row[i]).toStdString();
+        }
+        EXPECT_LE(row[std::size(row) - 1]->widget()->geometry().right(), f->width() - 1);
+        Click(f->ResizePic);
+    }
 }
 
 } // namespace gapdialoguewindow
