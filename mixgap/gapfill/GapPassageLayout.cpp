@@ -176,6 +176,11 @@ PassageScroll SetupPassageScroll(double canvasHeight, double viewportHeight, dou
     return p;
 }
 
+BankLabelSize SizeOfBankLabel(const QString& word, double points)
+{
+    return {Width(word, points) + 15, LineHeight(points)};
+}
+
 double FullScreenFactorFor(double screenWidth, double screenHeight, double scaleWidth, double scaleHeight)
 {
     const double usable = screenHeight - 390;
@@ -199,8 +204,9 @@ GapFillLayout LayoutGapFill(const GapFillGame& game, const GapFillLayoutInput& i
             for (const QString& w : words) {
                 BankLabel b;
                 b.word = w;
-                b.width = Width(w, pts) + 15;
-                b.height = LineHeight(pts);
+                const BankLabelSize size = SizeOfBankLabel(w, pts);
+                b.width = size.width;
+                b.height = size.height;
                 if (!(x + b.width < 10200)) {
                     x = 1000;
                     top += rowStep;

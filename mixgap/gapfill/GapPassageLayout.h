@@ -93,6 +93,12 @@ struct BankLabel {
     QString word;
     double left = 0, top = 0, width = 0, height = 0;
 };
+// A bank label's size for its word in the bank's font at a size (points): its text and
+// a little room, whatever size it is drawn at.
+struct BankLabelSize {
+    double width = 0, height = 0;
+};
+BankLabelSize SizeOfBankLabel(const QString& word, double points);
 struct GapFillLayoutInput {
     bool wordBank = true;
     double fullScreenFactor = 1;

@@ -200,7 +200,8 @@ void frmGapOutput::ApplyDrawing()
         VbLabel& l = gapnolabel(n.gap);
         l.setFontSize(n.points);
         l.setCaption(n.caption);
-        l.Move(n.x, n.y, n.width + 15, n.height);
+        // A pixel of room each way: the number's place on the line is not a whole pixel.
+        l.Move(n.x, n.y, n.width + 15, n.height + 15);
         l.setVisible(true);
     }
     for (const DrawnBox& d : m_drawing.boxes) {
@@ -250,6 +251,14 @@ void frmGapOutput::SetupPassageScroll()
 void frmGapOutput::RelayoutHook()
 {
     const double s = CurrentLayoutScale();
+    // The bank keeps its places, scaled; each word is sized again in the font it is now
+    // drawn in (a font scaled up takes whole pixels, and may grow more than its label).
+    for (int g = 1; g <= m_game.gapCount(); ++g) {
+        VbLabel& l = pbLabel2(g);
+        const BankLabelSize size = SizeOfBankLabel(l.Caption(), l.FontSize());
+        l.setWidth(size.width);
+        l.setHeight(std::max(l.Height(), size.height));
+    }
     DrawGapPassage();
     if (Picture2.Height() > Picture1.Height()) {
         SetupPassageScroll();

@@ -580,4 +580,65 @@ TEST_F(GapFillTest, MidGameWithRealFonts)
     if (ms > 0) QTest::qWait(ms);
 }
 
+// Bank words of a teacher's own passage, long compounds and short words alike, are seen
+// whole at design size and in full screen: each bank label is as wide and as high as its
+// word in the font it is drawn in (full screen draws a larger one, whose whole pixels
+// grow more than the label's scaled size).
+TEST_F(GapFillTest, ABankOfLongWordsShowsWholeAtEverySize)
+{
+    setTextMeasurer(nullptr);
+    struct Case {
+        const char* what;
+        int language;
+        const char* talk;   // the passage around the gaps
+        std::vector<const char*> bank;
+    };
+    const Case cases[] = {
+        {"German compounds", 900, "Die Kinder spielen heute lange im großen Garten mit",
+         {"Geburtstagsfeier", "Fahrradschlüssel", "Straßenbahnhof", "Kühlschränke", "Apfelschorle", "Schmetterlinge",
+          "Sonnenblumen", "Handschuhfach"}},
+        {"Spanish words", 1200, "Los montañeros vieron muchas cosas bonitas en las grandes",
+         {"novelas", "girasoles", "montañas", "bibliotecas", "independencia", "agradecimiento", "conversaciones",
+          "supermercados"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The talk, then a gap, for every bank word.
+        QStringList words;
+        std::vector<mixgap::GapRecord> records;
+        for (const char* w : c.bank) {
+            words += QString::fromUtf8(c.talk).split(u' ');
+            words << QString::fromUtf8(w) + u'.';
+            records.push_back({words.last(), static_cast<int>(words.size())});
+        }
+        SetGaps(words, records);
+        state().ActivityLangBase = c.language;
+        frmGapOutput* f = StartFrom(OpenPage());
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->PassageFontSize(), 16) << "the size whose full screen rounds up";
+        std::vector<QRectF> design;
+        for (int g = 1; g <= f->game().gapCount(); ++g) {
+            const VbLabel& l = f->pbLabel2(g);
+            design.emplace_back(l.Left(), l.Top(), l.Width(), l.Height());
+        }
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            const QRect panel = f->Shape1.widget()->geometry();
+            for (int g = 1; g <= f->game().gapCount(); ++g) {
+                const VbLabel& l = f->pbLabel2(g);
+                EXPECT_TRUE(l.Visible()) << g;
+                EXPECT_EQ(qvtest::FitProblem(l).toStdString(), "") << g;
+                EXPECT_TRUE(panel.contains(l.geometry())) << l.Caption().toStdString();
+            }
+            Click(f->ResizePic);
+        }
+        // Back at design size, the bank is as it was.
+        for (int g = 1; g <= f->game().gapCount(); ++g) {
+            const VbLabel& l = f->pbLabel2(g);
+            EXPECT_EQ(QRectF(l.Left(), l.Top(), l.Width(), l.Height()), design[static_cast<size_t>(g - 1)]) << g;
+        }
+        Host().resetForTests();
+    }
+}
+
 } // namespace gapfillwindow
