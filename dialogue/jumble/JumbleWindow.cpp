@@ -136,18 +136,18 @@ void JumbleWindow::LayoutJumbledRows()
 
 void JumbleWindow::FitMarker(VbLabel& marker)
 {
-    // A row label stands clear of the window's edge, right against its row, and never
-    // runs into the row's first word; it is a little wider than its text, so that no
-    // rounding of the text's width cuts its last figure.
-    const double edge = CurrentLayoutOffsetX() + kMarkerMargin * CurrentLayoutScale();
-    const double end = RowStart() - 30;
+    // A row label ends where the column of row labels ends, its text against its right
+    // edge, clear of its row's first word; it is a little wider than its text, so that no
+    // rounding of the text's width cuts its first figure. A text too wide for the column
+    // takes room towards its row, then a smaller size.
+    const double s = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
+    const double left = offset + s * m_form.markerLeft;
     const auto width = [&marker] { return BoldWidth(marker.Caption(), marker.FontSize()) + kMarkerSlack; };
-    marker.setWidth(width());
-    while (marker.Width() > end - edge && marker.FontSize() - 1 >= kSmallestRowFont) {
+    const auto right = [&] { return MarkerRight(width(), left, offset + s * m_form.markerRight, RowStart(), s * kMarkerGap); };
+    while (width() > right() - left && marker.FontSize() - 1 >= kSmallestRowFont)
         marker.setFontSize(marker.FontSize() - 1);
-        marker.setWidth(width());
-    }
-    marker.setLeft(std::max(edge, end - marker.Width()));
+    marker.setWidth(width());
+    marker.setLeft(right() - marker.Width());
 }
 
 // ---- Picking up, dragging and letting go ------------------------------------------------

@@ -107,6 +107,11 @@ PlacedRow PlaceRow(const QStringList& captions, double startSize, double start, 
     }
 }
 
+double MarkerRight(double width, double left, double designRight, double rowStart, double gap)
+{
+    return width <= designRight - left ? designRight : std::max(designRight, rowStart - gap);
+}
+
 std::vector<double> EdgeToEdge(double start, const std::vector<double>& widths)
 {
     std::vector<double> lefts;

@@ -24,18 +24,28 @@ struct JumbleForm {
     double centreMargin;   // used to centre the row labels in their pitch
     double rowStartX;      // where a row's first word goes
     double rightLimit;     // no row ends past this
+    double markerLeft;     // the furthest left a row label may start
+    double markerRight;    // where the row labels end (right-aligned, as designed)
 };
-inline constexpr JumbleForm kWordJumbleForm{14, 720, 6960 + 375, 28, 60, 1200, 10500};
-inline constexpr JumbleForm kJumbledWordsForm{16, 915, 7200 + 375, 30, 120, 800, 10500};
+// Word Jumble's row labels stand in the panel (from 240), Jumbled Words' numbers in the
+// margin left of it.
+inline constexpr JumbleForm kWordJumbleForm{14, 720, 6960 + 375, 28, 60, 1200, 10500, 240 + 90, 360 + 615};
+inline constexpr JumbleForm kJumbledWordsForm{16, 915, 7200 + 375, 30, 120, 800, 10500, 90, 0 + 615};
 
 // A row holds at most this many words.
 inline constexpr int kMaxRowWords = 20;
 // No row's font shrinks below this size (points).
 inline constexpr double kSmallestRowFont = 6;
-// A row label keeps this much (design twips) from the window's left edge, and is this
-// much wider than its text.
-inline constexpr double kMarkerMargin = 90;
+// A row label is this much (design twips) wider than its text, and keeps at least this
+// much from its row's first word.
 inline constexpr double kMarkerSlack = 30;
+inline constexpr double kMarkerGap = 120;
+
+// Where a row label of a given width (its text and the slack) ends, in the layout's
+// twips: where the column ends, as designed, growing leftwards as far as `left`; a label
+// wider than that room ends `gap` before its row's first word (every such label alike,
+// so that they stay one column). The label's room is from `left` to its right edge.
+double MarkerRight(double width, double left, double designRight, double rowStart, double gap);
 
 // The number of words of a text, counted only up to kMaxRowWords + 1. Words are cut at
 // spaces and carriage returns; the character after a carriage return (its line feed) is

@@ -14,6 +14,7 @@
 #include "dialogue/jumble/frmTMatchMix.h"
 #include "fronts/frmSoundFront.h"
 #include "fronts/frmTextFront.h"
+#include "support/WindowFit.h"
 
 namespace jumblewindows {
 
@@ -524,6 +525,73 @@ TEST_F(JumbleTest, ASingleGameReadsCloseAndItsReturnClosesThePageToo)
         EXPECT_EQ(Host().find(page), nullptr);
         EXPECT_EQ(Host().find<frmDialogueSepMix>(), nullptr);
         EXPECT_EQ(Host().find<frmTMatchMix>(), nullptr);
+    }
+}
+
+// The row labels stand in a column, right-aligned against its designed right edge,
+// with a clear gap before their rows' first words: Word Jumble's in its panel, Jumbled
+// Words' numbers in the margin left of it. Twelve and sixteen rows (numbers 10 to 16,
+// wider than the rest), at design size and in full screen.
+TEST_F(JumbleTest, RowLabelsStandInTheirColumnClearOfTheirRows)
+{
+    setTextMeasurer(nullptr);
+    struct Case {
+        const char* what;
+        const char* page;
+        int rows;
+    };
+    const Case cases[] = {
+        {"Word Jumble, twelve lines", "frmDialFront2", 12},
+        {"Word Jumble, two lines", "frmDialFront2", 2},
+        {"Jumbled Words, twelve sounds", "frmSoundFront", 12},
+        {"Jumbled Words, sixteen pairs", "frmTextFront", 16},
+        {"Jumbled Words, nine pairs", "frmTextFront", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString page = QString::fromLatin1(c.page);
+        const bool dialogue = page == QStringLiteral("frmDialFront2");
+        JumbleWindow* f = nullptr;
+        const VbShape* panel = nullptr;
+        if (dialogue) {
+            QStringList a, b;
+            for (int i = 0; i < c.rows / 2; ++i) {
+                a << QStringLiteral("Dobrý deň, ako sa máš dnes ráno?");
+                b << QStringLiteral("Ďakujem, mám sa veľmi dobre.");
+            }
+            SetDialogue(a, b);
+            frmDialogueSepMix* w = StartWordJumble();
+            ASSERT_NE(w, nullptr);
+            f = w;
+            panel = &w->Shape1;
+        } else {
+            MatchExercise(c.rows, page == QStringLiteral("frmSoundFront"));
+            state().GameItemCount = c.rows;
+            frmTMatchMix* w = StartJumbledWords(page == QStringLiteral("frmSoundFront"));
+            ASSERT_NE(w, nullptr);
+            f = w;
+            panel = &w->Shape1;
+        }
+        ASSERT_EQ(f->game().rowCount(), c.rows);
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+            const int panelLeft = panel->widget()->geometry().left();
+            const int right = f->RowLabels()(0).geometry().right();
+            for (int r = 1; r <= c.rows; ++r) {
+                const QRect label = f->RowLabels()(r - 1).geometry();
+                const std::string name = f->RowLabels()(r - 1).Caption().toStdString();
+                EXPECT_EQ(label.right(), right) << name << ": one column";
+                EXPECT_GE(f->WordLabels(r)(1).geometry().left() - label.right() - 1, 6) << name << ": apart from its row";
+                if (dialogue)
+                    EXPECT_GE(label.left(), panelLeft) << name << ": in the panel";
+                else
+                    EXPECT_LT(label.right(), panelLeft) << name << ": left of the panel";
+            }
+            Click(f->ResizePic);
+        }
+        Host().resetForTests();
+        state().FullScreen = 0;
     }
 }
 

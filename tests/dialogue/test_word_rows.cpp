@@ -120,6 +120,27 @@ TEST(WordRowsBand, PitchBaseFontAndTopsByRowCount)
     EXPECT_TRUE(none.tops.empty()) << "no rows: an empty band, nothing divided by zero";
 }
 
+TEST(WordRowsBand, ARowLabelEndsWhereItsColumnEndsOrClearOfItsRow)
+{
+    struct Case {
+        const char* name;
+        double width;
+        double right;
+    };
+    // Word Jumble's column: from 330 in the panel to 975; its rows start at 1200.
+    const Case cases[] = {
+        {"a label that fits ends where the column ends", 560, 975},
+        {"one as wide as the column", 645, 975},
+        {"a wider one takes room towards its row, a gap before it", 646, 1200 - kMarkerGap},
+        {"however wide", 5000, 1200 - kMarkerGap},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(MarkerRight(c.width, kWordJumbleForm.markerLeft, kWordJumbleForm.markerRight,
+                                     kWordJumbleForm.rowStartX, kMarkerGap),
+                         c.right)
+            << c.name;
+}
+
 TEST(WordRowsPlace, ARowShrinksOnItsOwnAndStopsAtTheFloor)
 {
     struct Case {
