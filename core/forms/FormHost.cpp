@@ -196,9 +196,10 @@ void FormHost::deferred(std::function<void()> action)
     });
 }
 
-void FormHost::endProgram()
+void FormHost::endProgram(int exitStatus)
 {
     m_ended = true;
+    m_exitStatus = exitStatus;
     for (auto& [name, f] : m_forms) {
         if (!f) continue;
         retire(*f);
@@ -208,7 +209,7 @@ void FormHost::endProgram()
     m_active = nullptr;
     // Only a running event loop is told to end; a later one must still run.
     if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(exitStatus);
     throw EndProgramUnwind{};
 }
 
@@ -230,6 +231,7 @@ void FormHost::resetForTests()
     m_forms.clear();
     m_active = nullptr;
     m_ended = false;
+    m_exitStatus = 0;
 }
 
 } // namespace qv
