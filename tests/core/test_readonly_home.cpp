@@ -11,8 +11,11 @@
 #include "core/forms/Guard.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/settings/QvConfig.h"
+#include "core/services/settings/StartupSettings.h"
 #include "core/services/startup/Startup.h"
+#include "platform/FileWrite.h"
 #include "platform/LinuxPlatform.h"
+#include <QStorageInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -249,6 +252,41 @@ TEST_F(ReadOnlyHome, EachCauseIsToldInTheLearnersWords)
         EXPECT_EQ(status, kStartFailedExitStatus) << "a launcher can tell that the start failed";
         EXPECT_EQ(prompts(), QStringList{Told(exercises, c.cause)});
         QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// The settings file in a folder that is no disk with room: a system folder, whose file
+// system reports no free room at all. The learner reads why the folder's own write
+// failed (the system's message, or no permission), never that the disk is full.
+TEST_F(ReadOnlyHome, ASystemFolderIsToldByItsWritesErrorNotAsAFullDisk)
+{
+    struct Case {
+        const char* name;
+        const char* settings;   // the desktop's settings folder
+        int error;              // what its write meets
+    };
+    const Case cases[] = {
+        {"in /proc: no such folder can be made", "/proc/quarvelin-settings", ENOENT},
+        {"in /sys: no permission", "/sys/quarvelin-settings", EACCES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(QStorageInfo(QStringLiteral("/proc")).bytesAvailable(), 0) << "a folder that reports no room";
+        Host().resetForTests();
+        messages->shown.clear();
+        startupErrorPrompts.clear();
+        qputenv("XDG_CONFIG_HOME", c.settings);
+        // The program's folder is not the learner's either.
+        platform::setFolders(std::make_unique<HomeFolders>(QStringLiteral("/proc/quarvelin-program")));
+        EXPECT_EQ(StartProgram(), kStartFailedExitStatus);
+        const QString folder = platform::folders().configFolder();
+        EXPECT_TRUE(folder.startsWith(QLatin1String(c.settings))) << folder.toStdString();
+        EXPECT_EQ(prompts(), QStringList{FolderNotWritableText(folder, platform::FolderTroubleOf(c.error), c.error)});
+        for (const QString& p : prompts()) {
+            EXPECT_FALSE(p.contains(UI(kDiskFullText))) << p.toStdString();
+            if (c.error == ENOENT) EXPECT_TRUE(p.contains(platform::SystemMessage(ENOENT))) << p.toStdString();
+            else EXPECT_TRUE(p.contains(UI(kNoWritePermissionText))) << p.toStdString();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/runtime/VbError.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "core/windows/print/PrintSetup.h"
+#include "platform/FileWrite.h"
 #include "platform/PagePrinter.h"
 #include "worksheets/forms/frmDialWS.h"
 #include "worksheets/forms/frmMChWS.h"
@@ -25,7 +26,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QThread>
+#include <optional>
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
@@ -155,7 +158,9 @@ protected:
 
 TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
 {
-    enum class Disk { Room, Full, ReadOnly };
+    // A small disk of the test's own, or a system folder: one that is no disk with room
+    // (its file system reports no free room at all, or it may not be written in).
+    enum class Disk { Room, Full, ReadOnly, System };
     struct Case {
         const char* name;
         int pages;
@@ -164,7 +169,13 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
         int error;   // a run-time error raised after the pages, 0 for none
         PrintEnd end;
         QString why;
+        const char* systemFolder = nullptr;
     } cases[] = {
+        // First: they need no mount.
+        {"a system folder reporting no room, where no file can be made: /proc", 1, false, Disk::System, 0,
+         PrintEnd::Aborted, QStringLiteral("\r\r") + platform::SystemMessage(ENOENT), "/proc"},
+        {"a system folder without permission: /sys", 1, false, Disk::System, 0, PrintEnd::Aborted,
+         UI(kFolderNotWritableText), "/sys"},
         {"one page on a full disk", 1, false, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
         {"eight pages on a full disk", 8, false, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
         {"an old PDF on a full disk", 3, true, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
@@ -191,14 +202,19 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = tempPath(QStringLiteral("disk%1").arg(++n));
-        SmallDisk disk(folder, "1m");
-        MOUNT_OR_SKIP(disk);
+        const bool system = c.disk == Disk::System;
+        const QString folder = system ? QString::fromLatin1(c.systemFolder) : tempPath(QStringLiteral("disk%1").arg(++n));
+        std::optional<SmallDisk> disk;
+        if (!system) {
+            disk.emplace(folder, "1m");
+            MOUNT_OR_SKIP(*disk);
+        }
         const QString path = QDir(folder).filePath(QStringLiteral("Unit 3.pdf"));
         if (c.oldFile) WriteAll(path, oldPdf);
-        if (c.disk == Disk::Full) disk.fill();
-        if (c.disk == Disk::ReadOnly) disk.makeReadOnly();
-        const QStringList before = Entries(folder);
+        if (c.disk == Disk::Full) disk->fill();
+        if (c.disk == Disk::ReadOnly) disk->makeReadOnly();
+        const QStringList before = system ? QStringList() : Entries(folder);
+        if (system) EXPECT_EQ(QStorageInfo(folder).bytesAvailable(), 0) << "its file system reports no room";
         messages->shown.clear();
 
         int copies = 1;
@@ -230,11 +246,14 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
         EXPECT_EQ(box.title, QStringLiteral("Print Aborted."));
         EXPECT_TRUE(box.prompt.startsWith(UI(kPdfNotWrittenText) + QStringLiteral("\r") + path)) << box.prompt.toStdString();
         EXPECT_TRUE(box.prompt.contains(c.why)) << box.prompt.toStdString();
-        if (c.disk == Disk::ReadOnly) EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("\r") + folder)) << "the folder named";
+        if (c.why == UI(kFolderNotWritableText))
+            EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("\r") + folder)) << "the folder named";
+        // Why is what the failing write said: a full disk only when it said so.
+        if (c.disk != Disk::Full) EXPECT_FALSE(box.prompt.contains(UI(kDiskFullText))) << box.prompt.toStdString();
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("printer")));
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("482")));
         // The old file as it was, or none; no piece of the new one.
-        EXPECT_EQ(Entries(folder), before);
+        if (!system) EXPECT_EQ(Entries(folder), before);
         if (c.oldFile) EXPECT_EQ(ReadAll(path), oldPdf);
         else EXPECT_FALSE(QFileInfo::exists(path));
     }

@@ -5,6 +5,7 @@
 #include "core/services/boxes/MsgBox.h"
 #include "core/state/ProgramState.h"
 #include "platform/PagePrinter.h"
+#include "platform/FileWrite.h"
 #include "platform/OnDemand.h"
 #include <QDir>
 #include <QFileInfo>
@@ -166,10 +167,10 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
             });
         } catch (const VbError& e) {
             doc.KillDoc();
-            // The PDF file could not be written: the box names it and says why; the
-            // file that stood there is left as it was.
+            // The PDF file could not be written: the box names it and says why, as the
+            // failing call said; the file that stood there is left as it was.
             if (pdf && (pdf->fileFailure() != platform::FileFailure::None || e.number() == kPrinterError)) {
-                ShowPdfNotWritten(caller, path, pdf->fileFailure());
+                ShowPdfNotWritten(caller, path, pdf->fileFailure(), platform::SystemMessage(pdf->fileError()));
                 return PrintEnd::Aborted;
             }
             // A printer that fails on several copies prints one: the print runs again.

@@ -90,8 +90,8 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
 void ShowPrintAborted(QWidget* caller, int number, const QString& description, bool errorBox);
 
 // The box of a PDF file that could not be written, and why when it is known: no room
-// on the disk, a folder that cannot be written to, or else the error (its number and
-// description) that ended the print.
+// on the disk, a folder that cannot be written to, or else the error that ended the
+// print (the system's message, or a run-time error's number and description).
 void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why, const QString& error = {});
 
 // The box of a print the learner cancelled.
