@@ -396,6 +396,85 @@ TEST_F(PdfRoad, ASheetThatReplacedItsFileReplacesItsSolution)
     EXPECT_EQ(GridRows(QDir(folder).filePath(QStringLiteral("animals 2 - solution (2).pdf"))), GridRows(other));
 }
 
+// A sheet printed over its file (the teacher agreed to replace it) leaves no solution
+// of that name beside it but one it wrote itself: a Snake printed without a solution,
+// or a sheet of another type, takes the earlier sheet's solution away. A sheet of a new
+// name leaves a solution file that is there alone.
+TEST_F(PdfRoad, ASheetThatReplacedItsFileLeavesNoSolutionButItsOwn)
+{
+    const QString folder = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
+    bool solution = true;
+    messages->responder = [&solution](const MessageRequest& r) {
+        if (r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")))
+            return solution ? QStringLiteral("Yes") : QStringLiteral("No");
+        return r.captions.value(0);
+    };
+    struct Case {
+        const char* name;
+        int type;
+    } cases[] = {
+        {"Snake again, without its solution", kTextSnakeType},
+        {"Matching", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The earlier print: a Snake and its solution.
+        solution = true;
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+        ASSERT_EQ(Entries(folder), QStringList({"animals - solution.pdf", "animals.pdf"}));
+        const QByteArray earlier = ReadAll(sheetPdf);
+
+        solution = false;
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), c.type, 12);
+        EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
+        EXPECT_NE(ReadAll(sheetPdf), earlier) << "the sheet replaced";
+        EXPECT_EQ(PdfPages(sheetPdf), 1);
+        EXPECT_EQ(Entries(folder), QStringList({"animals.pdf"})) << "the earlier sheet's solution has gone";
+    }
+
+    // A sheet of a new name beside a solution file of that name: nothing replaced, the
+    // file stays as it was.
+    const QString other = QDir(folder).filePath(QStringLiteral("animals 2.pdf"));
+    const QString otherSolution = QDir(folder).filePath(QStringLiteral("animals 2 - solution.pdf"));
+    WriteAll(otherSolution, "a teacher's own file");
+    saveDialog->answers.push_back(other);
+    printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+    EXPECT_EQ(ReadAll(otherSolution), QByteArray("a teacher's own file"));
+    EXPECT_EQ(PdfPages(other), 1);
+}
+
+// The sheet is saved and its solution cannot be: the box says just that (not that the
+// print was aborted), names the solution's file and says why; the sheet stays whole.
+TEST_F(PdfRoad, ASolutionThatCannotBeWrittenIsToldBesideTheSavedSheet)
+{
+    const QString folder = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
+    const QString solutionPdf = QDir(folder).filePath(QStringLiteral("animals - solution.pdf"));
+    messages->responder = [](const MessageRequest& r) {
+        return r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")) ? QStringLiteral("Yes")
+                                                                                       : r.captions.value(0);
+    };
+    // An earlier sheet of the name, and a folder where its solution goes.
+    WriteAll(sheetPdf, "the earlier sheet");
+    ASSERT_TRUE(QDir().mkpath(solutionPdf));
+    saveDialog->answers.push_back(sheetPdf);
+    frmTextWS& f = wstest::OpenForm<frmTextWS>();
+    printType(f, kTextSnakeType, 12);
+
+    EXPECT_EQ(PdfPages(sheetPdf), 1) << "the sheet is saved";
+    EXPECT_EQ(GridRows(sheetPdf).size(), 20);
+    ASSERT_EQ(messages->shown.size(), 2u) << prompts().join(u'|').toStdString();
+    const MessageRequest& box = messages->last();
+    EXPECT_EQ(box.title, QStringLiteral("Quarvelin"));
+    EXPECT_EQ(box.prompt, QStringLiteral("The worksheet was saved, but its solution could not be written:\r") + solutionPdf +
+                              QStringLiteral("\r\r") + platform::SystemMessage(EISDIR));
+    EXPECT_TRUE(QFileInfo(solutionPdf).isDir()) << "what stood there is left";
+    EXPECT_EQ(Entries(folder), QStringList({"animals - solution.pdf", "animals.pdf"})) << "no piece of a file";
+}
+
 // ---- What the data decides, before any dialog ----------------------------------------------
 
 TEST_F(PdfRoad, RefusalsComeBeforeAnyQuestionOrDialog)
