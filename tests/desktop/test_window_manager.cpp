@@ -214,6 +214,33 @@ QRect AvailablePixels()
     return QRect((QPointF(a.topLeft()) * r).toPoint(), (QSizeF(a.size()) * r).toSize());
 }
 
+// The box on the screen, if any.
+BoxForm* ShownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = dynamic_cast<BoxForm*>(w); b && b->isVisible()) return b;
+    return nullptr;
+}
+
+// A message box over the caller and an input box, as a game shows them.
+MessageRequest GameOverBox(QWidget* caller)
+{
+    MessageRequest message;
+    message.caller = caller;
+    message.prompt = QStringLiteral("Game Over!");
+    message.title = QStringLiteral("Quarvelin Play");
+    message.captions = {QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    return message;
+}
+MessageRequest NameInputBox()
+{
+    MessageRequest input = GameOverBox(nullptr);
+    input.input = true;
+    input.prompt = QStringLiteral("Please type your name.");
+    input.captions = {QStringLiteral("Okay"), QStringLiteral("Cancel"), QStringLiteral(" "), QStringLiteral(" ")};
+    return input;
+}
+
 void ClickControl(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, c.widget()->rect().center()); }
 
 // A window's control, found through its class.
@@ -419,11 +446,7 @@ TEST_F(WindowManager, TheBoxesThePaletteAndTheCardsDialogAskForTheirOwnFrames)
         Seen seen;
         Host().deferred([&] {
             BoxForm* shown = nullptr;
-            QTest::qWaitFor([&] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* b = dynamic_cast<BoxForm*>(w); b && b->isVisible()) shown = b;
-                return shown != nullptr;
-            }, 5000);
+            QTest::qWaitFor([&] { return (shown = ShownBox()) != nullptr; }, 5000);
             if (!shown) return;
             seen.hints = HintsOf(*shown);
             seen.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }, 5000);
@@ -434,19 +457,8 @@ TEST_F(WindowManager, TheBoxesThePaletteAndTheCardsDialogAskForTheirOwnFrames)
         seen.answer = host.show(r);
         return seen;
     };
-    MessageRequest message;
-    message.caller = caller;
-    message.prompt = QStringLiteral("Game Over!");
-    message.title = QStringLiteral("Quarvelin Play");
-    message.captions = {QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
-    MessageRequest input = message;
-    input.caller = nullptr;
-    input.input = true;
-    input.prompt = QStringLiteral("Please type your name.");
-    input.captions = {QStringLiteral("Okay"), QStringLiteral("Cancel"), QStringLiteral(" "), QStringLiteral(" ")};
-
-    const Seen messageBox = box(message);
-    const Seen inputBox = box(input);
+    const Seen messageBox = box(GameOverBox(caller));
+    const Seen inputBox = box(NameInputBox());
     EXPECT_EQ(messageBox.answer, QString()) << "the close box answers nothing";
     EXPECT_EQ(inputBox.answer, QStringLiteral("#cancel#"));
 
@@ -559,31 +571,15 @@ TEST_F(WindowManager, AMinimisedBoxComesBackAtOnceWithItsWindow)
         Seen seen;
         Host().deferred([&] {
             minimiseAndLook(
-                seen,
-                [] {
-                    for (QWidget* w : QApplication::topLevelWidgets())
-                        if (auto* b = dynamic_cast<BoxForm*>(w); b && b->isVisible()) return static_cast<Form*>(b);
-                    return static_cast<Form*>(nullptr);
-                },
+                seen, [] { return static_cast<Form*>(ShownBox()); },
                 [](Form& f) { QTest::mouseClick(dynamic_cast<BoxForm&>(f).Command1(0).widget(), Qt::LeftButton); });
         });
         BoxWindowHost host;
         seen.answer = host.show(r);
         return seen;
     };
-    MessageRequest message;
-    message.caller = caller;
-    message.prompt = QStringLiteral("Game Over!");
-    message.title = QStringLiteral("Quarvelin Play");
-    message.captions = {QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
-    MessageRequest input = message;
-    input.caller = nullptr;
-    input.input = true;
-    input.prompt = QStringLiteral("Please type your name.");
-    input.captions = {QStringLiteral("Okay"), QStringLiteral("Cancel"), QStringLiteral(" "), QStringLiteral(" ")};
-
-    const Seen messageBox = box(message);
-    const Seen inputBox = box(input);
+    const Seen messageBox = box(GameOverBox(caller));
+    const Seen inputBox = box(NameInputBox());
     Seen cards;
     Host().deferred([&] {
         minimiseAndLook(

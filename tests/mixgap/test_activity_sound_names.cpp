@@ -66,6 +66,16 @@ protected:
         }
     }
 
+    // The page shown afresh over the exercise's data as it stands now.
+    template <class Page> Page* ShowPageAfresh()
+    {
+        Host().resetForTests();
+        pump();
+        Guarded(nullptr, [] { Host().showByName(QString::fromLatin1(Page::FormName)); });
+        pump();
+        return Host().find<Page>();
+    }
+
     std::set<QString> played, faults;
 };
 
@@ -82,11 +92,7 @@ TEST_F(ActivitySoundNames, NoActivityShowsTheFileNameOfTheSoundItPlays)
     ProgramState& s = state();
     s.MultiGapSound = s.PromptGapSound = s.LongGapSound = s.CompSound = 1;
     s.WriteGapSound = QStringLiteral("1");
-    Host().resetForTests();
-    pump();
-    Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
-    pump();
-    auto* passagePage = Host().find<frmExampPupStart>();
+    auto* passagePage = ShowPageAfresh<frmExampPupStart>();
     ASSERT_NE(passagePage, nullptr);
     StartEveryTile(*passagePage, passageSound);
 
@@ -99,11 +105,7 @@ TEST_F(ActivitySoundNames, NoActivityShowsTheFileNameOfTheSoundItPlays)
     ASSERT_TRUE(QFile::copy(passageSound, dialogueSound));
     state().DialogueSoundName = QStringLiteral("tomates.wav");
     state().DialogueSoundPath = dialogueSound;
-    Host().resetForTests();
-    pump();
-    Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmDialFront2")); });
-    pump();
-    auto* dialoguePage = Host().find<frmDialFront2>();
+    auto* dialoguePage = ShowPageAfresh<frmDialFront2>();
     ASSERT_NE(dialoguePage, nullptr);
     StartEveryTile(*dialoguePage, dialogueSound);
 

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QThread>
+#include <functional>
 #include <optional>
 #include <cstdio>
 #include <cerrno>
@@ -144,6 +145,18 @@ protected:
         // The desktop lists no printer: every print goes into a PDF file.
         printer->names.clear();
         printer->defaultName.clear();
+    }
+    // The teacher's own folder, where the save dialog proposes the PDF.
+    QString myFiles() const { return QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files")); }
+    // The Snake's solution question answered as `yes` says at the time; every other box
+    // with its first button.
+    void answerTheSolutionQuestion(std::function<bool()> yes)
+    {
+        messages->responder = [yes = std::move(yes)](const MessageRequest& r) {
+            if (r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")))
+                return yes() ? QStringLiteral("Yes") : QStringLiteral("No");
+            return r.captions.value(0);
+        };
     }
     // The prompts of the boxes shown so far.
     QStringList prompts() const
@@ -360,13 +373,10 @@ TEST_F(PdfRoad, TheTeacherNamesAFileOnAFullDiskAndTheFormStays)
 
 TEST_F(PdfRoad, ASheetThatReplacedItsFileReplacesItsSolution)
 {
-    const QString folder = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    const QString folder = myFiles();
     const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
     const QString solutionPdf = QDir(folder).filePath(QStringLiteral("animals - solution.pdf"));
-    messages->responder = [](const MessageRequest& r) {
-        return r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")) ? QStringLiteral("Yes")
-                                                                                       : r.captions.value(0);
-    };
+    answerTheSolutionQuestion([] { return true; });
     // Printed twice into the same file: the second time the teacher agreed to replace it.
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -402,14 +412,10 @@ TEST_F(PdfRoad, ASheetThatReplacedItsFileReplacesItsSolution)
 // name leaves a solution file that is there alone.
 TEST_F(PdfRoad, ASheetThatReplacedItsFileLeavesNoSolutionButItsOwn)
 {
-    const QString folder = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    const QString folder = myFiles();
     const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
     bool solution = true;
-    messages->responder = [&solution](const MessageRequest& r) {
-        if (r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")))
-            return solution ? QStringLiteral("Yes") : QStringLiteral("No");
-        return r.captions.value(0);
-    };
+    answerTheSolutionQuestion([&solution] { return solution; });
     struct Case {
         const char* name;
         int type;
@@ -450,13 +456,10 @@ TEST_F(PdfRoad, ASheetThatReplacedItsFileLeavesNoSolutionButItsOwn)
 // print was aborted), names the solution's file and says why; the sheet stays whole.
 TEST_F(PdfRoad, ASolutionThatCannotBeWrittenIsToldBesideTheSavedSheet)
 {
-    const QString folder = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    const QString folder = myFiles();
     const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
     const QString solutionPdf = QDir(folder).filePath(QStringLiteral("animals - solution.pdf"));
-    messages->responder = [](const MessageRequest& r) {
-        return r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")) ? QStringLiteral("Yes")
-                                                                                       : r.captions.value(0);
-    };
+    answerTheSolutionQuestion([] { return true; });
     // An earlier sheet of the name, and a folder where its solution goes.
     WriteAll(sheetPdf, "the earlier sheet");
     ASSERT_TRUE(QDir().mkpath(solutionPdf));
