@@ -21,6 +21,7 @@
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -262,16 +263,21 @@ TEST_F(ReadOnlyHome, ASystemFolderIsToldByItsWritesErrorNotAsAFullDisk)
 {
     struct Case {
         const char* name;
-        const char* settings;   // the desktop's settings folder
-        int error;              // what its write meets
+        const char* settings;           // the desktop's settings folder
+        platform::FileFailure failure;  // what making it meets
     };
     const Case cases[] = {
-        {"in /proc: no such folder can be made", "/proc/quarvelin-settings", ENOENT},
-        {"in /sys: no permission", "/sys/quarvelin-settings", EACCES},
+        {"in /proc: no such folder can be made", "/proc/quarvelin-settings", platform::FileFailure::NotWritten},
+        {"in /sys: no permission (or a disk that can only be read)", "/sys/quarvelin-settings",
+         platform::FileFailure::FolderNotWritable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(QStorageInfo(QStringLiteral("/proc")).bytesAvailable(), 0) << "a folder that reports no room";
+        // What the system answers there.
+        const QByteArray settings(c.settings);
+        const int error = ::mkdir(settings.constData(), 0700) == 0 ? 0 : errno;
+        ASSERT_EQ(platform::FileFailureOf(error), c.failure) << platform::SystemMessage(error).toStdString();
         Host().resetForTests();
         messages->shown.clear();
         startupErrorPrompts.clear();
@@ -281,11 +287,11 @@ TEST_F(ReadOnlyHome, ASystemFolderIsToldByItsWritesErrorNotAsAFullDisk)
         EXPECT_EQ(StartProgram(), kStartFailedExitStatus);
         const QString folder = platform::folders().configFolder();
         EXPECT_TRUE(folder.startsWith(QLatin1String(c.settings))) << folder.toStdString();
-        EXPECT_EQ(prompts(), QStringList{FolderNotWritableText(folder, platform::FolderTroubleOf(c.error), c.error)});
+        EXPECT_EQ(prompts(), QStringList{FolderNotWritableText(folder, platform::FolderTroubleOf(error), error)});
         for (const QString& p : prompts()) {
             EXPECT_FALSE(p.contains(UI(kDiskFullText))) << p.toStdString();
-            if (c.error == ENOENT) EXPECT_TRUE(p.contains(platform::SystemMessage(ENOENT))) << p.toStdString();
-            else EXPECT_TRUE(p.contains(UI(kNoWritePermissionText))) << p.toStdString();
+            if (c.failure == platform::FileFailure::NotWritten)
+                EXPECT_TRUE(p.contains(platform::SystemMessage(error))) << p.toStdString();
         }
     }
 }

@@ -69,7 +69,7 @@ TEST_F(FileWrite, AFailedWriteIsToldByTheErrorOfItsCall)
         const char* name;
         // Makes the folder so and gives the file's path; "" where it cannot be done here.
         std::function<QString(FileWrite&)> prepare;
-        int error;
+        int error;   // 0: whichever error the system gives for a failure of that kind
         FileFailure failure;
     };
     const Case cases[] = {
@@ -77,8 +77,8 @@ TEST_F(FileWrite, AFailedWriteIsToldByTheErrorOfItsCall)
          [](FileWrite&) { return QStringLiteral("/proc/sheet.pdf"); }, ENOENT, FileFailure::NotWritten},
         {"a system folder below one that reports no room (/proc/self)",
          [](FileWrite&) { return QStringLiteral("/proc/self/Unit 3/sheet.pdf"); }, ENOENT, FileFailure::NotWritten},
-        {"a system folder without permission (/sys)",
-         [](FileWrite&) { return QStringLiteral("/sys/sheet.pdf"); }, EACCES, FileFailure::FolderNotWritable},
+        {"a system folder without permission, or on a disk that can only be read (/sys)",
+         [](FileWrite&) { return QStringLiteral("/sys/sheet.pdf"); }, 0, FileFailure::FolderNotWritable},
         {"a file where the folder should be",
          [](FileWrite& t) {
              const QString file = t.dir.filePath(QStringLiteral("notes"));
@@ -115,7 +115,7 @@ TEST_F(FileWrite, AFailedWriteIsToldByTheErrorOfItsCall)
         const QString folder = QFileInfo(path).absolutePath();
         const QStringList before = QFileInfo(folder).isDir() ? Entries(folder) : QStringList();
         const int error = WriteWholeFile(path, bytes);
-        EXPECT_EQ(error, c.error) << SystemMessage(error).toStdString();
+        if (c.error != 0) EXPECT_EQ(error, c.error) << SystemMessage(error).toStdString();
         EXPECT_EQ(FileFailureOf(error), c.failure);
         EXPECT_FALSE(SystemMessage(error).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(path));
@@ -128,7 +128,7 @@ TEST_F(FileWrite, AFailedWriteIsToldByTheErrorOfItsCall)
         ASSERT_TRUE(WriteAll(source, bytes));
         const QString failure = QtDownloader().download(QUrl::fromLocalFile(source).toString(), path);
         if (c.failure == FileFailure::DiskFull) EXPECT_EQ(failure, DiskFullFailure());
-        else EXPECT_EQ(failure, SystemMessage(c.error));
+        else EXPECT_EQ(failure, SystemMessage(error));
         EXPECT_FALSE(QFileInfo::exists(path));
 
         if (m_mounted) {
