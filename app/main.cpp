@@ -34,13 +34,13 @@ int main(int argc, char** argv)
     try {
         qv::Host().load<qv::frmSplash>();
     } catch (const qv::EndProgramUnwind&) {
-        return 0;
+        return qv::Host().exitStatus();
     } catch (const qv::VbError& e) {
         // The start-up failed before it could report its errors itself.
         qv::ShowStartupErrorBox(QStringLiteral("Runtime Error %1\r%2").arg(e.number()).arg(e.description()));
-        return 1;
+        return qv::kStartFailedExitStatus;
     }
     if (qv::Host().programEnded())
-        return 0;
+        return qv::Host().exitStatus();
     return app.exec();
 }

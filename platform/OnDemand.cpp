@@ -265,6 +265,8 @@ FileFailure OnDemandPrinter::fileFailure() const
     return target() && m_jobs ? m_jobs->fileFailure() : FileFailure::None;
 }
 
+int OnDemandPrinter::fileError() const { return target() && m_jobs ? m_jobs->fileError() : 0; }
+
 bool OnDemandPrinter::printJob(const PrintJob& job)
 {
     if (!target()) return false;

@@ -103,6 +103,7 @@ public:
     bool acceptsCopies(const QString& printerName, int copies) const override;
     bool printJob(const PrintJob& job) override;
     FileFailure fileFailure() const override;
+    int fileError() const override;
 
 private:
     Printer* target() const;

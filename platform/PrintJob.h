@@ -2,6 +2,7 @@
 // A print job as data: what the page printer laid out, page by page, in twips from the
 // top-left corner of the printable area: texts, straight lines and pictures. A printer
 // paints it (PaintPrintedPage) or, in the tests, keeps it to be read.
+#include "FileWrite.h"
 #include <QFont>
 #include <QString>
 #include <vector>
@@ -67,10 +68,6 @@ struct PrintJob {
 // 20 twips), without hinting, so that measuring and painting agree at any resolution.
 QFont TwipsFont(const PrintFont& font);
 
-// What kept a printer that writes files from writing its last job: nothing, no room
-// on the disk, a folder it may not write into (read-only), or another failure.
-enum class FileFailure { None, DiskFull, FolderNotWritable, NotWritten };
-
 // A printer that takes whole jobs from the page printer, with the sheet it prints on
 // and the copies it makes. The page printer treats any other printer as an A4 printer
 // of one copy and paints the job's pages through its page painter.
@@ -85,6 +82,9 @@ public:
     // Why the last job did not reach its file (a printer that writes files); None
     // after a job that printed and on every other printer.
     virtual FileFailure fileFailure() const { return FileFailure::None; }
+    // The error number of the call that kept the last job from its file; 0 after a job
+    // that printed, when no call failed, and on every other printer.
+    virtual int fileError() const { return 0; }
 };
 
 // Paints one page on a painter whose device is the printable area (its origin at the

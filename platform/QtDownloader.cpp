@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,15 +18,13 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")))
         return QStringLiteral("Unsupported address");
 
-    // Unbuffered: every chunk reaches the file at once and reports its own failure (a
-    // buffered one would fail only in the commit's flush, which the commit ignores).
-    QSaveFile out(targetPath);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return NoRoomFor(targetPath, 1, out.error()) ? DiskFullFailure() : out.errorString();
-    auto writeFailure = [&](qint64 size) {
-        return NoRoomFor(targetPath, size, out.error()) ? DiskFullFailure() : out.errorString();
+    // Every chunk reaches the file at once and reports its own failure; why a write
+    // failed is what the failing call said.
+    WholeFileWriter out(targetPath);
+    auto writeFailure = [](int error) {
+        return FileFailureOf(error) == FileFailure::DiskFull ? DiskFullFailure() : SystemMessage(error);
     };
+    if (const int error = out.open()) return writeFailure(error);
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
@@ -54,7 +51,7 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
         const QByteArray chunk = reply->readAll();
         received += chunk.size();
         if (received > m_maxBytes) fail(QStringLiteral("File too large"));
-        else if (out.write(chunk) != chunk.size()) fail(writeFailure(chunk.size()));
+        else if (const int error = out.write(chunk)) fail(writeFailure(error));
     });
     deadline.start(m_timeoutMs);
     // Waits for the reply alone: the learner's input stays queued meanwhile. (A
@@ -67,9 +64,8 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
         const QByteArray rest = reply->readAll();
         received += rest.size();
         if (received > m_maxBytes) failure = QStringLiteral("File too large");
-        else if (out.write(rest) != rest.size()) failure = writeFailure(rest.size());
+        else if (const int error = out.write(rest)) failure = writeFailure(error);
     }
-    if (failure.isEmpty() && (!out.flush() || out.error() != QFileDevice::NoError)) failure = writeFailure(1);
     if (failure.isEmpty() && reply->error() != QNetworkReply::NoError) failure = reply->errorString();
     if (failure.isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -82,10 +78,10 @@ QString QtDownloader::download(const QString& address, const QString& targetPath
         failure = QStringLiteral("Incomplete download");
     reply->deleteLater();
     if (!failure.isEmpty()) {
-        out.cancelWriting();
+        out.discard();
         return failure;
     }
-    if (!out.commit()) return writeFailure(1);
+    if (const int error = out.commit()) return writeFailure(error);
     return QString();
 }
 

@@ -117,6 +117,7 @@ bool PdfPrinter::printJob(const PrintJob& job)
 {
     if (job.copies != 1) {
         m_failure = FileFailure::NotWritten;
+        m_error = 0;
         return false;
     }
     return writeFile(job.title, [&job](QPagedPaintDevice& pdf) { return PaintJob(pdf, job, 1); });
@@ -139,20 +140,15 @@ bool PdfPrinter::writeFile(const QString& title, const std::function<bool(QPaged
     bytes.close();
     if (!painted || bytes.data().isEmpty()) {
         m_failure = FileFailure::NotWritten;
+        m_error = 0;
         return false;
     }
     // Into a new file beside the old one, renamed over it once all is written, flushed
-    // and synced: a failure (or the end of the program half-way) keeps the old file.
-    bool diskFull = false;
-    if (WriteWholeFile(m_path, bytes.data(), &diskFull)) {
-        m_failure = FileFailure::None;
-        return true;
-    }
-    const QFileInfo folder(QFileInfo(m_path).absolutePath());
-    m_failure = diskFull                                     ? FileFailure::DiskFull
-                : folder.isDir() && !folder.isWritable() ? FileFailure::FolderNotWritable
-                                                             : FileFailure::NotWritten;
-    return false;
+    // and synced: a failure (or the end of the program half-way) keeps the old file. Why
+    // it failed is what the failing call said.
+    m_error = WriteWholeFile(m_path, bytes.data());
+    m_failure = FileFailureOf(m_error);
+    return m_error == 0;
 }
 
 } // namespace qv::platform

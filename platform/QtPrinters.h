@@ -23,7 +23,8 @@ public:
 
 // One printer, named "PDF", that writes every job into the same file (A4, with the
 // default margins); a file is one copy. A job replaces the file only once it is written
-// whole; a job that cannot be written leaves the file as it was and tells why.
+// whole; a job that cannot be written leaves the file as it was and tells why, from the
+// error of the write that failed.
 class PdfPrinter : public Printer, public JobPrinter {
 public:
     explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
@@ -35,6 +36,7 @@ public:
     bool acceptsCopies(const QString&, int copies) const override { return copies == 1; }
     bool printJob(const PrintJob& job) override;
     FileFailure fileFailure() const override { return m_failure; }
+    int fileError() const override { return m_error; }
     const QString& path() const { return m_path; }
 
 private:
@@ -42,6 +44,7 @@ private:
 
     QString m_path;
     FileFailure m_failure = FileFailure::None;
+    int m_error = 0;   // the error number of the write that failed
 };
 
 } // namespace qv::platform

@@ -22,7 +22,7 @@ bool writeWhenChanged(const QString& path, const QByteArray& bytes)
             return false;
         current.close();
     }
-    return WriteWholeFile(path, bytes);
+    return WriteWholeFile(path, bytes) == 0;
 }
 
 // The desktop's tools, run one after another in the background, so that registering

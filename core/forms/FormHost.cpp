@@ -1,5 +1,6 @@
 #include "FormHost.h"
 #include "Guard.h"
+#include "ModalWindow.h"
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -115,14 +116,15 @@ void FormHost::show(Form& f)
 
 void FormHost::showModal(Form& f)
 {
-    // Ends the modal loop as the window hides (an unload hides it too) or goes.
+    // Ends the modal loop as the window hides (an unload hides it too) or goes; not as
+    // the window manager minimises it (the window comes back at once).
     class Watch : public QObject {
     public:
         explicit Watch(QEventLoop& loop) : m_loop(loop) {}
     protected:
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::Hide)
+            if (e->type() == QEvent::Hide && !e->spontaneous())
                 m_loop.quit();
             return false;
         }
@@ -140,6 +142,7 @@ void FormHost::showModal(Form& f)
     QEventLoop loop;
     Watch watch(loop);
     f.installEventFilter(&watch);
+    const ModalComeback comeback(f);
     QObject::connect(&f, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::DialogExec);
     if (window) {
@@ -196,9 +199,10 @@ void FormHost::deferred(std::function<void()> action)
     });
 }
 
-void FormHost::endProgram()
+void FormHost::endProgram(int exitStatus)
 {
     m_ended = true;
+    m_exitStatus = exitStatus;
     for (auto& [name, f] : m_forms) {
         if (!f) continue;
         retire(*f);
@@ -208,7 +212,7 @@ void FormHost::endProgram()
     m_active = nullptr;
     // Only a running event loop is told to end; a later one must still run.
     if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(exitStatus);
     throw EndProgramUnwind{};
 }
 
@@ -230,6 +234,7 @@ void FormHost::resetForTests()
     m_forms.clear();
     m_active = nullptr;
     m_ended = false;
+    m_exitStatus = 0;
 }
 
 } // namespace qv

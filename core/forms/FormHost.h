@@ -67,9 +67,11 @@ public:
     void deferred(std::function<void()> action);
 
     // Ends the program: every window goes without its unload events, the event loop
-    // ends, and the running handler is unwound.
-    [[noreturn]] void endProgram();
+    // ends with the exit status (0: ended as asked; a start that failed ends with
+    // another), and the running handler is unwound.
+    [[noreturn]] void endProgram(int exitStatus = 0);
     bool programEnded() const { return m_ended; }
+    int exitStatus() const { return m_exitStatus; }
 
     std::vector<Form*> forms() const;
     Form* activeForm() const { return m_active; }
@@ -88,12 +90,16 @@ private:
     std::map<QString, std::function<Form*()>> m_factories;
     QPointer<Form> m_active;
     bool m_ended = false;
+    int m_exitStatus = 0;
 };
 
 inline FormHost& Host() { return FormHost::instance(); }
 
-// Ends the program (the original's End).
-[[noreturn]] inline void EndProgram() { FormHost::instance().endProgram(); }
+// Ends the program (the original's End), with the exit status a program that ends as
+// asked has, or another.
+[[noreturn]] inline void EndProgram(int exitStatus = 0) { FormHost::instance().endProgram(exitStatus); }
+// The exit status of a program whose start failed (told in its box first).
+inline constexpr int kStartFailedExitStatus = 1;
 
 // Registers a window class by its name (in the window's .cpp).
 #define QV_REGISTER_FORM(Class)                                                          \

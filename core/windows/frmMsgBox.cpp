@@ -1,5 +1,6 @@
 #include "frmMsgBox.h"
 #include "core/forms/Guard.h"
+#include "core/forms/ModalWindow.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/fonts/Fonts.h"
@@ -348,6 +349,8 @@ QString RunModal(BoxForm& box, QWidget* caller)
     box.raise();
     box.activateWindow();
     Guarded(&box, [&box] { box.Opened(); });
+    // Minimised by the window manager, it comes back at once.
+    const ModalComeback comeback(box);
     if (!box.isHidden())
         loop.exec(QEventLoop::DialogExec);
     box.Answered = nullptr;

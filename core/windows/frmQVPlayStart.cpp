@@ -161,7 +161,7 @@ void frmQVPlayStart::Form_Load()
         if (perPixelX > 15 || perPixelY > 15) {
             MsgBox2(this, UI(595) + QStringLiteral("\r\r") + UI(596), UI(597), kOkay, kHidden, kHidden, kHidden,
                     QStringLiteral("excl"));
-            EndProgram();
+            EndProgram(kStartFailedExitStatus);
         }
 
         PrepareSettingsAndFolders();
@@ -340,7 +340,7 @@ void frmQVPlayStart::StartUpError(const VbError& e)
         MsgBox2(this, UI(161), UI(397), kOkay, kHidden, kHidden, kHidden, QString());
         CommonDialog1.FileName.clear();
         if (s.CourseBuild)
-            EndProgram();
+            EndProgram(kStartFailedExitStatus);
         // The start-up goes no further; the front page rather than no window.
         Host().show(*this);
         return;
@@ -348,7 +348,7 @@ void frmQVPlayStart::StartUpError(const VbError& e)
     if (e.number() == 53 && !s.SingleGameCode.isEmpty()) {
         MsgBox2(this, UI(751) + UI(752), kTitle, kOkay, kHidden, kHidden, kHidden, QString());
         CommonDialog1.FileName.clear();
-        EndProgram();
+        EndProgram(kStartFailedExitStatus);
     }
     if (e.number() == 364 && SingleGameRefusalTold()) {
         // The single game's page has told why it closed.
@@ -359,8 +359,10 @@ void frmQVPlayStart::StartUpError(const VbError& e)
     }
     m_openingPath.clear();
     CommonDialog1.FileName.clear();
+    // A start that goes no further ends the program; a launcher or a script can tell
+    // from its status that it failed.
     if (s.CourseBuild || !Visible())
-        EndProgram();
+        EndProgram(kStartFailedExitStatus);
 }
 
 void frmQVPlayStart::TileError(const VbError& e)

@@ -1,17 +1,13 @@
 #include "DialogueSound.h"
-#include "core/forms/Controls.h"
+#include "core/services/media/ActivitySound.h"
 #include "core/state/ProgramState.h"
-#include <QFileInfo>
 
 namespace qv::dialogue {
 
 void LoadDialogueSound(VbMediaPlayer& player)
 {
     const QString& path = state().DialogueSoundPath;
-    const bool hasSound = !path.isEmpty();
-    player.setVisible(hasSound);
-    if (hasSound && QFileInfo(path).isFile())
-        player.setFileName(path);
+    PlayActivitySound(player, path, !path.isEmpty());
 }
 
 } // namespace qv::dialogue

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogue's own sound on a dialogue window's player: the player shows only when the
-// dialogue has a sound, and takes the file when it is there.
+// dialogue has a sound, and takes the file when it is there; its bar writes no file name
+// (ActivitySound.h).
 namespace qv {
 class VbMediaPlayer;
 }

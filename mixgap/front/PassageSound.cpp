@@ -1,16 +1,13 @@
 #include "PassageSound.h"
-#include "core/forms/Controls.h"
+#include "core/services/media/ActivitySound.h"
 #include "core/state/ProgramState.h"
-#include <QFileInfo>
 
 namespace qv {
 
-void PlayPassageSound(VbMediaPlayer& player)
+void PlayPassageSound(VbMediaPlayer& player, bool played)
 {
     const ProgramState& s = state();
-    player.setVisible(!s.MagSoundFile.isEmpty());
-    if (!s.MagSoundFile.isEmpty() && QFileInfo(s.MagSoundPath).isFile())
-        player.setFileName(s.MagSoundPath);
+    PlayActivitySound(player, s.MagSoundPath, played && !s.MagSoundFile.isEmpty());
 }
 
 } // namespace qv

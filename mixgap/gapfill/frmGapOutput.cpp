@@ -7,12 +7,12 @@
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
+#include "mixgap/front/PassageSound.h"
 #include "platform/Platform.h"
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
@@ -104,9 +104,7 @@ void frmGapOutput::Form_Load()
     FrameHead();
     ProgramState& s = state();
 
-    MediaPlayer1.setVisible(!s.MagSoundFile.isEmpty());
-    if (!s.MagSoundFile.isEmpty() && QFileInfo(s.MagSoundPath).isFile())
-        MediaPlayer1.setFileName(s.MagSoundPath);
+    PlayPassageSound(MediaPlayer1);
 
     // The preparation reads the exercise's words and records and leaves them as they are.
     QStringList words;

@@ -6,7 +6,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
-#include <QFileInfo>
+#include "mixgap/front/PassageSound.h"
 
 namespace qv::mixgap {
 
@@ -143,10 +143,7 @@ void OptionQuizForm::Form_Load()
     m_current = 1;
     Label4.setCaption(AT(144));
 
-    const bool sound = !s.MagSoundFile.isEmpty() && (isGaps() ? s.MultiGapSound : s.CompSound) == 1;
-    MediaPlayer1.setVisible(sound);
-    if (sound && QFileInfo(s.MagSoundPath).isFile())
-        MediaPlayer1.setFileName(s.MagSoundPath);
+    PlayPassageSound(MediaPlayer1, (isGaps() ? s.MultiGapSound : s.CompSound) == 1);
     const QString instructions = isGaps() ? s.MultiGapInstructions : s.CompInstructions;
     if (!instructions.trimmed().isEmpty()) {
         instructlabel.setCaption(PlainCaption(instructions));

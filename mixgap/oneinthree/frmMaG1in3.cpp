@@ -2,7 +2,7 @@
 #include "core/forms/Design.h"
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/state/ProgramState.h"
-#include <QFileInfo>
+#include "mixgap/front/PassageSound.h"
 
 namespace qv {
 
@@ -82,9 +82,7 @@ void frmMaG1in3::Form_Load()
     ShowScore(175);
 
     // The exercise's sound plays at once when it has one.
-    MediaPlayer1.setVisible(!s.MagSoundFile.isEmpty());
-    if (!s.MagSoundFile.isEmpty() && QFileInfo(s.MagSoundPath).isFile())
-        MediaPlayer1.setFileName(s.MagSoundPath);
+    PlayPassageSound(MediaPlayer1);
 
     FrameTail();
 }

@@ -7,7 +7,7 @@
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
-#include <QFileInfo>
+#include "mixgap/front/PassageSound.h"
 
 namespace qv::mixgap {
 
@@ -201,10 +201,7 @@ void PassageGapsForm::Form_Load()
     const int soundFlag = m_look.kind == PassageGapsKind::Write    ? SoundFlag(s.WriteGapSound)
                           : m_look.kind == PassageGapsKind::Prompt ? s.PromptGapSound
                                                                    : s.LongGapSound;
-    const bool sound = !s.MagSoundFile.isEmpty() && soundFlag == 1;
-    MediaPlayer1.setVisible(sound);
-    if (sound && QFileInfo(s.MagSoundPath).isFile())
-        MediaPlayer1.setFileName(s.MagSoundPath);
+    PlayPassageSound(MediaPlayer1, soundFlag == 1);
 
     const QString instructions = m_look.kind == PassageGapsKind::Write    ? s.WriteGapInstructions
                                  : m_look.kind == PassageGapsKind::Prompt ? s.PromptGapInstructions

@@ -13,6 +13,7 @@
 #include "platform/FileWrite.h"
 #include "platform/QtDownloader.h"
 #include <QDirIterator>
+#include <QStorageInfo>
 #include <QUrl>
 #include <cerrno>
 #include <cstring>
@@ -131,9 +132,8 @@ TEST_F(DiskFull, SavingTheSettingsFileKeepsTheEarlierFileAndSaysTheDiskIsFull)
     QDir().mkpath(home + QStringLiteral("/fresh"));
     Fill();
 
-    bool diskFull = false;
-    EXPECT_FALSE(platform::WriteWholeFile(config, DefaultQvConfigBytes(10000), &diskFull));
-    EXPECT_TRUE(diskFull);
+    EXPECT_EQ(platform::FileFailureOf(platform::WriteWholeFile(config, DefaultQvConfigBytes(10000))),
+              platform::FileFailure::DiskFull);
     EXPECT_EQ(ReadAll(config), earlier);
     EXPECT_EQ(QDir(home + QStringLiteral("/program")).entryList(QDir::Files | QDir::Hidden), QStringList{"qv.config"})
         << "no half-written file is left beside it";
@@ -151,8 +151,7 @@ TEST_F(DiskFull, SavingTheSettingsFileKeepsTheEarlierFileAndSaysTheDiskIsFull)
 
     // With room again the same write goes through.
     Free();
-    EXPECT_TRUE(platform::WriteWholeFile(config, DefaultQvConfigBytes(10000), &diskFull));
-    EXPECT_FALSE(diskFull);
+    EXPECT_EQ(platform::WriteWholeFile(config, DefaultQvConfigBytes(10000)), 0);
     EXPECT_EQ(ReadAll(config), DefaultQvConfigBytes(10000));
 }
 

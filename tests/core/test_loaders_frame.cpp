@@ -4,7 +4,6 @@
 #include "core/runtime/VbError.h"
 #include "core/services/packages/Package.h"
 #include "core/windows/frmWebLoad.h"
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 using namespace qv;
@@ -385,6 +384,70 @@ TEST_F(LoaderFrame, AMissingFileGives53)
     EXPECT_TRUE(pages.empty());
 }
 
+// What a load did to the exercise's data: the elements its arrays are sized to, and the
+// elements written (each held in a page of 512 made on its first write).
+struct DataWork {
+    int64_t sized = 0;
+    int64_t held = 0;
+};
+
+template <typename T> int64_t Elements(const VbArray<T>& a) { return a.size(); }
+template <typename T> int64_t Elements(const VbArray2<T>& a)
+{
+    return int64_t(a.ubound(1) - a.lbound(1) + 1) * (a.ubound(2) - a.lbound(2) + 1);
+}
+
+DataWork WorkOnTheData(const ProgramState& s)
+{
+    DataWork w;
+    const auto add = [&w](const auto& a) {
+        w.sized += Elements(a);
+        w.held += static_cast<int64_t>(a.heldElements());
+    };
+    add(s.ExerciseLines);
+    add(s.LeftItems);
+    add(s.RightItems);
+    add(s.PictureNames);
+    add(s.PicturePaths);
+    add(s.SoundNames);
+    add(s.SoundPaths);
+    add(s.PSPictureNames);
+    add(s.PSPicturePaths);
+    add(s.PSSoundNames);
+    add(s.PSSoundPaths);
+    add(s.GridRowHeadings);
+    add(s.GridColumnHeadings);
+    add(s.GridCells);
+    add(s.MagWords);
+    add(s.MagWordLengths);
+    add(s.GapTexts);
+    add(s.GapPositions);
+    add(s.MagFindPrompts);
+    add(s.MagFindAnswers);
+    add(s.DialogueLinesA);
+    add(s.DialogueLinesB);
+    add(s.DialFindPrompts);
+    add(s.DialFindAnswers);
+    add(s.MCQuestionTexts);
+    add(s.MCAnswerCounts);
+    add(s.MCAnswerTexts);
+    add(s.MCFeedbackTexts);
+    add(s.MCCorrectFlags);
+    return w;
+}
+
+// The fields of a text file: its line breaks (a CR LF, a lone CR or a lone LF), and the
+// text after the last one.
+int64_t FieldsIn(const QByteArray& bytes)
+{
+    int64_t fields = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        if (bytes[i] == '\r' || bytes[i] == '\n') ++fields;
+    }
+    return fields + (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r') ? 0 : 1);
+}
+
 struct BadCase {
     const char* name;
     int (*open)(const QString&);
@@ -462,11 +525,18 @@ TEST_F(LoaderFrame, BadInputFailsWithTheRunTimeErrorAndNeverCrashes)
         pages.clear();
         const QString path = c.fixture ? textFixture(QString::fromLatin1(c.fixture))
                                        : writeFile(QStringLiteral("bad.txt"), c.bytes);
-        QElapsedTimer clock;
-        clock.start();
+        const DataWork before = WorkOnTheData(state());
         EXPECT_EQ(c.open(path), c.error);
-        EXPECT_LT(clock.elapsed(), 5000);   // nothing sized from a count the file cannot hold
-        EXPECT_TRUE(pages.empty());         // no hand-over after a failure
+        EXPECT_TRUE(pages.empty());   // no hand-over after a failure
+        // Nothing sized from a count the file cannot hold, nothing written beyond what it
+        // holds: the work on the data is bounded by the file's fields (and a page of
+        // each array written).
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const int64_t fields = FieldsIn(file.readAll());
+        const DataWork after = WorkOnTheData(state());
+        EXPECT_LE(after.sized - before.sized, fields + 2) << fields << " fields";
+        EXPECT_LE(after.held - before.held, fields + 29 * 512) << fields << " fields";
     }
 }
 

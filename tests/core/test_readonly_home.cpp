@@ -2,7 +2,7 @@
 // the exercise folder and the temporary media folder; when one of them cannot be made,
 // the learner reads which folder it is and why (a disk that can only be read, no
 // permission, a file in the folder's place) instead of a bare "Path/File access error",
-// and the program ends.
+// and the program ends with a status that says it failed.
 //
 // The tests run as root in CI, where a folder's mode stops nobody: there the home is a
 // small file system mounted read-only, and "no permission" is had by setting aside the
@@ -11,12 +11,17 @@
 #include "core/forms/Guard.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/settings/QvConfig.h"
+#include "core/services/settings/StartupSettings.h"
 #include "core/services/startup/Startup.h"
+#include "platform/FileWrite.h"
 #include "platform/LinuxPlatform.h"
+#include <QStorageInfo>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -111,24 +116,26 @@ protected:
         return true;
     }
 
-    // Starts the program as the splash does, with no file on its command line; true when
-    // the start-up ended the program.
-    bool StartProgram()
+    // Starts the program as it starts, with no file on its command line: the splash's
+    // step loads the front page from the application's event loop, which the program's
+    // end ends. The status the loop ends with, as the program's process would end with
+    // it; kStillRunning when the program is still running after 30 s.
+    static constexpr int kStillRunning = -77;
+    int StartProgram()
     {
         SetProgramCommandLineForTests(QString());
         StartupErrors errors;
         SetStartValues(10000);
         LoadUITextTables(errors);
         state().ProductName = QStringLiteral("Quarvelin");
-        try {
-            Host().loadByName(QStringLiteral("frmQVPlayStart"));
-            pump();
-        } catch (const EndProgramUnwind&) {
-            return true;
-        } catch (const VbError& e) {
-            ADD_FAILURE() << "error " << e.number() << " left the start-up";
-        }
-        return Host().programEnded();
+        QTimer::singleShot(0, qApp, [] { Guarded(nullptr, [] { Host().loadByName(QStringLiteral("frmQVPlayStart")); }); });
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, qApp, [] { QCoreApplication::exit(kStillRunning); });
+        bound.start(30000);
+        const int status = QCoreApplication::exec();
+        EXPECT_TRUE(Host().programEnded() || status == kStillRunning);
+        return status;
     }
 
     QStringList prompts() const
@@ -172,7 +179,7 @@ TEST_F(ReadOnlyHome, AFirstStartSaysWhichFolderCannotBeWrittenAndWhy)
     }
     platform::setFolders(std::make_unique<HomeFolders>(program));
 
-    EXPECT_TRUE(StartProgram()) << "the program cannot go on without its settings file";
+    EXPECT_EQ(StartProgram(), kStartFailedExitStatus) << "the program cannot go on without its settings file";
     // The settings file belongs in the learner's settings folder, which cannot be made.
     EXPECT_EQ(prompts(), QStringList{Told(home + QStringLiteral("/.config/quarvelin"), cause)});
     EXPECT_EQ(messages->shown.size(), size_t(1));
@@ -193,7 +200,7 @@ TEST_F(ReadOnlyHome, WithItsSettingsTheStartNamesTheExerciseFolderItCannotMake)
     if (::geteuid() != 0) QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner);
     platform::setFolders(std::make_unique<HomeFolders>(program));
 
-    EXPECT_TRUE(StartProgram());
+    EXPECT_EQ(StartProgram(), kStartFailedExitStatus);
     EXPECT_EQ(prompts(), QStringList{Told(home + u'/' + UI(880), cause)});
     for (const QString& p : prompts())
         EXPECT_FALSE(p.contains(QStringLiteral("Path/File access error"))) << p.toStdString();
@@ -236,16 +243,56 @@ TEST_F(ReadOnlyHome, EachCauseIsToldInTheLearnersWords)
         std::string why;
         ASSERT_TRUE(c.prepare(&why)) << why;
         platform::setFolders(std::make_unique<HomeFolders>(program));
-        bool ended = false;
+        int status = 0;
         {
             // As root: no passing over the folder's mode while the program starts.
             NoOverride asLearner;
             ASSERT_TRUE(asLearner.active()) << "the right to pass over a folder's mode cannot be set aside";
-            ended = StartProgram();
+            status = StartProgram();
         }
-        EXPECT_TRUE(ended);
+        EXPECT_EQ(status, kStartFailedExitStatus) << "a launcher can tell that the start failed";
         EXPECT_EQ(prompts(), QStringList{Told(exercises, c.cause)});
         QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// The settings file in a folder that is no disk with room: a system folder, whose file
+// system reports no free room at all. The learner reads why the folder's own write
+// failed (the system's message, or no permission), never that the disk is full.
+TEST_F(ReadOnlyHome, ASystemFolderIsToldByItsWritesErrorNotAsAFullDisk)
+{
+    struct Case {
+        const char* name;
+        const char* settings;           // the desktop's settings folder
+        platform::FileFailure failure;  // what making it meets
+    };
+    const Case cases[] = {
+        {"in /proc: no such folder can be made", "/proc/quarvelin-settings", platform::FileFailure::NotWritten},
+        {"in /sys: no permission (or a disk that can only be read)", "/sys/quarvelin-settings",
+         platform::FileFailure::FolderNotWritable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(QStorageInfo(QStringLiteral("/proc")).bytesAvailable(), 0) << "a folder that reports no room";
+        // What the system answers there.
+        const QByteArray settings(c.settings);
+        const int error = ::mkdir(settings.constData(), 0700) == 0 ? 0 : errno;
+        ASSERT_EQ(platform::FileFailureOf(error), c.failure) << platform::SystemMessage(error).toStdString();
+        Host().resetForTests();
+        messages->shown.clear();
+        startupErrorPrompts.clear();
+        qputenv("XDG_CONFIG_HOME", c.settings);
+        // The program's folder is not the learner's either.
+        platform::setFolders(std::make_unique<HomeFolders>(QStringLiteral("/proc/quarvelin-program")));
+        EXPECT_EQ(StartProgram(), kStartFailedExitStatus);
+        const QString folder = platform::folders().configFolder();
+        EXPECT_TRUE(folder.startsWith(QLatin1String(c.settings))) << folder.toStdString();
+        EXPECT_EQ(prompts(), QStringList{FolderNotWritableText(folder, platform::FolderTroubleOf(error), error)});
+        for (const QString& p : prompts()) {
+            EXPECT_FALSE(p.contains(UI(kDiskFullText))) << p.toStdString();
+            if (c.failure == platform::FileFailure::NotWritten)
+                EXPECT_TRUE(p.contains(platform::SystemMessage(error))) << p.toStdString();
+        }
     }
 }
 

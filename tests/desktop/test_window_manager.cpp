@@ -196,6 +196,8 @@ void AskToMaximise(const QWidget& w)
     AskWindowManager(w, "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2, 0});
 }
 void AskToClose(const QWidget& w) { AskWindowManager(w, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0}); }
+// ICCCM's request to minimise (IconicState), as openbox's minimise button acts.
+void AskToMinimise(const QWidget& w) { AskWindowManager(w, "WM_CHANGE_STATE", {3, 0, 0, 0, 0}); }
 
 // The whole screen and the part a window may take, in device pixels.
 QRect ScreenPixels()
@@ -210,6 +212,33 @@ QRect AvailablePixels()
     const qreal r = s->devicePixelRatio();
     const QRect a = s->availableGeometry().translated(-s->geometry().topLeft());
     return QRect((QPointF(a.topLeft()) * r).toPoint(), (QSizeF(a.size()) * r).toSize());
+}
+
+// The box on the screen, if any.
+BoxForm* ShownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = dynamic_cast<BoxForm*>(w); b && b->isVisible()) return b;
+    return nullptr;
+}
+
+// A message box over the caller and an input box, as a game shows them.
+MessageRequest GameOverBox(QWidget* caller)
+{
+    MessageRequest message;
+    message.caller = caller;
+    message.prompt = QStringLiteral("Game Over!");
+    message.title = QStringLiteral("Quarvelin Play");
+    message.captions = {QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    return message;
+}
+MessageRequest NameInputBox()
+{
+    MessageRequest input = GameOverBox(nullptr);
+    input.input = true;
+    input.prompt = QStringLiteral("Please type your name.");
+    input.captions = {QStringLiteral("Okay"), QStringLiteral("Cancel"), QStringLiteral(" "), QStringLiteral(" ")};
+    return input;
 }
 
 void ClickControl(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, c.widget()->rect().center()); }
@@ -417,11 +446,7 @@ TEST_F(WindowManager, TheBoxesThePaletteAndTheCardsDialogAskForTheirOwnFrames)
         Seen seen;
         Host().deferred([&] {
             BoxForm* shown = nullptr;
-            QTest::qWaitFor([&] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* b = dynamic_cast<BoxForm*>(w); b && b->isVisible()) shown = b;
-                return shown != nullptr;
-            }, 5000);
+            QTest::qWaitFor([&] { return (shown = ShownBox()) != nullptr; }, 5000);
             if (!shown) return;
             seen.hints = HintsOf(*shown);
             seen.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }, 5000);
@@ -432,19 +457,8 @@ TEST_F(WindowManager, TheBoxesThePaletteAndTheCardsDialogAskForTheirOwnFrames)
         seen.answer = host.show(r);
         return seen;
     };
-    MessageRequest message;
-    message.caller = caller;
-    message.prompt = QStringLiteral("Game Over!");
-    message.title = QStringLiteral("Quarvelin Play");
-    message.captions = {QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
-    MessageRequest input = message;
-    input.caller = nullptr;
-    input.input = true;
-    input.prompt = QStringLiteral("Please type your name.");
-    input.captions = {QStringLiteral("Okay"), QStringLiteral("Cancel"), QStringLiteral(" "), QStringLiteral(" ")};
-
-    const Seen messageBox = box(message);
-    const Seen inputBox = box(input);
+    const Seen messageBox = box(GameOverBox(caller));
+    const Seen inputBox = box(NameInputBox());
     EXPECT_EQ(messageBox.answer, QString()) << "the close box answers nothing";
     EXPECT_EQ(inputBox.answer, QStringLiteral("#cancel#"));
 
@@ -503,6 +517,96 @@ TEST_F(WindowManager, TheBoxesThePaletteAndTheCardsDialogAskForTheirOwnFrames)
             EXPECT_EQ(h.motifAt(2) & (FrameHints::kDecorAll | FrameHints::kDecorTitle), 0u);
         }
     }
+}
+
+// A window that waits for an answer - a message box over its window, an input box, the
+// cards dialog - minimised by the window manager (openbox offers minimise on every
+// window and takes the window shown below along) comes back at once, its window with
+// it, in front and answering; before, the screen stayed black and took no click.
+TEST_F(WindowManager, AMinimisedBoxComesBackAtOnceWithItsWindow)
+{
+    auto* caller = start({"Food.PVL", "", "_tow_", "frmTextMillion", kTowerResize, kTowerRestart});
+    ASSERT_NE(caller, nullptr);
+    ASSERT_TRUE(ShownInFront(*caller));
+
+    struct Seen {
+        bool shown = false, minimised = false, back = false, callerBack = false;
+        QString answer;
+    };
+    // Once the window is up: minimised as openbox's button does it, then looked at
+    // until it is back (five seconds at most), then answered with its first button.
+    const auto minimiseAndLook = [&](Seen& seen, const std::function<Form*()>& find, const std::function<void(Form&)>& answer) {
+        Form* shown = nullptr;
+        QTest::qWaitFor([&] { return (shown = find()) != nullptr && Probe(*shown).mapped; }, 5000);
+        if (!shown) return;
+        seen.shown = true;
+        const QPointer<Form> w(shown);
+        // Told when the window manager minimises it, however soon it comes back.
+        struct Minimised : QObject {
+            bool seen = false;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::WindowStateChange && static_cast<QWidget*>(o)->isMinimized()) seen = true;
+                return false;
+            }
+        } watch;
+        shown->installEventFilter(&watch);
+        // Asked again while it has not been (a window just mapped may not be minimised
+        // yet), ten times at most.
+        for (int ask = 0; ask < 10 && w && !watch.seen; ++ask) {
+            AskToMinimise(*w);
+            QTest::qWaitFor([&] { return watch.seen; }, 500);
+        }
+        seen.minimised = watch.seen;
+        if (w) w->removeEventFilter(&watch);
+        seen.back = QTest::qWaitFor(
+            [&] {
+                return w && Probe(*w).mapped && !w->isMinimized() && FrontWindow() == static_cast<xcb_window_t>(w->winId());
+            },
+            5000);
+        seen.callerBack = QTest::qWaitFor([&] { return Probe(*caller).mapped && !caller->isMinimized(); }, 5000);
+        if (w) answer(*w);
+    };
+    const auto box = [&](MessageRequest r) {
+        Seen seen;
+        Host().deferred([&] {
+            minimiseAndLook(
+                seen, [] { return static_cast<Form*>(ShownBox()); },
+                [](Form& f) { QTest::mouseClick(dynamic_cast<BoxForm&>(f).Command1(0).widget(), Qt::LeftButton); });
+        });
+        BoxWindowHost host;
+        seen.answer = host.show(r);
+        return seen;
+    };
+    const Seen messageBox = box(GameOverBox(caller));
+    const Seen inputBox = box(NameInputBox());
+    Seen cards;
+    Host().deferred([&] {
+        minimiseAndLook(
+            cards, [] { return static_cast<Form*>(Host().find<frmPrintBoxes>()); },
+            [](Form& f) { QTest::mouseClick(dynamic_cast<frmPrintBoxes&>(f).Command4.widget(), Qt::LeftButton); });
+    });
+    cards.answer = ShowBoxesDialog(*caller, 12, QStringLiteral("pel"));
+
+    struct Case {
+        const char* window;
+        const Seen& seen;
+    };
+    const Case cases[] = {
+        {"message box", messageBox},
+        {"input box", inputBox},
+        {"cards dialog", cards},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(c.seen.shown);
+        EXPECT_TRUE(c.seen.minimised) << "the window manager minimised it";
+        EXPECT_TRUE(c.seen.back) << "it came back, in front";
+        EXPECT_TRUE(c.seen.callerBack) << "its window shows too";
+    }
+    EXPECT_EQ(messageBox.answer, QStringLiteral("OK")) << "answered once back";
+    EXPECT_EQ(inputBox.answer, QString());
+    EXPECT_TRUE(ShownInFront(*caller)) << "the game is in front again once answered";
 }
 
 // An activity window has one size and offers no maximise: asked to maximise (by the

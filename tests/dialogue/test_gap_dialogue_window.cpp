@@ -3,6 +3,7 @@
 // it cannot use.
 #include "DialogueTestSupport.h"
 #include "support/LessonEditions.h"
+#include "support/RealKeys.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
 #include "core/runtime/Conversions.h"
@@ -44,17 +45,13 @@ protected:
     }
     static frmDialogueDDStart* Game() { return Host().find<frmDialogueDDStart>(); }
     static bool PageShown() { return Shown(QStringLiteral("frmDialFront2")); }
-    // Types into a gap box as a learner does: it takes the focus and gets the keys.
+    // Types into a gap box as a learner does: it takes the focus and gets the keys, each
+    // as a keyboard sends it.
     static void Type(VbTextBox& box, const QString& keys)
     {
         box.SetFocus();
         box.setSelStart(box.Text().size());
-        for (QChar c : keys) {
-            if (c.unicode() < 128)
-                QTest::keyClick(box.editor(), c.toLatin1());
-            else   // a letter the keyboard's key table has not: sent with its text
-                QTest::sendKeyEvent(QTest::Click, box.editor(), Qt::Key_A, QString(c), Qt::NoModifier);
-        }
+        qvtest::TypeRealKeys(box.editor(), keys);
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
     // Whether word w of a line shows a gap box (a word that is no gap has none at all).
@@ -171,8 +168,7 @@ TEST_F(GapDialogueTest, TabIntoAGapKeepsItsGivenLetter)
         ASSERT_EQ(Focused(), c.to->editor());
         EXPECT_EQ(c.to->SelLength(), 0) << "the given letter is not selected";
         EXPECT_EQ(c.to->SelStart(), 1) << "the caret stands after it";
-        for (QChar ch : c.letters)
-            QTest::sendKeyEvent(QTest::Click, c.to->editor(), Qt::Key_A, QString(ch), Qt::NoModifier);
+        qvtest::TypeRealKeys(c.to->editor(), c.letters);
         EXPECT_EQ(c.to->Text(), c.typed);
     }
 }

@@ -6,6 +6,7 @@
 // the anagram and typing doors with their tiles, keys and lamps, the skull's hunt and
 // catch, the token's free passage, the Central European keys and full screen.
 #include "quizzes/QuizTestSupport.h"
+#include "support/RealKeys.h"
 #include "../platform/TestAudio.h"
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Random.h"
@@ -861,6 +862,12 @@ TEST_F(DoorsWindow, APolishLessonIsSpelledLetterByLetterInEveryEdition)
         const TypingDoor& t = f->typing();
         EXPECT_TRUE(rights.contains(t.answer())) << t.answer().toStdString();
         EXPECT_EQ(t.display(), QString(t.answer().size(), QChar(kMaskCharacter))) << "every letter hidden";
+        // From the keyboard the door takes only the keys A to Z and the digits: Polish
+        // letters typed on a Polish keyboard fill no gap, light no lamp, mark no key.
+        qvtest::TypeRealKeys(f, QStringLiteral(u"łąężźćńśóŁŻ"));
+        EXPECT_EQ(t.display(), QString(t.answer().size(), QChar(kMaskCharacter)));
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f->pbqt1Shape3(i).FillColor(), Bgr(games::Lamps::kOff)) << "lamp " << i;
+        EXPECT_EQ(f->pbqt1Label5.ForeColor(), Bgr(0));
         SolveTyping(*f);
         Host().resetForTests();
     }

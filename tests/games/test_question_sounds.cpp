@@ -8,7 +8,7 @@
 #include "core/forms/Form.h"
 #include "fronts/MatchFrontPage.h"
 #include "support/ProgramStart.h"
-#include "support/WindowFit.h"
+#include "support/SeenTexts.h"
 #include <QFileInfo>
 #include <QTest>
 #include <set>
@@ -16,28 +16,6 @@
 namespace questionsounds {
 
 using namespace qv;
-
-// What a learner can read on a control: its text, or the name its sound bar writes.
-QString ShownText(const VbControl& c)
-{
-    if (auto* l = dynamic_cast<const VbLabel*>(&c)) return l->text();
-    if (auto* d = dynamic_cast<const VbDrawnLabel*>(&c)) return d->text();
-    if (auto* b = dynamic_cast<const VbCommandButton*>(&c)) return b->text();
-    if (auto* o = dynamic_cast<const VbOptionButton*>(&c)) return o->text();
-    if (auto* k = dynamic_cast<const VbCheckBox*>(&c)) return k->text();
-    if (auto* t = dynamic_cast<const VbTextBox*>(&c)) return t->Text();
-    if (auto* m = dynamic_cast<const VbMediaPlayer*>(&c)) return m->shownName();
-    return {};
-}
-
-// Whether the learner sees the control: it and every container up to the window shown.
-bool Seen(const VbControl& c, const Form& window)
-{
-    if (!c.Visible()) return false;
-    for (const QWidget* w = c.placeWidget(); w && w != &window; w = w->parentWidget())
-        if (w->isHidden()) return false;
-    return true;
-}
 
 class QuestionSounds : public qvtest::ProgramStartTest {
 protected:
@@ -58,20 +36,6 @@ protected:
         return names;
     }
 
-    // Every text the learner sees on the window that holds one of the names.
-    static QStringList NamesShown(const Form& window, const QStringList& names)
-    {
-        QStringList found;
-        const auto check = [&](const QString& where, const QString& text) {
-            for (const QString& n : names)
-                if (text.toLower().contains(n)) found << QStringLiteral("%1 shows \"%2\"").arg(where, text);
-        };
-        check(QStringLiteral("the caption"), window.Caption());
-        for (const VbControl* c : window.controls())
-            if (Seen(*c, window)) check(qvtest::ControlName(*c), ShownText(*c));
-        return found;
-    }
-
     // The window run on as time passes: each running timer ticks in turn, and a sound
     // that plays is heard to its end. Looked at after every round (bounded). The sounds
     // it has played since `heard` tell whether it played a question.
@@ -79,7 +43,7 @@ protected:
     {
         // A window that waits for Start (the flashcards) is started.
         for (VbControl* c : window.controls())
-            if (auto* b = dynamic_cast<VbCommandButton*>(c); b && Seen(*b, window) && b->Caption() == AT(122)) {
+            if (auto* b = dynamic_cast<VbCommandButton*>(c); b && qvtest::Seen(*b, window) && b->Caption() == AT(122)) {
                 Guarded(&window, [b] { QTest::mouseClick(b, Qt::LeftButton); });
                 break;
             }
@@ -93,7 +57,7 @@ protected:
             if (window.isUnloaded()) break;
             for (; heard < media->played.size(); ++heard)
                 if (names.contains(QFileInfo(media->played[heard]).fileName().toLower())) playedQuestion.insert(window.formName());
-            for (const QString& f : NamesShown(window, names)) faults.insert(window.formName() + u' ' + how + QStringLiteral(": ") + f);
+            for (const QString& f : qvtest::SeenTextsHolding(window, names)) faults.insert(window.formName() + u' ' + how + QStringLiteral(": ") + f);
         }
     }
 

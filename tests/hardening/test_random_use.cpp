@@ -25,6 +25,7 @@
 // that receives a row per window (name, events, seconds, PDF files asked for and written
 // whole, findings) and QV_RANDOM_FINDINGS one that receives each failing seed as a replay
 // line.
+#include "support/RealKeys.h"
 #include "support/FullDisk.h"
 #include "support/ProgramStart.h"
 #include "support/QvTest.h"
@@ -795,14 +796,9 @@ private:
 
     void Letter(Form& f)
     {
-        static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-                                                      " áéíóúüñçàèìòùâêîôûäößÁÉÍÓÚÑÜ¿¡'-.,?!«»");
-        const QChar c = letters[Draw(int(letters.size()))];
-        const QChar up = c.toUpper();
-        Qt::Key key = Qt::Key_unknown;
-        if (c == u' ') key = Qt::Key_Space;
-        else if (up.unicode() < 0x100) key = Qt::Key(up.unicode());
-        QTest::sendKeyEvent(QTest::Click, KeyTarget(f), key, QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        static const QString letters = QStringLiteral(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                                      u" áéíóúüñçàèìòùâêîôûäößÁÉÍÓÚÑÜ¿¡'-.,?!«»łąęśćńżźčšžťďľňœŁŻČ");
+        qvtest::TypeRealKeys(KeyTarget(f), QString(letters[Draw(int(letters.size()))]));
     }
 
     void Drag(Form& f)

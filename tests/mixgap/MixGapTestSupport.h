@@ -11,11 +11,13 @@
 #include "core/services/frontpage/FrontPage.h"
 #include "core/state/ProgramState.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/gapfill/GapPreparation.h"
 #include "mixgap/passagegaps/GapPlacement.h"
 #include "support/QvTest.h"
 #include <QTest>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace mixgaptest {
 
@@ -51,6 +53,49 @@ inline void SetPassage(const QStringList& words, const QString& fileName = QStri
     }
     s.ActivityList.clear();
     s.SingleGameCode.clear();
+}
+
+// A passage and Gap Fill's gap records, as the loader leaves them.
+inline void SetGaps(const QStringList& words, const std::vector<qv::mixgap::GapRecord>& records, int bank = 1)
+{
+    SetPassage(words);
+    qv::ProgramState& s = qv::state();
+    for (int i = 1; i <= 60; ++i) {
+        s.GapTexts[i].clear();
+        s.GapPositions[i] = 0;
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        s.GapTexts[static_cast<int>(i) + 1] = records[i].text;
+        s.GapPositions[static_cast<int>(i) + 1] = records[i].position;
+    }
+    s.GapCount = static_cast<int>(records.size());
+    s.GapInstructions = QStringLiteral("Fill in the gaps.");
+    s.GapWordBank = bank;
+}
+
+// Write Gaps' section: each gap's answers and stored place.
+inline void WriteSection(const std::vector<std::pair<QStringList, int>>& gaps)
+{
+    qv::ProgramState& s = qv::state();
+    s.WriteGapCount = static_cast<int>(gaps.size());
+    for (int g = 1; g <= s.WriteGapCount; ++g) {
+        for (int a = 1; a <= 4; ++a)
+            s.WriteGapAnswers(a, g) = gaps[g - 1].first.value(a - 1);
+        s.WriteGapPositions[g] = gaps[g - 1].second;
+    }
+}
+
+// Prompt Gaps' section: each gap's answers, stored place and prompt.
+inline void PromptSection(const std::vector<std::tuple<QStringList, int, QString>>& gaps)
+{
+    qv::ProgramState& s = qv::state();
+    s.PromptGapCount = static_cast<int>(gaps.size());
+    for (int g = 1; g <= s.PromptGapCount; ++g) {
+        for (int a = 1; a <= 4; ++a)
+            s.PromptGapAnswers(a, g) = std::get<0>(gaps[g - 1]).value(a - 1);
+        s.PromptGapPositions[g] = std::get<1>(gaps[g - 1]);
+        s.PromptGapPrompts[g] = std::get<2>(gaps[g - 1]);
+    }
 }
 
 // "w1 w2 ... wn".

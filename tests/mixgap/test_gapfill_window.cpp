@@ -3,6 +3,7 @@
 // with Check, a wrong answer cleared with "X", restarted, scrolled, switched to full
 // screen, refused, and opened from a single-game file.
 #include "support/LessonEditions.h"
+#include "support/RealKeys.h"
 #include "MixGapTestSupport.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -65,23 +66,6 @@ protected:
         pump();
         return Game();
     }
-    // A passage and its gap records in the state, as the loader leaves them.
-    static void SetGaps(const QStringList& words, const std::vector<mixgap::GapRecord>& records, int bank = 1)
-    {
-        SetPassage(words);
-        ProgramState& s = state();
-        for (int i = 1; i <= 60; ++i) {
-            s.GapTexts[i].clear();
-            s.GapPositions[i] = 0;
-        }
-        for (size_t i = 0; i < records.size(); ++i) {
-            s.GapTexts[static_cast<int>(i) + 1] = records[i].text;
-            s.GapPositions[static_cast<int>(i) + 1] = records[i].position;
-        }
-        s.GapCount = static_cast<int>(records.size());
-        s.GapInstructions = QStringLiteral("Fill in the gaps.");
-        s.GapWordBank = bank;
-    }
     static QStringList BankWords(const frmGapOutput& f)
     {
         QStringList words;
@@ -111,13 +95,7 @@ protected:
     {
         QWidget* editor = f.box(g).editor();
         editor->setFocus();
-        // Keys for what a keyboard types directly; accented letters arrive as text.
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClicks(editor, QString(c));
-            else if (auto* line = qobject_cast<QLineEdit*>(editor))
-                line->insert(QString(c));
-        }
+        qvtest::TypeRealKeys(editor, text);
     }
     static void MouseOver(frmGapOutput& f, int g)
     {

@@ -29,28 +29,6 @@ protected:
         MixGapTest::SetUp();
         SetRandomSeed(11);
     }
-    // Write Gaps' section: answers and stored places (and Prompt Gaps' prompts).
-    static void WriteSection(const std::vector<std::pair<QStringList, int>>& gaps)
-    {
-        ProgramState& s = state();
-        s.WriteGapCount = static_cast<int>(gaps.size());
-        for (int g = 1; g <= s.WriteGapCount; ++g) {
-            for (int a = 1; a <= 4; ++a)
-                s.WriteGapAnswers(a, g) = gaps[g - 1].first.value(a - 1);
-            s.WriteGapPositions[g] = gaps[g - 1].second;
-        }
-    }
-    static void PromptSection(const std::vector<std::tuple<QStringList, int, QString>>& gaps)
-    {
-        ProgramState& s = state();
-        s.PromptGapCount = static_cast<int>(gaps.size());
-        for (int g = 1; g <= s.PromptGapCount; ++g) {
-            for (int a = 1; a <= 4; ++a)
-                s.PromptGapAnswers(a, g) = std::get<0>(gaps[g - 1]).value(a - 1);
-            s.PromptGapPositions[g] = std::get<1>(gaps[g - 1]);
-            s.PromptGapPrompts[g] = std::get<2>(gaps[g - 1]);
-        }
-    }
     static void LongSection(const std::vector<std::pair<QString, int>>& gaps)
     {
         ProgramState& s = state();

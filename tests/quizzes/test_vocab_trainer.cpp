@@ -5,6 +5,7 @@
 // refusal of unusable data and the single-game file.
 #include "VocabTestSupport.h"
 #include "support/LessonEditions.h"
+#include "support/RealKeys.h"
 #include "core/runtime/CodePage.h"
 #include "../platform/TestAudio.h"
 #include "core/runtime/Random.h"
@@ -579,8 +580,7 @@ TEST_F(Trainer, APolishLessonsAccentButtonsInEveryEdition)
         for (QChar c : answer) {
             const qsizetype k = buttons.indexOf(QString(c));
             if (k >= 0) Click(f->cmdaccent(static_cast<int>(k) + 1));
-            else if (c.unicode() < 128) QTest::keyClicks(f->Text1.editor(), QString(c));
-            else QTest::sendKeyEvent(QTest::Click, f->Text1.editor(), Qt::Key_A, QString(c), Qt::NoModifier);
+            else qvtest::TypeRealKeys(f->Text1.editor(), QString(c));
         }
         EXPECT_EQ(f->Text1.Text(), answer);
         const int done = f->session().doneCount();

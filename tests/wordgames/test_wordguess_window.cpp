@@ -2,6 +2,7 @@
 // guesses typed and clicked on the pad, OK and Enter, the "<" key, buying a letter,
 // 50:50, a peek and its countdown, Help during a peek, full screen, Restart and Return.
 #include "support/LessonEditions.h"
+#include "support/RealKeys.h"
 #include "WordGameTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/kit/WordGameText.h"
@@ -140,9 +141,8 @@ TEST_F(WordGuessWindowTest, APolishPassageIsGuessedInEveryEdition)
         Click(f->Label2('w' - 'a'));
         EXPECT_EQ(f->Text2.Text(), QStringLiteral(u"żółw"));
         Click(f->OKButtonCover);
-        // Typed: the keyboard's key table has no ł or ą, so they come with their text.
-        for (QChar c : QStringLiteral(u"łące"))
-            QTest::sendKeyEvent(QTest::Click, Answer(*f), Qt::Key_A, QString(c), Qt::NoModifier);
+        // Typed on a Polish keyboard: ł and ą come as their own keys.
+        qvtest::TypeRealKeys(Answer(*f), QStringLiteral(u"łące"));
         QTest::keyClick(Answer(*f), Qt::Key_Return);
         EXPECT_EQ(Shown(*f), QStringLiteral(u"Żółw  ") + QString(3, M) + "  " + QString(2, M) + QStringLiteral(u"  łące."));
         EXPECT_EQ(f->game().foundCount(), 2);

@@ -8,6 +8,7 @@
 #include "core/runtime/Random.h"
 #include "platform/PagePrinter.h"
 #include "platform/QtPrinters.h"
+#include "worksheets/dialogue/DialogueSheets.h"
 #include "worksheets/forms/frmDialWS.h"
 #include "worksheets/forms/frmMChWS.h"
 #include "worksheets/forms/frmMagWS.h"
@@ -110,6 +111,18 @@ void SetMultiGap()
     s.MultiGapPositions[1] = 40;
     s.MultiGapCount = 1;
 }
+
+// The dialogue of the Gap Dialogue sheets: the long word is the third word of its turn,
+// printed whole at levels 0 to 2 and gapped at level 3.
+void SetGapDialogue()
+{
+    qvtest::SetDialogueLines({"Worm: our sun runs low.", QStringLiteral("So now ") + kWord + QStringLiteral(" ends.")},
+                             {"Your town rows on.", "Mostly."});
+}
+
+// The long word as Gap Dialogue 3/3 prints it: its first letter and an underscore for
+// each of its letters.
+QString GappedWord() { return kWord.left(1) + QString(kWord.size(), u'_'); }
 
 // How a sheet must read back: its long text whole in the reading order, or (a jumbled
 // sheet) the long word's letters all there.
@@ -229,6 +242,10 @@ TEST_F(OverlongTexts, EverySheetKeepsItsTextsOnThePaperAndWhole)
         {"Anagrams of a dialogue", dialogue, "frmDialWS", kDialogueAnagramSheet, QString(), {kWord}, Whole::Letters},
         {"Find It! of a dialogue", [&] { dialogue(); SetFind(true, {"Your sun?"}); }, "frmDialWS", kDialogueFindItSheet,
          QString(), {kWord}},
+        {"Gap Dialogue 0", SetGapDialogue, "frmDialWS", kGapDialogueSheet, QString(), {kWord}},
+        {"Gap Dialogue 1/3", SetGapDialogue, "frmDialWS", kGapDialogueSheet + 1, QString(), {kWord}},
+        {"Gap Dialogue 2/3", SetGapDialogue, "frmDialWS", kGapDialogueSheet + 2, QString(), {kWord}},
+        {"Gap Dialogue 3/3", SetGapDialogue, "frmDialWS", kGapDialogueSheet + 3, QString(), {GappedWord()}},
         {"a 400-character header on Gap Fill", [&] { passage(); SetGapFill("town", 10); }, "frmMagWS", kGapFillSheet,
          header, {kWord}},
         {"a 400-character header on Multi-Choice", WriteQuiz, "frmMChWS", 0, header, {answer}},
@@ -323,6 +340,10 @@ TEST_F(OverlongTexts, InPdfFilesNothingLeavesThePaper)
          QString(), {kWord}},
         {"gapfill-long-header", [] { qvtest::SetPassageWords(Passage()); SetGapFill("town", 10); }, "frmMagWS",
          kGapFillSheet, LongHeader(), {kWord, LongHeader()}},
+        {"gapdialogue0-long-word", SetGapDialogue, "frmDialWS", kGapDialogueSheet, QString(), {kWord}},
+        {"gapdialogue1-long-word", SetGapDialogue, "frmDialWS", kGapDialogueSheet + 1, QString(), {kWord}},
+        {"gapdialogue2-long-word", SetGapDialogue, "frmDialWS", kGapDialogueSheet + 2, QString(), {kWord}},
+        {"gapdialogue3-long-word", SetGapDialogue, "frmDialWS", kGapDialogueSheet + 3, QString(), {GappedWord()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

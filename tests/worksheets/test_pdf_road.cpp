@@ -11,6 +11,7 @@
 #include "core/runtime/VbError.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "core/windows/print/PrintSetup.h"
+#include "platform/FileWrite.h"
 #include "platform/PagePrinter.h"
 #include "worksheets/forms/frmDialWS.h"
 #include "worksheets/forms/frmMChWS.h"
@@ -25,7 +26,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QThread>
+#include <functional>
+#include <optional>
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
@@ -142,6 +146,18 @@ protected:
         printer->names.clear();
         printer->defaultName.clear();
     }
+    // The teacher's own folder, where the save dialog proposes the PDF.
+    QString myFiles() const { return QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files")); }
+    // The Snake's solution question answered as `yes` says at the time; every other box
+    // with its first button.
+    void answerTheSolutionQuestion(std::function<bool()> yes)
+    {
+        messages->responder = [yes = std::move(yes)](const MessageRequest& r) {
+            if (r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")))
+                return yes() ? QStringLiteral("Yes") : QStringLiteral("No");
+            return r.captions.value(0);
+        };
+    }
     // The prompts of the boxes shown so far.
     QStringList prompts() const
     {
@@ -155,7 +171,9 @@ protected:
 
 TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
 {
-    enum class Disk { Room, Full, ReadOnly };
+    // A small disk of the test's own, or a system folder: one that is no disk with room
+    // (its file system reports no free room at all, or it may not be written in).
+    enum class Disk { Room, Full, ReadOnly, System };
     struct Case {
         const char* name;
         int pages;
@@ -164,7 +182,13 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
         int error;   // a run-time error raised after the pages, 0 for none
         PrintEnd end;
         QString why;
+        const char* systemFolder = nullptr;
     } cases[] = {
+        // First: they need no mount.
+        {"a system folder reporting no room, where no file can be made: /proc", 1, false, Disk::System, 0,
+         PrintEnd::Aborted, QStringLiteral("\r\r") + platform::SystemMessage(ENOENT), "/proc"},
+        {"a system folder without permission: /sys", 1, false, Disk::System, 0, PrintEnd::Aborted,
+         UI(kFolderNotWritableText), "/sys"},
         {"one page on a full disk", 1, false, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
         {"eight pages on a full disk", 8, false, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
         {"an old PDF on a full disk", 3, true, Disk::Full, 0, PrintEnd::Aborted, UI(kDiskFullText)},
@@ -191,14 +215,19 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = tempPath(QStringLiteral("disk%1").arg(++n));
-        SmallDisk disk(folder, "1m");
-        MOUNT_OR_SKIP(disk);
+        const bool system = c.disk == Disk::System;
+        const QString folder = system ? QString::fromLatin1(c.systemFolder) : tempPath(QStringLiteral("disk%1").arg(++n));
+        std::optional<SmallDisk> disk;
+        if (!system) {
+            disk.emplace(folder, "1m");
+            MOUNT_OR_SKIP(*disk);
+        }
         const QString path = QDir(folder).filePath(QStringLiteral("Unit 3.pdf"));
         if (c.oldFile) WriteAll(path, oldPdf);
-        if (c.disk == Disk::Full) disk.fill();
-        if (c.disk == Disk::ReadOnly) disk.makeReadOnly();
-        const QStringList before = Entries(folder);
+        if (c.disk == Disk::Full) disk->fill();
+        if (c.disk == Disk::ReadOnly) disk->makeReadOnly();
+        const QStringList before = system ? QStringList() : Entries(folder);
+        if (system) EXPECT_EQ(QStorageInfo(folder).bytesAvailable(), 0) << "its file system reports no room";
         messages->shown.clear();
 
         int copies = 1;
@@ -230,11 +259,14 @@ TEST_F(PdfRoad, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
         EXPECT_EQ(box.title, QStringLiteral("Print Aborted."));
         EXPECT_TRUE(box.prompt.startsWith(UI(kPdfNotWrittenText) + QStringLiteral("\r") + path)) << box.prompt.toStdString();
         EXPECT_TRUE(box.prompt.contains(c.why)) << box.prompt.toStdString();
-        if (c.disk == Disk::ReadOnly) EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("\r") + folder)) << "the folder named";
+        if (c.why == UI(kFolderNotWritableText))
+            EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("\r") + folder)) << "the folder named";
+        // Why is what the failing write said: a full disk only when it said so.
+        if (c.disk != Disk::Full) EXPECT_FALSE(box.prompt.contains(UI(kDiskFullText))) << box.prompt.toStdString();
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("printer")));
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("482")));
         // The old file as it was, or none; no piece of the new one.
-        EXPECT_EQ(Entries(folder), before);
+        if (!system) EXPECT_EQ(Entries(folder), before);
         if (c.oldFile) EXPECT_EQ(ReadAll(path), oldPdf);
         else EXPECT_FALSE(QFileInfo::exists(path));
     }
@@ -341,13 +373,10 @@ TEST_F(PdfRoad, TheTeacherNamesAFileOnAFullDiskAndTheFormStays)
 
 TEST_F(PdfRoad, ASheetThatReplacedItsFileReplacesItsSolution)
 {
-    const QString folder = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    const QString folder = myFiles();
     const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
     const QString solutionPdf = QDir(folder).filePath(QStringLiteral("animals - solution.pdf"));
-    messages->responder = [](const MessageRequest& r) {
-        return r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")) ? QStringLiteral("Yes")
-                                                                                       : r.captions.value(0);
-    };
+    answerTheSolutionQuestion([] { return true; });
     // Printed twice into the same file: the second time the teacher agreed to replace it.
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -375,6 +404,78 @@ TEST_F(PdfRoad, ASheetThatReplacedItsFileReplacesItsSolution)
     printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
     EXPECT_EQ(ReadAll(QDir(folder).filePath(QStringLiteral("animals 2 - solution.pdf"))), kept);
     EXPECT_EQ(GridRows(QDir(folder).filePath(QStringLiteral("animals 2 - solution (2).pdf"))), GridRows(other));
+}
+
+// A sheet printed over its file (the teacher agreed to replace it) leaves no solution
+// of that name beside it but one it wrote itself: a Snake printed without a solution,
+// or a sheet of another type, takes the earlier sheet's solution away. A sheet of a new
+// name leaves a solution file that is there alone.
+TEST_F(PdfRoad, ASheetThatReplacedItsFileLeavesNoSolutionButItsOwn)
+{
+    const QString folder = myFiles();
+    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
+    bool solution = true;
+    answerTheSolutionQuestion([&solution] { return solution; });
+    struct Case {
+        const char* name;
+        int type;
+    } cases[] = {
+        {"Snake again, without its solution", kTextSnakeType},
+        {"Matching", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The earlier print: a Snake and its solution.
+        solution = true;
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+        ASSERT_EQ(Entries(folder), QStringList({"animals - solution.pdf", "animals.pdf"}));
+        const QByteArray earlier = ReadAll(sheetPdf);
+
+        solution = false;
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), c.type, 12);
+        EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
+        EXPECT_NE(ReadAll(sheetPdf), earlier) << "the sheet replaced";
+        EXPECT_EQ(PdfPages(sheetPdf), 1);
+        EXPECT_EQ(Entries(folder), QStringList({"animals.pdf"})) << "the earlier sheet's solution has gone";
+    }
+
+    // A sheet of a new name beside a solution file of that name: nothing replaced, the
+    // file stays as it was.
+    const QString other = QDir(folder).filePath(QStringLiteral("animals 2.pdf"));
+    const QString otherSolution = QDir(folder).filePath(QStringLiteral("animals 2 - solution.pdf"));
+    WriteAll(otherSolution, "a teacher's own file");
+    saveDialog->answers.push_back(other);
+    printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+    EXPECT_EQ(ReadAll(otherSolution), QByteArray("a teacher's own file"));
+    EXPECT_EQ(PdfPages(other), 1);
+}
+
+// The sheet is saved and its solution cannot be: the box says just that (not that the
+// print was aborted), names the solution's file and says why; the sheet stays whole.
+TEST_F(PdfRoad, ASolutionThatCannotBeWrittenIsToldBesideTheSavedSheet)
+{
+    const QString folder = myFiles();
+    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
+    const QString solutionPdf = QDir(folder).filePath(QStringLiteral("animals - solution.pdf"));
+    answerTheSolutionQuestion([] { return true; });
+    // An earlier sheet of the name, and a folder where its solution goes.
+    WriteAll(sheetPdf, "the earlier sheet");
+    ASSERT_TRUE(QDir().mkpath(solutionPdf));
+    saveDialog->answers.push_back(sheetPdf);
+    frmTextWS& f = wstest::OpenForm<frmTextWS>();
+    printType(f, kTextSnakeType, 12);
+
+    EXPECT_EQ(PdfPages(sheetPdf), 1) << "the sheet is saved";
+    EXPECT_EQ(GridRows(sheetPdf).size(), 20);
+    ASSERT_EQ(messages->shown.size(), 2u) << prompts().join(u'|').toStdString();
+    const MessageRequest& box = messages->last();
+    EXPECT_EQ(box.title, QStringLiteral("Quarvelin"));
+    EXPECT_EQ(box.prompt, QStringLiteral("The worksheet was saved, but its solution could not be written:\r") + solutionPdf +
+                              QStringLiteral("\r\r") + platform::SystemMessage(EISDIR));
+    EXPECT_TRUE(QFileInfo(solutionPdf).isDir()) << "what stood there is left";
+    EXPECT_EQ(Entries(folder), QStringList({"animals - solution.pdf", "animals.pdf"})) << "no piece of a file";
 }
 
 // ---- What the data decides, before any dialog ----------------------------------------------

@@ -1,4 +1,5 @@
 #include "AnagramsForm.h"
+#include "core/services/media/ActivitySound.h"
 #include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Random.h"
@@ -7,7 +8,6 @@
 #include "core/state/ProgramState.h"
 #include "wordgames/kit/LabelEdges.h"
 #include "wordgames/kit/TextBoxFit.h"
-#include <QFileInfo>
 
 namespace qv::wordgames {
 
@@ -98,8 +98,7 @@ void AnagramsForm::Form_Load()
     m_game.start(BuildWords(LetterAlphabet(ExerciseCharset())));
 
     const QString sound = SoundPath();
-    MediaPlayer1.setVisible(!sound.isEmpty());
-    if (!sound.isEmpty() && QFileInfo(sound).isFile()) MediaPlayer1.setFileName(sound);
+    PlayActivitySound(MediaPlayer1, sound, !sound.isEmpty());
 
     SetEdgeCaption(Label11, QStringLiteral("0/") + QString::number(m_game.wordsToSolve()));
     SetEdgeCaption(Label12, QString());

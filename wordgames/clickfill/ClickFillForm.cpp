@@ -1,4 +1,5 @@
 #include "ClickFillForm.h"
+#include "core/services/media/ActivitySound.h"
 #include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "wordgames/kit/TextBoxFit.h"
@@ -7,7 +8,6 @@
 #include "core/services/frontpage/TileParts.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
-#include <QFileInfo>
 #include "core/forms/PictureControls.h"
 #include <cmath>
 
@@ -133,8 +133,7 @@ void ClickFillForm::Form_Load()
     m_game.start(BuildText(LetterAlphabet(ExerciseCharset())), ExerciseCharset());
 
     const bool sound = HasSound();
-    MediaPlayer1.setVisible(sound);
-    if (sound && QFileInfo(SoundPath()).isFile()) MediaPlayer1.setFileName(SoundPath());
+    PlayActivitySound(MediaPlayer1, SoundPath(), sound);
     for (VbControl* c : AidRow(*this)) c->setLeft(c->Left() + (sound ? kAidRowWithSound : kAidRowWithout));
 
     showProgress(QStringLiteral("0/") + QString::number(m_game.text().totalLetters));

@@ -2,8 +2,8 @@
 #include "core/forms/Design.h"
 #include "core/forms/KeyShapes.h"
 #include "core/services/layout/FormLayout.h"
+#include "core/services/media/ActivitySound.h"
 #include "core/state/ProgramState.h"
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <cstring>
 
@@ -156,9 +156,7 @@ void NextLetterForm::Form_Load()
     m_game.start(PassageText([&s](int i) { return s.MagWords[i]; }, s.MagWordCount, NextLetterHidden(m_look.vowelsOnly)),
                  m_look.vowelsOnly);
 
-    const bool sound = !s.MagSoundFile.isEmpty();
-    MediaPlayer1.setVisible(sound);
-    if (sound && QFileInfo(s.MagSoundPath).isFile()) MediaPlayer1.setFileName(s.MagSoundPath);
+    PlayActivitySound(MediaPlayer1, s.MagSoundPath, !s.MagSoundFile.isEmpty());
 
     s.LayoutScale = 1;
     s.LayoutOffsetX = 0;

@@ -1,11 +1,11 @@
 #include "NextWordForm.h"
+#include "core/services/media/ActivitySound.h"
 #include "core/services/texts/ExerciseCodePage.h"
 #include "core/forms/Design.h"
 #include "core/services/fonts/TextMeasurer.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "wordgames/kit/WordGameText.h"
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -89,9 +89,8 @@ void frmClicker::Form_Load()
     Label5.setCaption(QStringLiteral("0 ") + AT(117) + u' ' + QString::number(m_game.wordTotal()));
 
     const bool sound = !s.MagSoundFile.isEmpty();
-    MediaPlayer1.setVisible(sound);
+    PlayActivitySound(MediaPlayer1, s.MagSoundPath, sound);
     if (sound) {
-        if (QFileInfo(s.MagSoundPath).isFile()) MediaPlayer1.setFileName(s.MagSoundPath);
         Label8.setWidth(0);
     } else {
         // The progress area takes the player's place.

@@ -1,7 +1,7 @@
 #include "SpaceForm.h"
+#include "core/services/media/ActivitySound.h"
 #include "core/state/ProgramState.h"
 #include "wordgames/kit/WordGameText.h"
-#include <QFileInfo>
 
 namespace qv::wordgames {
 
@@ -16,8 +16,7 @@ void SpaceForm::SpaceHead(const QString& soundPath)
     Label2.setCaption(QStringLiteral("0%"));
     const QChar mask(kMask);
     Label3.setCaption(QString(mask) + u' ' + AT(253) + u' ' + mask);
-    MediaPlayer1.setVisible(!soundPath.isEmpty());
-    if (QFileInfo(soundPath).isFile()) MediaPlayer1.setFileName(soundPath);
+    PlayActivitySound(MediaPlayer1, soundPath, !soundPath.isEmpty());
 }
 
 void SpaceForm::ShowScore(const SpaceScore& score, bool atLoad)

@@ -11,6 +11,7 @@
 #include "worksheets/frame/BoxGrid.h"
 #include "worksheets/frame/JumbledRows.h"
 #include "worksheets/frame/PageFrame.h"
+#include "worksheets/frame/PassageFlow.h"
 #include "worksheets/frame/SheetLetters.h"
 #include "worksheets/frame/SheetTypeSwitch.h"
 #include <algorithm>
@@ -22,7 +23,7 @@ using platform::PagePrinter;
 namespace {
 
 // The types whose sheets are here.
-constexpr int kLineJumble = 0, kHalfLines = 1, kWordJumble = 2, kGapDialogue0 = 3;
+constexpr int kLineJumble = 0, kHalfLines = 1, kWordJumble = 2, kGapDialogue0 = kGapDialogueSheet;
 
 // The four sides of a square, as thin solid lines.
 void Square(PagePrinter& p, double left, double top, double side)
@@ -185,6 +186,29 @@ ScannedTurns ScanTurnsFor(SheetPrint& sp, int t)
 
 } // namespace
 
+// ---- A turn from a line of its own -------------------------------------------------------
+
+std::vector<QStringList> TurnLines(const PagePrinter& p, const TurnPieces& t, double room)
+{
+    std::vector<QStringList> lines(1);
+    QString running;
+    for (qsizetype i = 0; i < t.measured.size(); ++i) {
+        const QString& piece = t.measured[i];
+        if (p.TextWidth(running + piece) < room) {
+            running += piece;
+            lines.back() << t.printed[i];
+        } else if (p.TextWidth(piece) < room) {
+            running = piece;
+            lines.push_back({t.printed[i]});
+        } else {
+            const QStringList parts = CutBetweenCharacters(t.printed[i], room, Measure(p));
+            for (const QString& part : parts) lines.push_back({part});
+            running = parts.back();
+        }
+    }
+    return lines;
+}
+
 // ---- Line Jumble -----------------------------------------------------------------------
 
 int PrintLineJumbleSheet(SheetPrint& sp)
@@ -307,54 +331,47 @@ int PrintGapDialogueSheet(SheetPrint& sp)
     const GapSheet sheet = PlanGapDialogue(turns, level, SheetLetterTable(ExerciseCharset()));
     if (sheet.overlong >= 0) return RefuseOverlongDialogueLine(sp, type);
 
+    // Each turn's pieces; the punctuation before its first word stands as a piece of
+    // its own before it (a turn without words prints its label alone).
+    std::vector<TurnPieces> turnPieces;
+    for (const GapSheetLine& line : sheet.lines) {
+        QStringList pieces = line.pieces;
+        if (!pieces.isEmpty() && !line.lead.isEmpty()) pieces.prepend(line.lead);
+        turnPieces.push_back({pieces, pieces});
+    }
+
     PagePrinter& p = sp.p;
     ApplyStandardPrinterSettings(p, sp.sheet.SheetCopies);
     PrintPageFrame(p, 1, QString());
     const double s = st.PrintScale;
     const double room = st.PrintAreaWidth - 800 * s;
-    const auto fits = [&](const QString& running, const QString& piece) { return p.TextWidth(running + piece) < room; };
 
     // The largest size from 16 s at which the printed lines fit the height.
     p.setFontSize(16 * s);
     int count = 0;
     while (true) {
         count = 0;
-        for (const GapSheetLine& line : sheet.lines) {
-            ++count;
-            QString running;
-            for (const QString& piece : line.pieces) {
-                if (fits(running, piece)) {
-                    running += piece;
-                } else {
-                    ++count;
-                    running = piece;
-                }
-            }
-        }
+        for (const TurnPieces& t : turnPieces) count += static_cast<int>(TurnLines(p, t, room).size());
         if (!(count * TH(p) > st.PrintAreaHeight - 400 * s) || !OnePointSmaller(p)) break;
     }
     const double th = TH(p);
     const double pitch = std::min((st.PrintAreaHeight - 400 * s) / count, 6 * th);
     const auto lineTop = [&](int L) { return st.PrintAreaTop + 200 * s + pitch * (L - 1) + (pitch - th) / 2; };
 
+    // The label at 600 s; the pieces from 1200 s, continuation lines without a label.
     int L = 0;
-    for (int k = 0; k < static_cast<int>(sheet.lines.size()); ++k) {
-        const GapSheetLine& line = sheet.lines[static_cast<size_t>(k)];
+    for (int k = 0; k < static_cast<int>(turnPieces.size()); ++k) {
         ++L;
-        QString running;
         PrintAt(p, 600 * s, lineTop(L), Label(kGapLabels, k));
         p.setCurrentX(1200 * s);
-        if (!line.pieces.isEmpty() && !line.lead.isEmpty()) p.Print(line.lead, PagePrinter::Stay);
-        for (const QString& piece : line.pieces) {
-            if (fits(running, piece)) {
-                running += piece;
-                p.Print(piece, PagePrinter::Stay);
-            } else {
-                // A continuation line, without a label.
+        const std::vector<QStringList> lines = TurnLines(p, turnPieces[static_cast<size_t>(k)], room);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
                 ++L;
-                running = piece;
-                PrintAt(p, 1200 * s, lineTop(L), piece);
+                p.setCurrentX(1200 * s);
+                p.setCurrentY(lineTop(L));
             }
+            for (const QString& piece : lines[i]) p.Print(piece, PagePrinter::Stay);
         }
     }
     p.EndDoc();

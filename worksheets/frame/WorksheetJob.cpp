@@ -204,13 +204,25 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     // into a PDF file of its own beside the first. A sheet that replaced its file
     // replaces its solution of the same name too (the teacher agreed to the sheet's);
     // a sheet of a new name never writes over a file that is there.
+    const bool sheetSaved = end == PrintEnd::Printed && !pdfPrinted.isEmpty();
+    bool solutionSaved = false;
     if (end == PrintEnd::Printed && second) {
         sheet.SheetCopies = 1;
-        if (!pdfPrinted.isEmpty()) request.pdfFile = SolutionPdfFile(pdfPrinted, pdfReplaced);
+        if (sheetSaved) {
+            request.pdfFile = SolutionPdfFile(pdfPrinted, pdfReplaced);
+            request.firstSaved = true;
+        }
         end = RunPrint(&form, request, sheet.SheetCopies, [&](platform::PagePrinter& p) {
             SheetPrint print{form, sheet, p};
             return second(print);
         });
+        solutionSaved = sheetSaved && end == PrintEnd::Printed;
+    }
+    // The solution of the same name that stood beside the replaced file belongs to the
+    // sheet that was there: this print has not written it, so it goes.
+    if (sheetSaved && pdfReplaced && !solutionSaved) {
+        const QString oldSolution = SolutionPdfFile(pdfPrinted, true);
+        if (QFileInfo(oldSolution).isFile()) QFile::remove(oldSolution);
     }
     switch (end) {
     case PrintEnd::Printed:

@@ -74,36 +74,6 @@ int PrintPassageLines(SheetPrint& sp, const std::vector<FlowToken>& tokens, cons
 
 // ---- The dialogue members: one page, a turn from a line of its own ----------------------
 
-// A turn's pieces as measured for the size and as printed (Anagrams measure a space more).
-struct TurnPieces {
-    QStringList measured, printed;
-};
-
-// A turn's printed lines at the printer's size: a piece joins the line while the line
-// with it (as measured) stays narrower than the room, else it opens the next line; a
-// piece too wide for a line of its own is cut between characters, each part on a line of
-// its own, the last one going on. The first line may stay empty.
-std::vector<QStringList> TurnLines(const PagePrinter& p, const TurnPieces& t, double room)
-{
-    std::vector<QStringList> lines(1);
-    QString running;
-    for (qsizetype i = 0; i < t.measured.size(); ++i) {
-        const QString& piece = t.measured[i];
-        if (p.TextWidth(running + piece) < room) {
-            running += piece;
-            lines.back() << t.printed[i];
-        } else if (p.TextWidth(piece) < room) {
-            running = piece;
-            lines.push_back({t.printed[i]});
-        } else {
-            const QStringList parts = CutBetweenCharacters(t.printed[i], room, Measure(p));
-            for (const QString& part : parts) lines.push_back({part});
-            running = parts.back();
-        }
-    }
-    return lines;
-}
-
 // The printed lines of the turns at the printer's size, each turn from a line of its own.
 int CountTurnLines(const PagePrinter& p, const std::vector<TurnPieces>& turns, double room)
 {

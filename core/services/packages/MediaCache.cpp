@@ -2,7 +2,9 @@
 #include "core/forms/FormHost.h"
 #include "core/forms/MessageHost.h"
 #include "core/runtime/VbError.h"
+#include "core/services/settings/StartupSettings.h"
 #include "core/state/ProgramState.h"
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 #include <QApplication>
 #include <QCryptographicHash>
@@ -46,11 +48,21 @@ KnownTempFolder& knownTempFolder()
     return known;
 }
 
-// A failed write, folder or file made: a full disk says so, anything else is 75.
+// A failed write, folder or file made, told by the error of the call that failed: a
+// full disk says so, a media folder that may not be written in names the temporary
+// folder and why, anything else is 75 with the system's own message.
 [[noreturn]] void RaiseWriteFailure(int error)
 {
-    if (error == ENOSPC || error == EDQUOT)
+    switch (platform::FileFailureOf(error)) {
+    case platform::FileFailure::DiskFull:
         RaiseDiskFull();
+    case platform::FileFailure::FolderNotWritable:
+        RaiseFolderNotWritable(state().TempFolder, error);
+    case platform::FileFailure::NotWritten:
+        throw VbError(75, VbError::standardDescription(75) + QStringLiteral(" (") + platform::SystemMessage(error) + u')');
+    case platform::FileFailure::None:
+        break;
+    }
     Raise(75);
 }
 

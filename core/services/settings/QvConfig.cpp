@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace qv {
 namespace {
@@ -47,19 +48,20 @@ QString WriteDefaultQvConfig(int langBase)
 {
     const QByteArray bytes = DefaultQvConfigBytes(langBase);
     bool noRoom = false;
+    int error = 0;
     for (const QString& folder : {platform::folders().programFolder(), platform::folders().configFolder()}) {
         const QString path = configIn(folder);
-        bool diskFull = false;
-        if (platform::WriteWholeFile(path, bytes, &diskFull))
+        error = path.isEmpty() ? ENOENT : platform::WriteWholeFile(path, bytes);
+        if (error == 0)
             return path;
-        noRoom = noRoom || diskFull;
+        noRoom = noRoom || platform::FileFailureOf(error) == platform::FileFailure::DiskFull;
     }
     if (noRoom)
         RaiseDiskFull();
     // The learner's own settings folder is the one to name: the program's folder is
-    // seldom theirs to write in.
+    // seldom theirs to write in. Why it failed is what its write said.
     const QString config = platform::folders().configFolder();
-    RaiseFolderNotWritable(config.isEmpty() ? platform::folders().programFolder() : config);
+    RaiseFolderNotWritable(config.isEmpty() ? platform::folders().programFolder() : config, error);
 }
 
 QvConfigLines ReadQvConfig(const QString& path)

@@ -88,8 +88,8 @@ void MakeFolder(const QString& path)
         Raise(76);
     if (QFileInfo(path).isDir())
         return;
-    if (!QDir().mkpath(path))
-        RaiseFolderNotWritable(path);
+    if (const int error = platform::MakeFolderPath(path))
+        RaiseFolderNotWritable(path, error);
 }
 
 QString FolderNotWritableText(const QString& folder, platform::FolderTrouble trouble, int systemError)
@@ -110,10 +110,12 @@ QString FolderNotWritableText(const QString& folder, platform::FolderTrouble tro
            + QStringLiteral("\r\r") + UI(kMakeFolderWritableText);
 }
 
-void RaiseFolderNotWritable(const QString& folder)
+void RaiseFolderNotWritable(const QString& folder) { RaiseFolderNotWritable(folder, 0); }
+
+void RaiseFolderNotWritable(const QString& folder, int systemError)
 {
-    int systemError = 0;
-    const platform::FolderTrouble trouble = platform::WhyFolderIsNotWritable(folder, &systemError);
+    const platform::FolderTrouble trouble = systemError != 0 ? platform::FolderTroubleOf(systemError)
+                                                             : platform::WhyFolderIsNotWritable(folder, &systemError);
     if (trouble == platform::FolderTrouble::DiskFull)
         RaiseDiskFull();
     if (UI(kCannotWriteInFolderText).isEmpty())

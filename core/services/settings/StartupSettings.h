@@ -34,6 +34,9 @@ void MakePrivateFolder(const QString& path);
 // be made or written in, why (found by looking at it now), and what to do. A full disk
 // is error 61 with its own text.
 [[noreturn]] void RaiseFolderNotWritable(const QString& folder);
+// The same when the error number of the call that failed is known: why is taken from it
+// (0: looked for at the folder, as above).
+[[noreturn]] void RaiseFolderNotWritable(const QString& folder, int systemError);
 // The text of that error: the headline, the folder, the cause and what to do.
 QString FolderNotWritableText(const QString& folder, platform::FolderTrouble trouble, int systemError);
 

@@ -43,7 +43,7 @@ void StartupErrors::report(const VbError& e)
     ShowStartupErrorBox(RunTimeErrorPrompt(e.number(), e.description()));
     ++m_count;
     if (m_count > 4)
-        EndProgram();
+        EndProgram(kStartFailedExitStatus);
 }
 
 void StartupErrors::attempt(const std::function<void()>& step)

@@ -4,8 +4,9 @@
 #include "core/runtime/VbError.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/state/ProgramState.h"
-#include "platform/PagePrinter.h"
+#include "platform/FileWrite.h"
 #include "platform/OnDemand.h"
+#include "platform/PagePrinter.h"
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -122,9 +123,11 @@ QString PdfFileBeside(const QString& pdf, const QString& suffix)
     return path;
 }
 
-void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why, const QString& error)
+void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why, const QString& error,
+                       bool firstSaved)
 {
-    QString prompt = UI(kPdfNotWrittenText) + QStringLiteral("\r") + QDir::toNativeSeparators(path);
+    QString prompt = UI(firstSaved ? kSecondPdfNotWrittenText : kPdfNotWrittenText) + QStringLiteral("\r") +
+                     QDir::toNativeSeparators(path);
     if (why == platform::FileFailure::DiskFull)
         prompt += QStringLiteral("\r\r") + UI(kDiskFullText);
     else if (why == platform::FileFailure::FolderNotWritable)
@@ -132,8 +135,8 @@ void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailu
                   QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     else if (!error.isEmpty())
         prompt += QStringLiteral("\r\r") + error;
-    MsgBox2(caller, prompt, UI(406), QStringLiteral("Okay"), QStringLiteral(" "), QStringLiteral(" "),
-            QStringLiteral(" "), QStringLiteral("excl"));
+    MsgBox2(caller, prompt, firstSaved ? kProductTitleWord : UI(406), QStringLiteral("Okay"), QStringLiteral(" "),
+            QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("excl"));
 }
 
 PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, const PrintSteps& steps)
@@ -166,10 +169,11 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
             });
         } catch (const VbError& e) {
             doc.KillDoc();
-            // The PDF file could not be written: the box names it and says why; the
-            // file that stood there is left as it was.
+            // The PDF file could not be written: the box names it and says why, as the
+            // failing call said; the file that stood there is left as it was.
             if (pdf && (pdf->fileFailure() != platform::FileFailure::None || e.number() == kPrinterError)) {
-                ShowPdfNotWritten(caller, path, pdf->fileFailure());
+                ShowPdfNotWritten(caller, path, pdf->fileFailure(), platform::SystemMessage(pdf->fileError()),
+                                  request.firstSaved);
                 return PrintEnd::Aborted;
             }
             // A printer that fails on several copies prints one: the print runs again.
@@ -188,7 +192,7 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
         if (description.isEmpty()) description = VbError::standardDescription(result);
         if (pdf)
             ShowPdfNotWritten(caller, path, platform::FileFailure::NotWritten,
-                              QString::number(result) + QStringLiteral(": ") + description);
+                              QString::number(result) + QStringLiteral(": ") + description, request.firstSaved);
         else
             ShowPrintAborted(caller, result, description, request.errorBox);
         return PrintEnd::Aborted;

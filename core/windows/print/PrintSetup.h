@@ -53,6 +53,9 @@ QString PdfNameFor(const QString& exerciseFileName);
 inline constexpr int kNoPrinterSaveTitle = 943;
 inline constexpr int kPdfNotWrittenText = 940;
 inline constexpr int kFolderNotWritableText = 941;
+// The headline of a print whose first document was saved and whose second (a sheet's
+// solution) could not be.
+inline constexpr int kSecondPdfNotWrittenText = 944;
 
 // How a print ended.
 enum class PrintEnd { Printed, NothingToPrint, Cancelled, Aborted };
@@ -66,6 +69,9 @@ struct PrintRequest {
     QString pdfFile;
     QString* pdfPrinted = nullptr;
     bool* pdfReplaced = nullptr;   // told whether that file stood there before the print
+    // The second document of a print whose first one is saved (a sheet's solution): a
+    // file that cannot be written is told as that, not as an aborted print.
+    bool firstSaved = false;
 };
 
 // A PDF file beside `pdf` named after it with `suffix` before ".pdf", that does not exist
@@ -90,9 +96,12 @@ PrintEnd RunPrint(QWidget* caller, const PrintRequest& request, int& copies, con
 void ShowPrintAborted(QWidget* caller, int number, const QString& description, bool errorBox);
 
 // The box of a PDF file that could not be written, and why when it is known: no room
-// on the disk, a folder that cannot be written to, or else the error (its number and
-// description) that ended the print.
-void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why, const QString& error = {});
+// on the disk, a folder that cannot be written to, or else the error that ended the
+// print (the system's message, or a run-time error's number and description). Titled
+// "Print Aborted.", or, for the second document of a print whose first one is saved,
+// saying that the first was saved and the second was not.
+void ShowPdfNotWritten(QWidget* caller, const QString& path, platform::FileFailure why, const QString& error = {},
+                       bool firstSaved = false);
 
 // The box of a print the learner cancelled.
 void ShowPrintingCancelled(QWidget* caller);

@@ -1,0 +1,282 @@
+// Polish and Slovak words typed on a real keyboard layout: the test run's private X
+// display is switched to the Polish, then the Slovak layout (setxkbmap), and xdotool
+// types through the X server (XTEST) as the learner's keyboard would, ł with AltGr, č on
+// the digit row, a capital with Shift. The windows get the keys the platform makes of
+// them; the test reads what the learner reads: the box, the score. It also checks that
+// the keys the X keyboard gives are those the other tests send (support/RealKeys.h).
+// The layout goes back to "us" at the end.
+#include "mixgap/MixGapTestSupport.h"
+#include "dialogue/DialogueTestSupport.h"
+#include "support/RealKeys.h"
+#include "core/runtime/Random.h"
+#include "dialogue/front/DialogueFrontRules.h"
+#include "dialogue/front/frmDialFront2.h"
+#include "dialogue/gapdialogue/frmDialogueDDStart.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/gapfill/frmGapOutput.h"
+#include "mixgap/passagegaps/PassageGapWindows.h"
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace keyboardlayout {
+
+using namespace qv;
+using namespace mixgaptest;
+
+namespace {
+
+constexpr int kGapFillTile = 4, kWriteGapsTile = 19;
+
+// The key presses that type text, as a widget receives them.
+class KeyLog : public QObject {
+public:
+    explicit KeyLog(QWidget* w) : m_w(w) { w->installEventFilter(this); }
+    ~KeyLog() override
+    {
+        if (m_w) m_w->removeEventFilter(this);
+    }
+    std::vector<qvtest::RealKey> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->text().isEmpty()) keys.push_back({k->key(), k->modifiers() & Qt::ShiftModifier, k->text()});
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_w;
+};
+
+class KeyboardLayout : public MixGapTest {
+protected:
+    void SetUp() override
+    {
+        MixGapTest::SetUp();
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "not on an X display";
+        setTextMeasurer(nullptr);   // the real fonts, as the learner has them
+        SetRandomSeed(91);
+    }
+    void TearDown() override
+    {
+        if (m_layoutSet) EXPECT_TRUE(Run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+        MixGapTest::TearDown();
+    }
+
+    // Runs a program of the set-up on the display, at most 20 seconds.
+    static ::testing::AssertionResult Run(const QString& program, const QStringList& args)
+    {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return ::testing::AssertionFailure() << program.toStdString() << " is installed by the set-up";
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            return ::testing::AssertionFailure() << program.toStdString() << " did not end";
+        }
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return ::testing::AssertionFailure() << program.toStdString() << " " << args.join(u' ').toStdString()
+                                                 << ": " << p.readAllStandardError().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult SetLayout(const char* layout)
+    {
+        m_layoutSet = true;
+        return Run(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)});
+    }
+
+    // The learner clicks into the box and types on the keyboard; true once the box reads
+    // `expected` (at most five seconds). The keys the box got are those the other tests
+    // send for the same characters.
+    static ::testing::AssertionResult TypeOnKeyboard(VbTextBox& box, const QString& keys, const QString& expected)
+    {
+        QWidget* window = box.editor()->window();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 5000))
+            return ::testing::AssertionFailure() << "the window never became active";
+        box.SetFocus();
+        box.setSelStart(box.Text().size());
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == box.editor(); }, 5000))
+            return ::testing::AssertionFailure() << "the box never took the focus";
+        KeyLog log(box.editor());
+        const ::testing::AssertionResult typed =
+            Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+        if (!typed) return typed;
+        if (!QTest::qWaitFor([&] { return box.Text() == expected; }, 5000))
+            return ::testing::AssertionFailure() << "the box reads \"" << box.Text().toStdString() << "\", not \""
+                                                 << expected.toStdString() << "\"";
+        if (log.keys.size() != static_cast<size_t>(keys.size()))
+            return ::testing::AssertionFailure() << log.keys.size() << " key presses for " << keys.size() << " characters";
+        for (int i = 0; i < keys.size(); ++i) {
+            const qvtest::RealKey want = qvtest::RealKeyOf(keys[i]);
+            const qvtest::RealKey& got = log.keys[static_cast<size_t>(i)];
+            if (got.key != want.key || got.modifiers != want.modifiers || got.text != want.text)
+                return ::testing::AssertionFailure()
+                       << QString(keys[i]).toStdString() << " came as key 0x" << std::hex << got.key << " with text \""
+                       << got.text.toStdString() << "\" and Shift " << bool(got.modifiers) << ", the tests send 0x"
+                       << want.key << " with Shift " << bool(want.modifiers);
+        }
+        return ::testing::AssertionSuccess();
+    }
+    static void EnterOnKeyboard() { EXPECT_TRUE(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")})); }
+
+    // For looking at by eye: QV_SHOT_DIR keeps a picture of the window.
+    static void Shot(QWidget& w, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+
+    template <class W> static W* FromTile(const char* pageName, int tile)
+    {
+        EXPECT_EQ(Open(QString::fromLatin1(pageName)), 0);
+        QWidget* image = nullptr;
+        if (auto* p = Host().find<frmExampPupStart>()) image = &p->Image1(tile);
+        if (auto* p = Host().find<frmDialFront2>()) image = &p->Image1(tile);
+        if (!image) return nullptr;
+        Click(*image);
+        pump();
+        W* w = Host().find<W>();
+        if (w) EXPECT_TRUE(QTest::qWaitForWindowExposed(w, 5000));
+        return w;
+    }
+
+    bool m_layoutSet = false;
+};
+
+// One language's words, its layout, and what the learner types of each.
+struct Typed {
+    QString word;   // as the box reads it at the end
+    QString keys;   // what the learner types (a gap of Gap Dialogue holds its first letter)
+};
+struct LayoutCase {
+    const char* layout;
+    int language;
+    std::vector<QStringList> dialogue;   // A's lines, B's lines
+    QStringList passage;                 // Gap Fill's and Write Gaps' passage
+    std::vector<int> gaps;               // the gap words of the passage (from 1)
+};
+
+const LayoutCase& Polish()
+{
+    static const LayoutCase c{"pl", 600,
+                              {{QStringLiteral(u"Dzień dobry."), QStringLiteral(u"Łódź jest daleko.")},
+                               {QStringLiteral(u"Paweł śpi."), QStringLiteral(u"Żółw je.")}},
+                              {QStringLiteral("Wczoraj"), QStringLiteral(u"poszłam"), QStringLiteral("na"),
+                               QStringLiteral(u"łąkę"), QStringLiteral("z"), QStringLiteral(u"Pawłem.")},
+                              {2, 4, 6}};
+    return c;
+}
+const LayoutCase& Slovak()
+{
+    static const LayoutCase c{"sk", 1500,
+                              {{QStringLiteral(u"Šťava je sladká."), QStringLiteral(u"Kôň beží.")},
+                               {QStringLiteral(u"Čaj je horúci."), QStringLiteral(u"Žaba skáče.")}},
+                              {QStringLiteral(u"Mačka"), QStringLiteral("pije"), QStringLiteral(u"šťavu"),
+                               QStringLiteral("a"), QStringLiteral(u"kôň"), QStringLiteral(u"žerie.")},
+                              {1, 3, 5}};
+    return c;
+}
+
+} // namespace
+
+// The first level of Gap Dialogue: the first word of every line a gap that holds its
+// first letter; the learner types the rest and a space, which moves on to the next gap.
+TEST_F(KeyboardLayout, GapDialogueTakesPolishAndSlovakWordsTypedOnTheirLayouts)
+{
+    for (const LayoutCase* c : {&Polish(), &Slovak()}) {
+        SCOPED_TRACE(c->layout);
+        ASSERT_TRUE(SetLayout(c->layout));
+        state().FontCharset = 0;
+        dialoguetest::SetDialogue(c->dialogue[0], c->dialogue[1]);
+        state().ActivityLangBase = c->language;
+        auto* f = FromTile<frmDialogueDDStart>("frmDialFront2", dialogue::kGapDialogueTile);
+        ASSERT_NE(f, nullptr);
+        // Lines in display order: A, B, A, B.
+        QStringList firstWords;
+        for (int k = 0; k < 4; ++k) firstWords << c->dialogue[k % 2][k / 2].section(u' ', 0, 0).remove(u'.');
+        for (int row = 0; row < 4; ++row) {
+            VbTextBox& box = f->GapBoxes(row)(1);
+            ASSERT_TRUE(box.Visible());
+            ASSERT_EQ(box.Text(), firstWords[row].left(1));
+            EXPECT_TRUE(TypeOnKeyboard(box, firstWords[row].mid(1), firstWords[row])) << firstWords[row].toStdString();
+        }
+        Shot(*f, QStringLiteral("Gap Dialogue typed on the %1 layout").arg(QString::fromLatin1(c->layout)));
+        Click(f->Command3);
+        ASSERT_FALSE(messages->shown.empty());
+        EXPECT_TRUE(messages->last().prompt.startsWith(QStringLiteral("100%  "))) << messages->last().prompt.toStdString();
+        for (int row = 0; row < 4; ++row) EXPECT_FALSE(f->GapBoxes(row)(1).Visible()) << "line " << row + 1 << " right";
+        Shot(*f, QStringLiteral("Gap Dialogue checked on the %1 layout").arg(QString::fromLatin1(c->layout)));
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+    }
+}
+
+// Gap Fill: each gap clicked and its word typed, Enter checks.
+TEST_F(KeyboardLayout, GapFillTakesPolishAndSlovakWordsTypedOnTheirLayouts)
+{
+    for (const LayoutCase* c : {&Polish(), &Slovak()}) {
+        SCOPED_TRACE(c->layout);
+        ASSERT_TRUE(SetLayout(c->layout));
+        std::vector<mixgap::GapRecord> records;
+        for (int w : c->gaps) records.push_back({c->passage[w - 1], w});
+        SetGaps(c->passage, records);
+        state().ActivityLangBase = c->language;
+        auto* f = FromTile<frmGapOutput>("frmExampPupStart", kGapFillTile);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->game().gapCount(), static_cast<int>(c->gaps.size()));
+        for (int g = 1; g <= f->game().gapCount(); ++g) {
+            const QString answer = f->game().gap(g).answer;
+            EXPECT_TRUE(TypeOnKeyboard(f->box(g), answer, answer)) << answer.toStdString();
+        }
+        EnterOnKeyboard();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown.empty(); }, 5000)) << "Enter checks";
+        EXPECT_TRUE(messages->last().prompt.endsWith(QStringLiteral(" 100%"))) << messages->last().prompt.toStdString();
+        for (int g = 1; g <= f->game().gapCount(); ++g) EXPECT_FALSE(f->box(g).Visible()) << "gap " << g << " right";
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+    }
+}
+
+// Write Gaps: the answers typed into their rows, Enter checks, the score label reads.
+TEST_F(KeyboardLayout, WriteGapsTakesPolishAndSlovakWordsTypedOnTheirLayouts)
+{
+    for (const LayoutCase* c : {&Polish(), &Slovak()}) {
+        SCOPED_TRACE(c->layout);
+        ASSERT_TRUE(SetLayout(c->layout));
+        SetPassage(c->passage);
+        const QString text = GapPassageText(c->passage);
+        std::vector<std::pair<QStringList, int>> gaps;
+        QStringList answers;
+        for (int w : c->gaps) {
+            answers << QString(c->passage[w - 1]).remove(u'.');
+            gaps.push_back({{answers.last()}, static_cast<int>(text.indexOf(answers.last())) + 1});
+        }
+        WriteSection(gaps);
+        state().ActivityLangBase = c->language;
+        auto* f = FromTile<frmAltGapOutput>("frmExampPupStart", kWriteGapsTile);
+        ASSERT_NE(f, nullptr);
+        for (int r = 0; r < answers.size(); ++r)
+            EXPECT_TRUE(TypeOnKeyboard(f->txtAnswer(r), answers[r], answers[r])) << answers[r].toStdString();
+        EnterOnKeyboard();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->scorelabel.Caption().endsWith(QStringLiteral(" 100%")); }, 5000))
+            << f->scorelabel.Caption().toStdString();
+        for (int r = 0; r < answers.size(); ++r)
+            EXPECT_EQ(f->txtAnswer(r).ForeColor(), f->lookColour(mixgap::GapLook::Right)) << answers[r].toStdString();
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+    }
+}
+
+} // namespace keyboardlayout

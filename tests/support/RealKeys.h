@@ -1,0 +1,33 @@
+#pragma once
+// Typing as a real keyboard does it. Under X (xkb) every key press carries the key of
+// its letter, which for a letter is the code of its capital whatever the layout: ł
+// arrives as 0x141, ą as 0x104, č as 0x10C, œ as 0x152, ä as 0xC4, ß as 0xDF, ¿ as
+// 0xBF; a capital comes with Shift held; the character itself is the event's text.
+// QTest::keyClicks does not do this: it sends every character as its Latin-1 code, so
+// a letter beyond Latin-1 never arrives as a keyboard sends it.
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace qvtest {
+
+struct RealKey {
+    int key = 0;                                      // the Qt key of the press
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;  // Shift for a capital
+    QString text;                                     // what the press types
+};
+
+// The key press that types c on a keyboard whose layout has c.
+RealKey RealKeyOf(QChar c);
+
+// Types text into w key by key, each key pressed and released as a keyboard sends it
+// (Shift pressed around a capital).
+void TypeRealKeys(QWidget* w, const QString& text);
+
+// Types text key by key into whatever widget has the keyboard focus at each key, as
+// the keyboard itself does (a window that moves the focus on moves the typing with it).
+// False when no widget had the focus for a key.
+bool TypeRealKeysAtFocus(const QString& text);
+
+} // namespace qvtest
