@@ -40,7 +40,8 @@ protected:
         setTextMeasurer(nullptr);   // the real fonts, as the learner has them
     }
 
-    // Looks at a window at its design size and in full screen, then back.
+    // Looks at a window at its design size, in full screen, and at its design size again
+    // (as the learner has it back).
     void Look(Form& window, const QString& how)
     {
         seen.insert(window.formName());
@@ -53,6 +54,7 @@ protected:
         if (state().FullScreen != 0 && !window.isUnloaded()) {
             scalable->ResizePic_Click();
             pump();
+            if (!window.isUnloaded()) Note(window, how + QStringLiteral(", design size again"));
         }
         state().FullScreen = 0;
     }

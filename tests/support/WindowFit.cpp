@@ -408,10 +408,11 @@ QString FitProblem(const qv::VbControl& control)
 
 QStringList CoverProblems(const qv::Form& form)
 {
-    // The controls that could hide something, where they stand.
+    // The controls that could hide something, where they show (a canvas taller than the
+    // box it scrolls in hides nothing below the box).
     std::vector<std::pair<const qv::VbControl*, QRect>> covers;
     for (const qv::VbControl* c : form.controls())
-        if (Shows(*c) && Opaque(*c) && StackedWidget(*c)) covers.emplace_back(c, PlaceIn(form, *c));
+        if (Shows(*c) && Opaque(*c) && StackedWidget(*c)) covers.emplace_back(c, ShownPart(form, *c, PlaceIn(form, *c)));
     QStringList problems;
     for (const qv::VbControl* t : form.controls()) {
         if (t->kind() != qv::ControlKind::Label || !Shows(*t)) continue;
