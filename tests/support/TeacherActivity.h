@@ -1,0 +1,68 @@
+#pragma once
+// A teacher's own file opened as a learner opens it (from the command line, onto its
+// front page) and one of the page's activities started from its tile, for the window
+// tests that look at an activity over a teacher's texts in one of the six languages.
+#include "ProgramStart.h"
+#include "TeacherFiles.h"
+#include "WindowFit.h"
+#include "core/services/layout/ScalableForm.h"
+#include "fronts/MatchFrontPage.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace qvtest {
+
+class TeacherActivityTest : public ProgramStartTest {
+protected:
+    // The teacher's file of one kind (its extension, "pvl3", "pss3" ...) in a language,
+    // opened onto its front page; nullptr when no match page comes up.
+    qv::MatchFrontPage* OpenTeacherFile(const TeacherLanguage& language, const QString& extension)
+    {
+        const QString folder = tempPath(QString::fromLatin1(language.name));
+        QString path;
+        for (const QString& f : WriteTeacherFiles(folder, language))
+            if (QFileInfo(f).suffix() == extension) path = f;
+        qv::Host().resetForTests();
+        Start(QStringLiteral("\"%1\"").arg(path));
+        pump();
+        for (qv::Form* f : qv::Host().forms())
+            if (auto* page = dynamic_cast<qv::MatchFrontPage*>(f); page && page->Visible()) return page;
+        return nullptr;
+    }
+
+    // The activity of a tile code ("_pl1_") started from the page, as a click on its
+    // tile starts it: the window it shows, nullptr when none shows.
+    static qv::Form* StartTile(qv::MatchFrontPage& page, const QString& code)
+    {
+        const int tile = page.tileIndex(code);
+        if (tile < 0 || !page.tileVisible(tile)) return nullptr;
+        page.Image1_Click(tile);
+        pump();
+        for (qv::Form* f : qv::Host().forms())
+            if (f != &page && f->isLoaded() && f->Visible() && f->formName() != QLatin1String("frmQVPlayStart")) return f;
+        return nullptr;
+    }
+
+    // The faults a learner sees in the window at design size, then in full screen (a
+    // line each, the size added); the window is back at design size after. For looking
+    // at by eye, QV_SHOT_DIR keeps a picture of the window at each size, named `shot`.
+    QStringList FaultsAtBothSizes(qv::Form& window, const QString& shot = QString())
+    {
+        QStringList faults;
+        for (const char* size : {"design size", "full screen"}) {
+            if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && !shot.isEmpty()) {
+                QDir().mkpath(dir);
+                QString file = window.formName() + u' ' + shot + u' ' + QLatin1String(size);
+                file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+                window.grab().save(QDir(dir).filePath(file + QStringLiteral(".png")));
+            }
+            for (const QString& p : FitProblems(window)) faults << p + QStringLiteral("   [") + QLatin1String(size) + u']';
+            if (auto* scalable = dynamic_cast<qv::ScalableForm*>(&window)) scalable->ResizePic_Click();
+            pump();
+        }
+        return faults;
+    }
+};
+
+} // namespace qvtest
