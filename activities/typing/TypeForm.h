@@ -44,8 +44,9 @@ public:
     virtual void Timer1_Timer() = 0;
 
 protected:
-    // keyGridLeft: the left of the key grid's first cell on this window.
-    TypeForm(const char* formName, double keyGridLeft);
+    // keyGridLeft: the left of the key grid's first cell on this window; scoreLeft and
+    // scoreRight: where the score (Label7) stands in the design.
+    TypeForm(const char* formName, double keyGridLeft, double scoreLeft, double scoreRight);
     ~TypeForm() override;
 
     // At load: draws the items of the game from the exercise's pairs (what shows of
@@ -62,6 +63,9 @@ protected:
     void ShowScoreTexts();
     // The texts at load: "0 out of N" and "Score: 0%".
     void ShowStartTexts();
+    // The score sized to its text at its design left, at the scale in force; a score
+    // longer than its design box keeps the box's right edge and grows to the left.
+    void PlaceScore();
     // The focus back on the holder.
     void HoldFocus();
 
@@ -75,6 +79,8 @@ protected:
 
 private:
     bool physicalKey(QKeyEvent* key);
+
+    double m_scoreLeft, m_scoreRight;
 };
 
 // The Windows key code of a physical key, as the typing reads it: keypad digits by the

@@ -16,6 +16,7 @@ using F = frmTextType;
 constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 constexpr unsigned kWhite = 0xFFFFFF, kGreen = 0xFF00, kYellow = 0xFFFF, kRed = 0xFF, kBlack = 0;
 constexpr int kLines = 16;
+constexpr double kScoreLeft = 10260, kScoreWidth = 1400;
 
 std::span<const Row> DesignTable()
 {
@@ -27,7 +28,7 @@ std::span<const Row> DesignTable()
         {{&F::Label1Text, 0},   780,   630,   4680,  270,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true}},
         {{&F::Label5Text, 0},   5700,  630,   6000,  270,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear, .wrap = true, .autoSize = true}},
         {{&F::Label6},          240,   120,   2000,  345,    {.font = 14.25, .bold = true, .fore = kGreen, .backStyle = Clear, .autoSize = true}},
-        {{&F::Label7},          10260, 120,   1400,  300,    {.font = 12, .bold = true, .fore = kGreen, .backStyle = Clear, .align = Right, .autoSize = true}},
+        {{&F::Label7},          kScoreLeft, 120, kScoreWidth, 300,    {.font = 12, .bold = true, .fore = kGreen, .backStyle = Clear, .align = Right, .autoSize = true}},
         {{&F::cmdless},         6120,  120,   375,   375,    {.font = 12, .bold = true, .caption = "-"}},
         {{&F::cmdmore},         6600,  120,   375,   375,    {.font = 12, .bold = true, .caption = "+"}},
         {{&F::ResizePic},       9120,  120,   375,   375,    {.front = true}},
@@ -43,7 +44,7 @@ double LS() { return CurrentLayoutScale(); }
 
 } // namespace
 
-frmTextType::frmTextType() : TypeForm(FormName, 240)
+frmTextType::frmTextType() : TypeForm(FormName, 240, kScoreLeft, kScoreLeft + kScoreWidth)
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x552E26));
@@ -135,7 +136,7 @@ void frmTextType::RelayoutHook()
 {
     for (int i = 0; i < PairCount; ++i) fitLine(i);
     RecentreKeyCaptions();
-    Label7.setAutoSize(true);
+    PlaceScore();
 }
 
 // ---- Lines ---------------------------------------------------------------------------

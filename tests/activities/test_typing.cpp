@@ -9,6 +9,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/media/Placeholders.h"
+#include "support/TeacherActivity.h"
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -652,6 +653,45 @@ TEST_F(PicTyping, LongAnswersShrinkAndUnreadablePicturesShowThePlaceholder)
     }
     Click(f.Command3);
     pump();
+}
+
+// ---- A teacher's texts in every language ---------------------------------------------
+
+class TypeInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The score, right-aligned, over a teacher's file in each of the six languages: Spanish
+// "Puntuación: 0%" is longer than its design box and grows to the left, keeping the box's
+// right edge; a shorter score keeps the design's left. At design size and in full
+// screen, before and after a key.
+TEST_F(TypeInEveryLanguage, TheScoreKeepsItsRightEdge)
+{
+    struct Case {
+        const char* kind;
+        double left, right;   // the score's design box
+    };
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const Case& c : {Case{"pvl3", 10260, 11660}, Case{"pvp3", 10080, 11580}, Case{"pvs3", 10080, 11580}}) {
+            SCOPED_TRACE(std::string(language.name) + " " + c.kind);
+            MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(c.kind));
+            ASSERT_NE(page, nullptr);
+            auto* f = dynamic_cast<TypeForm*>(StartTile(*page, QStringLiteral("_typ_")));
+            ASSERT_NE(f, nullptr);
+            const VbLabel& score = f->Label7;
+            EXPECT_TRUE(score.Caption().endsWith(QStringLiteral(": 0%")));
+            EXPECT_EQ(score.Left(), std::min(c.left, c.right - score.Width()));
+            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(c.kind)).join(u'\n').toStdString(), "");
+            // A key: the score is written again, in full screen too.
+            f->Label2_Click(0);
+            EXPECT_LE(score.Left() + score.Width(), c.right + 1);
+            f->ResizePic_Click();
+            f->Label2_Click(1);
+            const double s = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
+            EXPECT_GT(s, 1.0);
+            EXPECT_LE(score.Left() + score.Width(), offset + c.right * s + 1);
+            EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+            f->ResizePic_Click();
+        }
+    }
 }
 
 // ---- On the test run's sound server ----------------------------------------------------
