@@ -4,6 +4,7 @@
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
+#include <QFontMetrics>
 
 namespace qv::invaders {
 
@@ -167,6 +168,25 @@ void InvadersForm::RelayoutCommon()
     Label8.setAutoSize(true);
     Label5.setAutoSize(true);
     if (m_game.started()) PlaceFaller();
+}
+
+// A caption that its language makes longer than the room right of its design place
+// stands further left, ending at the column's right edge (the Start button's); a
+// caption set in lines is first made as wide as its longest word.
+void InvadersForm::KeepCaptionsInColumn(std::initializer_list<VbLabel*> captions)
+{
+    const double right = Command2.Left() + Command2.Width();
+    for (VbLabel* caption : captions) {
+        caption->setAutoSize(true);
+        if (caption->WordWrap()) {
+            const QFontMetrics fm(caption->font());
+            int widest = 0;
+            for (const QString& word : caption->Caption().split(u' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, fm.horizontalAdvance(word) + 1);
+            if (widest * 15.0 > caption->Width()) caption->setWidth(widest * 15.0);
+        }
+        if (caption->Left() + caption->Width() > right) caption->setLeft(right - caption->Width());
+    }
 }
 
 bool InvadersForm::HelpRestarts(bool) const { return m_game.started(); }

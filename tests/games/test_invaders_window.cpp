@@ -9,6 +9,7 @@
 #include "games/invaders/frmTextInvaders.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
+#include "support/TeacherActivity.h"
 
 namespace invaderswindow {
 
@@ -559,6 +560,30 @@ TEST_F(InvadersAudio, ASoundThatCannotBePlayedEndsTheWaitingAtOnce)
     EXPECT_TRUE(f->Timer1.Enabled());
     EXPECT_TRUE(f->Image2(0).Visible());
     EXPECT_TRUE(messages->shown.empty());
+}
+
+
+// ---- A teacher's texts in every language
+
+class InvadersInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// Both Invaders windows over a teacher's file in each of the six languages: the side
+// column's captions (Spanish "Puntuación:", Polish "Poziom trudności" and a wrapped
+// "Maksymalnie :") stay whole inside the window, at design size and in full screen.
+TEST_F(InvadersInEveryLanguage, TheSideColumnsCaptionsStayInside)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const char* kind : {"pvl3", "pss3"}) {
+            SCOPED_TRACE(std::string(language.name) + " " + kind);
+            MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+            ASSERT_NE(page, nullptr);
+            auto* f = dynamic_cast<InvadersForm*>(StartTile(*page, QStringLiteral("_inv_")));
+            ASSERT_NE(f, nullptr);
+            for (const VbLabel* caption : {&f->Label5, &f->Label8})
+                EXPECT_LE(caption->Left() + caption->Width(), f->Command2.Left() + f->Command2.Width());
+            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+        }
+    }
 }
 
 } // namespace
