@@ -9,6 +9,7 @@
 #include "games/spin/frmPSAsteroids.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
+#include "support/TeacherActivity.h"
 #include <QDirIterator>
 
 namespace spinwindow {
@@ -578,6 +579,36 @@ TEST_F(SpinAudio, ASoundThatCannotBePlayedEndsTheListeningAtOnce)
     ASSERT_TRUE(qvtest::WaitFor([&] { return !f->listening(); }, 3000)) << "the game waited for a missing sound";
     EXPECT_TRUE(f->Timer4.Enabled());
     EXPECT_TRUE(messages->shown.empty());
+}
+
+
+// ---- A teacher's texts in every language
+
+class SpinInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// Both Spin windows over a teacher's file in each of the six languages: the captions of
+// the drawn Restart and Return buttons stay on their buttons, drawn smaller where the
+// language makes them wider (Welsh "Ailddechrau", "Dychwelyd"), at design size and in
+// full screen, and keep their design size where they fit.
+TEST_F(SpinInEveryLanguage, TheButtonCaptionsStayOnTheirButtons)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const char* kind : {"pvl3", "pss3"}) {
+            SCOPED_TRACE(std::string(language.name) + " " + kind);
+            MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+            ASSERT_NE(page, nullptr);
+            auto* f = dynamic_cast<SpinForm*>(StartTile(*page, QStringLiteral("_ast_")));
+            ASSERT_NE(f, nullptr);
+            for (const auto& [caption, button] : {std::pair{&f->Command1Label, &f->Command1ShapeBot},
+                                                  std::pair{&f->Command2Label, &f->Command2ShapeBot}}) {
+                EXPECT_GE(caption->Left(), button->Left());
+                EXPECT_LE(caption->Left() + caption->Width(), button->Left() + button->Width());
+                EXPECT_GE(caption->FontSize(), 6.75);
+                if (language.activityLangBase == 0) EXPECT_EQ(caption->FontSize(), 9.75);
+            }
+            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+        }
+    }
 }
 
 } // namespace
