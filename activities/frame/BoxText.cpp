@@ -2,6 +2,8 @@
 #include "core/forms/Controls.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/fonts/Fonts.h"
+#include <QFontMetrics>
+#include <QRegularExpression>
 
 namespace qv::activity {
 
@@ -18,6 +20,18 @@ double FitTextInBox(VbLabel& text, const VbControl& box, double sideRoom, double
     const double offset = (box.Height() - text.Height()) / 2;
     text.Move(box.Left() + sideRoom / 2, box.Top() + offset);
     return offset;
+}
+
+void WidenToLongestWord(VbLabel& text)
+{
+    const QFontMetrics fm(text.font());
+    int widest = 0;
+    for (const QString& word : text.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word) + 1);
+    const double width = widest * 15.0;
+    if (width <= text.Width()) return;
+    if (text.Alignment() == 1) text.setLeft(text.Left() + text.Width() - width);
+    text.setWidth(width);
 }
 
 } // namespace qv::activity

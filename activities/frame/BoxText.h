@@ -16,4 +16,9 @@ namespace qv::activity {
 // Returns the distance from the box's top to the label's.
 double FitTextInBox(VbLabel& text, const VbControl& box, double sideRoom, double heightRoom, double startSize);
 
+// A label whose text is set in lines made as wide as its longest word where that word is
+// wider than the label (a word is not broken: a narrower label cuts it); a right-aligned
+// label keeps its right edge as it widens. Twips of the scale in force.
+void WidenToLongestWord(VbLabel& text);
+
 } // namespace qv::activity

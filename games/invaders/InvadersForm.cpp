@@ -1,10 +1,10 @@
 #include "InvadersForm.h"
+#include "activities/frame/BoxText.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
-#include <QFontMetrics>
 
 namespace qv::invaders {
 
@@ -178,13 +178,7 @@ void InvadersForm::KeepCaptionsInColumn(std::initializer_list<VbLabel*> captions
     const double right = Command2.Left() + Command2.Width();
     for (VbLabel* caption : captions) {
         caption->setAutoSize(true);
-        if (caption->WordWrap()) {
-            const QFontMetrics fm(caption->font());
-            int widest = 0;
-            for (const QString& word : caption->Caption().split(u' ', Qt::SkipEmptyParts))
-                widest = std::max(widest, fm.horizontalAdvance(word) + 1);
-            if (widest * 15.0 > caption->Width()) caption->setWidth(widest * 15.0);
-        }
+        if (caption->WordWrap()) WidenToLongestWord(*caption);
         if (caption->Left() + caption->Width() > right) caption->setLeft(right - caption->Width());
     }
 }

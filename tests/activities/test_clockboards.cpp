@@ -9,6 +9,7 @@
 #include "activities/reveal/frmPicReveal.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
+#include "support/TeacherActivity.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -635,6 +636,30 @@ TEST_F(ClockBoardsAudio, ATilePlaysItsSoundAndARightPairStopsIt)
     Click(g.CoverLabel2(CellFor(g, 2)));
     EXPECT_EQ(g.MediaPlayer1.PlayState(), 0) << "any picture stops the sound";
     Click(g.Command3);
+}
+
+
+// ---- A teacher's texts in every language
+
+class ClockBoardsInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The picture, sound and picture-sound boards over a teacher's file in each of the six
+// languages: the caption of the pairs found, right-aligned in lines, is as wide as its
+// longest word (Polish "Poprawne pary" was cut) and keeps its right edge, at design size
+// and in full screen.
+TEST_F(ClockBoardsInEveryLanguage, TheCaptionOfThePairsFoundIsWhole)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const char* kind : {"pvp3", "pvs3", "pss3"}) {
+            SCOPED_TRACE(std::string(language.name) + " " + kind);
+            qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+            ASSERT_NE(page, nullptr);
+            auto* f = dynamic_cast<ClockBoardForm*>(StartTile(*page, QStringLiteral("_clo_")));
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Label4.Caption(), qv::AT(107));
+            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+        }
+    }
 }
 
 } // namespace
