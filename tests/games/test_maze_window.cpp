@@ -8,6 +8,7 @@
 #include "games/mazechase/frmTextPacMan.h"
 #include "../platform/TestAudio.h"
 #include "platform/QtMediaPlayer.h"
+#include "support/TeacherActivity.h"
 
 namespace mazewindow {
 
@@ -545,6 +546,32 @@ TEST_F(MazeAudio, ASoundThatCannotBePlayedIsSilenceAndTheGameGoesOn)
     EXPECT_TRUE(messages->shown.empty());
     Key(*f, 39);
     EXPECT_EQ(f->Label1.Left(), 5160);
+}
+
+
+// ---- A teacher's texts in every language
+
+class MazeInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The maze chase over a teacher's Text Match and Pic-Sound file in each of the six
+// languages: the Pic-Sound box's "Play (X)" shows whole, drawn smaller where its language
+// makes it longer than its label (Spanish "Reproducir (X)", German "Abspielen (X)"), and
+// keeps its size where it fits, at design size and in full screen.
+TEST_F(MazeInEveryLanguage, ThePlayCaptionShowsWhole)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const char* kind : {"pvl3", "pss3"}) {
+            SCOPED_TRACE(std::string(language.name) + " " + kind);
+            qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+            ASSERT_NE(page, nullptr);
+            auto* f = dynamic_cast<frmTextPacMan*>(StartTile(*page, QStringLiteral("_maz_")));
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Label20.Caption(), qv::AT(191) + QStringLiteral(" (X)"));
+            EXPECT_FALSE(f->Label20.Elided());
+            if (language.activityLangBase == 0) EXPECT_EQ(f->Label20.FontSize(), 14.25);
+            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+        }
+    }
 }
 
 } // namespace
