@@ -15,9 +15,9 @@ namespace qvtest {
 
 class TeacherActivityTest : public ProgramStartTest {
 protected:
-    // The teacher's file of one kind (its extension, "pvl3", "pss3" ...) in a language,
-    // opened onto its front page; nullptr when no match page comes up.
-    qv::MatchFrontPage* OpenTeacherFile(const TeacherLanguage& language, const QString& extension)
+    // The teacher's file of one kind (its extension, "pvl3", "pvm3" ...) in a language,
+    // opened from the command line: the window it opens on (nullptr when none shows).
+    qv::Form* OpenTeacherWindow(const TeacherLanguage& language, const QString& extension)
     {
         const QString folder = tempPath(QString::fromLatin1(language.name));
         QString path;
@@ -27,8 +27,13 @@ protected:
         Start(QStringLiteral("\"%1\"").arg(path));
         pump();
         for (qv::Form* f : qv::Host().forms())
-            if (auto* page = dynamic_cast<qv::MatchFrontPage*>(f); page && page->Visible()) return page;
+            if (f->isLoaded() && f->Visible() && f->formName() != QLatin1String("frmQVPlayStart")) return f;
         return nullptr;
+    }
+    // The same for a match exercise: its front page.
+    qv::MatchFrontPage* OpenTeacherFile(const TeacherLanguage& language, const QString& extension)
+    {
+        return dynamic_cast<qv::MatchFrontPage*>(OpenTeacherWindow(language, extension));
     }
 
     // The activity of a tile code ("_pl1_") started from the page, as a click on its
