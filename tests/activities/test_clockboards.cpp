@@ -652,12 +652,10 @@ TEST_F(ClockBoardsInEveryLanguage, TheCaptionOfThePairsFoundIsWhole)
     for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
         for (const char* kind : {"pvp3", "pvs3", "pss3"}) {
             SCOPED_TRACE(std::string(language.name) + " " + kind);
-            qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
-            ASSERT_NE(page, nullptr);
-            auto* f = dynamic_cast<ClockBoardForm*>(StartTile(*page, QStringLiteral("_clo_")));
-            ASSERT_NE(f, nullptr);
+            auto* f = StartTeacherTile<ClockBoardForm>(language, kind, QStringLiteral("_clo_"));
+            if (!f) continue;
             EXPECT_EQ(f->Label4.Caption(), qv::AT(107));
-            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
         }
     }
 }

@@ -672,14 +672,12 @@ TEST_F(TypeInEveryLanguage, TheScoreKeepsItsRightEdge)
     for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
         for (const Case& c : {Case{"pvl3", 10260, 11660}, Case{"pvp3", 10080, 11580}, Case{"pvs3", 10080, 11580}}) {
             SCOPED_TRACE(std::string(language.name) + " " + c.kind);
-            MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(c.kind));
-            ASSERT_NE(page, nullptr);
-            auto* f = dynamic_cast<TypeForm*>(StartTile(*page, QStringLiteral("_typ_")));
-            ASSERT_NE(f, nullptr);
+            auto* f = StartTeacherTile<TypeForm>(language, c.kind, QStringLiteral("_typ_"));
+            if (!f) continue;
             const VbLabel& score = f->Label7;
             EXPECT_TRUE(score.Caption().endsWith(QStringLiteral(": 0%")));
             EXPECT_EQ(score.Left(), std::min(c.left, c.right - score.Width()));
-            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(c.kind)).join(u'\n').toStdString(), "");
+            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, c.kind)).join(u'\n').toStdString(), "");
             // A key: the score is written again, in full screen too.
             f->Label2_Click(0);
             EXPECT_LE(score.Left() + score.Width(), c.right + 1);

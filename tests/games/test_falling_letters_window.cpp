@@ -550,13 +550,11 @@ TEST_F(FallingLettersInEveryLanguage, TheAnswerLineStandsAboveTheRow)
     for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
         for (const char* kind : {"pvl3", "pvp3", "pvs3", "pgr3"}) {
             SCOPED_TRACE(std::string(language.name) + " " + kind);
-            qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
-            ASSERT_NE(page, nullptr);
-            auto* f = dynamic_cast<frmTetris*>(StartTile(*page, QStringLiteral("_tet_")));
-            ASSERT_NE(f, nullptr);
+            auto* f = StartTeacherTile<frmTetris>(language, kind, QStringLiteral("_tet_"));
+            if (!f) continue;
             for (int c = 0; c < 10; ++c)
                 if (f->Label3(c).Visible()) EXPECT_LE(f->Label2.Top() + f->Label2.Height(), f->Label3(c).Top() + 1) << c;
-            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
         }
     }
 }

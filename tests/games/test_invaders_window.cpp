@@ -575,13 +575,11 @@ TEST_F(InvadersInEveryLanguage, TheSideColumnsCaptionsStayInside)
     for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
         for (const char* kind : {"pvl3", "pss3"}) {
             SCOPED_TRACE(std::string(language.name) + " " + kind);
-            MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
-            ASSERT_NE(page, nullptr);
-            auto* f = dynamic_cast<InvadersForm*>(StartTile(*page, QStringLiteral("_inv_")));
-            ASSERT_NE(f, nullptr);
+            auto* f = StartTeacherTile<InvadersForm>(language, kind, QStringLiteral("_inv_"));
+            if (!f) continue;
             for (const VbLabel* caption : {&f->Label5, &f->Label8})
                 EXPECT_LE(caption->Left() + caption->Width(), f->Command2.Left() + f->Command2.Width());
-            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
         }
     }
 }

@@ -562,14 +562,12 @@ TEST_F(MazeInEveryLanguage, ThePlayCaptionShowsWhole)
     for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
         for (const char* kind : {"pvl3", "pss3"}) {
             SCOPED_TRACE(std::string(language.name) + " " + kind);
-            qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
-            ASSERT_NE(page, nullptr);
-            auto* f = dynamic_cast<frmTextPacMan*>(StartTile(*page, QStringLiteral("_maz_")));
-            ASSERT_NE(f, nullptr);
+            auto* f = StartTeacherTile<frmTextPacMan>(language, kind, QStringLiteral("_maz_"));
+            if (!f) continue;
             EXPECT_EQ(f->Label20.Caption(), qv::AT(191) + QStringLiteral(" (X)"));
             EXPECT_FALSE(f->Label20.Elided());
             if (language.activityLangBase == 0) EXPECT_EQ(f->Label20.FontSize(), 14.25);
-            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
         }
     }
 }

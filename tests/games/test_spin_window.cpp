@@ -595,10 +595,8 @@ TEST_F(SpinInEveryLanguage, TheButtonCaptionsStayOnTheirButtons)
     for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
         for (const char* kind : {"pvl3", "pss3"}) {
             SCOPED_TRACE(std::string(language.name) + " " + kind);
-            MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
-            ASSERT_NE(page, nullptr);
-            auto* f = dynamic_cast<SpinForm*>(StartTile(*page, QStringLiteral("_ast_")));
-            ASSERT_NE(f, nullptr);
+            auto* f = StartTeacherTile<SpinForm>(language, kind, QStringLiteral("_ast_"));
+            if (!f) continue;
             for (const auto& [caption, button] : {std::pair{&f->Command1Label, &f->Command1ShapeBot},
                                                   std::pair{&f->Command2Label, &f->Command2ShapeBot}}) {
                 EXPECT_GE(caption->Left(), button->Left());
@@ -606,7 +604,7 @@ TEST_F(SpinInEveryLanguage, TheButtonCaptionsStayOnTheirButtons)
                 EXPECT_GE(caption->FontSize(), 6.75);
                 if (language.activityLangBase == 0) EXPECT_EQ(caption->FontSize(), 9.75);
             }
-            EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind)).join(u'\n').toStdString(), "");
+            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
         }
     }
 }

@@ -49,6 +49,22 @@ protected:
         return nullptr;
     }
 
+    // The teacher's file of one kind opened and the tile of a code started from its page:
+    // the window it shows, as the window it should be (nullptr, with a failure, when none).
+    template <class Window>
+    Window* StartTeacherTile(const TeacherLanguage& language, const char* kind, const QString& code)
+    {
+        qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+        Window* window = page ? dynamic_cast<Window*>(StartTile(*page, code)) : nullptr;
+        EXPECT_NE(window, nullptr) << "no window from " << code.toStdString() << " on the " << kind << " page";
+        return window;
+    }
+    // The name of a look in QV_SHOT_DIR: the language and the kind.
+    static QString ShotName(const TeacherLanguage& language, const char* kind)
+    {
+        return QString::fromLatin1(language.name) + u' ' + QLatin1String(kind);
+    }
+
     // The faults a learner sees in the window at design size, then in full screen (a
     // line each, the size added); the window is back at design size after. For looking
     // at by eye, QV_SHOT_DIR keeps a picture of the window at each size, named `shot`.
