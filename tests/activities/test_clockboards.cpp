@@ -649,15 +649,9 @@ class ClockBoardsInEveryLanguage : public qvtest::TeacherActivityTest {};
 // and in full screen.
 TEST_F(ClockBoardsInEveryLanguage, TheCaptionOfThePairsFoundIsWhole)
 {
-    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
-        for (const char* kind : {"pvp3", "pvs3", "pss3"}) {
-            SCOPED_TRACE(std::string(language.name) + " " + kind);
-            auto* f = StartTeacherTile<ClockBoardForm>(language, kind, QStringLiteral("_clo_"));
-            if (!f) continue;
-            EXPECT_EQ(f->Label4.Caption(), qv::AT(107));
-            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
-        }
-    }
+    ExpectEveryTeacherWindowWhole<ClockBoardForm>({"pvp3", "pvs3", "pss3"}, QStringLiteral("_clo_"), [](ClockBoardForm& f, auto&) {
+        EXPECT_EQ(f.Label4.Caption(), qv::AT(107));
+    });
 }
 
 } // namespace

@@ -547,16 +547,10 @@ class FallingLettersInEveryLanguage : public qvtest::TeacherActivityTest {};
 // at design size and in full screen.
 TEST_F(FallingLettersInEveryLanguage, TheAnswerLineStandsAboveTheRow)
 {
-    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
-        for (const char* kind : {"pvl3", "pvp3", "pvs3", "pgr3"}) {
-            SCOPED_TRACE(std::string(language.name) + " " + kind);
-            auto* f = StartTeacherTile<frmTetris>(language, kind, QStringLiteral("_tet_"));
-            if (!f) continue;
-            for (int c = 0; c < 10; ++c)
-                if (f->Label3(c).Visible()) EXPECT_LE(f->Label2.Top() + f->Label2.Height(), f->Label3(c).Top() + 1) << c;
-            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
-        }
-    }
+    ExpectEveryTeacherWindowWhole<frmTetris>({"pvl3", "pvp3", "pvs3", "pgr3"}, QStringLiteral("_tet_"), [](frmTetris& f, auto&) {
+        for (int c = 0; c < 10; ++c)
+            if (f.Label3(c).Visible()) EXPECT_LE(f.Label2.Top() + f.Label2.Height(), f.Label3(c).Top() + 1) << c;
+    });
 }
 
 } // namespace fallingletterswindow

@@ -572,16 +572,10 @@ class InvadersInEveryLanguage : public qvtest::TeacherActivityTest {};
 // "Maksymalnie :") stay whole inside the window, at design size and in full screen.
 TEST_F(InvadersInEveryLanguage, TheSideColumnsCaptionsStayInside)
 {
-    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
-        for (const char* kind : {"pvl3", "pss3"}) {
-            SCOPED_TRACE(std::string(language.name) + " " + kind);
-            auto* f = StartTeacherTile<InvadersForm>(language, kind, QStringLiteral("_inv_"));
-            if (!f) continue;
-            for (const VbLabel* caption : {&f->Label5, &f->Label8})
-                EXPECT_LE(caption->Left() + caption->Width(), f->Command2.Left() + f->Command2.Width());
-            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
-        }
-    }
+    ExpectEveryTeacherWindowWhole<InvadersForm>({"pvl3", "pss3"}, QStringLiteral("_inv_"), [](InvadersForm& f, auto&) {
+        for (const VbLabel* caption : {&f.Label5, &f.Label8})
+            EXPECT_LE(caption->Left() + caption->Width(), f.Command2.Left() + f.Command2.Width());
+    });
 }
 
 } // namespace

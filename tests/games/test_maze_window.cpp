@@ -559,17 +559,11 @@ class MazeInEveryLanguage : public qvtest::TeacherActivityTest {};
 // keeps its size where it fits, at design size and in full screen.
 TEST_F(MazeInEveryLanguage, ThePlayCaptionShowsWhole)
 {
-    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
-        for (const char* kind : {"pvl3", "pss3"}) {
-            SCOPED_TRACE(std::string(language.name) + " " + kind);
-            auto* f = StartTeacherTile<frmTextPacMan>(language, kind, QStringLiteral("_maz_"));
-            if (!f) continue;
-            EXPECT_EQ(f->Label20.Caption(), qv::AT(191) + QStringLiteral(" (X)"));
-            EXPECT_FALSE(f->Label20.Elided());
-            if (language.activityLangBase == 0) EXPECT_EQ(f->Label20.FontSize(), 14.25);
-            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
-        }
-    }
+    ExpectEveryTeacherWindowWhole<frmTextPacMan>({"pvl3", "pss3"}, QStringLiteral("_maz_"), [](frmTextPacMan& f, auto& language) {
+        EXPECT_EQ(f.Label20.Caption(), qv::AT(191) + QStringLiteral(" (X)"));
+        EXPECT_FALSE(f.Label20.Elided());
+        if (language.activityLangBase == 0) EXPECT_EQ(f.Label20.FontSize(), 14.25);
+    });
 }
 
 } // namespace

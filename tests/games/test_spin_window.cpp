@@ -592,21 +592,15 @@ class SpinInEveryLanguage : public qvtest::TeacherActivityTest {};
 // full screen, and keep their design size where they fit.
 TEST_F(SpinInEveryLanguage, TheButtonCaptionsStayOnTheirButtons)
 {
-    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
-        for (const char* kind : {"pvl3", "pss3"}) {
-            SCOPED_TRACE(std::string(language.name) + " " + kind);
-            auto* f = StartTeacherTile<SpinForm>(language, kind, QStringLiteral("_ast_"));
-            if (!f) continue;
-            for (const auto& [caption, button] : {std::pair{&f->Command1Label, &f->Command1ShapeBot},
-                                                  std::pair{&f->Command2Label, &f->Command2ShapeBot}}) {
-                EXPECT_GE(caption->Left(), button->Left());
-                EXPECT_LE(caption->Left() + caption->Width(), button->Left() + button->Width());
-                EXPECT_GE(caption->FontSize(), 6.75);
-                if (language.activityLangBase == 0) EXPECT_EQ(caption->FontSize(), 9.75);
-            }
-            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, kind)).join(u'\n').toStdString(), "");
+    ExpectEveryTeacherWindowWhole<SpinForm>({"pvl3", "pss3"}, QStringLiteral("_ast_"), [](SpinForm& f, auto& language) {
+        for (const auto& [caption, button] : {std::pair{&f.Command1Label, &f.Command1ShapeBot},
+                                              std::pair{&f.Command2Label, &f.Command2ShapeBot}}) {
+            EXPECT_GE(caption->Left(), button->Left());
+            EXPECT_LE(caption->Left() + caption->Width(), button->Left() + button->Width());
+            EXPECT_GE(caption->FontSize(), 6.75);
+            if (language.activityLangBase == 0) EXPECT_EQ(caption->FontSize(), 9.75);
         }
-    }
+    });
 }
 
 } // namespace

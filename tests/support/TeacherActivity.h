@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
 
 namespace qvtest {
 
@@ -63,6 +64,24 @@ protected:
     static QString ShotName(const TeacherLanguage& language, const char* kind)
     {
         return QString::fromLatin1(language.name) + u' ' + QLatin1String(kind);
+    }
+
+    // The window of a tile over the teacher's file of each of the kinds in each of the
+    // six languages: `look` makes its own checks first (the window at design size, as it
+    // opened), then the window must show no fault at design size or in full screen.
+    template <class Window>
+    void ExpectEveryTeacherWindowWhole(std::initializer_list<const char*> kinds, const QString& code,
+                                       const std::function<void(Window&, const TeacherLanguage&)>& look = {})
+    {
+        for (const TeacherLanguage& language : kTeacherLanguages) {
+            for (const char* kind : kinds) {
+                SCOPED_TRACE(std::string(language.name) + " " + kind);
+                Window* window = StartTeacherTile<Window>(language, kind, code);
+                if (!window) continue;
+                if (look) look(*window, language);
+                EXPECT_EQ(FaultsAtBothSizes(*window, ShotName(language, kind)).join(u'\n').toStdString(), "");
+            }
+        }
     }
 
     // The faults a learner sees in the window at design size, then in full screen (a
