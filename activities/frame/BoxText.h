@@ -21,4 +21,11 @@ double FitTextInBox(VbLabel& text, const VbControl& box, double sideRoom, double
 // label keeps its right edge as it widens. Twips of the scale in force.
 void WidenToLongestWord(VbLabel& text);
 
+// A label of lines, sized to them, set on whole pixels, no narrower than the width its
+// lines were broken at and as tall as the ink of its last line reaches: between pixels it
+// could come out a pixel narrower than that width (and break a line more) or a pixel
+// shorter than its lines, and on a screen of twice the pixels a low letter's ink hangs
+// a pixel or two below the line's descent. Its size stays as set (AutoSize off).
+void SettleInPixels(VbLabel& text);
+
 } // namespace qv::activity

@@ -1,5 +1,6 @@
 #include "frmText3inRow.h"
 #include "ThreeInRowKit.h"
+#include "activities/frame/BoxText.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -165,18 +166,6 @@ void frmText3inRow::layOut()
                          static_cast<VbControl*>(&Label5(1))})
         c->setLeft(c->Left() + scoreShift);
     Label3(2).setBackColor(Shape2.BackColor());
-}
-
-// A text of lines stands on whole pixels, no narrower than the width its lines were
-// broken at and two pixels taller than they are: between pixels it could come out a
-// pixel narrower than that width (and break a line more) or a pixel shorter than its
-// lines, and at twice the size a low letter's ink hangs a pixel below them.
-static void SettleInPixels(VbLabel& text)
-{
-    const double left = std::floor(text.Left() / 15) * 15, top = std::floor(text.Top() / 15) * 15;
-    const double width = std::ceil(text.Width() / 15) * 15, height = text.Height() + 30;
-    text.setAutoSize(false);
-    text.Move(left, top, width, height);
 }
 
 // A cell's text fitted to its backdrop at the scale in force; a claimed cell's mark

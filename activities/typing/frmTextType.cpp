@@ -1,4 +1,5 @@
 #include "frmTextType.h"
+#include "activities/frame/BoxText.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/fonts/Fonts.h"
@@ -124,6 +125,7 @@ void frmTextType::fitLineText(VbLabel& text, const VbLabel& box)
     text.setAutoSize(true);
     text.setLeft(box.Left() + 60 * s);
     text.setTop(box.Top() + (box.Height() - text.Height()) / 2);
+    SettleInPixels(text);
 }
 
 void frmTextType::fitLine(int line)

@@ -316,6 +316,20 @@ TEST_F(Typing, TheLinesAtDesignScale)
     }
 }
 
+// Every line's text shows whole, its last line's low letters too, at design size and in
+// full screen (on a screen of twice the pixels the ink of " sugar " and " egg " hung two
+// pixels below their labels).
+TEST_F(Typing, EveryLineShowsWhole)
+{
+    frmTextType& f = open<frmTextType>(Example::Food);
+    for (const char* size : {"design size", "full screen"}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(qvtest::FitProblems(f).join(u'\n').toStdString(), "");
+        f.ResizePic_Click();
+    }
+    EXPECT_EQ(state().FullScreen, 0);
+}
+
 TEST_F(Typing, AnswersThatHideNothingFinishAtLoad)
 {
     frmTextType& f = openPairs<frmTextType>(1001, {{QStringLiteral("dots"), QStringLiteral("...")},
