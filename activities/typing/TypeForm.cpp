@@ -61,8 +61,8 @@ int TypingKeyCode(const QKeyEvent& key)
     return TypingKeyCode(key.key(), key.modifiers(), ScanCodesArePlaces() ? key.nativeScanCode() : 0);
 }
 
-TypeForm::TypeForm(const char* formName, double keyGridLeft, double scoreLeft, double scoreRight)
-    : ActivityForm(formName), OnScreenKeys(this), m_scoreLeft(scoreLeft), m_scoreRight(scoreRight)
+TypeForm::TypeForm(const char* formName, double keyGridLeft, ScoreBox scoreBox)
+    : ActivityForm(formName), OnScreenKeys(this), m_scoreBox(scoreBox)
 {
     // The keys as designed: the Western layout on the grid. Shapes are made at load.
     DesignKeys(keyGridLeft, NormalKeyColours);
@@ -140,9 +140,12 @@ void TypeForm::ShowScoreTexts()
 
 void TypeForm::PlaceScore()
 {
+    constexpr double kScorePoints = 12, kSmallestScorePoints = 8;
     const double s = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
     Label7.setAutoSize(true);
-    Label7.setLeft(std::min(offset + m_scoreLeft * s, offset + m_scoreRight * s - Label7.Width()));
+    Label7.setFontSize(kScorePoints * s);
+    Label7.FitOneLine((m_scoreBox.right - m_scoreBox.leftmost) * s, kSmallestScorePoints * s);
+    Label7.setLeft(offset + std::min(m_scoreBox.left * s, m_scoreBox.right * s - Label7.Width()));
 }
 
 void TypeForm::HoldFocus()

@@ -44,9 +44,13 @@ public:
     virtual void Timer1_Timer() = 0;
 
 protected:
-    // keyGridLeft: the left of the key grid's first cell on this window; scoreLeft and
-    // scoreRight: where the score (Label7) stands in the design.
-    TypeForm(const char* formName, double keyGridLeft, double scoreLeft, double scoreRight);
+    // Where the score (Label7) stands in the design: its box's left and right edges, and
+    // the leftmost place its text may take (clear of what stands left of it in its row).
+    struct ScoreBox {
+        double left, right, leftmost;
+    };
+    // keyGridLeft: the left of the key grid's first cell on this window.
+    TypeForm(const char* formName, double keyGridLeft, ScoreBox scoreBox);
     ~TypeForm() override;
 
     // At load: draws the items of the game from the exercise's pairs (what shows of
@@ -64,7 +68,8 @@ protected:
     // The texts at load: "0 out of N" and "Score: 0%".
     void ShowStartTexts();
     // The score sized to its text at its design left, at the scale in force; a score
-    // longer than its design box keeps the box's right edge and grows to the left.
+    // longer than its design box keeps the box's right edge and grows to the left, drawn
+    // smaller where it would reach past its leftmost place.
     void PlaceScore();
     // The focus back on the holder.
     void HoldFocus();
@@ -80,7 +85,7 @@ protected:
 private:
     bool physicalKey(QKeyEvent* key);
 
-    double m_scoreLeft, m_scoreRight;
+    ScoreBox m_scoreBox;
 };
 
 // The Windows key code of a physical key, as the typing reads it: keypad digits by the

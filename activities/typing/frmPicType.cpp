@@ -70,7 +70,7 @@ bool Inside(const VbControl& c, double x, double y) { return x > 0 && x < c.Widt
 
 } // namespace
 
-frmPicType::frmPicType() : TypeForm(FormName, 188, kScoreLeft, kScoreLeft + kScoreWidth)
+frmPicType::frmPicType() : TypeForm(FormName, 188, {kScoreLeft, kScoreLeft + kScoreWidth, 0})
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x552E26));

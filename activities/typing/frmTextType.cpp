@@ -17,7 +17,7 @@ using F = frmTextType;
 constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 constexpr unsigned kWhite = 0xFFFFFF, kGreen = 0xFF00, kYellow = 0xFFFF, kRed = 0xFF, kBlack = 0;
 constexpr int kLines = 16;
-constexpr double kScoreLeft = 10260, kScoreWidth = 1400;
+constexpr double kScoreLeft = 10260, kScoreWidth = 1400, kHelpLeft = 9600, kHelpRight = kHelpLeft + 375;
 
 std::span<const Row> DesignTable()
 {
@@ -33,7 +33,7 @@ std::span<const Row> DesignTable()
         {{&F::cmdless},         6120,  120,   375,   375,    {.font = 12, .bold = true, .caption = "-"}},
         {{&F::cmdmore},         6600,  120,   375,   375,    {.font = 12, .bold = true, .caption = "+"}},
         {{&F::ResizePic},       9120,  120,   375,   375,    {.front = true}},
-        {{&F::HelpPic},         9600,  120,   375,   375,    {.front = true}},
+        {{&F::HelpPic},         kHelpLeft, 120, 375,   375,    {.front = true}},
         {{&F::Command1},        10920, 7680,  735,   195,    {.tab = 0}},
         {{&F::Command2},        9840,  7530,  945,   375,    {.tab = 1}},
         {{&F::Command3},        10830, 7530,  945,   375,    {.tab = 2}},
@@ -45,7 +45,8 @@ double LS() { return CurrentLayoutScale(); }
 
 } // namespace
 
-frmTextType::frmTextType() : TypeForm(FormName, 240, kScoreLeft, kScoreLeft + kScoreWidth)
+// The score's text stays clear of the help picture left of it in its row.
+frmTextType::frmTextType() : TypeForm(FormName, 240, {kScoreLeft, kScoreLeft + kScoreWidth, kHelpRight + 120})
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x552E26));

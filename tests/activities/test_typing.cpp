@@ -675,22 +675,26 @@ class TypeInEveryLanguage : public qvtest::TeacherActivityTest {};
 
 // The score, right-aligned, over a teacher's file in each of the six languages: Spanish
 // "Puntuación: 0%" is longer than its design box and grows to the left, keeping the box's
-// right edge; a shorter score keeps the design's left. At design size and in full
-// screen, before and after a key.
+// right edge, and clear of the help picture left of it in its row on the page of lines
+// (drawn smaller where it would reach it); a shorter score keeps the design's left. At
+// design size and in full screen, before and after a key.
 TEST_F(TypeInEveryLanguage, TheScoreKeepsItsRightEdge)
 {
     struct Case {
         const char* kind;
-        double left, right;   // the score's design box
+        double left, right, leftmost;   // the score's design box, and where its text may begin
     };
     for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
-        for (const Case& c : {Case{"pvl3", 10260, 11660}, Case{"pvp3", 10080, 11580}, Case{"pvs3", 10080, 11580}}) {
+        for (const Case& c : {Case{"pvl3", 10260, 11660, 9975}, Case{"pvp3", 10080, 11580, 0}, Case{"pvs3", 10080, 11580, 0}}) {
             SCOPED_TRACE(std::string(language.name) + " " + c.kind);
             auto* f = StartTeacherTile<TypeForm>(language, c.kind, QStringLiteral("_typ_"));
             if (!f) continue;
             const VbLabel& score = f->Label7;
             EXPECT_TRUE(score.Caption().endsWith(QStringLiteral(": 0%")));
+            EXPECT_FALSE(score.Elided());
             EXPECT_EQ(score.Left(), std::min(c.left, c.right - score.Width()));
+            EXPECT_GT(score.Left(), c.leftmost);
+            if (language.activityLangBase == 0) EXPECT_EQ(score.FontSize(), 12);
             EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, c.kind)).join(u'\n').toStdString(), "");
             // A key: the score is written again, in full screen too.
             f->Label2_Click(0);
@@ -700,6 +704,7 @@ TEST_F(TypeInEveryLanguage, TheScoreKeepsItsRightEdge)
             const double s = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
             EXPECT_GT(s, 1.0);
             EXPECT_LE(score.Left() + score.Width(), offset + c.right * s + 1);
+            EXPECT_GT(score.Left(), offset + c.leftmost * s);
             EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
             f->ResizePic_Click();
         }
