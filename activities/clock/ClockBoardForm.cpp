@@ -1,4 +1,5 @@
 #include "ClockBoardForm.h"
+#include "activities/frame/BoxText.h"
 #include "core/state/ProgramState.h"
 #include <algorithm>
 
@@ -32,6 +33,9 @@ void ClockBoardForm::CentreScoreCaption()
 {
     Label4.setWordWrap(true);
     Label4.setAutoSize(true);
+    // A word wider than the caption's design width (Polish "Poprawne pary") widens it
+    // to the left.
+    WidenToLongestWord(Label4);
     Label4.setTop(Label5.Top() + (Label5.Height() - Label4.Height()) / 2);
 }
 

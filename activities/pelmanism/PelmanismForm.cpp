@@ -5,6 +5,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace qv::activity {
@@ -171,6 +172,7 @@ void PelmanismForm::Form_Load()
     Label3(1).setCaption(AT(111) + QStringLiteral(" :"));
     Label4(0).setCaption(QStringLiteral("0"));
     Label4(1).setCaption(QString::number(PairCount));
+    fitFrameButtons();
     for (int k = 0; k < 2; ++k)
         Label4(k).setLeft(Label3(k).Left() + Label3(k).Width() + 100);
 
@@ -306,11 +308,33 @@ void PelmanismForm::layOutCounters()
                                                .attemptsWidth = Label5(1).Width(),
                                                .matchedTitleWidth = Label3(0).Width(),
                                                .matchedWidth = Label4(0).Width(),
-                                               .remainingTitleLeft = Label3(1).Left()});
+                                               .remainingTitleLeft = Label3(1).Left(),
+                                               .remainingRight = Label4(1).Left() + Label4(1).Width(),
+                                               .restartLeft = Command2.Left()});
     Label5(0).setLeft(row.attemptsTitleLeft);
     Label5(1).setLeft(row.attemptsLeft);
     Label3(0).setLeft(row.matchedTitleLeft);
     Label4(0).setLeft(row.matchedLeft);
+    for (VbLabel* l : {&Label3(1), &Label4(1)}) l->setLeft(l->Left() + row.remainingShift);
+}
+
+// Restart and Return take the width their captions need in their own font, never less
+// than their design width, the pair ending where it ends in the design; a caption that
+// still does not fit is drawn smaller by the button itself.
+void PelmanismForm::fitFrameButtons()
+{
+    const auto needed = [](const VbCommandButton& b) {
+        QString caption = b.Caption();
+        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        // The button keeps 3 pixels free on each side of its caption.
+        return textMeasurer().TextWidth(caption, {b.FontSize(), b.FontBold()}) + 6 * 15.0 + 15.0;
+    };
+    const double right = Command3.Left() + Command3.Width();
+    const double gap = Command3.Left() - (Command2.Left() + Command2.Width());
+    Command3.setWidth(std::max(Command3.Width(), needed(Command3)));
+    Command3.setLeft(right - Command3.Width());
+    Command2.setWidth(std::max(Command2.Width(), needed(Command2)));
+    Command2.setLeft(Command3.Left() - gap - Command2.Width());
 }
 
 void PelmanismForm::RelayoutHook()

@@ -88,6 +88,7 @@ private:
     void placeCards(const PelmanismBoardLayout& board);
     void fitCards();
     void layOutCounters();
+    void fitFrameButtons();
     void paintCard(CardSide side, int index);
     void paintMove(const PelmanismGame::Move& m, CardSide side);
     void showScores();

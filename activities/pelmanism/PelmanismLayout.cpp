@@ -146,10 +146,12 @@ CountersRow LayOutCountersRow(const CountersRowInput& in)
 {
     const double gap = in.scale * 120;
     CountersRow r;
+    r.remainingShift = std::min(0.0, in.restartLeft - gap - in.remainingRight);
+    const double remainingTitleLeft = in.remainingTitleLeft + r.remainingShift;
     r.attemptsTitleLeft = in.moreRight + in.scale * 120;
     r.attemptsLeft = r.attemptsTitleLeft + in.attemptsTitleWidth + gap;
     const double e = r.attemptsLeft + in.attemptsWidth;
-    r.matchedTitleLeft = e + ((in.remainingTitleLeft - e) - (in.matchedTitleWidth + in.matchedWidth + 120)) / 2;
+    r.matchedTitleLeft = e + ((remainingTitleLeft - e) - (in.matchedTitleWidth + in.matchedWidth + 120)) / 2;
     r.matchedLeft = r.matchedTitleLeft + in.matchedTitleWidth + gap;
     return r;
 }

@@ -46,16 +46,21 @@ CardRect SquareInCard(const CardRect& card);
 
 // The counters row of one player: "Attempts :" starts a gap after the "+" button's right
 // edge, the attempt count a gap after it, and the "Pairs Matched :" group is centred
-// between the attempt count and "Pairs Remaining :" (which keeps its place).
+// between the attempt count and "Pairs Remaining :". The "Pairs Remaining :" group keeps
+// its place unless its count would run under Restart: then it moves left to end a gap
+// before Restart.
 struct CountersRowInput {
     double moreRight = 0;        // cmdmore.Left + cmdmore.Width
     double scale = 1;            // LayoutScale
     double attemptsTitleWidth = 0, attemptsWidth = 0;
     double matchedTitleWidth = 0, matchedWidth = 0;
     double remainingTitleLeft = 0;
+    double remainingRight = 0;   // the remaining count's right edge
+    double restartLeft = 1e9;    // Command2.Left
 };
 struct CountersRow {
     double attemptsTitleLeft = 0, attemptsLeft = 0, matchedTitleLeft = 0, matchedLeft = 0;
+    double remainingShift = 0;   // how far the "Pairs Remaining :" group moves (left: below 0)
 };
 CountersRow LayOutCountersRow(const CountersRowInput& in);
 

@@ -1,5 +1,6 @@
 #include "frmText3inRow.h"
 #include "ThreeInRowKit.h"
+#include "activities/frame/BoxText.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -183,6 +184,7 @@ void frmText3inRow::fitCell(int cell)
     text.setWidth(back.Width() - 60 * scale);
     text.setLeft(back.Left() + 30 * scale);
     CentreOn(text, back);
+    if (!claimed) SettleInPixels(text);
 }
 
 void frmText3inRow::RelayoutHook()

@@ -61,7 +61,8 @@ int TypingKeyCode(const QKeyEvent& key)
     return TypingKeyCode(key.key(), key.modifiers(), ScanCodesArePlaces() ? key.nativeScanCode() : 0);
 }
 
-TypeForm::TypeForm(const char* formName, double keyGridLeft) : ActivityForm(formName), OnScreenKeys(this)
+TypeForm::TypeForm(const char* formName, double keyGridLeft, ScoreBox scoreBox)
+    : ActivityForm(formName), OnScreenKeys(this), m_scoreBox(scoreBox)
 {
     // The keys as designed: the Western layout on the grid. Shapes are made at load.
     DesignKeys(keyGridLeft, NormalKeyColours);
@@ -126,6 +127,7 @@ void TypeForm::ShowStartTexts()
 {
     Label6.setCaption(QStringLiteral("0 ") + AT(117) + u' ' + QString::number(m_game.totalHidden()));
     Label7.setCaption(AT(118) + QStringLiteral(": 0%"));
+    PlaceScore();
 }
 
 void TypeForm::ShowScoreTexts()
@@ -133,6 +135,17 @@ void TypeForm::ShowScoreTexts()
     Label6.setCaption(QString::number(m_game.totalFound()) + u' ' + AT(117) + u' ' +
                       QString::number(m_game.totalHidden()));
     Label7.setCaption(AT(118) + QStringLiteral(": ") + QString::number(m_game.score()) + u'%');
+    PlaceScore();
+}
+
+void TypeForm::PlaceScore()
+{
+    constexpr double kScorePoints = 12, kSmallestScorePoints = 8;
+    const double s = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
+    Label7.setAutoSize(true);
+    Label7.setFontSize(kScorePoints * s);
+    Label7.FitOneLine((m_scoreBox.right - m_scoreBox.leftmost) * s, kSmallestScorePoints * s);
+    Label7.setLeft(offset + std::min(m_scoreBox.left * s, m_scoreBox.right * s - Label7.Width()));
 }
 
 void TypeForm::HoldFocus()

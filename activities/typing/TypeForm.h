@@ -44,8 +44,13 @@ public:
     virtual void Timer1_Timer() = 0;
 
 protected:
+    // Where the score (Label7) stands in the design: its box's left and right edges, and
+    // the leftmost place its text may take (clear of what stands left of it in its row).
+    struct ScoreBox {
+        double left, right, leftmost;
+    };
     // keyGridLeft: the left of the key grid's first cell on this window.
-    TypeForm(const char* formName, double keyGridLeft);
+    TypeForm(const char* formName, double keyGridLeft, ScoreBox scoreBox);
     ~TypeForm() override;
 
     // At load: draws the items of the game from the exercise's pairs (what shows of
@@ -62,6 +67,10 @@ protected:
     void ShowScoreTexts();
     // The texts at load: "0 out of N" and "Score: 0%".
     void ShowStartTexts();
+    // The score sized to its text at its design left, at the scale in force; a score
+    // longer than its design box keeps the box's right edge and grows to the left, drawn
+    // smaller where it would reach past its leftmost place.
+    void PlaceScore();
     // The focus back on the holder.
     void HoldFocus();
 
@@ -75,6 +84,8 @@ protected:
 
 private:
     bool physicalKey(QKeyEvent* key);
+
+    ScoreBox m_scoreBox;
 };
 
 // The Windows key code of a physical key, as the typing reads it: keypad digits by the

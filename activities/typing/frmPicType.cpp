@@ -17,6 +17,7 @@ using F = frmPicType;
 constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2, Solid = 0;
 constexpr unsigned kWhite = 0xFFFFFF, kGreen = 0xFF00, kYellow = 0xFFFF, kRed = 0xFF, kBlack = 0;
 constexpr int kItems = 16;
+constexpr double kScoreLeft = 10080, kScoreWidth = 1500;
 
 #define STEP_PICTURE(look) ":/activities/typing/pictures/step-" look ".svg"
 
@@ -37,7 +38,7 @@ std::span<const Row> DesignTable()
         {{&F::Label6},          720,   1440,  1815,  345,    {.font = 14.25, .bold = true, .fore = kWhite, .backStyle = Clear, .autoSize = true, .front = true}},
         {{&F::Label12},         720,   1920,  0,     255,    {.back = kWhite, .backStyle = Opaque, .caption = ""}},
         {{&F::Label11},         720,   1920,  1815,  255,    {.fore = kWhite, .backStyle = Clear, .border = 1, .caption = ""}},
-        {{&F::Label7},          10080, 480,   1500,  300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .autoSize = true, .front = true}},
+        {{&F::Label7},          kScoreLeft, 480, kScoreWidth, 300,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .autoSize = true, .front = true}},
         {{&F::Label8},          4605,  5280,  1260,  255,    {.hidden = true}},
         {{&F::Label9},          6045,  5280,  1260,  255,    {.hidden = true}},
         {{&F::Image8, 0},       4605,  5760,  1260,  360,    {.stretch = true, .picture = STEP_PICTURE("normal")}},
@@ -69,7 +70,7 @@ bool Inside(const VbControl& c, double x, double y) { return x > 0 && x < c.Widt
 
 } // namespace
 
-frmPicType::frmPicType() : TypeForm(FormName, 188)
+frmPicType::frmPicType() : TypeForm(FormName, 188, {kScoreLeft, kScoreLeft + kScoreWidth, 0})
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x552E26));
@@ -201,7 +202,8 @@ void frmPicType::FitAnswerLabel(int item)
 void frmPicType::RelayoutHook()
 {
     if (PairCount > 0) FitAnswerLabel(m_game.current());
-    for (VbLabel* l : {&Label6, &Label7, &Image7Label, &Image8Label}) l->setAutoSize(true);
+    for (VbLabel* l : {&Label6, &Image7Label, &Image8Label}) l->setAutoSize(true);
+    PlaceScore();
     RecentreKeyCaptions();
     Shape2.Move(0, Shape2.Top(), ScaleWidth(), Shape2.Height());
 }

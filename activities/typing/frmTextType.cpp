@@ -1,4 +1,5 @@
 #include "frmTextType.h"
+#include "activities/frame/BoxText.h"
 #include "core/forms/Design.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/fonts/Fonts.h"
@@ -16,6 +17,7 @@ using F = frmTextType;
 constexpr int Clear = 0, Opaque = 1, Right = 1, Centre = 2;
 constexpr unsigned kWhite = 0xFFFFFF, kGreen = 0xFF00, kYellow = 0xFFFF, kRed = 0xFF, kBlack = 0;
 constexpr int kLines = 16;
+constexpr double kScoreLeft = 10260, kScoreWidth = 1400, kHelpLeft = 9600, kHelpRight = kHelpLeft + 375;
 
 std::span<const Row> DesignTable()
 {
@@ -27,11 +29,11 @@ std::span<const Row> DesignTable()
         {{&F::Label1Text, 0},   780,   630,   4680,  270,    {.font = 14, .bold = true, .fore = kBlack, .backStyle = Clear, .align = Right, .wrap = true, .autoSize = true}},
         {{&F::Label5Text, 0},   5700,  630,   6000,  270,    {.font = 14, .bold = true, .fore = kWhite, .backStyle = Clear, .wrap = true, .autoSize = true}},
         {{&F::Label6},          240,   120,   2000,  345,    {.font = 14.25, .bold = true, .fore = kGreen, .backStyle = Clear, .autoSize = true}},
-        {{&F::Label7},          10260, 120,   1400,  300,    {.font = 12, .bold = true, .fore = kGreen, .backStyle = Clear, .align = Right, .autoSize = true}},
+        {{&F::Label7},          kScoreLeft, 120, kScoreWidth, 300,    {.font = 12, .bold = true, .fore = kGreen, .backStyle = Clear, .align = Right, .autoSize = true}},
         {{&F::cmdless},         6120,  120,   375,   375,    {.font = 12, .bold = true, .caption = "-"}},
         {{&F::cmdmore},         6600,  120,   375,   375,    {.font = 12, .bold = true, .caption = "+"}},
         {{&F::ResizePic},       9120,  120,   375,   375,    {.front = true}},
-        {{&F::HelpPic},         9600,  120,   375,   375,    {.front = true}},
+        {{&F::HelpPic},         kHelpLeft, 120, 375,   375,    {.front = true}},
         {{&F::Command1},        10920, 7680,  735,   195,    {.tab = 0}},
         {{&F::Command2},        9840,  7530,  945,   375,    {.tab = 1}},
         {{&F::Command3},        10830, 7530,  945,   375,    {.tab = 2}},
@@ -43,7 +45,8 @@ double LS() { return CurrentLayoutScale(); }
 
 } // namespace
 
-frmTextType::frmTextType() : TypeForm(FormName, 240)
+// The score's text stays clear of the help picture left of it in its row.
+frmTextType::frmTextType() : TypeForm(FormName, 240, {kScoreLeft, kScoreLeft + kScoreWidth, kHelpRight + 120})
 {
     setScaleSize(11910, 8235);
     setBackColor(VbColor(0x552E26));
@@ -123,6 +126,7 @@ void frmTextType::fitLineText(VbLabel& text, const VbLabel& box)
     text.setAutoSize(true);
     text.setLeft(box.Left() + 60 * s);
     text.setTop(box.Top() + (box.Height() - text.Height()) / 2);
+    SettleInPixels(text);
 }
 
 void frmTextType::fitLine(int line)
@@ -135,7 +139,7 @@ void frmTextType::RelayoutHook()
 {
     for (int i = 0; i < PairCount; ++i) fitLine(i);
     RecentreKeyCaptions();
-    Label7.setAutoSize(true);
+    PlaceScore();
 }
 
 // ---- Lines ---------------------------------------------------------------------------

@@ -107,8 +107,10 @@ void FallingLettersForm::FitAnswerLine()
 {
     const double ls = CurrentLayoutScale();
     games::ShrinkLineToWidth(Label2, kLineStart * ls, m_looks.lineWidest * ls);
-    // The line stands centred on the window.
+    // The line stands centred on the window, and ends above the row of blocks where a
+    // row starts its fall (the tails of its letters stood under the blocks).
     Label2.setLeft(CurrentLayoutOffsetX() + kFormWidth * ls / 2 - Label2.Width() / 2);
+    Label2.setTop(std::min(m_looks.lineTop * ls, kRowStart * ls - Label2.Height()));
     TagCurrentPlace(Label2);
     LineFitted();
 }

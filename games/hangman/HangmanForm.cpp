@@ -169,17 +169,32 @@ void HangmanForm::Guess(const HangmanGame::Guess& g)
     if (g.loses) StartLost();
 }
 
+// The height of the word's box that Next leaves free when it shows: the whole box, or
+// where the box reaches under Next (the gallows' lost word has drifted there), the part
+// above it, a little clear of it.
+double HangmanForm::RoomAboveNext() const
+{
+    const double boxBottom = l5back.Top() + l5back.Height();
+    const bool under = Command4.Top() < boxBottom && Command4.Left() < l5back.Left() + l5back.Width()
+                       && l5back.Left() < Command4.Left() + Command4.Width();
+    if (!under) return l5back.Height();
+    return std::max(0.0, Command4.Top() - 60 * CurrentLayoutScale() - l5back.Top());
+}
+
 void HangmanForm::FitWord(int slot, const QString& caption)
 {
     const double ls = CurrentLayoutScale();
     VbLabel& line = Label5(slot);
+    // A finished word (the answer of a lost one) stands with Next beside it.
+    const bool withNext = m_game.done(slot) || (slot == m_game.current() && m_game.lost());
+    const double room = withNext ? std::min(l5back.Height(), RoomAboveNext()) : l5back.Height();
     line.setCaption(caption);
-    line.setFontSize(FitFontSize(caption, l5back.Width() - 240 * ls, l5back.Height(), 24 * ls, 1));
+    line.setFontSize(FitFontSize(caption, l5back.Width() - 240 * ls, room, 24 * ls, 1));
     line.setWordWrap(true);
     line.setWidth(l5back.Width());
     line.setAutoSize(true);
     line.setWidth(l5back.Width());
-    line.Move(l5back.Left(), l5back.Top() + (l5back.Height() - line.Height()) / 2);
+    line.Move(l5back.Left(), l5back.Top() + (room - line.Height()) / 2);
     TagCurrentPlace(line);
     TagFontSize(line, line.FontSize());
 }

@@ -76,6 +76,7 @@ protected:
 
     // The current word's line with its caption fitted on l5back.
     void FitWord(int slot, const QString& caption);
+    double RoomAboveNext() const;
     void RefitWord(int slot) { FitWord(slot, Label5(slot).Caption()); }
     // The box and the current line move together by design twips (their tags follow).
     void MoveWordBox(double dx, double dy);

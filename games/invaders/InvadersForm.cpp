@@ -1,4 +1,5 @@
 #include "InvadersForm.h"
+#include "activities/frame/BoxText.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/boxes/MsgBox.h"
@@ -167,6 +168,19 @@ void InvadersForm::RelayoutCommon()
     Label8.setAutoSize(true);
     Label5.setAutoSize(true);
     if (m_game.started()) PlaceFaller();
+}
+
+// A caption that its language makes longer than the room right of its design place
+// stands further left, ending at the column's right edge (the Start button's); a
+// caption set in lines is first made as wide as its longest word.
+void InvadersForm::KeepCaptionsInColumn(std::initializer_list<VbLabel*> captions)
+{
+    const double right = Command2.Left() + Command2.Width();
+    for (VbLabel* caption : captions) {
+        caption->setAutoSize(true);
+        if (caption->WordWrap()) WidenToLongestWord(*caption);
+        if (caption->Left() + caption->Width() > right) caption->setLeft(right - caption->Width());
+    }
 }
 
 bool InvadersForm::HelpRestarts(bool) const { return m_game.started(); }

@@ -89,6 +89,9 @@ protected:
     virtual void HideFallerAtTheEnd() { Faller().setVisible(false); }
 
     void RelayoutCommon();
+    // The captions of the side column (the score's, "Total Possible:", "Difficulty")
+    // kept inside it, at load and after a relayout.
+    void KeepCaptionsInColumn(std::initializer_list<VbLabel*> captions);
     bool HelpRestarts(bool gameTimerRan) const override;
 
     InvadersGame m_game;

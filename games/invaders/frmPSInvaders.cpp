@@ -77,6 +77,7 @@ void frmPSInvaders::Form_Load()
     Label2.setCaption(AT(118) + QStringLiteral(" :"));
     Label5.setCaption(AT(120) + QStringLiteral(" :"));
     LoadCommon();
+    KeepCaptionsInColumn({&Label2, &Label5, &Label8});
     const int n = m_game.size();
     for (int i = 0; i < kMostPairs; ++i) {
         const bool inPlay = i < n;
@@ -179,8 +180,8 @@ void frmPSInvaders::BeforeHelpBox()
 
 void frmPSInvaders::RelayoutHook()
 {
-    Label2.setAutoSize(true);
     RelayoutCommon();
+    KeepCaptionsInColumn({&Label2, &Label5, &Label8});
 }
 
 QV_REGISTER_FORM(frmPSInvaders)

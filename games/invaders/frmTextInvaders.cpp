@@ -80,6 +80,7 @@ void frmTextInvaders::Form_Load()
     Label5.setCaption(AT(120) + QStringLiteral(":"));
     Label6.setTop(Label5.Top() + Label5.Height() + 60);
     LoadCommon();
+    KeepCaptionsInColumn({&Label9, &Label5, &Label8});
     Label2.setVisible(false);
     Image1.setVisible(m_picture);
     BuildBoard();
@@ -227,8 +228,8 @@ void frmTextInvaders::RelayoutHook()
 {
     for (int i = 0; i < m_game.size(); ++i) PlaceAnswer(i);
     if (!m_picture && m_game.started()) FitFallingText();
-    Label9.setAutoSize(true);
     RelayoutCommon();
+    KeepCaptionsInColumn({&Label9, &Label5, &Label8});
     Label6.setTop(Label5.Top() + Label5.Height() + 60 * CurrentLayoutScale());
     TagTop(Label6, Whole(Label6.Top()));
 }

@@ -170,6 +170,7 @@ void frmTextPacMan::Form_Load()
     Command2Label.setCaption(AT(102));
     Command1Label.setCaption(state().SingleGameCode.isEmpty() ? AT(106) : AT(268));
     Label20.setCaption(AT(191) + QStringLiteral(" (X)"));
+    FitPlayCaption();
     Label20.setVisible(picSound());
     Label20.ZOrder(0);
     Deal();
@@ -415,9 +416,18 @@ void frmTextPacMan::cmdLessLabel_Click()
     }
 }
 
+// "Play (X)" is drawn smaller where its language makes it wider than its label (Spanish
+// "Reproducir (X)"), from its design size at the scale in force.
+void frmTextPacMan::FitPlayCaption()
+{
+    Label20.setFontSize(14.25 * scale().s);
+    Label20.FitOneLine(Label20.Width(), 6.75);
+}
+
 void frmTextPacMan::RelayoutHook()
 {
     FitTexts();
+    FitPlayCaption();
     Label7.setAutoSize(true);
     StretchBands();
     CentreCaptions();

@@ -70,6 +70,7 @@ protected:
     void BeforeHelpBox() override;
 
 private:
+    void FitPlayCaption();
     maze::Scale scale() const;
     void Deal();
     void ShowQuestionCounter();

@@ -81,7 +81,12 @@ void SpinForm::LoadCommon()
 
 void SpinForm::CentreCaption(VbLabel& caption, const VbShape& on)
 {
+    // A caption wider than its button (Welsh "Ailddechrau") is drawn smaller from its
+    // design size at the scale in force, as a button draws its own, to 9 pixels at least.
+    constexpr double kCaptionPoints = 9.75, kSmallestCaptionPoints = 6.75;
     caption.setAutoSize(true);
+    caption.setFontSize(kCaptionPoints * CurrentLayoutScale());
+    caption.FitOneLine(on.Width() - 30, kSmallestCaptionPoints);
     caption.Move(on.Left() + (on.Width() - caption.Width()) / 2, on.Top() + (on.Height() - caption.Height()) / 2);
     TagLeftTop(caption, WholeOf(caption.Left()), WholeOf(caption.Top()));
 }

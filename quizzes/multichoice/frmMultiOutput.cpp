@@ -218,7 +218,7 @@ void frmMultiOutput::Form_Load()
     Label8.setCaption(AT(118) + u':');
     if (s.ActivityLangBase.toInt() == 1200)
         Label8.setFontSize(10);
-    Label8.setAutoSize(true);
+    KeepScoreCaptionInside();
     quizlabel.setCaption(AT(212));
     thisqlabel.setCaption(AT(213));
     ShowCounter();
@@ -461,6 +461,16 @@ void frmMultiOutput::ShowCounter()
     PlaceArrows();
 }
 
+// The score's caption sized to its text; one that its language makes longer than the
+// room right of its design place (Spanish "Puntuación:") stands further left, ending
+// where the score's "%" ends.
+void frmMultiOutput::KeepScoreCaptionInside()
+{
+    Label8.setAutoSize(true);
+    const double right = Label10.Left() + Label10.Width();
+    if (Label8.Left() + Label8.Width() > right) Label8.setLeft(right - Label8.Width());
+}
+
 void frmMultiOutput::PlaceArrows()
 {
     const quiz::ArrowPlaces places = quiz::PlaceCounterArrows(Label4.Left(), Label4.Width(), Command3.Width(), LS());
@@ -471,8 +481,9 @@ void frmMultiOutput::PlaceArrows()
 void frmMultiOutput::RelayoutHook()
 {
     ShowQuestion();
-    for (VbLabel* label : {&Label4, &Label7, &Label8})
+    for (VbLabel* label : {&Label4, &Label7})
         label->setAutoSize(true);
+    KeepScoreCaptionInside();
     // An instruction line cut at its smallest size stays cut.
     ClipTo(Label7, Shape3.Width() - 240 * LS());
     // The arrows follow the counter as it is now.

@@ -86,6 +86,7 @@ private:
     void FitHeader();
     void FitTitle();
     void ShowCounter();
+    void KeepScoreCaptionInside();
     void PlaceArrows();
     void LayOutRows();
     void ShowPicture();

@@ -147,6 +147,8 @@ void frmMultiMatch::Form_Load()
     showQuestion(false);
     // The design places: scale 1, no offset.
     layOutLegend(1, 0);
+    fitTitle();
+    keepScoreInPanel();
 
     FrameTail();
 }
@@ -211,6 +213,31 @@ void frmMultiMatch::layOutLegend(double s, int offsetX)
         Label9.Move(Label7.Left(), Label7.Top() + Label7.Height() + 120 * s);
         Label10.Move(Label9.Left() + Label9.Width() + gap, Label9.Top());
     }
+}
+
+// The right edge of what the panel holds: the option boxes' right edge, as far in from
+// the inner panel's right as the counter stands from its left.
+double frmMultiMatch::panelTextRight() const
+{
+    return Shape1(0).Left() + Shape1(0).Width() - 240 * CurrentLayoutScale();
+}
+
+// A title too long for the panel in the activity's language is set smaller, from its
+// 48 points at the scale in force, until it ends inside the panel.
+void frmMultiMatch::fitTitle()
+{
+    const double s = CurrentLayoutScale();
+    Label5.setAutoSize(true);
+    Label5.setFontSize(FitFontSize(Label5.Caption(), panelTextRight() - Label5.Left(), 1095 * s, 48 * s, 0));
+}
+
+// The score grows to the right as it changes; one that would run past the panel stands
+// further left, ending at the panel's text edge.
+void frmMultiMatch::keepScoreInPanel()
+{
+    Label4.setAutoSize(true);
+    const double right = panelTextRight();
+    if (Label4.Left() + Label4.Width() > right) Label4.setLeft(right - Label4.Width());
 }
 
 void frmMultiMatch::fitInBox(VbLabel& text, const VbControl& box)
@@ -283,6 +310,7 @@ void frmMultiMatch::showQuestion(bool fromNext)
 void frmMultiMatch::showScore()
 {
     Label4.setCaption((m_quiz.finished() ? AT(176) : AT(175)) + m_quiz.scoreValue());
+    keepScoreInPanel();
 }
 
 void frmMultiMatch::Command4_Click(int index)
@@ -329,6 +357,8 @@ void frmMultiMatch::LayoutMultiMatch()
 {
     for (VbLabel* l : {&Label3, &Label4}) l->setAutoSize(true);
     layOutLegend(CurrentLayoutScale(), CurrentLayoutOffsetX());
+    fitTitle();
+    keepScoreInPanel();
     fitPrompt();
     for (int j = 0; j < MultiMatchQuiz::kOptions; ++j) fitOption(j);
 }

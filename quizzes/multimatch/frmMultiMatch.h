@@ -59,6 +59,10 @@ private:
     void LayoutMultiMatch();
     void setUpScreen();
     void layOutLegend(double scale, int offsetX);
+    // The title and the score stay inside the panel (below).
+    void fitTitle();
+    void keepScoreInPanel();
+    double panelTextRight() const;
     // Shows question k; after Next the prompt sound of an untried question plays.
     void showQuestion(bool fromNext);
     void fitPrompt();

@@ -9,6 +9,7 @@
 #include "activities/reveal/frmPicReveal.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
+#include "support/TeacherActivity.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -635,6 +636,22 @@ TEST_F(ClockBoardsAudio, ATilePlaysItsSoundAndARightPairStopsIt)
     Click(g.CoverLabel2(CellFor(g, 2)));
     EXPECT_EQ(g.MediaPlayer1.PlayState(), 0) << "any picture stops the sound";
     Click(g.Command3);
+}
+
+
+// ---- A teacher's texts in every language
+
+class ClockBoardsInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The picture, sound and picture-sound boards over a teacher's file in each of the six
+// languages: the caption of the pairs found, right-aligned in lines, is as wide as its
+// longest word (Polish "Poprawne pary" was cut) and keeps its right edge, at design size
+// and in full screen.
+TEST_F(ClockBoardsInEveryLanguage, TheCaptionOfThePairsFoundIsWhole)
+{
+    ExpectEveryTeacherWindowWhole<ClockBoardForm>({"pvp3", "pvs3", "pss3"}, QStringLiteral("_clo_"), [](ClockBoardForm& f, auto&) {
+        EXPECT_EQ(f.Label4.Caption(), qv::AT(107));
+    });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/runtime/Random.h"
 #include "platform/QtMediaPlayer.h"
 #include "platform/TestAudio.h"
+#include "support/TeacherActivity.h"
 #include <QDir>
 
 namespace pelmanismmedia {
@@ -567,6 +568,37 @@ TEST_F(MediaPelmanism, AOnePlayerPictureGameInProgressIsDrawn)
     EXPECT_TRUE(f.Image1(0).Visible());
     EXPECT_TRUE(f.Image1(2).Visible());
     EXPECT_EQ(f.Label5(1).Caption(), QStringLiteral("3"));
+}
+
+
+// ---- A teacher's texts in every language
+
+class PelmanismInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The one-player board of each kind over a teacher's file in each of the six languages,
+// at design size and in full screen: Restart and Return show their captions whole (Welsh
+// "Ailddechrau" and "Dychwelyd", German "Schließen" in a single game), and the count of
+// pairs remaining stands clear of Restart (German "Verbleibende Paare : 12").
+TEST_F(PelmanismInEveryLanguage, TheFrameButtonsAndTheCountersRowFit)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const char* kind : {"pvl3", "pvp3", "pvs3", "pss3"}) {
+            for (const bool single : {false, true}) {
+                SCOPED_TRACE(std::string(language.name) + " " + kind + (single ? ", a single game" : ""));
+                qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+                ASSERT_NE(page, nullptr);
+                state().SingleGameCode = single ? QStringLiteral("_pl1_") : QString();
+                auto* board = dynamic_cast<PelmanismForm*>(StartTile(*page, QStringLiteral("_pl1_")));
+                ASSERT_NE(board, nullptr);
+                EXPECT_EQ(board->Command3.Caption(), single ? qv::AT(268) : qv::AT(106));
+                EXPECT_LE(board->Label4(1).Left() + board->Label4(1).Width(), board->Command2.Left() - 120);
+                EXPECT_LE(board->Command2.Left() + board->Command2.Width(), board->Command3.Left());
+                EXPECT_LE(board->Command3.Left() + board->Command3.Width(), board->ResizePic.Left());
+                EXPECT_EQ(FaultsAtBothSizes(*board, QString::fromLatin1(language.name) + u' ' + QLatin1String(kind) + (single ? QStringLiteral(" single") : QString())).join(u'\n').toStdString(), "");
+                state().SingleGameCode.clear();
+            }
+        }
+    }
 }
 
 } // namespace

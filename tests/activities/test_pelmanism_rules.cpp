@@ -498,6 +498,16 @@ TEST(PelmanismLayout, CountersRow)
     EXPECT_EQ(LayOutCountersRow({.moreRight = 120}).attemptsTitleLeft, 240);
     // At twice the size the gaps double.
     EXPECT_EQ(LayOutCountersRow({.moreRight = 100, .scale = 2, .attemptsTitleWidth = 50}).attemptsLeft, 100 + 240 + 50 + 240);
+    // "Pairs Remaining :" keeps its place while its count ends a gap before Restart...
+    EXPECT_EQ(LayOutCountersRow({.remainingTitleLeft = 6840, .remainingRight = 9720, .restartLeft = 9840}).remainingShift, 0);
+    // ... and a longer title moves the group left by what it runs over; the matched group
+    // is centred on the room that leaves.
+    const CountersRow longer = LayOutCountersRow({.moreRight = 975, .scale = 1, .attemptsTitleWidth = 1200,
+                                                  .attemptsWidth = 300, .matchedTitleWidth = 1800,
+                                                  .matchedWidth = 300, .remainingTitleLeft = 6840,
+                                                  .remainingRight = 9900, .restartLeft = 9840});
+    EXPECT_EQ(longer.remainingShift, -180);
+    EXPECT_EQ(longer.matchedTitleLeft, 2715 + (6660 - 2715 - 2220) / 2.0);
 }
 
 } // namespace

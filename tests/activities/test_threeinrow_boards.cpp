@@ -12,6 +12,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "platform/QtMediaPlayer.h"
 #include "support/QvTest.h"
+#include "support/TeacherActivity.h"
 #include "../platform/TestAudio.h"
 #include <QPointer>
 
@@ -958,6 +959,33 @@ TEST_F(ThreeInRow, AMarkGrowsOneMoreNeverOneLess)
     // A box of no height ends at once; a box out of reach ends at the bound.
     EXPECT_EQ(qv::activity::threeinrow::GrowMark(probe.mark, 50, 0), 51);
     EXPECT_LE(qv::activity::threeinrow::GrowMark(probe.mark, 10, 1e9), 411);
+}
+
+
+// ---- A teacher's texts in every language
+
+class ThreeInRowInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The text board over a teacher's Text and Grid Match file in each of the six languages,
+// dealt several ways: every cell shows all the lines its text was fitted to ("[la
+// enciclopedia] [el frigorífico]" lost its last line in full screen, where the label came
+// out a pixel narrower than the width its lines were broken at), at design size and in
+// full screen.
+TEST_F(ThreeInRowInEveryLanguage, EveryCellShowsItsTextWhole)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const char* kind : {"pvl3", "pgr3"}) {
+            for (const uint64_t seed : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::string(language.name) + " " + kind + " deal " + std::to_string(seed));
+                qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+                ASSERT_NE(page, nullptr);
+                qv::SetRandomSeed(seed);
+                auto* f = dynamic_cast<frmText3inRow*>(StartTile(*page, QStringLiteral("_3ir_")));
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(FaultsAtBothSizes(*f).join(u'\n').toStdString(), "");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/media/Placeholders.h"
+#include "support/TeacherActivity.h"
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -313,6 +314,20 @@ TEST_F(Typing, TheLinesAtDesignScale)
         Host().unload(f);
         pump();
     }
+}
+
+// Every line's text shows whole, its last line's low letters too, at design size and in
+// full screen (on a screen of twice the pixels the ink of " sugar " and " egg " hung two
+// pixels below their labels).
+TEST_F(Typing, EveryLineShowsWhole)
+{
+    frmTextType& f = open<frmTextType>(Example::Food);
+    for (const char* size : {"design size", "full screen"}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(qvtest::FitProblems(f).join(u'\n').toStdString(), "");
+        f.ResizePic_Click();
+    }
+    EXPECT_EQ(state().FullScreen, 0);
 }
 
 TEST_F(Typing, AnswersThatHideNothingFinishAtLoad)
@@ -652,6 +667,48 @@ TEST_F(PicTyping, LongAnswersShrinkAndUnreadablePicturesShowThePlaceholder)
     }
     Click(f.Command3);
     pump();
+}
+
+// ---- A teacher's texts in every language ---------------------------------------------
+
+class TypeInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The score, right-aligned, over a teacher's file in each of the six languages: Spanish
+// "Puntuación: 0%" is longer than its design box and grows to the left, keeping the box's
+// right edge, and clear of the help picture left of it in its row on the page of lines
+// (drawn smaller where it would reach it); a shorter score keeps the design's left. At
+// design size and in full screen, before and after a key.
+TEST_F(TypeInEveryLanguage, TheScoreKeepsItsRightEdge)
+{
+    struct Case {
+        const char* kind;
+        double left, right, leftmost;   // the score's design box, and where its text may begin
+    };
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const Case& c : {Case{"pvl3", 10260, 11660, 9975}, Case{"pvp3", 10080, 11580, 0}, Case{"pvs3", 10080, 11580, 0}}) {
+            SCOPED_TRACE(std::string(language.name) + " " + c.kind);
+            auto* f = StartTeacherTile<TypeForm>(language, c.kind, QStringLiteral("_typ_"));
+            if (!f) continue;
+            const VbLabel& score = f->Label7;
+            EXPECT_TRUE(score.Caption().endsWith(QStringLiteral(": 0%")));
+            EXPECT_FALSE(score.Elided());
+            EXPECT_EQ(score.Left(), std::min(c.left, c.right - score.Width()));
+            EXPECT_GT(score.Left(), c.leftmost);
+            if (language.activityLangBase == 0) EXPECT_EQ(score.FontSize(), 12);
+            EXPECT_EQ(FaultsAtBothSizes(*f, ShotName(language, c.kind)).join(u'\n').toStdString(), "");
+            // A key: the score is written again, in full screen too.
+            f->Label2_Click(0);
+            EXPECT_LE(score.Left() + score.Width(), c.right + 1);
+            f->ResizePic_Click();
+            f->Label2_Click(1);
+            const double s = CurrentLayoutScale(), offset = CurrentLayoutOffsetX();
+            EXPECT_GT(s, 1.0);
+            EXPECT_LE(score.Left() + score.Width(), offset + c.right * s + 1);
+            EXPECT_GT(score.Left(), offset + c.leftmost * s);
+            EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+            f->ResizePic_Click();
+        }
+    }
 }
 
 // ---- On the test run's sound server ----------------------------------------------------

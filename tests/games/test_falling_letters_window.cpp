@@ -14,6 +14,7 @@
 #include "games/fallingletters/frmMagTetris.h"
 #include "games/fallingletters/frmTetris.h"
 #include "mixgap/front/PassageFrontRules.h"
+#include "support/TeacherActivity.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/QtMediaPlayer.h"
 #include "FallingLettersTestSupport.h"
@@ -534,6 +535,22 @@ TEST_F(PassageFallingLetters, ASingleGameFileAndNoTileBelowThirtyWords)
     const int tile = qv::mixgap::PassageTileIndex(QStringLiteral("_tet_"));
     EXPECT_FALSE(passagePage->tileVisible(tile));
     EXPECT_EQ(passagePage->Label100(tile).Caption(), QString());
+}
+
+// ---- A teacher's texts in every language
+
+class FallingLettersInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// Invaders II over a teacher's Text, Picture, Sound and Grid Match file in each of the
+// six languages: the answer line ends above the row of blocks where a row starts its
+// fall, so the blocks hide none of its letters' tails ("bXXXXXXXXXXg", "pXXXXXXXXXXdau"),
+// at design size and in full screen.
+TEST_F(FallingLettersInEveryLanguage, TheAnswerLineStandsAboveTheRow)
+{
+    ExpectEveryTeacherWindowWhole<frmTetris>({"pvl3", "pvp3", "pvs3", "pgr3"}, QStringLiteral("_tet_"), [](frmTetris& f, auto&) {
+        for (int c = 0; c < 10; ++c)
+            if (f.Label3(c).Visible()) EXPECT_LE(f.Label2.Top() + f.Label2.Height(), f.Label3(c).Top() + 1) << c;
+    });
 }
 
 } // namespace fallingletterswindow

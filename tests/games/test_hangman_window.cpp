@@ -10,6 +10,7 @@
 #include "games/hangman/frmHangman.h"
 #include "games/hangman/frmOLDHangman.h"
 #include "GamesTestSupport.h"
+#include "support/TeacherActivity.h"
 #include <QPointer>
 
 namespace hangmanwindow {
@@ -438,6 +439,45 @@ TEST_F(HangmanWindow, AnUnplayableDrawnAnswerRefusesTheGame)
     state().HangmanStyle = QStringLiteral("hang");
     gamestest::ExpectRefusedTile(*page, QStringLiteral("_hng_"), [] { pump(); });
     EXPECT_EQ(window(), nullptr);
+}
+
+// ---- A teacher's texts in every language
+
+class HangmanInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// Hangman and Flower over a teacher's file in each of the six languages, the first words
+// of a game lost in turn: the answer shown in full after a lost word stays clear of the
+// Next button (on the gallows it had drifted to where its box reaches under Next), at
+// design size and in full screen.
+TEST_F(HangmanInEveryLanguage, ALostWordStaysClearOfNext)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        for (const char* kind : {"pvl3", "pvp3", "pvs3"}) {
+            for (const char* style : {"hang", "flow"}) {
+                SCOPED_TRACE(std::string(language.name) + " " + kind + " " + style);
+                qv::MatchFrontPage* page = OpenTeacherFile(language, QString::fromLatin1(kind));
+                ASSERT_NE(page, nullptr);
+                state().HangmanStyle = QString::fromLatin1(style);
+                SetRandomSeed(3);
+                auto* f = dynamic_cast<HangmanForm*>(StartTile(*page, QStringLiteral("_hng_")));
+                ASSERT_NE(f, nullptr);
+                for (int k = 0; k < 4 && k + 1 < f->game().wordsPerGame(); ++k) {
+                    SCOPED_TRACE(f->game().currentWord().toStdString());
+                    // Missed with the keyboard's letter keys until the word is lost.
+                    const QString absent = AbsentLetters(*f);
+                    for (int i = 0; i < absent.size() && !f->game().lost(); ++i)
+                        QTest::keyClick(f, static_cast<Qt::Key>(Qt::Key_A + (absent[i].unicode() - u'a')));
+                    // (A word that holds nearly every letter cannot be lost with A to Z.)
+                    if (!f->game().lost()) break;
+                    RunAnimations(*f);
+                    ASSERT_TRUE(f->Command4.Visible());
+                    EXPECT_LE(f->CurrentLine().Top() + f->CurrentLine().Height(), f->Command4.Top());
+                    EXPECT_EQ(FaultsAtBothSizes(*f, QStringLiteral("%1 %2 %3 lost %4").arg(QLatin1String(language.name), QLatin1String(kind), QLatin1String(style)).arg(k)).join(u'\n').toStdString(), "");
+                    ClickThrough(*f, f->Command4);
+                }
+            }
+        }
+    }
 }
 
 } // namespace hangmanwindow

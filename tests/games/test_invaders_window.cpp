@@ -9,6 +9,7 @@
 #include "games/invaders/frmTextInvaders.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
+#include "support/TeacherActivity.h"
 
 namespace invaderswindow {
 
@@ -559,6 +560,22 @@ TEST_F(InvadersAudio, ASoundThatCannotBePlayedEndsTheWaitingAtOnce)
     EXPECT_TRUE(f->Timer1.Enabled());
     EXPECT_TRUE(f->Image2(0).Visible());
     EXPECT_TRUE(messages->shown.empty());
+}
+
+
+// ---- A teacher's texts in every language
+
+class InvadersInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// Both Invaders windows over a teacher's file in each of the six languages: the side
+// column's captions (Spanish "Puntuación:", Polish "Poziom trudności" and a wrapped
+// "Maksymalnie :") stay whole inside the window, at design size and in full screen.
+TEST_F(InvadersInEveryLanguage, TheSideColumnsCaptionsStayInside)
+{
+    ExpectEveryTeacherWindowWhole<InvadersForm>({"pvl3", "pss3"}, QStringLiteral("_inv_"), [](InvadersForm& f, auto&) {
+        for (const VbLabel* caption : {&f.Label5, &f.Label8})
+            EXPECT_LE(caption->Left() + caption->Width(), f.Command2.Left() + f.Command2.Width());
+    });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "games/mazechase/frmTextPacMan.h"
 #include "../platform/TestAudio.h"
 #include "platform/QtMediaPlayer.h"
+#include "support/TeacherActivity.h"
 
 namespace mazewindow {
 
@@ -545,6 +546,24 @@ TEST_F(MazeAudio, ASoundThatCannotBePlayedIsSilenceAndTheGameGoesOn)
     EXPECT_TRUE(messages->shown.empty());
     Key(*f, 39);
     EXPECT_EQ(f->Label1.Left(), 5160);
+}
+
+
+// ---- A teacher's texts in every language
+
+class MazeInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// The maze chase over a teacher's Text Match and Pic-Sound file in each of the six
+// languages: the Pic-Sound box's "Play (X)" shows whole, drawn smaller where its language
+// makes it longer than its label (Spanish "Reproducir (X)", German "Abspielen (X)"), and
+// keeps its size where it fits, at design size and in full screen.
+TEST_F(MazeInEveryLanguage, ThePlayCaptionShowsWhole)
+{
+    ExpectEveryTeacherWindowWhole<frmTextPacMan>({"pvl3", "pss3"}, QStringLiteral("_maz_"), [](frmTextPacMan& f, auto& language) {
+        EXPECT_EQ(f.Label20.Caption(), qv::AT(191) + QStringLiteral(" (X)"));
+        EXPECT_FALSE(f.Label20.Elided());
+        if (language.activityLangBase == 0) EXPECT_EQ(f.Label20.FontSize(), 14.25);
+    });
 }
 
 } // namespace

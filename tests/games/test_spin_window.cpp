@@ -9,6 +9,7 @@
 #include "games/spin/frmPSAsteroids.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
+#include "support/TeacherActivity.h"
 #include <QDirIterator>
 
 namespace spinwindow {
@@ -578,6 +579,28 @@ TEST_F(SpinAudio, ASoundThatCannotBePlayedEndsTheListeningAtOnce)
     ASSERT_TRUE(qvtest::WaitFor([&] { return !f->listening(); }, 3000)) << "the game waited for a missing sound";
     EXPECT_TRUE(f->Timer4.Enabled());
     EXPECT_TRUE(messages->shown.empty());
+}
+
+
+// ---- A teacher's texts in every language
+
+class SpinInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// Both Spin windows over a teacher's file in each of the six languages: the captions of
+// the drawn Restart and Return buttons stay on their buttons, drawn smaller where the
+// language makes them wider (Welsh "Ailddechrau", "Dychwelyd"), at design size and in
+// full screen, and keep their design size where they fit.
+TEST_F(SpinInEveryLanguage, TheButtonCaptionsStayOnTheirButtons)
+{
+    ExpectEveryTeacherWindowWhole<SpinForm>({"pvl3", "pss3"}, QStringLiteral("_ast_"), [](SpinForm& f, auto& language) {
+        for (const auto& [caption, button] : {std::pair{&f.Command1Label, &f.Command1ShapeBot},
+                                              std::pair{&f.Command2Label, &f.Command2ShapeBot}}) {
+            EXPECT_GE(caption->Left(), button->Left());
+            EXPECT_LE(caption->Left() + caption->Width(), button->Left() + button->Width());
+            EXPECT_GE(caption->FontSize(), 6.75);
+            if (language.activityLangBase == 0) EXPECT_EQ(caption->FontSize(), 9.75);
+        }
+    });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/services/loaders/Loaders.h"
 #include "core/services/media/Placeholders.h"
 #include "quizzes/multichoice/ChoiceLayout.h"
+#include "support/TeacherActivity.h"
 #include "support/WindowFit.h"
 #include <QFileInfo>
 
@@ -649,6 +650,27 @@ TEST_F(MultiChoicePage, TheGameTextsFollowTheExercisesLanguageAndTheSpanishScore
         EXPECT_EQ(f->Label4.Caption(), AT(173) + u'1' + AT(174) + u'1');
     }
     EXPECT_NE(AT(118), QStringLiteral("Score"));
+}
+
+
+// ---- A teacher's texts in every language
+
+class MultiChoiceInEveryLanguage : public qvtest::TeacherActivityTest {};
+
+// A teacher's Multi-Choice file in each of the six languages: the score's caption stays
+// inside the window, ending where the score's "%" ends when its language makes it longer
+// (Spanish "Puntuación:", set at 10 points), at design size and in full screen.
+TEST_F(MultiChoiceInEveryLanguage, TheScoreCaptionStaysInside)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        SCOPED_TRACE(language.name);
+        auto* f = dynamic_cast<frmMultiOutput*>(OpenTeacherWindow(language, QStringLiteral("pvm3")));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Label8.Caption(), AT(118) + u':');
+        EXPECT_LE(f->Label8.Left() + f->Label8.Width(), f->Label10.Left() + f->Label10.Width());
+        if (language.activityLangBase == 0) EXPECT_EQ(f->Label8.Left(), 10830);
+        EXPECT_EQ(FaultsAtBothSizes(*f, QString::fromLatin1(language.name)).join(u'\n').toStdString(), "");
+    }
 }
 
 } // namespace

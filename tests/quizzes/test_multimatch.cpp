@@ -4,6 +4,8 @@
 // the refusals and the way back to the page.
 #include "QuizTestSupport.h"
 #include "../platform/TestAudio.h"
+#include "support/TeacherFiles.h"
+#include "support/WindowFit.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
 #include "platform/QtMediaPlayer.h"
@@ -568,6 +570,36 @@ TEST_F(MultiMatch, ALongLegendWrapsAndSlovakButtonsAreWider)
     EXPECT_EQ(f->Label10.Left(), f->Label9.Left() + f->Label9.Width() + 50);
     EXPECT_EQ(f->Label8.Top(), f->Label7.Top());
     EXPECT_LE(f->Label10.Left() + f->Label10.Width(), 11000);
+}
+
+// A teacher's Text Match file in each language whose texts run longest: the title
+// ("Viacnásobné priraďovanie") and the score ("Tvoje doterajšie skóre je 0%", later 100%)
+// stay inside the window, at design size and in full screen.
+TEST_F(MultiMatch, TheTitleAndTheScoreOfEveryLanguageStayInsideThePanel)
+{
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        SCOPED_TRACE(language.name);
+        const QStringList files = qvtest::WriteTeacherFiles(tempPath(QString::fromLatin1(language.name)), language);
+        frmMultiMatch* f = startOn(files.first());
+        ASSERT_NE(f, nullptr);
+        const double right = f->Shape1(0).Left() + f->Shape1(0).Width();
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+            EXPECT_LE(f->Label5.Left() + f->Label5.Width(), f->Shape1(0).Left() + f->Shape1(0).Width());
+            EXPECT_LE(f->Label4.Left() + f->Label4.Width(), f->Shape1(0).Left() + f->Shape1(0).Width());
+            // A right answer at once: the score reads 100%, still inside.
+            solve(*f);
+            EXPECT_TRUE(f->Label4.Caption().endsWith(QStringLiteral("100%")));
+            EXPECT_EQ(qvtest::FitProblems(*f).join(u'\n').toStdString(), "");
+            f->ResizePic_Click();
+        }
+        EXPECT_EQ(state().FullScreen, 0);
+        EXPECT_NEAR(f->Shape1(0).Left() + f->Shape1(0).Width(), right, 1);
+        // The English title keeps its 48 points.
+        if (language.activityLangBase == 0) EXPECT_EQ(f->Label5.FontSize(), 48);
+        Host().resetForTests();
+    }
 }
 
 TEST_F(MultiMatch, PicturesThatCannotBeReadShowThePlaceholder)
