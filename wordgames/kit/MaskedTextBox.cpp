@@ -112,6 +112,10 @@ void MaskedTextBox::update(const QString& masked)
     if (moved != 0 && line > 0) bar->setValue(place + static_cast<int>(std::lround(double(moved) / line)));
 }
 
-void MaskedTextBox::refresh() { m_boxes->rehighlight(); }
+void MaskedTextBox::refresh()
+{
+    m_boxes->rehighlight();
+    m_box.KeepWholeLines();
+}
 
 } // namespace qv::wordgames
