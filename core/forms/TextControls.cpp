@@ -1272,6 +1272,7 @@ void VbTextBox::FitWholeText(double startPoints, double floorPoints, double inde
     // Lines wrap at words; the box keeps no margin of its own but the indent.
     m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_multi->document()->setDocumentMargin(0);
+    m_linesMargin = 0;
     const int indentPx = TwipsToPixels(indent);
     layout()->setContentsMargins(indentPx, 0, 0, 0);
     m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // measured at the box's full width
@@ -1286,17 +1287,26 @@ int VbTextBox::KeepWholeLines()
 {
     if (!m_multi)
         return 1;
+    // The text's own margin stands above its first line only: a box scrolled down by a
+    // line would move its lines up by it and show the top of a cut line at its bottom.
+    // The box keeps that margin itself, around its editor and above its lines, the lines
+    // standing in the same place at every step of the scroll (and wrapping as before).
+    if (const int margin = static_cast<int>(m_multi->document()->documentMargin()); margin > 0) {
+        m_multi->document()->setDocumentMargin(0);
+        m_linesMargin = margin;
+        const QMargins m = layout()->contentsMargins();
+        layout()->setContentsMargins(m.left() + margin, m.top(), m.right() + margin, m.bottom());
+    }
     // Whole lines only: what a further line would only half fill stays blank, half above
     // and half below them. (The text area keeps one pixel more than its lines, from the
     // blank top of the next line, so that the scroll bar's last step shows the last
     // lines together.)
     const int line = BoxLineHeight(m_multi->font());
-    const int top = static_cast<int>(m_multi->document()->documentMargin());
-    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth() - top;
+    const int height = TwipsToPixels(m_height) - 2 * m_multi->frameWidth() - m_linesMargin;
     const int lines = std::max(1, (height - 1) / line);
     const int spare = std::max(0, height - lines * line - 1);
     const QMargins m = layout()->contentsMargins();
-    layout()->setContentsMargins(m.left(), spare / 2, m.right(), spare - spare / 2);
+    layout()->setContentsMargins(m.left(), m_linesMargin + spare / 2, m.right(), spare - spare / 2);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, m_back);
     setPalette(palette);

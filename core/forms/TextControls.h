@@ -170,9 +170,10 @@ public:
     // holds (never the top of a cut line) and scrolls a line at a time. indent (twips)
     // is kept free on the left.
     void FitWholeText(double startPoints, double floorPoints, double indent);
-    // A multi-line box shows whole lines at its present size and font: the room a
-    // further line would only partly fill stays blank, half above and half below them.
-    // Gives the number of lines shown. (Again after each change of size or font.)
+    // A multi-line box shows whole lines at its present size and font, at every step of
+    // its scroll: the room a further line would only partly fill stays blank, half above
+    // and half below them, and the text's margin is kept by the box around them. Gives
+    // the number of lines shown. (Again after each change of size or font.)
     int KeepWholeLines();
     // The height (twips) a text would take in the box, wrapped at its width (less its
     // scroll bar, when it may show one) at its font: its lines, margins and frame.
@@ -213,6 +214,8 @@ private:
     // Before the editor is made: its text, and which colours were given it.
     QString m_text;
     bool m_backGiven = false, m_foreGiven = false;
+    // The text's margin, kept by the box around its whole lines (pixels).
+    int m_linesMargin = 0;
 };
 
 } // namespace qv

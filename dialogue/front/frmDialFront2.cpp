@@ -301,6 +301,7 @@ void frmDialFront2::RelayoutHook()
     for (int i = 0; i < tileCount(); ++i)
         FitCaption(i);
     StretchBands();
+    Text1.KeepWholeLines();
 }
 
 void frmDialFront2::Form_Activate()
@@ -365,6 +366,7 @@ void frmDialFront2::Command2_Click()
         Command2.setCaption(QStringLiteral("+"));
     }
     TagSize(Text1, CLng(Text1.Width()), CLng(Text1.Height()));
+    Text1.KeepWholeLines();
     Label11.setHeight(Text1.Height());
     TagHeight(Label11, CLng(Label11.Height()));
     Label11.ZOrder(0);

@@ -343,6 +343,7 @@ void frmExampPupStart::RelayoutHook()
     for (int i = 0; i < tileCount(); ++i)
         FitCaption(i);
     ShowReasonLabels();
+    Text1.KeepWholeLines();
 }
 
 void frmExampPupStart::Form_Activate()
@@ -402,6 +403,7 @@ void frmExampPupStart::Command2_Click()
     Text1LeftBar.setHeight(Text1.Height());
     TagHeight(Text1LeftBar, CLng(Text1LeftBar.Height()));
     TagHeight(Text1, CLng(Text1.Height()));
+    Text1.KeepWholeLines();
     Text1LeftBar.ZOrder(0);
     Text1.ZOrder(0);
     Command2.ZOrder(0);

@@ -162,6 +162,7 @@ void OptionQuizForm::Form_Load()
     Label5.setCaption(AT(360) + QStringLiteral(" : 0/0 = 0%"));
     Shape1.Move(0, Shape1.Top(), Width(), Shape1.Height());
     Shape1.ZOrder(1);
+    Text1.KeepWholeLines();
     FrameTail();
     if (isGaps() && state().FullScreen != 1)
         ShowOptions();
@@ -440,6 +441,7 @@ void OptionQuizForm::RelayoutHook()
     const double ls = CurrentLayoutScale();
     MediaPlayer1.setTop(Command3.Top());
     text1back.Move(text1back.Left(), Text1.Top() - 60 * ls, text1back.Width(), Text1.Height() + 120 * ls);
+    Text1.KeepWholeLines();
     Shape1.Move(0, Shape1.Top(), Width(), Shape1.Height());
     Shape1.ZOrder(1);
 }

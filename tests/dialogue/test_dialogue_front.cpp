@@ -339,6 +339,27 @@ TEST_F(DialogueFrontTest, ThePreviewGrowsWiderAndTallerAndBack)
     EXPECT_EQ(state().SavedLeft, CLng(page->Left()));
 }
 
+TEST_F(DialogueFrontTest, ThePreviewOfATwelveLineDialogueShowsWholeLinesAtEverySizeAndScroll)
+{
+    // A teacher's dialogue of twelve lines in the learner's fonts: the preview's edge fell
+    // through a line (its top half showed).
+    setTextMeasurer(nullptr);
+    StubActivities();
+    const QStringList a = {"Good morning! Have you seen the strawberries in the refrigerator today?",
+                           "No, but the photographers are waiting at the neighbourhood headquarters.",
+                           "Thunderstorms over the mountains are extraordinary and breathtaking.",
+                           "My grandchildren love skateboarding after school on Saturdays.",
+                           "Understanding environmental questions is everyone's responsibility.",
+                           "Thank you! See you tomorrow at the mathematician's talk."};
+    QStringList b;
+    for (const QString& line : a) b << QStringLiteral("Really? ") + line;
+    SetDialogue(a, b);
+    frmDialFront2* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(PreviewCutAtEverySize(*page).join(u'\n').toStdString(), "");
+    EXPECT_EQ(state().FullScreen, 0);
+}
+
 TEST_F(DialogueFrontTest, LeavingClearsTheDialogueButKeepsItsLines)
 {
     SetDialogue(kA, kB);

@@ -14,7 +14,12 @@
 #include "mixgap/gapfill/GapPreparation.h"
 #include "mixgap/passagegaps/GapPlacement.h"
 #include "support/QvTest.h"
+#include "support/WindowFit.h"
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <map>
 #include <set>
 #include <tuple>
@@ -96,6 +101,28 @@ inline void PromptSection(const std::vector<std::tuple<QStringList, int, QString
         s.PromptGapPositions[g] = std::get<1>(gaps[g - 1]);
         s.PromptGapPrompts[g] = std::get<2>(gaps[g - 1]);
     }
+}
+
+// What a text box shows cut at any step of its scroll, from its top to its end, as the
+// window fit check finds it ("scrolled to 3 of 9: ..."); empty when every step shows
+// whole lines. The box is left where it was.
+inline QString CutAtAnyScroll(const qv::VbTextBox& box)
+{
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.editor());
+    if (!edit) return qvtest::FitProblem(box);
+    // Every line laid out, as the box lays out what it shows when it draws.
+    QTextDocument* document = edit->document();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) document->documentLayout()->blockBoundingRect(b);
+    QScrollBar* bar = edit->verticalScrollBar();
+    const int kept = bar->value();
+    QString cut;
+    for (int v = bar->minimum(); v <= bar->maximum() && cut.isEmpty(); ++v) {
+        bar->setValue(v);
+        if (const QString p = qvtest::FitProblem(box); !p.isEmpty())
+            cut = QStringLiteral("scrolled to %1 of %2: %3").arg(v).arg(bar->maximum()).arg(p);
+    }
+    bar->setValue(kept);
+    return cut;
 }
 
 // "w1 w2 ... wn".
@@ -268,6 +295,26 @@ protected:
     }
     // A learner's click, through the program's guard as the event loop would run it.
     static void Click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center()); }
+    // What the preview box of a front page (the Mix and Gap or the Dialogue page) shows
+    // cut in a window and in full screen, as designed and grown with "+", at any step of
+    // its scroll ("full screen, grown: scrolled to ..."); empty when every step shows
+    // whole lines. The page ends in its window with its preview as designed.
+    template <class Page>
+    static QStringList PreviewCutAtEverySize(Page& page)
+    {
+        QStringList cuts;
+        for (const char* step : {"design size", "grown", "full screen, grown", "full screen", "design size again"}) {
+            const QString how = QString::fromLatin1(step);
+            if (how.startsWith(QStringLiteral("full screen")) != (qv::state().FullScreen == 1) || how.endsWith(QStringLiteral("again")))
+                Click(page.ResizePic);
+            if (how.endsWith(QStringLiteral("grown")) != (page.Command2.Caption() == QStringLiteral("-")))
+                Click(page.Command2);
+            pump();
+            if (const QString cut = CutAtAnyScroll(page.Text1); !cut.isEmpty()) cuts << how + QStringLiteral(": ") + cut;
+            if (page.Text1.VisibleLineCount() < 2) cuts << how + QStringLiteral(": fewer than two lines show");
+        }
+        return cuts;
+    }
     static void Act(const std::function<void()>& action) { qv::Guarded(nullptr, action); }
 
 private:

@@ -329,6 +329,44 @@ TEST_F(OptionQuizTest, FullScreenAndBackKeepTheFittedSizesAndStates)
     EXPECT_EQ(f->shownPicture(dog), &f->crosspic(dog));
 }
 
+TEST_F(OptionQuizTest, ALongPassageShowsWholeLinesAtEverySizeAndScroll)
+{
+    // A teacher's passage of 300 words in the learner's fonts, with an instruction line
+    // (which shortens the passage's box) and without: the box's edge fell through a line
+    // (its top half showed).
+    setTextMeasurer(nullptr);
+    QStringList words = kStory;
+    while (words.size() < 300) words += kStory.mid(0, 19);
+    struct Case {
+        const char* what;
+        int tile;
+        bool instructions;
+    };
+    for (const Case& c : {Case{"Multi Gaps", kMultiGapsTile, false}, Case{"Multi Gaps with instructions", kMultiGapsTile, true},
+                          Case{"Comprehension", kComprehensionTile, false},
+                          Case{"Comprehension with instructions", kComprehensionTile, true}}) {
+        SCOPED_TRACE(c.what);
+        Host().resetForTests();
+        SetPassage(words);
+        GapSection(kGaps);
+        QuestionSection({{"Who sat on the mat?", {"The cat", "The dog", "", ""}, {}}});
+        const QString instructions = c.instructions ? QStringLiteral("Read the text, then choose.") : QString();
+        state().MultiGapInstructions = instructions;
+        state().CompInstructions = instructions;
+        OptionQuizForm* f = c.tile == kMultiGapsTile ? static_cast<OptionQuizForm*>(StartFromTile<frmMultiGapOutput>(c.tile))
+                                                     : StartFromTile<frmRCompOutput>(c.tile);
+        ASSERT_NE(f, nullptr);
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            if (QByteArray(size) == "full screen") Click(f->ResizePic);
+            pump();
+            EXPECT_EQ(CutAtAnyScroll(f->Text1).toStdString(), "");
+        }
+        Click(f->ResizePic);
+        EXPECT_EQ(state().FullScreen, 0);
+    }
+}
+
 TEST_F(OptionQuizTest, RestartDrawsANewOptionOrder)
 {
     SetPassage(kStory);

@@ -336,6 +336,23 @@ TEST_F(PassageFrontTest, ThePreviewGrowsAndKeepsItsSizeThroughLayouts)
     EXPECT_DOUBLE_EQ(page->Text1.Height(), page->PreviewBoxHeight);
 }
 
+TEST_F(PassageFrontTest, ThePreviewOfALongPassageShowsWholeLinesAtEverySizeAndScroll)
+{
+    // A teacher's passage of 300 words in the learner's fonts: the preview's edge fell
+    // through a line (its top half showed).
+    setTextMeasurer(nullptr);
+    const QStringList sentence = QStringLiteral("Dzień dobry, Paweł! Czy widziałeś mój pomarańczowy samochód "
+                                                "przy stacji? Niestety nie, ale moja przyjaciółka mówiła, że stoi "
+                                                "przed gospodarstwem.").split(u' ');
+    QStringList words;
+    while (words.size() < 300) words += sentence;
+    SetPassage(words.mid(0, 300));
+    frmExampPupStart* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(PreviewCutAtEverySize(*page).join(u'\n').toStdString(), "");
+    EXPECT_EQ(state().FullScreen, 0);
+}
+
 TEST_F(PassageFrontTest, FullScreenAndBack)
 {
     SetPassage(NumberedWords(12));

@@ -5,6 +5,9 @@
 #include "MixGapTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/tiles/TileWindows.h"
+#include "core/runtime/Random.h"
+#include "support/ProgramStart.h"
+#include "support/TeacherFiles.h"
 
 namespace tileswindow {
 
@@ -356,6 +359,50 @@ TEST_F(TilesTest, OpenedInFullScreenTheBoardIsScaledAndPlayable)
     EXPECT_EQ(f->board().emptySquare(), 4);
     EXPECT_EQ(f->Label1(0).Caption(), moved);
     ExpectAllHome(*f);
+}
+
+// A teacher's own passage, opened as a learner opens the file, in the set-up's fonts.
+class TeacherTilesTest : public qvtest::ProgramStartTest {
+protected:
+    void SetUp() override
+    {
+        ProgramStartTest::SetUp();
+        setTextMeasurer(nullptr);
+    }
+};
+
+TEST_F(TeacherTilesTest, EveryTileShowsItsWholeTextInFullScreen)
+{
+    // Each board over the passage of each language, dealt ten ways, switched to full
+    // screen: where a tile's text stood, its last line was cut (its label measured a
+    // pixel wider than it stood).
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+        SCOPED_TRACE(language.name);
+        QString passage;
+        for (const QString& file : qvtest::WriteTeacherFiles(tempPath(QString::fromLatin1(language.name)), language))
+            if (file.endsWith(QStringLiteral(".ptx3"))) passage = file;
+        Host().resetForTests();
+        Start(passage);
+        pump();
+        auto* page = Host().find<frmExampPupStart>();
+        ASSERT_NE(page, nullptr);
+        for (int tile = 0; tile <= 2; ++tile) {
+            for (int deal = 1; deal <= 10; ++deal) {
+                SCOPED_TRACE(testing::Message() << "board " << tile + 3 << ", deal " << deal);
+                SetRandomSeed(deal);
+                page->Image1_Click(tile);
+                auto* f = dynamic_cast<TileBoardForm*>(Host().find(QStringLiteral("frmTile%1x%1").arg(tile + 3)));
+                ASSERT_NE(f, nullptr);
+                f->ResizePic_Click();
+                ASSERT_EQ(state().FullScreen, 1);
+                for (int k = 1; k <= f->grid().pieces; ++k)
+                    EXPECT_EQ(qvtest::FitProblem(f->Label1Text(k)).toStdString(), "") << "square " << k;
+                state().FullScreen = 0;   // the next board opens at design size
+                Host().unload(*f);
+                if (!page->Visible()) Host().show(*page);
+            }
+        }
+    }
 }
 
 } // namespace tileswindow

@@ -2,7 +2,8 @@
 // 500-word passage and a dialogue line of 10,000 characters. The letters it uncovers
 // show in the box, the box lays its text out as often as over a short text (it does
 // not go through the text again for every letter shown), and the caret and the box's
-// scroll stay where the learner left them.
+// scroll stay where the learner left them. The long texts are read at a legible size,
+// in whole lines that scroll, before and after the 50:50, in a window and full screen.
 #include "WordGameTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/clickfill/ClickFillForm.h"
@@ -22,6 +23,19 @@ const QChar M(kMask);
 
 enum class Game { ClickFill, WordGuess };
 enum class Source { Passage, Dialogue };
+
+// Each game over each source.
+struct Case {
+    const char* what;
+    Game game;
+    Source source;
+};
+const Case kCases[] = {
+    {"Click + Fill, passage", Game::ClickFill, Source::Passage},
+    {"Click + Fill, dialogue", Game::ClickFill, Source::Dialogue},
+    {"Word Guess, passage", Game::WordGuess, Source::Passage},
+    {"Word Guess, dialogue", Game::WordGuess, Source::Dialogue},
+};
 
 // Words of five letters, different enough that Word Guess's aid has many to pick from.
 QStringList Words(int count)
@@ -74,6 +88,12 @@ protected:
         return nullptr;
     }
 
+    static VbTextBox& TextBox(WordGameForm& f)
+    {
+        if (auto* c = dynamic_cast<ClickFillForm*>(&f)) return c->Text1;
+        return static_cast<WordGuessForm&>(f).Text1;
+    }
+
     static VbImage& FiftyFifty(WordGameForm& f)
     {
         if (auto* c = dynamic_cast<ClickFillForm*>(&f)) return c->Image3;
@@ -116,18 +136,7 @@ protected:
 
 TEST_F(LongTextsWindowTest, FiftyFiftyShowsItsLettersInOneLayoutOverLongTexts)
 {
-    struct Case {
-        const char* what;
-        Game game;
-        Source source;
-    };
-    const Case cases[] = {
-        {"Click + Fill, passage", Game::ClickFill, Source::Passage},
-        {"Click + Fill, dialogue", Game::ClickFill, Source::Dialogue},
-        {"Word Guess, passage", Game::WordGuess, Source::Passage},
-        {"Word Guess, dialogue", Game::WordGuess, Source::Dialogue},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         // A short text first, for the count of layouts that does not depend on the length.
         if (c.source == Source::Passage) mixgaptest::SetPassage(Words(4));
@@ -161,6 +170,37 @@ TEST_F(LongTextsWindowTest, FiftyFiftyShowsItsLettersInOneLayoutOverLongTexts)
             EXPECT_LE(std::abs(longText.caretTopAfter - longText.caretTopBefore), longText.line / 4);
         }
     }
+}
+
+TEST_F(LongTextsWindowTest, ALongTextIsReadLegiblyInWholeLinesThatScroll)
+{
+    // In the set-up's fonts, as the learner reads them.
+    setTextMeasurer(nullptr);
+    for (const Case& c : kCases) {
+        for (const bool fullScreen : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (fullScreen ? ", full screen" : ", in a window"));
+            state().FullScreen = fullScreen ? 1 : 0;
+            if (c.source == Source::Passage) mixgaptest::SetPassage(Words(500));
+            else dialoguetest::SetDialogue({QStringLiteral("Hello."), Line(10000)}, {QStringLiteral("Hi.")});
+            WordGameForm* f = Start(c.game, c.source);
+            ASSERT_NE(f, nullptr);
+            const VbTextBox& box = TextBox(*f);
+            auto* edit = f->textBox().adapter().editor();
+            // Not a font of a pixel or two: a legible one, and the rest of the text below.
+            EXPECT_GE(edit->font().pixelSize(), 11);
+            EXPECT_GT(edit->verticalScrollBar()->maximum(), 0) << "the text scrolls";
+            EXPECT_EQ(qvtest::FitProblem(box).toStdString(), "");
+            // Far down the text, then after the 50:50 (there and at every step of the
+            // scroll): still whole lines.
+            f->textBox().setCaret(c.source == Source::Passage ? 1800 : 6000);
+            EXPECT_EQ(qvtest::FitProblem(box).toStdString(), "");
+            Click(FiftyFifty(*f));
+            EXPECT_EQ(qvtest::FitProblem(box).toStdString(), "") << "after the 50:50";
+            EXPECT_EQ(mixgaptest::CutAtAnyScroll(box).toStdString(), "") << "after the 50:50";
+            Host().resetForTests();
+        }
+    }
+    state().FullScreen = 0;
 }
 
 } // namespace longtextswindow

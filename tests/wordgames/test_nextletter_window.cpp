@@ -128,6 +128,35 @@ TEST_F(NextLetterWindowTest, LongPassageIsShownAtSixteenPoints)
     EXPECT_EQ(f->Label1Text.FontSize(), 16);
 }
 
+TEST_F(NextLetterWindowTest, ALongPassageShowsWholeLinesAtEverySizeAndScroll)
+{
+    // A teacher's passage of 300 words in the learner's fonts, in both games: in full
+    // screen the box's edge fell through a line (its top half showed), and again after
+    // letters shown.
+    setTextMeasurer(nullptr);
+    const QStringList sentence = QStringLiteral("Good morning! Have you seen the strawberries in the refrigerator "
+                                                "today? No, but the photographers are waiting.").split(u' ');
+    QStringList words;
+    while (words.size() < 300) words += sentence;
+    for (const int tile : {7, 8}) {
+        SCOPED_TRACE(tile == 7 ? "Next Letter 1" : "Next Letter 2");
+        Host().resetForTests();
+        mixgaptest::SetPassage(words.mid(0, 300));
+        NextLetterForm* f = tile == 7 ? static_cast<NextLetterForm*>(Start<frmLetters>(tile)) : Start<frmLetters2>(tile);
+        ASSERT_NE(f, nullptr);
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            if (QByteArray(size) == "full screen") Click(f->ResizePic);
+            pump();
+            EXPECT_EQ(mixgaptest::CutAtAnyScroll(f->Label1Text).toStdString(), "");
+            for (const char c : {'G', 'O'}) Type(Box(*f), Qt::Key(Qt::Key_A + Key(c)));
+            EXPECT_EQ(mixgaptest::CutAtAnyScroll(f->Label1Text).toStdString(), "") << "after letters shown";
+        }
+        Click(f->ResizePic);
+        EXPECT_EQ(state().FullScreen, 0);
+    }
+}
+
 TEST_F(NextLetterWindowTest, ReturnShowsThePageAndRestartPlaysAgain)
 {
     mixgaptest::SetPassage({"ab", "."});

@@ -207,6 +207,11 @@ TEST_F(WordGameFonts, DialogueShrinksToItsFloorThenToItsLongestTurn)
     // A turn too wide for one line at 18 points may take the size lower still.
     const QString wide = QString(200, u'w');
     EXPECT_LT(DialogueFontSize(30, 10935, 3480, 1, {"short", wide}, tall), 18);
+    // But not below a legible size: a turn of 10,000 characters, which fits the box at
+    // no size, takes 8 points (times the scale) and scrolls.
+    const QString endless = QStringList(2000, QStringLiteral("word")).join(u' ');
+    EXPECT_EQ(DialogueFontSize(30, 10935, 3480, 1, {"short", endless}, tall), 8);
+    EXPECT_EQ(DialogueFontSize(30 * 1.5, 10935 * 1.5, 3480 * 1.5, 1.5, {endless}, tall), 12);
 }
 
 TEST(WordGameText, BoxTallerThanItsTextMovesDownAndShrinks)

@@ -104,14 +104,20 @@ void MaskedTextBox::update(const QString& masked)
     m_masked = masked;
     // The caret where it was, and its line where it stood in the box: shown letters are
     // narrower than the boxes they replace, so lines take more words and the text
-    // around the caret may move up; the box scrolls with it, by whole lines.
+    // around the caret may move up; the box scrolls with it, by whole lines (as tall as
+    // the caret's, the box's laid-out line: the font's line spacing may be a pixel less,
+    // which over many lines would scroll a line too far).
     m_adapter->Highlight(caret, 0);
     bar->setValue(place);
     const int moved = edit->cursorRect().top() - caretTop;
-    const int line = edit->fontMetrics().lineSpacing();
+    const int line = edit->cursorRect().height();
     if (moved != 0 && line > 0) bar->setValue(place + static_cast<int>(std::lround(double(moved) / line)));
 }
 
-void MaskedTextBox::refresh() { m_boxes->rehighlight(); }
+void MaskedTextBox::refresh()
+{
+    m_boxes->rehighlight();
+    m_box.KeepWholeLines();
+}
 
 } // namespace qv::wordgames

@@ -23,7 +23,8 @@ public:
 
     int caret() const { return m_adapter->SelStart(); }
     void setCaret(int position) { m_adapter->Highlight(position, 0); }
-    // Hidden boxes measured again after the font changed.
+    // After the box's font or size changed: the hidden boxes measured again, and whole
+    // lines shown (the room a further line would only partly fill stays blank).
     void refresh();
 
     activity::TextBoxAdapter& adapter() { return *m_adapter; }

@@ -1,6 +1,7 @@
 #include "WordGameText.h"
 #include "activities/typing/TypingKeys.h"
 #include "core/services/fonts/Fonts.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qv::wordgames {
@@ -127,7 +128,9 @@ double DialogueFontSize(double boxFont, double boxWidth, double boxHeight, doubl
         const double s = FitFontSize(turn, lineWidth, boxHeight, std::nearbyint(size), 1);
         if (size > s) size = s;
     }
-    return size;
+    // A turn that fits the box at no legible size is shown at the legible floor, and the
+    // box scrolls.
+    return std::max(size, kLegibleTurnFloor * scale);
 }
 
 BoxPlace FitBoxToText(double boxTop, double boxHeight, double textHeight)

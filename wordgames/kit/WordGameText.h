@@ -61,7 +61,9 @@ double PassageFontSize(const PassageFontRule& rule, int words, const QString& me
 // The dialogue's size, from the box's present size: lowered a point at a time while the
 // measured text is taller than the box (textHeight gives its wrapped height at a size),
 // never below 18 x scale; then no larger than any single turn fits (FitFontSize into the
-// box less 255 x scale, which may go below that floor).
+// box less 255 x scale, which may go below that floor, though never below the legible
+// floor kLegibleTurnFloor x scale: a longer turn scrolls).
+inline constexpr double kLegibleTurnFloor = 8;   // points (11 pixels)
 double DialogueFontSize(double boxFont, double boxWidth, double boxHeight, double scale,
                         const std::vector<QString>& turns, const std::function<double(double)>& textHeight);
 
