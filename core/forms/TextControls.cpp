@@ -156,7 +156,9 @@ void VbLabel::autoSizeNow()
     // A border takes a pixel on each side of the text.
     const double border = m_borderStyle ? 30.0 : 0.0;
     if (m_wordWrap) {
-        const int w = std::max(1, TwipsToPixels(m_width - border));
+        // Broken at the width it stands in: its edges are each rounded to pixels, which
+        // can leave it a pixel narrower than its width alone would round to.
+        const int w = std::max(1, pixelPlace().width() - TwipsToPixels(border));
         const QRect r = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap | Qt::AlignLeft, text());
         m_height = r.height() * 15.0 + border;
     } else {

@@ -6,7 +6,6 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "mixgap/front/PassageSound.h"
-#include <cmath>
 
 namespace qv {
 
@@ -183,17 +182,13 @@ void TileBoardForm::FitSquare(int k)
 }
 
 // The text over square k: 30 twips (scaled) in from each side, centred vertically.
-// Its width is a whole number of pixels: the label measures the lines of its text at its
-// width rounded to pixels, and is drawn from its rounded edges, which a width of part of
-// a pixel leaves a pixel narrower at some places (a line more than measured, its last
-// line cut).
 void TileBoardForm::PlaceText(int k)
 {
     const double sc = CurrentLayoutScale();
     const VbLabel& square = Label1(k);
     VbLabel& text = Label1Text(k);
     text.setLeft(square.Left() + 30 * sc);
-    text.setWidth(15 * std::floor((square.Width() - 60 * sc) / 15));
+    text.setWidth(square.Width() - 60 * sc);
     text.setAutoSize(true);   // its height follows its text at the new width
     text.setTop(square.Top() + (square.Height() - text.Height()) / 2);
 }
