@@ -192,8 +192,9 @@ void TextMatch(const Lesson& l)
     }
     // Phrases of two long words, and one pair of a whole sentence of 120 characters.
     for (int i = 16; i < n - 1; ++i) {
-        s.LeftItems[i] = Q(l.meanings[i - 16]) + QStringLiteral(", ") + Q(l.meanings[i - 11]);
-        s.RightItems[i] = Q(l.words[i - 16]) + u' ' + Q(l.words[i - 11]);
+        const int first = i - 16, second = (i - 11) % 16;
+        s.LeftItems[i] = Q(l.meanings[first]) + QStringLiteral(", ") + Q(l.meanings[second]);
+        s.RightItems[i] = Q(l.words[first]) + u' ' + Q(l.words[second]);
     }
     const QString sentence = (Q(l.lines[1]) + u' ' + Q(l.lines[2]) + u' ' + Q(l.lines[3])).left(120);
     s.LeftItems[n - 1] = Q(l.lines[0]);
