@@ -5,7 +5,6 @@
 #include "core/services/fonts/Fonts.h"
 #include "core/services/media/Placeholders.h"
 #include "core/state/ProgramState.h"
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace qv::activity {
@@ -324,10 +323,8 @@ void PelmanismForm::layOutCounters()
 void PelmanismForm::fitFrameButtons()
 {
     const auto needed = [](const VbCommandButton& b) {
-        QString caption = b.Caption();
-        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
         // The button keeps 3 pixels free on each side of its caption.
-        return textMeasurer().TextWidth(caption, {b.FontSize(), b.FontBold()}) + 6 * 15.0 + 15.0;
+        return textMeasurer().TextWidth(ShownCaption(b.Caption()), {b.FontSize(), b.FontBold()}) + 6 * 15.0 + 15.0;
     };
     const double right = Command3.Left() + Command3.Width();
     const double gap = Command3.Left() - (Command2.Left() + Command2.Width());

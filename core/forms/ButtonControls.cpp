@@ -2,10 +2,10 @@
 #include "Form.h"
 #include "Guard.h"
 #include "PictureControls.h"
+#include "TextControls.h"
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -32,8 +32,7 @@ QFont VbCommandButton::shownFont() const
     if (!icon().isNull() || m_caption.isEmpty()) return own;
     const QString key = m_caption + QChar(0) + QString::number(width()) + QChar(0) + own.key();
     if (key == m_fitKey) return m_fitFont;
-    QString shown = m_caption;
-    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const QString shown = ShownCaption(m_caption);
     // The room inside the button's frame, a little kept free on each side.
     const int room = width() - 6;
     // Smaller by a pixel at a time, to 9 pixels (about 7 points) at least.

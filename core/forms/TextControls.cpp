@@ -37,7 +37,7 @@ VbLabel::VbLabel(Form* form, QWidget* container)
     setMouseTracking(true);
 }
 
-static QString ShownCaption(const QString& caption)
+QString ShownCaption(const QString& caption)
 {
     // Most captions hold no line break and no ampersand: they show as they are.
     if (!caption.contains(u'&') && !caption.contains(u'\r'))
@@ -99,6 +99,12 @@ void VbLabel::ShrinkToFit(double maxHeight, double floorPoints)
     };
     while (FontSize() - 1 >= floorPoints && tooBig())
         setFontSize(FontSize() - 1);
+}
+
+void VbLabel::AutoSizeEndingBy(double right)
+{
+    setAutoSize(true);
+    if (Left() + Width() > right) setLeft(right - Width());
 }
 
 void VbLabel::FitOneLine(double maxWidth, double floorPoints)

@@ -8,6 +8,10 @@
 namespace qv {
 
 // Label
+// A caption as a control shows it: a lone "&" (an access key's mark) left out, "&&" as
+// one "&", every line break as a line feed.
+QString ShownCaption(const QString& caption);
+
 class VbLabel : public QLabel, public VbControl {
 public:
     using VbControl::setVisible;
@@ -26,6 +30,10 @@ public:
     void setWordWrap(bool w);
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool a);
+    // Sized to its text (AutoSize on); a text that would then end past `right` (twips of
+    // its container) stands further left, ending there: a longer text of another language
+    // grows to the left of its place.
+    void AutoSizeEndingBy(double right);
     // 0 transparent, 1 opaque
     int BackStyle() const { return m_backStyle; }
     void setBackStyle(int s);

@@ -179,7 +179,7 @@ void InvadersForm::KeepCaptionsInColumn(std::initializer_list<VbLabel*> captions
     for (VbLabel* caption : captions) {
         caption->setAutoSize(true);
         if (caption->WordWrap()) WidenToLongestWord(*caption);
-        if (caption->Left() + caption->Width() > right) caption->setLeft(right - caption->Width());
+        caption->AutoSizeEndingBy(right);
     }
 }
 

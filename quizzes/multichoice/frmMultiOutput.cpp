@@ -466,9 +466,7 @@ void frmMultiOutput::ShowCounter()
 // where the score's "%" ends.
 void frmMultiOutput::KeepScoreCaptionInside()
 {
-    Label8.setAutoSize(true);
-    const double right = Label10.Left() + Label10.Width();
-    if (Label8.Left() + Label8.Width() > right) Label8.setLeft(right - Label8.Width());
+    Label8.AutoSizeEndingBy(Label10.Left() + Label10.Width());
 }
 
 void frmMultiOutput::PlaceArrows()

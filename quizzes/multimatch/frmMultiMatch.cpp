@@ -235,9 +235,7 @@ void frmMultiMatch::fitTitle()
 // further left, ending at the panel's text edge.
 void frmMultiMatch::keepScoreInPanel()
 {
-    Label4.setAutoSize(true);
-    const double right = panelTextRight();
-    if (Label4.Left() + Label4.Width() > right) Label4.setLeft(right - Label4.Width());
+    Label4.AutoSizeEndingBy(panelTextRight());
 }
 
 void frmMultiMatch::fitInBox(VbLabel& text, const VbControl& box)
