@@ -1,7 +1,9 @@
 // Every window the program knows by name, as a learner sees it in the set-up's fonts:
 // opened with the examples (each example file on its front page, every tile offered
-// there started in turn), at design size and in full screen on a 1024 x 768 screen,
-// shows its texts whole and keeps its controls inside. A window that none of the
+// there started in turn), at design size and in full screen on a 1024 x 768 screen, and
+// on a 1920 x 1080 screen (in full screen what scrolls; at a scale factor of 2, where
+// that screen is lower than the design, at the size each window takes there), shows its
+// texts whole, the first line of what scrolls in view, and keeps its controls inside. A window that none of the
 // examples' pages reaches is opened by name over an example's data; the few that need
 // more get the data their own tests give them, from beside their family: the passage
 // sections the example passage lacks (mixgap/PassageSections.h), the course page (here).
@@ -57,6 +59,31 @@ protected:
             if (!window.isUnloaded()) Note(window, how + QStringLiteral(", design size again"));
         }
         state().FullScreen = 0;
+        // And on a 1920 x 1080 screen, in the pixels a program has on it. At a scale factor
+        // of 2 that screen is lower than most windows' design size: every window stands on
+        // it smaller, laid out anew, as it opens there and as it comes back from full
+        // screen. Otherwise what scrolls (a box of lines, a passage) is looked at in full
+        // screen there, where it lays out anew in more room than on 1024 x 768.
+        if (window.isUnloaded()) return;
+        const qreal ratio = window.devicePixelRatioF();
+        const bool lower = ratio >= 2;
+        if (!lower && !qvtest::ScrollsText(window)) return;
+        display->w = std::round(1920 / ratio) * 15.0;
+        display->h = std::round(1080 / ratio) * 15.0;
+        // (Back from full screen: the window takes its design size again, as the screen
+        // lets it.)
+        if (lower) state().FullScreen = 1;
+        scalable->ResizePic_Click();
+        pump();
+        if (!window.isUnloaded())
+            Note(window, how + (lower ? QStringLiteral(", design size on 1920 x 1080") : QStringLiteral(", full screen on 1920 x 1080")));
+        if (state().FullScreen != 0 && !window.isUnloaded()) {
+            scalable->ResizePic_Click();
+            pump();
+        }
+        state().FullScreen = 0;
+        display->w = 1024 * 15.0;
+        display->h = 768 * 15.0;
     }
 
     void Note(const Form& window, const QString& how)
@@ -69,6 +96,7 @@ protected:
             const_cast<Form&>(window).grab().save(QDir(dir).filePath(file + QStringLiteral(".png")));
         }
         QStringList problems = qvtest::FitProblems(window);
+        problems += qvtest::FirstLineProblems(window);
         problems += EnglishLeft(window);
         for (const QString& p : problems) {
             const QString fault = window.formName() + QStringLiteral(": ") + p;

@@ -2,16 +2,21 @@
 #include "core/forms/Controls.h"
 #include "core/forms/Form.h"
 #include <QFileInfo>
+#include <QHash>
+#include <QDebug>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace qvtest {
 namespace {
@@ -132,23 +137,31 @@ QString TextBoxProblem(const qv::VbTextBox& box)
     if (box.Locked() && editor->font().pixelSize() > 0 && editor->font().pixelSize() < kLegiblePixels)
         return QStringLiteral("\"%1\" in %2 px, below %3 px").arg(ShortText(text)).arg(editor->font().pixelSize()).arg(kLegiblePixels);
     // A box shows whole lines, whether it scrolls or not: no line stands half below its
-    // bottom edge (more than the blank top of a line showing, less than its letters).
-    const int ink = fm.ascent() + fm.descent();
+    // bottom edge (more than a pixel of its letters showing, not all of them).
     // (The bottom the learner sees: the viewport's, or the box's where the box cuts it.)
     const QWidget* viewport = edit->viewport();
     const int bottom = std::min(viewport->height(), box.height() - viewport->mapTo(&box, QPoint(0, 0)).y());
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
             QTextCursor at(block);
-            at.setPosition(block.position() + layout->lineAt(i).textStart());
+            at.setPosition(block.position() + line.textStart());
             const QRect r = edit->cursorRect(at);
-            const int shown = bottom - r.top();
-            if (r.top() < bottom && r.bottom() >= bottom && shown > r.height() / 3 && shown < ink - kSlack)
-                return QStringLiteral("\"%1\" cuts a line: %2 px of a %3 px line show")
+            if (r.top() >= bottom || r.bottom() < bottom) continue;
+            // Where the line's letters stand: from its base line, as high and as low as
+            // they reach.
+            const QString letters = block.text().mid(line.textStart(), line.textLength()).trimmed();
+            if (letters.isEmpty()) continue;
+            const QRect tight = fm.tightBoundingRect(letters);
+            const int baseline = r.top() + qRound(line.ascent());
+            const int inkTop = baseline + tight.top(), inkBottom = baseline + tight.bottom() + 1;
+            if (bottom - inkTop > kSlack && inkBottom - bottom > kSlack)
+                return QStringLiteral("\"%1\" cuts a line: %2 px of a %3 px line show (%4 px of its letters)")
                     .arg(ShortText(text))
                     .arg(bottom - r.top())
-                    .arg(r.height());
+                    .arg(r.height())
+                    .arg(bottom - inkTop);
         }
     }
     if (box.TextLineCount() > box.VisibleLineCount() && edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
@@ -159,43 +172,68 @@ QString TextBoxProblem(const qv::VbTextBox& box)
     return {};
 }
 
-// A canvas that shows only part of itself (a passage scrolled inside a viewport, or
-// masked to what should show) must not show part of a line: no ink of its drawing (text,
-// or a box it holds) runs across the edge of what shows. Looked at in the canvas's own
-// drawing, unclipped, on both sides of the top and the bottom edge.
-QString CanvasProblem(const qv::VbPictureBox& canvas)
+// What a canvas shows of itself: its own area within every control around it, within its
+// mask (a passage scrolled inside a viewport, or masked to what should show).
+QRect CanvasShown(const qv::VbPictureBox& canvas)
+{
+    QRect shown = canvas.rect();
+    for (const QWidget* around = canvas.parentWidget(); around && !around->isWindow(); around = around->parentWidget())
+        shown &= QRect(canvas.mapFrom(around, QPoint(0, 0)), around->size());
+    const QRegion mask = canvas.mask();
+    if (!mask.isEmpty()) shown &= mask.boundingRect();
+    return shown;
+}
+
+// A canvas's whole drawing (the controls on it included), unclipped by its mask, and
+// which of its pixels are ink.
+struct CanvasDrawing {
+    QImage drawn;
+    QColor back;
+    qreal ratio = 1;
+    // (x, y in the canvas's own pixels, whatever the screen's.)
+    bool ink(int x, int y) const
+    {
+        const QColor c = drawn.pixelColor(int(x * ratio), int(y * ratio));
+        // (A box's pale ground counts; the faintest smoothing at a glyph's edge does not.)
+        return std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 40;
+    }
+};
+
+std::optional<CanvasDrawing> DrawCanvas(const qv::VbPictureBox& canvas)
 {
     auto& w = const_cast<qv::VbPictureBox&>(canvas);
-    // What shows of it: its own area, within every control around it, within its mask.
-    QRect shown = w.rect();
-    for (const QWidget* around = w.parentWidget(); around && !around->isWindow(); around = around->parentWidget())
-        shown &= QRect(w.mapFrom(around, QPoint(0, 0)), around->size());
     const QRegion mask = w.mask();
-    if (!mask.isEmpty()) shown &= mask.boundingRect();
-    if (shown.isEmpty() || (shown.top() == 0 && shown.bottom() == w.height() - 1)) return {};
     w.clearMask();
-    const QImage drawn = w.grab().toImage();
+    CanvasDrawing d{w.grab().toImage(), QColor::fromRgb(canvas.BackColor().rgb() | 0xFF000000u)};
     if (!mask.isEmpty()) w.setMask(mask);
-    if (drawn.size() != w.size()) return {};
-    const QRgb back = canvas.BackColor().rgb() | 0xFF000000u;
-    auto ink = [&](int x, int y) {
-        const QColor c = drawn.pixelColor(x, y);
-        const QColor b = QColor::fromRgb(back);
-        // (A box's pale ground counts; the faintest smoothing at a glyph's edge does not.)
-        return std::abs(c.red() - b.red()) + std::abs(c.green() - b.green()) + std::abs(c.blue() - b.blue()) > 40;
-    };
+    d.ratio = d.drawn.devicePixelRatio();
+    if (d.drawn.isNull() || d.drawn.width() < int(w.width() * d.ratio) || d.drawn.height() < int(w.height() * d.ratio))
+        return std::nullopt;
+    return d;
+}
+
+// A canvas that shows only part of itself must not show part of a line: no ink of its
+// drawing (text, or a box it holds) runs across the edge of what shows. Looked at in the
+// canvas's own drawing, unclipped, on both sides of the top and the bottom edge.
+QString CanvasProblem(const qv::VbPictureBox& canvas)
+{
+    const QRect shown = CanvasShown(canvas);
+    if (shown.isEmpty() || (shown.top() == 0 && shown.bottom() == canvas.height() - 1)) return {};
+    const std::optional<CanvasDrawing> d = DrawCanvas(canvas);
+    if (!d) return {};
+    const int height = canvas.height();
     auto crossed = [&](int inside, int outside) {
-        if (outside < 0 || outside >= w.height()) return -1;
-        for (int x = std::max(0, shown.left()); x <= std::min(w.width() - 1, shown.right()); ++x)
-            if (ink(x, inside) && ink(x, outside)) return x;
+        if (outside < 0 || outside >= height) return -1;
+        for (int x = std::max(0, shown.left()); x <= std::min(canvas.width() - 1, shown.right()); ++x)
+            if (d->ink(x, inside) && d->ink(x, outside)) return x;
         return -1;
     };
     if (const int x = crossed(shown.bottom(), shown.bottom() + 1); x >= 0)
         return QStringLiteral("a line is cut at the bottom of what shows (%1 px of its %2 px), at x %3")
-            .arg(shown.bottom() + 1).arg(w.height()).arg(x);
+            .arg(shown.bottom() + 1).arg(height).arg(x);
     if (const int x = crossed(shown.top(), shown.top() - 1); x >= 0)
         return QStringLiteral("a line is cut at the top of what shows (from %1 px of its %2 px), at x %3")
-            .arg(shown.top()).arg(w.height()).arg(x);
+            .arg(shown.top()).arg(height).arg(x);
     return {};
 }
 
@@ -241,9 +279,38 @@ bool Opaque(const qv::VbControl& c)
     }
 }
 
+// While a window is looked at, what is known of which of its controls lie wholly
+// covered (each found once, not again by every check that asks).
+QHash<const QWidget*, bool>* g_covered = nullptr;
+
+struct CoveredKnown {
+    QHash<const QWidget*, bool> known;
+    bool mine = g_covered == nullptr;
+    CoveredKnown()
+    {
+        if (mine) g_covered = &known;
+    }
+    ~CoveredKnown()
+    {
+        if (mine) g_covered = nullptr;
+    }
+};
+
+bool CoveredNow(const QWidget* w);
+
 // Whether an opaque control stacked above w covers it wholly (a button kept for the
 // focus behind another, say), so that the learner sees nothing of it.
 bool Covered(const QWidget* w)
+{
+    if (!g_covered) return CoveredNow(w);
+    const auto it = g_covered->constFind(w);
+    if (it != g_covered->cend()) return *it;
+    const bool covered = CoveredNow(w);
+    g_covered->insert(w, covered);
+    return covered;
+}
+
+bool CoveredNow(const QWidget* w)
 {
     const QWidget* parent = w->parentWidget();
     if (!parent) return false;
@@ -329,52 +396,298 @@ bool DrawnOver(const QWidget* a, const QWidget* b)
     return branch(a) > branch(b);
 }
 
-// Where the letters of a text control stand in its window (empty: no text, or none
-// drawn), found by drawing its text as it draws it.
-QRect InkIn(const qv::Form& form, const qv::VbControl& c)
-{
+// A text control's text as it draws it: in which widget, in which rectangle of it, with
+// which alignment, and what it shows of itself (its letters beyond that are cut).
+struct TextDrawing {
     QString text;
     QFont font;
-    QRect area;
-    int flags = 0;
     const QWidget* origin = nullptr;
+    QRect textRect;   // where the text is laid out, in the origin's pixels
+    int flags = 0;
+    QRect shown;      // what the control draws of itself (its letters beyond it are cut)
+};
+
+std::optional<TextDrawing> DrawingOf(const qv::VbControl& c)
+{
+    TextDrawing d;
     if (auto* label = dynamic_cast<const qv::VbLabel*>(&c)) {
-        text = label->text();
-        font = label->font();
+        d.text = label->text();
+        d.font = label->font();
+        d.origin = label;
         const int m = label->margin();
-        area = label->contentsRect().adjusted(m, m, -m, -m);
-        flags = int(QStyle::visualAlignment(label->layoutDirection(), label->QLabel::alignment()));
-        if (label->WordWrap()) flags |= Qt::TextWordWrap;
-        origin = label;
+        d.textRect = label->contentsRect().adjusted(m, m, -m, -m);
+        const Qt::LayoutDirection direction = d.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const Qt::Alignment align = QStyle::visualAlignment(direction, label->QLabel::alignment());
+        // A framed label without an indent of its own keeps half an "x" clear of its frame
+        // on the sides its text is aligned to, as a label does.
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0) indent = QFontMetrics(d.font).horizontalAdvance(u'x') / 2 - m;
+        if (indent > 0) {
+            if (align & Qt::AlignLeft) d.textRect.setLeft(d.textRect.left() + indent);
+            if (align & Qt::AlignRight) d.textRect.setRight(d.textRect.right() - indent);
+            if (align & Qt::AlignTop) d.textRect.setTop(d.textRect.top() + indent);
+            if (align & Qt::AlignBottom) d.textRect.setBottom(d.textRect.bottom() - indent);
+        }
+        d.flags = int(align) | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        if (label->WordWrap()) d.flags |= Qt::TextWordWrap;
+        d.shown = label->rect();
     } else if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
-        text = drawn->text();
-        if (!drawn->placeWidget()) return {};
-        font = drawn->controlFont().resolve(drawn->placeWidget()->font());
-        area = drawn->pixelRect();
+        if (!drawn->placeWidget()) return std::nullopt;
+        d.text = drawn->text();
+        d.font = drawn->controlFont().resolve(drawn->placeWidget()->font());
+        d.origin = drawn->placeWidget();
+        d.textRect = drawn->pixelRect();
+        const bool rtl = d.text.isRightToLeft();
         const int h = drawn->Alignment() == 1 ? Qt::AlignRight : drawn->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        flags = Qt::AlignTop | h;
-        origin = drawn->placeWidget();
+        d.flags = int(QStyle::visualAlignment(rtl ? Qt::RightToLeft : Qt::LeftToRight, Qt::AlignTop | Qt::Alignment(h)))
+                  | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        d.shown = d.textRect;
+    } else {
+        return std::nullopt;
     }
-    if (text.trimmed().isEmpty() || area.isEmpty() || !origin) return {};
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    if (d.text.trimmed().isEmpty() || d.textRect.isEmpty()) return std::nullopt;
+    return d;
+}
+
+// The pixels of a window as the screen has them (two a side at a scale factor of 2).
+qreal PixelRatio(const QWidget& w) { return w.devicePixelRatioF(); }
+
+// The alpha above which a pixel is a letter's ink, not the faint smoothing at its edge.
+constexpr int kInkAlpha = 127;
+
+// A text's letters drawn on their own, uncut: the ink (alpha) in the screen's pixels over
+// `area`, a rectangle of the window.
+struct Ink {
+    QImage image;
+    QRect area;
+    qreal ratio = 1;
+    QRect inked;   // the image's pixels that hold ink (none: empty)
+    bool isInk(int x, int y) const { return image.constScanLine(y)[x] > kInkAlpha; }
+    // An ink pixel of the image as a point of the window (its top-left corner).
+    QPointF at(int x, int y) const { return QPointF(area.left() + x / ratio, area.top() + y / ratio); }
+    // Where its ink stands in the window.
+    QRectF inkedArea() const
     {
-        QPainter p(&image);
-        p.setFont(font);
+        if (inked.isEmpty()) return {};
+        return QRectF(at(inked.left(), inked.top()), at(inked.right() + 1, inked.bottom() + 1));
+    }
+};
+
+Ink DrawInk(const qv::Form& form, const TextDrawing& d)
+{
+    Ink ink;
+    ink.ratio = PixelRatio(form);
+    // A window shows the same texts again and again (each look, each language's labels):
+    // each is drawn once, where it stands in its own rectangle.
+    static QHash<QString, Ink> drawn;
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6")
+                            .arg(d.text, d.font.key())
+                            .arg(d.flags)
+                            .arg(d.textRect.width())
+                            .arg(d.textRect.height())
+                            .arg(ink.ratio);
+    const QPoint to = d.origin->mapTo(&form, d.textRect.topLeft());
+    if (const auto it = drawn.constFind(key); it != drawn.cend()) {
+        ink = *it;
+        ink.area.translate(to);
+        return ink;
+    }
+    // Room for everything the text could reach: the lines it is laid out in, and a
+    // line's height around them for accents and tails beyond them.
+    const QFontMetrics fm(d.font);
+    const QRect rect(QPoint(0, 0), d.textRect.size());
+    const QRect laid = fm.boundingRect(rect, d.flags, d.text).united(rect);
+    const int pad = fm.height();
+    ink.area = laid.adjusted(-pad, -pad, pad, pad);
+    ink.image = QImage((QSizeF(ink.area.size()) * ink.ratio).toSize(), QImage::Format_Alpha8);
+    ink.image.setDevicePixelRatio(ink.ratio);
+    ink.image.fill(0);
+    {
+        QPainter p(&ink.image);
+        p.translate(-ink.area.topLeft());
+        p.setFont(d.font);
         p.setPen(Qt::black);
-        p.drawText(QRect(QPoint(0, 0), area.size()), flags, text);
+        p.drawText(rect, d.flags, d.text);
     }
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) > 64) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
+    // (Eight pixels at a time: ink is an alpha of 128 or more, its top bit set.)
+    static_assert(kInkAlpha == 127);
+    int left = ink.image.width(), right = -1, top = ink.image.height(), bottom = -1;
+    for (int y = 0; y < ink.image.height(); ++y) {
+        const uchar* line = ink.image.constScanLine(y);
+        const int width = ink.image.width();
+        for (int x = 0; x < width; x += 8) {
+            quint64 eight = 0;
+            std::memcpy(&eight, line + x, size_t(std::min(8, width - x)));
+            if (!(eight & 0x8080808080808080ull)) continue;
+            for (int i = x; i < std::min(x + 8, width); ++i)
+                if (line[i] > kInkAlpha) left = std::min(left, i), right = std::max(right, i), top = std::min(top, y), bottom = y;
+        }
     }
-    if (right < 0) return {};
-    return QRect(origin->mapTo(&form, area.topLeft() + QPoint(left, top)), QSize(right - left + 1, bottom - top + 1));
+    if (right >= 0) ink.inked = QRect(QPoint(left, top), QPoint(right, bottom));
+    if (drawn.size() > 20000) drawn.clear();
+    drawn.insert(key, ink);
+    ink.area.translate(to);
+    return ink;
+}
+
+// An underline runs under the words it marks, not on under a blank or a mark of
+// punctuation before or after them: where it is drawn (the text drawn with it, less the
+// text drawn without) against where the letters and digits stand.
+QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
+{
+    const std::optional<TextDrawing> d = DrawingOf(c);
+    if (!d || !d->font.underline()) return {};
+    const qreal ratio = PixelRatio(form);
+    // The text laid out in one line from x 0, in its font with and without the underline,
+    // and with only its letters and digits showing.
+    auto inkSpan = [&](const QFont& font, bool lettersOnly) {
+        QTextLayout layout(d->text, font);
+        QList<QTextLayout::FormatRange> unseen;
+        for (int i = 0; lettersOnly && i < d->text.size(); ++i) {
+            if (d->text[i].isLetterOrNumber() || d->text[i].isMark()) continue;
+            QTextLayout::FormatRange range;
+            range.start = i;
+            range.length = 1;
+            range.format.setForeground(Qt::transparent);
+            range.format.setFontUnderline(false);
+            unseen.append(range);
+        }
+        layout.setFormats(unseen);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QFontMetrics fm(font);
+        const QSize size(int(std::ceil(line.horizontalAdvance())) + 2 * fm.height(), 2 * fm.height());
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setPen(Qt::black);
+            layout.draw(&p, QPointF(fm.height(), fm.height() / 2.0));
+        }
+        return image;
+    };
+    QFont plain = d->font;
+    plain.setUnderline(false);
+    const QImage underlined = inkSpan(d->font, false), bare = inkSpan(plain, false), letters = inkSpan(plain, true);
+    auto columns = [](const QImage& image, const QImage* less) {
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const auto* other = less ? reinterpret_cast<const QRgb*>(less->constScanLine(y)) : nullptr;
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) > kInkAlpha && (!other || qAlpha(other[x]) <= kInkAlpha / 2))
+                    left = std::min(left, x), right = std::max(right, x);
+        }
+        return std::pair{left, right};
+    };
+    const auto [lineLeft, lineRight] = columns(underlined, &bare);
+    const auto [wordLeft, wordRight] = columns(letters, nullptr);
+    if (lineRight < 0 || wordRight < 0) return {};
+    const qreal before = (wordLeft - lineLeft) / ratio, after = (lineRight - wordRight) / ratio;
+    if (before <= kSlack && after <= kSlack) return {};
+    return QStringLiteral("\"%1\" is underlined %2 px before and %3 px after its letters")
+        .arg(d->text)
+        .arg(std::max<qreal>(0, std::ceil(before)))
+        .arg(std::max<qreal>(0, std::ceil(after)));
+}
+
+// The letters of a text that stand outside its own box: cut where it ends, or run into
+// its frame (an accent over a capital, the tail of a g under the last line).
+QString InkOutsideProblem(const qv::Form& form, const qv::VbControl& c)
+{
+    const std::optional<TextDrawing> d = DrawingOf(c);
+    if (!d) return {};
+    // Lines that stand well inside the box hold their letters inside it (no accent or
+    // tail reaches a few pixels beyond its line): no need to draw them.
+    const QFontMetrics fm(d->font);
+    const int reach = fm.height() / 4 + 2;
+    if (d->shown.adjusted(-kSlack, -kSlack, kSlack, kSlack)
+            .contains(fm.boundingRect(d->textRect, d->flags, d->text).adjusted(-reach, -reach, reach, reach)))
+        return {};
+    const Ink ink = DrawInk(form, *d);
+    const QRectF inked = ink.inkedArea();
+    if (inked.isEmpty()) return {};
+    const QRectF box(QRect(d->origin->mapTo(&form, d->shown.topLeft()), d->shown.size()));
+    QStringList sides;
+    // A pixel either way is rounding, not a cut.
+    auto side = [&](qreal by, const char* where) {
+        if (by > kSlack) sides << QStringLiteral("%1 px %2").arg(std::ceil(by)).arg(QLatin1String(where));
+    };
+    side(box.top() - inked.top(), "above");
+    side(inked.bottom() - box.bottom(), "below");
+    side(box.left() - inked.left(), "left of");
+    side(inked.right() - box.right(), "right of");
+    if (sides.isEmpty()) return {};
+    return QStringLiteral("\"%1\" has ink %2 its box (%3x%4 px)")
+        .arg(ShortText(d->text), sides.join(QStringLiteral(", ")))
+        .arg(d->shown.width())
+        .arg(d->shown.height());
+}
+
+// What a control drawn over others paints over `area` of the window: its alpha, in
+// the screen's pixels (a label drawn on its container's layer, its back).
+QImage PaintOf(const qv::Form& form, const qv::VbControl& c, const QRect& area, qreal ratio)
+{
+    QImage paint((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    paint.setDevicePixelRatio(ratio);
+    paint.fill(Qt::transparent);
+    if (dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
+        QPainter p(&paint);
+        p.fillRect(PlaceIn(form, c).translated(-area.topLeft()), Qt::black);
+        return paint;
+    }
+    QWidget* w = c.widget();
+    const QPoint from = w->mapFrom(&form, area.topLeft());
+    w->render(&paint, QPoint(), QRegion(QRect(from, area.size())), QWidget::DrawChildren);
+    return paint;
+}
+
+// Whether a control draws a frame that shows around itself (a label's border, a shape's
+// outline in another colour than the shape's inside).
+bool HasFrame(const qv::VbControl& c)
+{
+    if (auto* label = dynamic_cast<const qv::VbLabel*>(&c)) return label->frameWidth() > 0;
+    if (auto* shape = dynamic_cast<const qv::VbShape*>(&c))
+        return shape->BorderStyle() != 0 && !(shape->FillStyle() == 0 && shape->BorderColor() == shape->FillColor());
+    return false;
+}
+
+// The lines of a control's frame over `area` of the window: their alpha, in the screen's
+// pixels (a shape's outline as it draws it, a label's border as its frame takes it).
+QImage FrameOf(const qv::Form& form, const qv::VbControl& c, const QRect& area, qreal ratio)
+{
+    QImage lines((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    lines.setDevicePixelRatio(ratio);
+    lines.fill(Qt::transparent);
+    QPainter p(&lines);
+    const QWidget* w = c.widget();
+    p.translate(w->mapTo(&form, QPoint(0, 0)) - area.topLeft());
+    if (auto* label = dynamic_cast<const qv::VbLabel*>(&c)) {
+        const QRegion frame = QRegion(label->rect()).subtracted(label->contentsRect());
+        for (const QRect& r : frame) p.fillRect(r, Qt::black);
+        return lines;
+    }
+    const auto& shape = static_cast<const qv::VbShape&>(c);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double bw = std::max(1, shape.BorderWidth());
+    QRectF r = QRectF(w->rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    const int kind = shape.Shape();
+    if (kind == qv::VbShape::Square || kind == qv::VbShape::Circle || kind == qv::VbShape::RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    p.setPen(QPen(Qt::black, bw));
+    p.setBrush(Qt::NoBrush);
+    const double radius = std::min(r.width(), r.height()) / 6.0;
+    if (kind == qv::VbShape::Oval || kind == qv::VbShape::Circle) p.drawEllipse(r);
+    else if (kind == qv::VbShape::RoundedRectangle || kind == qv::VbShape::RoundedSquare) p.drawRoundedRect(r, radius, radius);
+    else p.drawRect(r);
+    return lines;
 }
 
 QString LabelText(const qv::VbControl& c)
@@ -395,8 +708,16 @@ QString ControlName(const qv::VbControl& control)
 
 QString FitProblem(const qv::VbControl& control)
 {
-    if (auto* label = dynamic_cast<const qv::VbLabel*>(&control)) return LabelProblem(*label);
-    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&control)) return DrawnLabelProblem(*drawn);
+    if (auto* label = dynamic_cast<const qv::VbLabel*>(&control)) {
+        QString p = LabelProblem(*label);
+        if (p.isEmpty() && control.form()) p = InkOutsideProblem(*control.form(), control);
+        return p.isEmpty() && control.form() ? UnderlineProblem(*control.form(), control) : p;
+    }
+    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&control)) {
+        QString p = DrawnLabelProblem(*drawn);
+        if (p.isEmpty() && control.form()) p = InkOutsideProblem(*control.form(), control);
+        return p.isEmpty() && control.form() ? UnderlineProblem(*control.form(), control) : p;
+    }
     if (auto* button = dynamic_cast<const qv::VbCommandButton*>(&control)) return ButtonProblem(*button);
     if (auto* box = dynamic_cast<const qv::VbTextBox*>(&control)) return TextBoxProblem(*box);
     if (auto* option = dynamic_cast<const qv::VbOptionButton*>(&control)) return ChoiceProblem(*option);
@@ -408,41 +729,133 @@ QString FitProblem(const qv::VbControl& control)
 
 QStringList CoverProblems(const qv::Form& form)
 {
+    const CoveredKnown known;
     // The controls that could hide something, where they show (a canvas taller than the
-    // box it scrolls in hides nothing below the box).
-    std::vector<std::pair<const qv::VbControl*, QRect>> covers;
-    for (const qv::VbControl* c : form.controls())
-        if (Shows(*c) && Opaque(*c) && StackedWidget(*c)) covers.emplace_back(c, ShownPart(form, *c, PlaceIn(form, *c)));
+    // box it scrolls in hides nothing below the box). A picture is left out (its own
+    // transparent parts, a sprite's, show what lies beneath), and so is a label that draws
+    // only its letters (no back, no frame).
+    std::vector<std::pair<const qv::VbControl*, QRect>> covers, frames;
+    for (const qv::VbControl* c : form.controls()) {
+        if (!Shows(*c) || !StackedWidget(*c) || c->kind() == qv::ControlKind::Image) continue;
+        const QRect r = ShownPart(form, *c, PlaceIn(form, *c));
+        if (HasFrame(*c)) frames.emplace_back(c, r);
+        if (auto* label = dynamic_cast<const qv::VbLabel*>(c); label && label->BackStyle() == 0 && label->frameWidth() == 0)
+            continue;
+        if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(c); drawn && drawn->BackStyle() == 0) continue;
+        covers.emplace_back(c, r);
+    }
     QStringList problems;
     for (const qv::VbControl* t : form.controls()) {
         if (t->kind() != qv::ControlKind::Label || !Shows(*t)) continue;
         const QWidget* under = StackedWidget(*t);
         if (!under) continue;
         const QRect place = PlaceIn(form, *t);
-        QRect ink;
-        bool inkKnown = false;
-        QRegion hidden;
+        std::optional<TextDrawing> drawing;
+        Ink ink;
+        QRectF shown;
+        auto draw = [&] {
+            if (drawing) return true;
+            drawing = DrawingOf(*t);
+            if (!drawing) return false;
+            ink = DrawInk(form, *drawing);
+            // (What the control and its containers let show of its letters.)
+            shown = QRectF(ShownPart(form, *t, QRect(drawing->origin->mapTo(&form, drawing->shown.topLeft()),
+                                                    drawing->shown.size())));
+            return true;
+        };
+        // The ink pixels of its letters that `marks` (an alpha over `part` of the window)
+        // lies on; hidden marks each once.
+        std::vector<char> marked;
+        auto count = [&](const QImage& marks, const QRect& part, QRectF& where, bool keep = true) {
+            if (marked.empty()) marked.assign(size_t(ink.image.width()) * ink.image.height(), 0);
+            int n = 0;
+            const int x0 = int(std::lround((part.left() - ink.area.left()) * ink.ratio));
+            const int y0 = int(std::lround((part.top() - ink.area.top()) * ink.ratio));
+            for (int y = 0; y < marks.height(); ++y) {
+                const int iy = y0 + y;
+                if (iy < 0 || iy >= ink.image.height()) continue;
+                const uchar* inkLine = ink.image.constScanLine(iy);
+                const auto* markLine = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
+                for (int x = 0; x < marks.width(); ++x) {
+                    const int ix = x0 + x;
+                    if (ix < 0 || ix >= ink.image.width() || inkLine[ix] <= kInkAlpha || qAlpha(markLine[x]) <= 128)
+                        continue;
+                    const QPointF at = ink.at(ix, iy);
+                    if (!shown.contains(at)) continue;
+                    char& mark = marked[size_t(iy) * ink.image.width() + ix];
+                    if (mark) continue;
+                    if (keep) mark = 1;
+                    ++n;
+                    where |= QRectF(at, QSizeF(1 / ink.ratio, 1 / ink.ratio));
+                }
+            }
+            return n;
+        };
+        // A pixel's worth of letters under a control's edge is its rounding, not a cut.
+        auto counts = [&](int n) { return n / (ink.ratio * ink.ratio) >= 2; };
+
+        // Its letters on a frame drawn with it or beneath it (its own, a box it stands in).
+        QStringList into;
+        QRectF onFrames;
+        for (const auto& [c, r] : frames) {
+            // A box the text stands in: its own, or one around its middle (not the edge of a
+            // picture's shape that a text stands across).
+            if (!r.intersects(place) || (c != t && (DrawnOver(StackedWidget(*c), under) || !r.contains(place.center())))
+                || !draw())
+                continue;
+            const QRect part = r.intersected(ink.inkedArea().toAlignedRect());
+            if (part.isEmpty()) continue;
+            QImage lines = FrameOf(form, *c, part, ink.ratio);
+            if (QRectF any; !counts(count(lines, part, any, false))) continue;
+            // (What of the frame another control drawn over it hides, a letter does not
+            // run into.)
+            const QWidget* frameWidget = StackedWidget(*c);
+            for (const auto& [other, o] : covers) {
+                if (other == t || other == c || !o.intersects(part) || !DrawnOver(StackedWidget(*other), frameWidget)) continue;
+                const QImage hiding = PaintOf(form, *other, part, ink.ratio);
+                for (int y = 0; y < lines.height(); ++y) {
+                    auto* line = reinterpret_cast<QRgb*>(lines.scanLine(y));
+                    const auto* over = reinterpret_cast<const QRgb*>(hiding.constScanLine(y));
+                    for (int x = 0; x < lines.width(); ++x)
+                        if (qAlpha(over[x]) > 128) line[x] = 0;
+                }
+            }
+            QRectF where;
+            if (counts(count(lines, part, where))) {
+                into << (c == t ? QStringLiteral("its own") : ControlName(*c));
+                onFrames |= where;
+            }
+        }
+        if (!into.isEmpty())
+            problems << QStringLiteral("%1: \"%2\" runs into the frame of %3 (%4x%5 px of its letters)")
+                            .arg(ControlName(*t), ShortText(LabelText(*t)), into.join(QStringLiteral(", ")))
+                            .arg(onFrames.toAlignedRect().width())
+                            .arg(onFrames.toAlignedRect().height());
+
+        // Its letters under a control drawn over it.
         QStringList by;
+        int hiddenCount = 0;
+        QRectF hiddenPart;
+        marked.clear();
         for (const auto& [c, r] : covers) {
             if (c == t || !r.intersects(place)) continue;
             const QWidget* over = StackedWidget(*c);
-            if (!DrawnOver(over, under)) continue;
-            if (!inkKnown) {
-                // (What its containers let show of it.)
-                ink = ShownPart(form, *t, InkIn(form, *t));
-                inkKnown = true;
+            if (!DrawnOver(over, under) || !draw()) continue;
+            const QRect part = r.intersected(ink.inkedArea().toAlignedRect());
+            if (part.isEmpty()) continue;
+            if (const int n = count(PaintOf(form, *c, part, ink.ratio), part, hiddenPart); n > 0) {
+                hiddenCount += n;
+                by << ControlName(*c);
             }
-            // A pixel either way is rounding, not a cover.
-            const QRect part = r.intersected(ink);
-            if (part.width() <= kSlack || part.height() <= kSlack) continue;
-            hidden += part;
-            by << ControlName(*c);
         }
         if (by.isEmpty()) continue;
         // A text hidden whole is put out of sight on purpose; one hidden in part is cut.
-        const QRect left = QRegion(ink).subtracted(hidden).boundingRect();
-        if (left.width() <= kSlack || left.height() <= kSlack) continue;
-        const QRect covered = hidden.boundingRect();
+        int inkCount = 0;
+        for (int y = ink.inked.top(); y <= ink.inked.bottom(); ++y)
+            for (int x = ink.inked.left(); x <= ink.inked.right(); ++x)
+                if (ink.isInk(x, y) && shown.contains(ink.at(x, y))) ++inkCount;
+        if (!counts(inkCount - hiddenCount) || !counts(hiddenCount)) continue;
+        const QRect covered = hiddenPart.toAlignedRect();
         problems << QStringLiteral("%1: \"%2\" is covered by %3 (%4x%5 px of its letters)")
                         .arg(ControlName(*t), ShortText(LabelText(*t)), by.join(QStringLiteral(", ")))
                         .arg(covered.width())
@@ -453,6 +866,7 @@ QStringList CoverProblems(const qv::Form& form)
 
 QStringList FitProblems(const qv::Form& form)
 {
+    const CoveredKnown known;
     QStringList problems;
     const QRect inner = form.rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
     for (const qv::VbControl* c : form.controls()) {
@@ -483,6 +897,55 @@ QStringList FitProblems(const qv::Form& form)
     }
     problems += CoverProblems(form);
     return problems;
+}
+
+QStringList FirstLineProblems(const qv::Form& form)
+{
+    const CoveredKnown known;
+    QStringList problems;
+    for (const qv::VbControl* c : form.controls()) {
+        if (!Shows(*c)) continue;
+        if (auto* box = dynamic_cast<const qv::VbTextBox*>(c); box && box->MultiLine() && !box->Text().trimmed().isEmpty()) {
+            auto* edit = static_cast<QPlainTextEdit*>(box->editor());
+            if (const int scrolled = edit->verticalScrollBar()->value(); scrolled > edit->verticalScrollBar()->minimum())
+                problems << QStringLiteral("%1: \"%2\" shows from its line %3: its first line is above its top")
+                                .arg(ControlName(*c), ShortText(box->Text()))
+                                .arg(scrolled + 1);
+        } else if (auto* canvas = dynamic_cast<const qv::VbPictureBox*>(c)) {
+            const QRect shown = CanvasShown(*canvas);
+            if (shown.isEmpty() || shown.top() <= kSlack) continue;
+            const std::optional<CanvasDrawing> d = DrawCanvas(*canvas);
+            if (!d) continue;
+            // The canvas's first ink, from its top.
+            int first = -1;
+            for (int y = 0; y < shown.top() - kSlack && first < 0; ++y)
+                for (int x = std::max(0, shown.left()); x <= std::min(canvas->width() - 1, shown.right()); ++x)
+                    if (d->ink(x, y)) {
+                        first = y;
+                        break;
+                    }
+            if (first >= 0)
+                problems << QStringLiteral("%1: its drawing shows from %2 px of its %3 px: its first line, from %4 px, is above "
+                                           "what shows")
+                                .arg(ControlName(*c))
+                                .arg(shown.top())
+                                .arg(canvas->height())
+                                .arg(first);
+        }
+    }
+    return problems;
+}
+
+bool ScrollsText(const qv::Form& form)
+{
+    const CoveredKnown known;
+    for (const qv::VbControl* c : form.controls()) {
+        if (!Shows(*c)) continue;
+        if (auto* box = dynamic_cast<const qv::VbTextBox*>(c); box && box->MultiLine()) return true;
+        if (auto* canvas = dynamic_cast<const qv::VbPictureBox*>(c); canvas && dynamic_cast<const qv::VbPictureBox*>(canvas->parentWidget()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace qvtest
