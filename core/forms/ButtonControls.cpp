@@ -4,6 +4,7 @@
 #include "PictureControls.h"
 #include "TextControls.h"
 #include <QIcon>
+#include <cmath>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
@@ -35,8 +36,10 @@ QFont VbCommandButton::shownFont() const
     const QString shown = ShownCaption(m_caption);
     // The room inside the button's frame, a little kept free on each side.
     const int room = width() - 6;
-    // Smaller by a pixel at a time, to 9 pixels (about 7 points) at least.
-    constexpr int kFloorPixels = 9;
+    // Smaller by a pixel at a time, to 9 pixels (about 7 points) at least; a button whose
+    // own font is small (a window laid out smaller than its design) to three quarters
+    // of it.
+    const int floorPixels = std::min(9, int(std::ceil(0.75 * own.pixelSize())));
     QFont f = own;
     auto widest = [&shown](const QFont& font) {
         const QFontMetrics fm(font);
@@ -44,7 +47,7 @@ QFont VbCommandButton::shownFont() const
         for (const QString& line : shown.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
         return w;
     };
-    while (f.pixelSize() > kFloorPixels && widest(f) > room) f.setPixelSize(f.pixelSize() - 1);
+    while (f.pixelSize() > floorPixels && widest(f) > room) f.setPixelSize(f.pixelSize() - 1);
     m_fitKey = key;
     m_fitFont = f;
     return f;

@@ -26,7 +26,8 @@ public:
     void setFocusNow() { setFocus(); }
     // The font its caption is drawn in: its own, or where the caption would not fit
     // across the button (a longer word of another language), as much smaller as it
-    // takes, down to a readable floor.
+    // takes, down to a readable floor (9 pixels; three quarters of its own font where
+    // that is smaller, as in a window laid out smaller than its design).
     QFont shownFont() const;
 protected:
     void paintEvent(QPaintEvent*) override;

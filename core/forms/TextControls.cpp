@@ -1284,7 +1284,9 @@ void VbTextBox::FitWholeText(double startPoints, double floorPoints, double inde
     const int indentPx = TwipsToPixels(indent);
     layout()->setContentsMargins(indentPx, 0, 0, 0);
     m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // measured at the box's full width
-    setFontSize(startPoints);
+    // (A start below the floor, a window laid out smaller than its design, takes the floor:
+    // the text stays legible and scrolls.)
+    setFontSize(std::max(startPoints, floorPoints));
     while (FontSize() > floorPoints && TextLineCount() > VisibleLineCount())
         setFontSize(std::max(floorPoints, FontSize() - 1));
     const int lines = KeepWholeLines();

@@ -175,8 +175,8 @@ public:
     // A read-only multi-line box that shows a whole text: lowers the font a point at a
     // time from startPoints, down to floorPoints at most, until every line of the text fits
     // the box; a text that still does not fit shows as many whole lines as the box
-    // holds (never the top of a cut line) and scrolls a line at a time. indent (twips)
-    // is kept free on the left.
+    // holds (never the top of a cut line) and scrolls a line at a time. A start below the
+    // floor starts at the floor. indent (twips) is kept free on the left.
     void FitWholeText(double startPoints, double floorPoints, double indent);
     // A multi-line box shows whole lines at its present size and font, at every step of
     // its scroll: the room a further line would only partly fill stays blank, half above

@@ -1160,6 +1160,53 @@ TEST_F(FormsTest, AMultiLineBoxGivenItsTextHiddenShowsAsOneGivenItShown)
     }
 }
 
+// A caption too wide for its button is drawn smaller, a pixel at a time, down to 9 pixels;
+// a button whose own font is already small (a window laid out smaller than its design,
+// on a low screen) goes down to three quarters of it, so that a long word of another
+// language still shows whole.
+TEST_F(FormsTest, AButtonsCaptionShrinksToFitDownToAFloorThatFollowsItsFont)
+{
+    auto& f = Host().show<frmButtons>();
+    VbCommandButton& b = f.Command1;
+    b.setCaption(QStringLiteral("Ailddechrau"));
+    b.setFontBold(true);
+    auto widest = [&b] { return QFontMetrics(b.shownFont()).horizontalAdvance(QStringLiteral("Ailddechrau")); };
+    struct Case {
+        double points, width;   // the button's own font and width (twips)
+        int shown;              // the pixel size it is drawn in (0: as it takes, fitting)
+    };
+    for (const Case c : {Case{9.75, 1500, 13}, Case{9.75, 690, 9}, Case{6.75, 690, 0}, Case{6.75, 300, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.points << " pt, " << c.width << " twips");
+        b.setFontSize(c.points);
+        b.setWidth(c.width);
+        if (c.shown) EXPECT_EQ(b.shownFont().pixelSize(), c.shown);
+        else {
+            EXPECT_LT(b.shownFont().pixelSize(), 9);
+            EXPECT_LE(widest(), b.width() - 6);
+        }
+    }
+}
+
+// A box that shows a whole text in a window laid out smaller than its design (its start
+// size scaled below its floor) keeps the floor: the text stays legible, and what does not
+// fit scrolls.
+TEST_F(FormsTest, AWholeTextStartedBelowItsFloorKeepsTheFloor)
+{
+    frmTextBoxes::text = QString();
+    auto& f = Host().show<frmTextBoxes>();
+    f.Text1.setText(QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(30));
+    f.Text2.setText(QStringLiteral("A short description."));
+    for (VbTextBox* box : {&f.Text1, &f.Text2}) box->FitWholeText(6, 8, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Text1.FontSize(), 8);
+    EXPECT_EQ(f.Text2.FontSize(), 8);
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(f.Text1.editor())->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(f.Text2.editor())->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Started above it, a text that fits keeps its start.
+    f.Text2.FitWholeText(12, 8, 0);
+    EXPECT_EQ(f.Text2.FontSize(), 12);
+}
+
 // A label drawn by its window looks exactly as a label does, through every property its
 // window sets, on a member made and on members loaded from it; it lies beneath the
 // buttons, hides, moves and goes when unloaded, and a click on it goes to what lies beneath.
