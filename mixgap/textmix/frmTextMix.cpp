@@ -84,7 +84,15 @@ void frmTextMix::Form_Load()
     Label5.setCaption(s.MixInstructions);
     FitInstructions();
     PlayPassageSound(MediaPlayer1);
+    KeepWholeLines();
     FrameTail();
+}
+
+// Both boxes show whole lines at their size and font, at every step of their scroll.
+void frmTextMix::KeepWholeLines()
+{
+    Text1.KeepWholeLines();
+    Text2.KeepWholeLines();
 }
 
 // The instruction line: a point smaller while it is wider than the lower box (down to
@@ -125,6 +133,10 @@ void frmTextMix::Command2_Click()
     Text2.setSelStart(10000);
 }
 
-void frmTextMix::RelayoutHook() { Label5.setAutoSize(true); }
+void frmTextMix::RelayoutHook()
+{
+    Label5.setAutoSize(true);
+    KeepWholeLines();
+}
 
 } // namespace qv

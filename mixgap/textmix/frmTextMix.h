@@ -37,6 +37,7 @@ public:
 
 private:
     void FitInstructions();
+    void KeepWholeLines();
 
     mixgap::TextMixWords m_words;
     QStringList m_shuffled;           // MixPieces(1..W)
