@@ -596,8 +596,8 @@ QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
         .arg(std::max<qreal>(0, std::ceil(after)));
 }
 
-// The letters of a text that stand outside its own box: cut where it ends, or run into
-// its frame (an accent over a capital, the tail of a g under the last line).
+// The letters of a text that stand outside its own rectangle, cut where it ends (an accent
+// over a capital, the tail of a g under the last line).
 QString InkOutsideProblem(const qv::Form& form, const qv::VbControl& c)
 {
     const std::optional<TextDrawing> d = DrawingOf(c);
@@ -606,17 +606,18 @@ QString InkOutsideProblem(const qv::Form& form, const qv::VbControl& c)
     // tail reaches a few pixels beyond its line): no need to draw them.
     const QFontMetrics fm(d->font);
     const int reach = fm.height() / 4 + 2;
-    if (d->shown.adjusted(-kSlack, -kSlack, kSlack, kSlack)
-            .contains(fm.boundingRect(d->textRect, d->flags, d->text).adjusted(-reach, -reach, reach, reach)))
+    if (d->shown.contains(fm.boundingRect(d->textRect, d->flags, d->text).adjusted(-reach, -reach, reach, reach)))
         return {};
     const Ink ink = DrawInk(form, *d);
     const QRectF inked = ink.inkedArea();
     if (inked.isEmpty()) return {};
     const QRectF box(QRect(d->origin->mapTo(&form, d->shown.topLeft()), d->shown.size()));
+    // The control draws nothing beyond its rectangle: a row of ink there is a row the
+    // learner loses (the last row of a g's tail, the top of a caron). (The faint edge of a
+    // letter is not ink.)
     QStringList sides;
-    // A pixel either way is rounding, not a cut.
     auto side = [&](qreal by, const char* where) {
-        if (by > kSlack) sides << QStringLiteral("%1 px %2").arg(std::ceil(by)).arg(QLatin1String(where));
+        if (by > 0) sides << QStringLiteral("%1 px %2").arg(std::ceil(by)).arg(QLatin1String(where));
     };
     side(box.top() - inked.top(), "above");
     side(inked.bottom() - box.bottom(), "below");
@@ -907,10 +908,17 @@ QStringList FirstLineProblems(const qv::Form& form)
         if (!Shows(*c)) continue;
         if (auto* box = dynamic_cast<const qv::VbTextBox*>(c); box && box->MultiLine() && !box->Text().trimmed().isEmpty()) {
             auto* edit = static_cast<QPlainTextEdit*>(box->editor());
-            if (const int scrolled = edit->verticalScrollBar()->value(); scrolled > edit->verticalScrollBar()->minimum())
-                problems << QStringLiteral("%1: \"%2\" shows from its line %3: its first line is above its top")
-                                .arg(ControlName(*c), ShortText(box->Text()))
-                                .arg(scrolled + 1);
+            const int scrolled = edit->verticalScrollBar()->value();
+            if (scrolled <= edit->verticalScrollBar()->minimum()) continue;
+            // A box scrolled to show its selection (a passage showing the gap at hand) shows
+            // what it should; one whose selection would show from its first line should
+            // show that line.
+            QTextCursor first(edit->document());
+            const int selectionBottom = edit->cursorRect().bottom() - edit->cursorRect(first).top();
+            if (selectionBottom >= edit->viewport()->height()) continue;
+            problems << QStringLiteral("%1: \"%2\" shows from its line %3: its first line is above its top")
+                            .arg(ControlName(*c), ShortText(box->Text()))
+                            .arg(scrolled + 1);
         } else if (auto* canvas = dynamic_cast<const qv::VbPictureBox*>(c)) {
             const QRect shown = CanvasShown(*canvas);
             if (shown.isEmpty() || shown.top() <= kSlack) continue;
