@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
 namespace qv {
 
@@ -57,6 +58,10 @@ public:
     void FitOneLine(double maxWidth, double floorPoints);
     // True while the label shows its caption shortened by FitOneLine.
     bool Elided() const { return m_elided; }
+    // The rows of the label (pixels from its top) its letters' ink stands in, first to
+    // one past the last ({0, 0}: no ink); they may lie outside the label where its box
+    // cuts them.
+    std::pair<int, int> InkRows() const;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
@@ -71,7 +76,11 @@ private:
     void applyPalette();
     void autoSizeNow();
     static QString Shown(const QString& caption);
+    // Its height is the one its text gave it: that many whole pixels show wherever its
+    // top falls.
+    bool keepsWholeHeight() const override { return m_height == m_textHeight; }
     bool m_elided = false;
+    double m_textHeight = -1;
     QString m_caption;
     int m_alignment = 0;
     bool m_middle = false;
