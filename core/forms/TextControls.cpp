@@ -363,12 +363,22 @@ static std::vector<int> HiddenPlaces(const QString& caption)
     return hidden;
 }
 
+// The characters of a text drawn underlined: from `from`, `count` of them.
+struct UnderlinedPart {
+    int from = 0, count = 0;
+};
+
 // Draws `text` (hidden places measured as an "X") in `area` as a label lays it out, each
-// hidden place drawn as a box in place of its "X".
+// hidden place drawn as a box in place of its "X", and only the underlined part (when
+// given) underlined, whatever the font says.
 static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& font, const QColor& ink, const QString& text,
-                                 const std::vector<int>& hidden, Qt::Alignment alignment, bool wordWrap)
+                                 const std::vector<int>& hidden, Qt::Alignment alignment, bool wordWrap,
+                                 const UnderlinedPart* underlined = nullptr)
 {
-    QTextLayout layout(text, font);
+    QFont drawn = font;
+    if (underlined)
+        drawn.setUnderline(false);
+    QTextLayout layout(text, drawn);
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -378,6 +388,13 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
         range.start = place;
         range.length = 1;
         range.format.setForeground(Qt::transparent);
+        unseen.append(range);
+    }
+    if (underlined && underlined->count > 0) {
+        QTextLayout::FormatRange range;
+        range.start = underlined->from;
+        range.length = underlined->count;
+        range.format.setFontUnderline(true);
         unseen.append(range);
     }
     layout.setFormats(unseen);
@@ -646,6 +663,22 @@ void VbDrawnLabel::setCaption(const QString& c)
     }
 }
 
+void VbDrawnLabel::setUnderlinedPart(int from, int count)
+{
+    if (from == m_underlineFrom && count == m_underlineCount)
+        return;
+    m_underlineFrom = from;
+    m_underlineCount = count;
+    drawnChanged();
+}
+
+QString VbDrawnLabel::UnderlinedText() const
+{
+    if (!FontUnderline())
+        return {};
+    return m_underlineCount < 0 ? m_text : m_text.mid(m_underlineFrom, m_underlineCount);
+}
+
 void VbDrawnLabel::setAlignment(int a)
 {
     m_alignment = a;
@@ -720,8 +753,16 @@ void VbDrawnLabel::draw(QPainter& p) const
         const QFont font = m_drawnFont.resolve(m_layer->font());
         const Qt::Alignment align =
             Qt::AlignTop | HorizontalAlignment(m_alignment);
-        if (m_hasHidden) {
-            DrawWithHiddenPlaces(p, r, font, m_fore, m_text, HiddenPlaces(ShownCaption(m_caption)), align, false);
+        // An underline that stops short of the text's ends (a word without the marks and
+        // the blank after it) is drawn under its part only.
+        const UnderlinedPart part{std::clamp(m_underlineFrom, 0, int(m_text.size())), 0};
+        const bool partly = font.underline() && m_underlineCount >= 0
+                            && (part.from > 0 || part.from + m_underlineCount < m_text.size());
+        if (m_hasHidden || partly) {
+            const UnderlinedPart underlined{part.from, std::min(m_underlineCount, int(m_text.size()) - part.from)};
+            DrawWithHiddenPlaces(p, r, font, m_fore, m_text,
+                                 m_hasHidden ? HiddenPlaces(ShownCaption(m_caption)) : std::vector<int>(), align, false,
+                                 partly ? &underlined : nullptr);
         } else {
             // A text written right to left stands against the other side.
             const bool rtl = m_text.isRightToLeft();

@@ -111,6 +111,12 @@ public:
     void setCaption(const QString& c);
     // The text shown (the caption less its access-key marks).
     QString text() const { return m_text; }
+    // With its font underlined, only `count` characters of its text from `from` are
+    // drawn underlined (a word without the marks and the blank after it); a count below
+    // 0 underlines the whole text, as the font alone does.
+    void setUnderlinedPart(int from, int count);
+    // What of its text is drawn underlined ("" while its font is not underlined).
+    QString UnderlinedText() const;
     // 0 left, 1 right, 2 centre
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
@@ -136,6 +142,7 @@ private:
     QString m_caption, m_text;
     int m_alignment = 0, m_backStyle = 1;
     bool m_hasHidden = false;
+    int m_underlineFrom = 0, m_underlineCount = -1;
     QRect m_drawnAt;   // the place last asked to be drawn (empty: none)
 };
 
