@@ -404,7 +404,7 @@ struct TextDrawing {
     const QWidget* origin = nullptr;
     QRect textRect;   // where the text is laid out, in the origin's pixels
     int flags = 0;
-    QRect shown;      // what the control draws of itself (its letters beyond it are cut)
+    QRect shown;      // what it shows of its text (its letters beyond are cut)
 };
 
 std::optional<TextDrawing> DrawingOf(const qv::VbControl& c)
@@ -446,6 +446,9 @@ std::optional<TextDrawing> DrawingOf(const qv::VbControl& c)
         return std::nullopt;
     }
     if (d.text.trimmed().isEmpty() || d.textRect.isEmpty()) return std::nullopt;
+    // A text laid out larger than its rectangle is drawn cut at that rectangle.
+    const QRect laid = QFontMetrics(d.font).boundingRect(d.textRect, d.flags, d.text);
+    if (laid.width() > d.textRect.width() || laid.height() > d.textRect.height()) d.shown &= d.textRect;
     return d;
 }
 
@@ -507,7 +510,7 @@ Ink DrawInk(const qv::Form& form, const TextDrawing& d)
         p.translate(-ink.area.topLeft());
         p.setFont(d.font);
         p.setPen(Qt::black);
-        p.drawText(rect, d.flags, d.text);
+        p.drawText(rect, d.flags | Qt::TextDontClip, d.text);
     }
     // (Eight pixels at a time: ink is an alpha of 128 or more, its top bit set.)
     static_assert(kInkAlpha == 127);
@@ -532,63 +535,58 @@ Ink DrawInk(const qv::Form& form, const TextDrawing& d)
 
 // An underline runs under the words it marks, not on under a blank or a mark of
 // punctuation before or after them: where it is drawn (the text drawn with it, less the
-// text drawn without) against where the letters and digits stand.
+// text drawn without) against where its letters and digits stand (from the first one's
+// place to the end of the last one's).
 QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
 {
     const std::optional<TextDrawing> d = DrawingOf(c);
     if (!d || !d->font.underline()) return {};
+    qsizetype first = 0, last = d->text.size() - 1;
+    auto letter = [&](qsizetype i) { return d->text[i].isLetterOrNumber() || d->text[i].isMark(); };
+    while (first <= last && !letter(first)) ++first;
+    while (last >= first && !letter(last)) --last;
+    if (first > last) return {};
     const qreal ratio = PixelRatio(form);
-    // The text laid out in one line from x 0, in its font with and without the underline,
-    // and with only its letters and digits showing.
-    auto inkSpan = [&](const QFont& font, bool lettersOnly) {
-        QTextLayout layout(d->text, font);
-        QList<QTextLayout::FormatRange> unseen;
-        for (int i = 0; lettersOnly && i < d->text.size(); ++i) {
-            if (d->text[i].isLetterOrNumber() || d->text[i].isMark()) continue;
-            QTextLayout::FormatRange range;
-            range.start = i;
-            range.length = 1;
-            range.format.setForeground(Qt::transparent);
-            range.format.setFontUnderline(false);
-            unseen.append(range);
-        }
-        layout.setFormats(unseen);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        const QFontMetrics fm(font);
-        const QSize size(int(std::ceil(line.horizontalAdvance())) + 2 * fm.height(), 2 * fm.height());
-        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setPen(Qt::black);
-            layout.draw(&p, QPointF(fm.height(), fm.height() / 2.0));
-        }
-        return image;
-    };
     QFont plain = d->font;
     plain.setUnderline(false);
-    const QImage underlined = inkSpan(d->font, false), bare = inkSpan(plain, false), letters = inkSpan(plain, true);
-    auto columns = [](const QImage& image, const QImage* less) {
-        int left = image.width(), right = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            const auto* other = less ? reinterpret_cast<const QRgb*>(less->constScanLine(y)) : nullptr;
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(line[x]) > kInkAlpha && (!other || qAlpha(other[x]) <= kInkAlpha / 2))
-                    left = std::min(left, x), right = std::max(right, x);
-        }
-        return std::pair{left, right};
+    // The text laid out in one line from x 0.
+    QTextLayout layout(d->text, d->font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QFontMetrics fm(d->font);
+    const qreal origin = fm.height();
+    auto drawn = [&](const QFont& font) {
+        QTextLayout again(d->text, font);
+        again.setTextOption(option);
+        again.beginLayout();
+        again.createLine();
+        again.endLayout();
+        const QSize size(int(std::ceil(line.horizontalAdvance())) + 2 * fm.height(), 2 * fm.height());
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_Alpha8);
+        image.setDevicePixelRatio(ratio);
+        image.fill(0);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        again.draw(&p, QPointF(origin, fm.height() / 2.0));
+        return image;
     };
-    const auto [lineLeft, lineRight] = columns(underlined, &bare);
-    const auto [wordLeft, wordRight] = columns(letters, nullptr);
-    if (lineRight < 0 || wordRight < 0) return {};
-    const qreal before = (wordLeft - lineLeft) / ratio, after = (lineRight - wordRight) / ratio;
+    const QImage underlined = drawn(d->font), bare = drawn(plain);
+    int left = underlined.width(), right = -1;
+    for (int y = 0; y < underlined.height(); ++y) {
+        const uchar* with = underlined.constScanLine(y);
+        const uchar* without = bare.constScanLine(y);
+        for (int x = 0; x < underlined.width(); ++x)
+            if (with[x] > kInkAlpha && without[x] <= kInkAlpha / 2) left = std::min(left, x), right = std::max(right, x);
+    }
+    if (right < 0) return {};
+    const qreal lineLeft = left / ratio - origin, lineRight = (right + 1) / ratio - origin;
+    const qreal wordLeft = line.cursorToX(int(first)), wordRight = line.cursorToX(int(last + 1));
+    // (A pixel either way is rounding.)
+    const qreal before = wordLeft - lineLeft, after = lineRight - wordRight;
     if (before <= kSlack && after <= kSlack) return {};
     return QStringLiteral("\"%1\" is underlined %2 px before and %3 px after its letters")
         .arg(d->text)
