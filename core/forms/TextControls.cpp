@@ -421,18 +421,49 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
     }
 }
 
+int VbLabel::TextDrop() const
+{
+    // Known for the text, font and size it was found for.
+    const QString key = text() + QChar(0) + font().key() + QChar(0) + QString::number(width()) + u'x'
+                        + QString::number(height()) + QChar(0) + QString::number(devicePixelRatioF());
+    if (key == m_dropKey) return m_drop;
+    m_dropKey = key;
+    m_drop = 0;
+    // A framed label keeps its text clear of its frame itself.
+    if (text().trimmed().isEmpty() || frameWidth() > 0) return 0;
+    // Only lines that start at the label's top, or within two pixels of it, can have ink
+    // above it.
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics fm(font());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : 0);
+    const int lines = fm.boundingRect(QRect(0, 0, std::max(1, area.width()), 100000), flags, text()).height();
+    if (area.top() + (m_middle ? (area.height() - lines) / 2 : 0) > 2) return 0;
+    const auto [top, bottom] = InkRows();
+    if (top >= 0 || bottom <= top) return 0;
+    m_drop = std::max(0, std::min(-top, height() - bottom));
+    return m_drop;
+}
+
 void VbLabel::paintEvent(QPaintEvent* e)
 {
     const std::vector<int> hidden = !m_elided && m_hasHidden ? HiddenPlaces(Shown(m_caption)) : std::vector<int>();
-    if (hidden.empty()) {
+    const int drop = TextDrop();
+    if (hidden.empty() && drop == 0) {
         QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).translated(0, drop);
+    if (hidden.empty()) {
+        // The text that much lower, whole (not cut at the rectangle it is laid out in).
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), QLabel::alignment()))
+                          | (m_wordWrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
+        style()->drawItemText(&p, area, flags, palette(), isEnabled(), text(), foregroundRole());
         return;
     }
     // The text as the label lays it out, each hidden place drawn as a box in place of
     // the "X" it is measured as.
-    QPainter p(this);
-    drawFrame(&p);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     DrawWithHiddenPlaces(p, area, font(), palette().color(foregroundRole()), text(), hidden, QLabel::alignment(),
                          m_wordWrap);
 }

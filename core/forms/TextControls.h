@@ -62,6 +62,11 @@ public:
     // one past the last ({0, 0}: no ink); they may lie outside the label where its box
     // cuts them.
     std::pair<int, int> InkRows() const;
+    // How many pixels lower than its place the label draws its text: where the ink of a
+    // text set at its top rises above it (an accent over a capital in a label as high as
+    // its line), the text stands as much lower as the label has room under the ink, so
+    // that the learner sees every letter whole.
+    int TextDrop() const;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
@@ -81,6 +86,9 @@ private:
     bool keepsWholeHeight() const override { return m_height == m_textHeight; }
     bool m_elided = false;
     double m_textHeight = -1;
+    // The last drop found, and what for.
+    mutable QString m_dropKey;
+    mutable int m_drop = 0;
     QString m_caption;
     int m_alignment = 0;
     bool m_middle = false;

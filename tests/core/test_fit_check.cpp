@@ -90,12 +90,12 @@ TEST_F(FitCheck, ALabelLosesTheLettersBeyondItsRectangle)
     EXPECT_NE(problems(f).indexOf(QStringLiteral("px below its box")), -1) << problems(f).toStdString();
 
     // (Arial at 12 points bold: the caron of a capital rises a pixel above the font's
-    // ascent.)
+    // ascent; with tails under the line the label has no room to set the text lower.)
     f.Label1.setFontBold(true);
-    f.Label1.setCaption(QStringLiteral(u"Ďalšie slovo"));
+    f.Label1.setCaption(QStringLiteral(u"Ďalšie gpj"));
     f.setLabelPixels(40, lineHeight(f.Label1));
     EXPECT_NE(problems(f).indexOf(QStringLiteral("px above its box")), -1) << problems(f).toStdString();
-    f.Label1.setCaption(QStringLiteral(u"Dalsie slovo"));
+    f.Label1.setCaption(QStringLiteral(u"Dalsie gpj"));
     EXPECT_EQ(problems(f).toStdString(), "");
 }
 

@@ -1160,6 +1160,47 @@ TEST_F(FormsTest, AMultiLineBoxGivenItsTextHiddenShowsAsOneGivenItShown)
     }
 }
 
+// A label as high as its line, its text set at its top: the caron and the acute over the
+// capitals rise a pixel above the font's ascent (Arial, 12 points bold) and the label
+// cut them; the text stands that much lower, where the label has room under its ink, and
+// every letter shows whole. A text without such accents stays where it was.
+TEST_F(FormsTest, ALabelAsHighAsItsLineShowsTheAccentsOverItsCapitalsWhole)
+{
+    auto& f = Host().show<frmButtons>();
+    VbLabel& l = f.Label1;
+    l.setFontSize(12);
+    l.setFontBold(true);
+    l.setBackColor(Qt::white);
+    l.setForeColor(Qt::black);
+    const int line = QFontMetrics(l.font()).height();
+    auto dark = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    for (const char16_t* caption : {u"Ďalšie Úloha", u"Dalsie Uloha"}) {
+        const QString text = QString::fromUtf16(caption);
+        SCOPED_TRACE(text.toStdString());
+        l.setCaption(text);
+        l.Move(240, 600, 3000, line * 15.0);
+        QCoreApplication::processEvents();
+        // Its letters drawn uncut, with room all round.
+        const qreal ratio = l.devicePixelRatioF();
+        QImage uncut((QSizeF(l.width(), line + 20) * ratio).toSize(), QImage::Format_RGB32);
+        uncut.setDevicePixelRatio(ratio);
+        uncut.fill(Qt::white);
+        {
+            QPainter p(&uncut);
+            p.setFont(l.font());
+            p.setPen(Qt::black);
+            p.drawText(QRect(0, 10, l.width(), line), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        }
+        EXPECT_EQ(dark(l.grab().toImage()), dark(uncut));
+        EXPECT_EQ(l.TextDrop() > 0, text.startsWith(u'Ď'));
+    }
+}
+
 // A caption too wide for its button is drawn smaller, a pixel at a time, down to 9 pixels;
 // a button whose own font is already small (a window laid out smaller than its design,
 // on a low screen) goes down to three quarters of it, so that a long word of another

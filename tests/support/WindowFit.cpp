@@ -431,6 +431,11 @@ std::optional<TextDrawing> DrawingOf(const qv::VbControl& c)
         d.flags = int(align) | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
         if (label->WordWrap()) d.flags |= Qt::TextWordWrap;
         d.shown = label->rect();
+        // A text set lower than its place (ink rising above the label) is drawn whole.
+        if (const int drop = label->TextDrop(); drop > 0) {
+            d.textRect.translate(0, drop);
+            return d;
+        }
     } else if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
         if (!drawn->placeWidget()) return std::nullopt;
         d.text = drawn->text();
