@@ -121,7 +121,8 @@ void frmTextInvaders::BuildBoard()
 }
 
 // The answer fitted into its box, 540 twips in from its left and centred down it; its
-// number at the box's left, centred down it too.
+// number at the box's left, inside its frame (a 4 drawn from the label's left edge lies
+// on the frame's line), centred down it too.
 void frmTextInvaders::PlaceAnswer(int position)
 {
     const double ls = CurrentLayoutScale();
@@ -135,7 +136,7 @@ void frmTextInvaders::PlaceAnswer(int position)
     text.setWidth(width);
     text.Move(box.Left() + 540 * ls, box.Top() + (box.Height() - text.Height()) / 2);
     VbLabel& number = Label4(position);
-    number.Move(box.Left(), box.Top() + (box.Height() - number.Height()) / 2);
+    number.Move(box.Left() + 15 * box.BorderWidth(), box.Top() + (box.Height() - number.Height()) / 2);
     TagCurrentPlace(text);
     TagCurrentPlace(number);
 }
