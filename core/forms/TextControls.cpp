@@ -421,42 +421,71 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
     }
 }
 
-int VbLabel::TextDrop() const
+QPoint VbLabel::TextShift() const
 {
     // Known for the text, font and size it was found for.
     const QString key = text() + QChar(0) + font().key() + QChar(0) + QString::number(width()) + u'x'
-                        + QString::number(height()) + QChar(0) + QString::number(devicePixelRatioF());
-    if (key == m_dropKey) return m_drop;
-    m_dropKey = key;
-    m_drop = 0;
+                        + QString::number(height()) + QChar(0) + QString::number(devicePixelRatioF()) + QChar(0)
+                        + QString::number(int(QLabel::alignment())) + (m_wordWrap ? u'w' : u'1');
+    if (key == m_shiftKey) return m_shift;
+    m_shiftKey = key;
+    m_shift = QPoint();
     // A framed label keeps its text clear of its frame itself.
-    if (text().trimmed().isEmpty() || frameWidth() > 0) return 0;
-    // Only lines that start at the label's top, or within two pixels of it, can have ink
-    // above it.
+    const QString shown = text();
+    if (shown.trimmed().isEmpty() || frameWidth() > 0) return m_shift;
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (area.isEmpty()) return m_shift;
     const QFontMetrics fm(font());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : 0);
-    const int lines = fm.boundingRect(QRect(0, 0, std::max(1, area.width()), 100000), flags, text()).height();
-    if (area.top() + (m_middle ? (area.height() - lines) / 2 : 0) > 2) return 0;
-    const auto [top, bottom] = InkRows();
-    if (top >= 0 || bottom <= top) return 0;
-    m_drop = std::max(0, std::min(-top, height() - bottom));
-    return m_drop;
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), QLabel::alignment())) | (m_wordWrap ? Qt::TextWordWrap : 0);
+    const QRect laid = fm.boundingRect(area, flags, shown);
+    // Only lines that come within two pixels of an edge, ink running past their lines or
+    // before the first letter (a j's hook) or after the last, can have ink beyond it.
+    const bool nearTop = laid.top() <= 2;
+    const bool nearSide = (laid.left() <= 2 && fm.leftBearing(shown.front()) < 0)
+                          || (laid.right() >= width() - 3 && fm.rightBearing(shown.back()) < 0);
+    if (!nearTop && !nearSide) return m_shift;
+    // Where its ink stands, drawn as the label draws it.
+    const qreal ratio = devicePixelRatioF();
+    QImage drawn((QSizeF(size() + QSize(4 * fm.height(), 4 * fm.height())) * ratio).toSize(), QImage::Format_Alpha8);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(0);
+    {
+        QPainter p(&drawn);
+        p.translate(2 * fm.height(), 2 * fm.height());
+        p.setFont(font());
+        p.setPen(Qt::black);
+        p.drawText(area, flags | Qt::TextDontClip, shown);
+    }
+    int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const uchar* row = drawn.constScanLine(y);
+        for (int x = 0; x < drawn.width(); ++x)
+            if (row[x] > 127) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+    }
+    if (right < 0) return m_shift;
+    const int pad = 2 * fm.height();
+    const int inkLeft = int(std::floor(left / ratio)) - pad, inkRight = int(std::ceil((right + 1) / ratio)) - pad;
+    const int inkTop = int(std::floor(top / ratio)) - pad, inkBottom = int(std::ceil((bottom + 1) / ratio)) - pad;
+    // As far as the label has room on the other side.
+    if (inkTop < 0) m_shift.setY(std::max(0, std::min(-inkTop, height() - inkBottom)));
+    if (inkLeft < 0) m_shift.setX(std::max(0, std::min(-inkLeft, width() - inkRight)));
+    else if (inkRight > width()) m_shift.setX(-std::max(0, std::min(inkRight - width(), inkLeft)));
+    return m_shift;
 }
 
 void VbLabel::paintEvent(QPaintEvent* e)
 {
     const std::vector<int> hidden = !m_elided && m_hasHidden ? HiddenPlaces(Shown(m_caption)) : std::vector<int>();
-    const int drop = TextDrop();
-    if (hidden.empty() && drop == 0) {
+    const QPoint shift = TextShift();
+    if (hidden.empty() && shift.isNull()) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
     drawFrame(&p);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).translated(0, drop);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).translated(shift);
     if (hidden.empty()) {
-        // The text that much lower, whole (not cut at the rectangle it is laid out in).
+        // The text moved in, whole (not cut at the rectangle it is laid out in).
         const int flags = int(QStyle::visualAlignment(layoutDirection(), QLabel::alignment()))
                           | (m_wordWrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
         style()->drawItemText(&p, area, flags, palette(), isEnabled(), text(), foregroundRole());
@@ -552,7 +581,7 @@ protected:
         QPainter p(this);
         const QRect area = e->rect();
         for (const VbDrawnLabel* label : m_labels)
-            if (label->Visible() && label->pixelRect().intersects(area))
+            if (label->Visible() && label->drawnRect().intersects(area))
                 label->draw(p);
     }
 
@@ -746,12 +775,21 @@ void VbDrawnLabel::copyFrom(const VbControl& other)
 
 QRect VbDrawnLabel::pixelRect() const { return pixelPlace(); }
 
+QRect VbDrawnLabel::drawnRect() const
+{
+    const QRect r = pixelRect();
+    if (r.isEmpty() || m_text.isEmpty() || !m_layer)
+        return r;
+    const QFontMetrics fm(m_drawnFont.resolve(m_layer->font()));
+    return r.adjusted(std::min(0, fm.leftBearing(m_text.front())), 0, -std::min(0, fm.rightBearing(m_text.back())), 0);
+}
+
 void VbDrawnLabel::drawnChanged()
 {
     if (!m_layer)
         return;
     // What was drawn goes, what is to be drawn comes (nothing happens before the layer shows).
-    const QRect now = Visible() ? pixelRect() : QRect();
+    const QRect now = Visible() ? drawnRect() : QRect();
     if (now == m_drawnAt) {
         m_layer->update(now);
         return;
@@ -776,8 +814,9 @@ void VbDrawnLabel::draw(QPainter& p) const
         return;
     // As a label draws itself in its own widget: its back, then its text from its
     // top-left corner, cut at its edges, in its font and colour (the window's font
-    // supplying what the label's own does not set).
-    p.setClipRect(r);
+    // supplying what the label's own does not set); the ink of its first and last letters
+    // that runs before and after its place (a j's hook) is drawn whole.
+    p.setClipRect(drawnRect());
     if (m_backStyle == 1)
         p.fillRect(r, m_back);
     if (!m_text.isEmpty()) {

@@ -62,11 +62,12 @@ public:
     // one past the last ({0, 0}: no ink); they may lie outside the label where its box
     // cuts them.
     std::pair<int, int> InkRows() const;
-    // How many pixels lower than its place the label draws its text: where the ink of a
-    // text set at its top rises above it (an accent over a capital in a label as high as
-    // its line), the text stands as much lower as the label has room under the ink, so
-    // that the learner sees every letter whole.
-    int TextDrop() const;
+    // How far from its place the label draws its text (pixels): where the ink of its
+    // letters would run past the label's edge (the accent over a capital in a label as
+    // high as its line, the hook of a j before its first letter at the label's left), the
+    // text stands as much further in as the label has room on the other side, so that the
+    // learner sees every letter whole.
+    QPoint TextShift() const;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
@@ -86,9 +87,9 @@ private:
     bool keepsWholeHeight() const override { return m_height == m_textHeight; }
     bool m_elided = false;
     double m_textHeight = -1;
-    // The last drop found, and what for.
-    mutable QString m_dropKey;
-    mutable int m_drop = 0;
+    // The last shift found, and what for.
+    mutable QString m_shiftKey;
+    mutable QPoint m_shift;
     QString m_caption;
     int m_alignment = 0;
     bool m_middle = false;
@@ -136,6 +137,9 @@ public:
     void copyFrom(const VbControl& other) override;
     // Where it is drawn, in pixels of its container.
     QRect pixelRect() const;
+    // What it draws on: its place, and where the ink of its first or last letter runs
+    // before or after it (the hook of a j), which it draws whole.
+    QRect drawnRect() const;
     // Draws it (the painter on its layer, which lies over the whole container).
     void draw(QPainter& p) const;
 

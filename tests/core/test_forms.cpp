@@ -1161,43 +1161,76 @@ TEST_F(FormsTest, AMultiLineBoxGivenItsTextHiddenShowsAsOneGivenItShown)
 }
 
 // A label as high as its line, its text set at its top: the caron and the acute over the
-// capitals rise a pixel above the font's ascent (Arial, 12 points bold) and the label
-// cut them; the text stands that much lower, where the label has room under its ink, and
-// every letter shows whole. A text without such accents stays where it was.
-TEST_F(FormsTest, ALabelAsHighAsItsLineShowsTheAccentsOverItsCapitalsWhole)
+// capitals rise a pixel above the font's ascent (Arial, 12 points bold), and the hook of a
+// j at the label's left starts a pixel before the letter's place (Arial, 18 points); the
+// label cut them. The
+// text stands that much further in, where the label has room on the other side, and
+// every letter shows whole. A text without such letters stays where it was.
+TEST_F(FormsTest, ALabelShowsTheLettersAtItsEdgesWhole)
 {
     auto& f = Host().show<frmButtons>();
     VbLabel& l = f.Label1;
-    l.setFontSize(12);
-    l.setFontBold(true);
     l.setBackColor(Qt::white);
     l.setForeColor(Qt::black);
-    const int line = QFontMetrics(l.font()).height();
     auto dark = [](const QImage& image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 128;
         return n;
     };
-    for (const char16_t* caption : {u"Ďalšie Úloha", u"Dalsie Uloha"}) {
-        const QString text = QString::fromUtf16(caption);
+    struct Case {
+        const char16_t* caption;
+        double points;
+        bool bold;
+        QPoint shift;   // which way the text moves in (0: it stays)
+    };
+    for (const Case c : {Case{u"Ďalšie Úloha", 12, true, {0, 1}}, Case{u"jutro jeziorem", 18, false, {1, 0}},
+                         Case{u"Dalsie Uloha", 12, true, {0, 0}}, Case{u"Tutro", 18, false, {0, 0}}}) {
+        const QString text = QString::fromUtf16(c.caption);
         SCOPED_TRACE(text.toStdString());
+        l.setFontSize(c.points);
+        l.setFontBold(c.bold);
+        const int line = QFontMetrics(l.font()).height();
         l.setCaption(text);
         l.Move(240, 600, 3000, line * 15.0);
         QCoreApplication::processEvents();
         // Its letters drawn uncut, with room all round.
         const qreal ratio = l.devicePixelRatioF();
-        QImage uncut((QSizeF(l.width(), line + 20) * ratio).toSize(), QImage::Format_RGB32);
+        QImage uncut((QSizeF(l.width() + 20, line + 20) * ratio).toSize(), QImage::Format_RGB32);
         uncut.setDevicePixelRatio(ratio);
         uncut.fill(Qt::white);
         {
             QPainter p(&uncut);
             p.setFont(l.font());
             p.setPen(Qt::black);
-            p.drawText(QRect(0, 10, l.width(), line), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+            p.drawText(QRect(10, 10, l.width(), line), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
         }
         EXPECT_EQ(dark(l.grab().toImage()), dark(uncut));
-        EXPECT_EQ(l.TextDrop() > 0, text.startsWith(u'Ď'));
+        const QPoint shift = l.TextShift();
+        EXPECT_EQ(QPoint(shift.x() > 0, shift.y() > 0), c.shift);
+    }
+}
+
+// A word its window draws (Gap Dialogue's words stand where their text begins): the hook
+// of a j before its first letter's place is drawn whole, not cut at the word's edge.
+TEST_F(FormsTest, ADrawnWordShowsTheHookOfItsJWhole)
+{
+    auto& f = Host().show<frmDrawnLabels>();
+    VbDrawnLabel& word = f.Label2(0);
+    word.setBackStyle(0);
+    word.setForeColor(Qt::black);
+    word.setFontSize(18);
+    word.Move(frmDrawnLabels::kRight, 600, 1500, 450);
+    for (const char16_t* caption : {u"jutro ", u"Tutro "}) {
+        word.setCaption(QString::fromUtf16(caption));
+        QCoreApplication::processEvents();
+        const QRect place = word.pixelRect();
+        const QImage shown = f.grab(place.adjusted(-6, 0, 0, 0)).toImage();
+        // The column left of its place holds ink only for the j.
+        int before = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < 6 * shown.devicePixelRatio(); ++x) before += qGray(shown.pixel(x, y)) < 160;
+        EXPECT_EQ(before > 0, caption[0] == u'j') << QString::fromUtf16(caption).toStdString();
     }
 }
 

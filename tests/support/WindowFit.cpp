@@ -431,9 +431,10 @@ std::optional<TextDrawing> DrawingOf(const qv::VbControl& c)
         d.flags = int(align) | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
         if (label->WordWrap()) d.flags |= Qt::TextWordWrap;
         d.shown = label->rect();
-        // A text set lower than its place (ink rising above the label) is drawn whole.
-        if (const int drop = label->TextDrop(); drop > 0) {
-            d.textRect.translate(0, drop);
+        // A text moved in from its place (ink that would run past the label's edge) is
+        // drawn whole.
+        if (const QPoint shift = label->TextShift(); !shift.isNull()) {
+            d.textRect.translate(shift);
             return d;
         }
     } else if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
@@ -446,7 +447,7 @@ std::optional<TextDrawing> DrawingOf(const qv::VbControl& c)
         const int h = drawn->Alignment() == 1 ? Qt::AlignRight : drawn->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         d.flags = int(QStyle::visualAlignment(rtl ? Qt::RightToLeft : Qt::LeftToRight, Qt::AlignTop | Qt::Alignment(h)))
                   | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        d.shown = d.textRect;
+        d.shown = drawn->drawnRect();
     } else {
         return std::nullopt;
     }
@@ -546,6 +547,15 @@ QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
 {
     const std::optional<TextDrawing> d = DrawingOf(c);
     if (!d || !d->font.underline()) return {};
+    // What of it is drawn underlined: all of it, or (a label its window draws) a part.
+    qsizetype from = 0, count = d->text.size();
+    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
+        const QString part = drawn->UnderlinedText();
+        from = d->text.indexOf(part);
+        count = part.size();
+        if (from < 0 || count == 0) return {};
+    }
+    // Its letters and digits.
     qsizetype first = 0, last = d->text.size() - 1;
     auto letter = [&](qsizetype i) { return d->text[i].isLetterOrNumber() || d->text[i].isMark(); };
     while (first <= last && !letter(first)) ++first;
@@ -555,7 +565,7 @@ QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
     QFont plain = d->font;
     plain.setUnderline(false);
     // The text laid out in one line from x 0.
-    QTextLayout layout(d->text, d->font);
+    QTextLayout layout(d->text, plain);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -564,8 +574,15 @@ QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
     layout.endLayout();
     const QFontMetrics fm(d->font);
     const qreal origin = fm.height();
-    auto drawn = [&](const QFont& font) {
-        QTextLayout again(d->text, font);
+    auto drawn = [&](bool underlined) {
+        QTextLayout again(d->text, plain);
+        if (underlined) {
+            QTextLayout::FormatRange range;
+            range.start = int(from);
+            range.length = int(count);
+            range.format.setFontUnderline(true);
+            again.setFormats({range});
+        }
         again.setTextOption(option);
         again.beginLayout();
         again.createLine();
@@ -579,7 +596,7 @@ QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
         again.draw(&p, QPointF(origin, fm.height() / 2.0));
         return image;
     };
-    const QImage underlined = drawn(d->font), bare = drawn(plain);
+    const QImage underlined = drawn(true), bare = drawn(false);
     int left = underlined.width(), right = -1;
     for (int y = 0; y < underlined.height(); ++y) {
         const uchar* with = underlined.constScanLine(y);
@@ -915,10 +932,14 @@ QStringList FirstLineProblems(const qv::Form& form)
             if (scrolled <= edit->verticalScrollBar()->minimum()) continue;
             // A box scrolled to show its selection (a passage showing the gap at hand) shows
             // what it should; one whose selection would show from its first line should
-            // show that line.
-            QTextCursor first(edit->document());
-            const int selectionBottom = edit->cursorRect().bottom() - edit->cursorRect(first).top();
-            if (selectionBottom >= edit->viewport()->height()) continue;
+            // show that line. (Asked of the box itself: from its top, would it scroll to
+            // show it?)
+            QScrollBar* bar = edit->verticalScrollBar();
+            bar->setValue(bar->minimum());
+            edit->ensureCursorVisible();
+            const bool toSelection = bar->value() > bar->minimum();
+            bar->setValue(scrolled);
+            if (toSelection) continue;
             problems << QStringLiteral("%1: \"%2\" shows from its line %3: its first line is above its top")
                             .arg(ControlName(*c), ShortText(box->Text()))
                             .arg(scrolled + 1);
