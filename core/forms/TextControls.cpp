@@ -438,12 +438,15 @@ QPoint VbLabel::TextShift() const
     const QFontMetrics fm(font());
     const int flags = int(QStyle::visualAlignment(layoutDirection(), QLabel::alignment())) | (m_wordWrap ? Qt::TextWordWrap : 0);
     const QRect laid = fm.boundingRect(area, flags, shown);
-    // Only lines that come within two pixels of an edge, ink running past their lines or
-    // before the first letter (a j's hook) or after the last, can have ink beyond it.
-    const bool nearTop = laid.top() <= 2;
+    // Only letters that come within two pixels of an edge by their glyphs' measures (an
+    // accent over a capital at the top, a tail at the bottom, a j's hook before the first
+    // letter, what runs after the last) can have ink beyond it.
+    const QRect glyphs = fm.boundingRect(shown);
+    const bool nearEnds = laid.top() + fm.ascent() + glyphs.top() <= 2
+                          || laid.bottom() + 1 - fm.descent() + glyphs.bottom() >= height() - 2;
     const bool nearSide = (laid.left() <= 2 && fm.leftBearing(shown.front()) < 0)
                           || (laid.right() >= width() - 3 && fm.rightBearing(shown.back()) < 0);
-    if (!nearTop && !nearSide) return m_shift;
+    if (!nearEnds && !nearSide) return m_shift;
     // Where its ink stands, drawn as the label draws it.
     const qreal ratio = devicePixelRatioF();
     QImage drawn((QSizeF(size() + QSize(4 * fm.height(), 4 * fm.height())) * ratio).toSize(), QImage::Format_Alpha8);
@@ -468,6 +471,7 @@ QPoint VbLabel::TextShift() const
     const int inkTop = int(std::floor(top / ratio)) - pad, inkBottom = int(std::ceil((bottom + 1) / ratio)) - pad;
     // As far as the label has room on the other side.
     if (inkTop < 0) m_shift.setY(std::max(0, std::min(-inkTop, height() - inkBottom)));
+    else if (inkBottom > height()) m_shift.setY(-std::max(0, std::min(inkBottom - height(), inkTop)));
     if (inkLeft < 0) m_shift.setX(std::max(0, std::min(-inkLeft, width() - inkRight)));
     else if (inkRight > width()) m_shift.setX(-std::max(0, std::min(inkRight - width(), inkLeft)));
     return m_shift;

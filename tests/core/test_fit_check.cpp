@@ -78,24 +78,23 @@ protected:
 } // namespace
 
 // A row of ink beyond the label's rectangle is a row the learner loses: the tails of a
-// label a pixel too low, the caron of a capital at the top of a label as high as its line.
+// label a pixel lower than its line, the caron of a capital at the top of a label as high
+// as its line. (Arial at 12 points bold: the caron rises a pixel above the font's ascent;
+// with both, the label has no room to move its text in.)
 TEST_F(FitCheck, ALabelLosesTheLettersBeyondItsRectangle)
 {
     auto& f = show();
+    f.Label1.setFontBold(true);
     f.Label1.setCaption(QStringLiteral(u"Lebensmittelgeschäft gpj"));
     const int line = lineHeight(f.Label1);
     f.setLabelPixels(40, line);
     EXPECT_EQ(problems(f).toStdString(), "");
-    f.setLabelPixels(40, line - 1);
-    EXPECT_NE(problems(f).indexOf(QStringLiteral("px below its box")), -1) << problems(f).toStdString();
-
-    // (Arial at 12 points bold: the caron of a capital rises a pixel above the font's
-    // ascent; with tails under the line the label has no room to set the text lower.)
-    f.Label1.setFontBold(true);
     f.Label1.setCaption(QStringLiteral(u"Ďalšie gpj"));
-    f.setLabelPixels(40, lineHeight(f.Label1));
     EXPECT_NE(problems(f).indexOf(QStringLiteral("px above its box")), -1) << problems(f).toStdString();
+    f.setLabelPixels(40, line - 1);
+    EXPECT_NE(problems(f).indexOf(QStringLiteral("px below")), -1) << problems(f).toStdString();
     f.Label1.setCaption(QStringLiteral(u"Dalsie gpj"));
+    f.setLabelPixels(40, line);
     EXPECT_EQ(problems(f).toStdString(), "");
 }
 

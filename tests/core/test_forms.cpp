@@ -1162,8 +1162,8 @@ TEST_F(FormsTest, AMultiLineBoxGivenItsTextHiddenShowsAsOneGivenItShown)
 
 // A label as high as its line, its text set at its top: the caron and the acute over the
 // capitals rise a pixel above the font's ascent (Arial, 12 points bold), and the hook of a
-// j at the label's left starts a pixel before the letter's place (Arial, 18 points); the
-// label cut them. The
+// j at the label's left starts a pixel before the letter's place (Arial, 18 points); in a
+// label a pixel lower than its line the tails reach past its bottom; the label cut them. The
 // text stands that much further in, where the label has room on the other side, and
 // every letter shows whole. A text without such letters stays where it was.
 TEST_F(FormsTest, ALabelShowsTheLettersAtItsEdgesWhole)
@@ -1182,15 +1182,17 @@ TEST_F(FormsTest, ALabelShowsTheLettersAtItsEdgesWhole)
         const char16_t* caption;
         double points;
         bool bold;
+        int shorter;    // pixels less than its line high
         QPoint shift;   // which way the text moves in (0: it stays)
     };
-    for (const Case c : {Case{u"Ďalšie Úloha", 12, true, {0, 1}}, Case{u"jutro jeziorem", 18, false, {1, 0}},
-                         Case{u"Dalsie Uloha", 12, true, {0, 0}}, Case{u"Tutro", 18, false, {0, 0}}}) {
+    for (const Case c : {Case{u"Ďalšie Úloha", 12, true, 0, {0, 1}}, Case{u"jutro jeziorem", 18, false, 0, {1, 0}},
+                         Case{u"Lebensmittel gpj", 12, true, 1, {0, -1}}, Case{u"Dalsie Uloha", 12, true, 0, {0, 0}},
+                         Case{u"Tutro", 18, false, 0, {0, 0}}}) {
         const QString text = QString::fromUtf16(c.caption);
         SCOPED_TRACE(text.toStdString());
         l.setFontSize(c.points);
         l.setFontBold(c.bold);
-        const int line = QFontMetrics(l.font()).height();
+        const int line = QFontMetrics(l.font()).height() - c.shorter;
         l.setCaption(text);
         l.Move(240, 600, 3000, line * 15.0);
         QCoreApplication::processEvents();
@@ -1207,7 +1209,7 @@ TEST_F(FormsTest, ALabelShowsTheLettersAtItsEdgesWhole)
         }
         EXPECT_EQ(dark(l.grab().toImage()), dark(uncut));
         const QPoint shift = l.TextShift();
-        EXPECT_EQ(QPoint(shift.x() > 0, shift.y() > 0), c.shift);
+        EXPECT_EQ(QPoint((shift.x() > 0) - (shift.x() < 0), (shift.y() > 0) - (shift.y() < 0)), c.shift);
     }
 }
 
