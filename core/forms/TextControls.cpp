@@ -444,8 +444,9 @@ QPoint VbLabel::TextShift() const
     const QRect glyphs = fm.boundingRect(shown);
     const bool nearEnds = laid.top() + fm.ascent() + glyphs.top() <= 2
                           || laid.bottom() + 1 - fm.descent() + glyphs.bottom() >= height() - 2;
-    const bool nearSide = (laid.left() <= 2 && fm.leftBearing(shown.front()) < 0)
-                          || (laid.right() >= width() - 3 && fm.rightBearing(shown.back()) < 0);
+    const QFontMetricsF bearings(font());
+    const bool nearSide = (laid.left() <= 2 && bearings.leftBearing(shown.front()) < 0)
+                          || (laid.right() >= width() - 3 && bearings.rightBearing(shown.back()) < 0);
     if (!nearEnds && !nearSide) return m_shift;
     // Where its ink stands, drawn as the label draws it.
     const qreal ratio = devicePixelRatioF();
@@ -784,8 +785,11 @@ QRect VbDrawnLabel::drawnRect() const
     const QRect r = pixelRect();
     if (r.isEmpty() || m_text.isEmpty() || !m_layer)
         return r;
-    const QFontMetrics fm(m_drawnFont.resolve(m_layer->font()));
-    return r.adjusted(std::min(0, fm.leftBearing(m_text.front())), 0, -std::min(0, fm.rightBearing(m_text.back())), 0);
+    // (The bearings as drawn, a part of a pixel past the place taking the whole pixel.)
+    const QFontMetricsF fm(m_drawnFont.resolve(m_layer->font()));
+    const int before = int(std::floor(std::min(0.0, fm.leftBearing(m_text.front()))));
+    const int after = int(std::floor(std::min(0.0, fm.rightBearing(m_text.back()))));
+    return r.adjusted(before, 0, -after, 0);
 }
 
 void VbDrawnLabel::drawnChanged()
@@ -845,7 +849,7 @@ void VbDrawnLabel::draw(QPainter& p) const
             if (!(p.font() == font))
                 p.setFont(font);
             p.setPen(m_fore);
-            p.drawText(r, int(shown) | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight), m_text);
+            p.drawText(r, int(shown) | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight) | Qt::TextDontClip, m_text);
         }
     }
     p.setClipping(false);

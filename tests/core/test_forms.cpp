@@ -1222,8 +1222,10 @@ TEST_F(FormsTest, ADrawnWordShowsTheHookOfItsJWhole)
     word.setBackStyle(0);
     word.setForeColor(Qt::black);
     word.setFontSize(18);
-    word.Move(frmDrawnLabels::kRight, 600, 1500, 450);
+    // (In a place higher than its line, and in one a pixel lower.)
+    for (const double height : {450.0, (QFontMetrics(word.controlFont().resolve(f.font())).height() - 1) * 15.0})
     for (const char16_t* caption : {u"jutro ", u"Tutro "}) {
+        word.Move(frmDrawnLabels::kRight, 600, 1500, height);
         word.setCaption(QString::fromUtf16(caption));
         QCoreApplication::processEvents();
         const QRect place = word.pixelRect();
@@ -1232,7 +1234,7 @@ TEST_F(FormsTest, ADrawnWordShowsTheHookOfItsJWhole)
         int before = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < 6 * shown.devicePixelRatio(); ++x) before += qGray(shown.pixel(x, y)) < 160;
-        EXPECT_EQ(before > 0, caption[0] == u'j') << QString::fromUtf16(caption).toStdString();
+        EXPECT_EQ(before > 0, caption[0] == u'j') << QString::fromUtf16(caption).toStdString() << " in " << height;
     }
 }
 

@@ -447,7 +447,9 @@ std::optional<TextDrawing> DrawingOf(const qv::VbControl& c)
         const int h = drawn->Alignment() == 1 ? Qt::AlignRight : drawn->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         d.flags = int(QStyle::visualAlignment(rtl ? Qt::RightToLeft : Qt::LeftToRight, Qt::AlignTop | Qt::Alignment(h)))
                   | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        // (Its text is cut by what it draws on alone.)
         d.shown = drawn->drawnRect();
+        return d.text.trimmed().isEmpty() || d.textRect.isEmpty() ? std::nullopt : std::optional<TextDrawing>(d);
     } else {
         return std::nullopt;
     }
