@@ -8,6 +8,8 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "mixgap/front/PassageSound.h"
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace qv::mixgap {
 
@@ -635,10 +637,12 @@ void PassageGapsForm::RelayoutHook()
             FitBoxFont(txtAnswer(r), txtAnswer(r).Text());
         }
     }
-    if (isLong()) {
-        HighlightCurrentGap();
+    // The passage from its first line again, scrolled only as far as the gap at hand
+    // needs: laid out anew, it kept the scroll it had come to at its old size.
+    static_cast<QPlainTextEdit*>(Text1.editor())->verticalScrollBar()->setValue(0);
+    HighlightCurrentGap();
+    if (isLong())
         FocusPassage();
-    }
 }
 
 } // namespace qv::mixgap
