@@ -49,6 +49,11 @@ double JumbleWindow::RowStart() const
     return CLng(CurrentLayoutOffsetX() + CurrentLayoutScale() * m_form.rowStartX);
 }
 
+// A row's words stand at its label's top, on a whole pixel: a word as high as its text
+// then shows that many whole pixels (its bottom, rounded on its own from a top between two
+// pixels, lost the last row of its tails).
+double JumbleWindow::RowTop(int row) const { return TwipsToPixels(RowLabels()(row - 1).Top()) * 15.0; }
+
 void JumbleWindow::DealRows(const std::function<QString(int row)>& markerCaption)
 {
     m_rows.shuffle();
@@ -97,7 +102,7 @@ void JumbleWindow::PlaceWords(int row, bool shrink)
     ControlArray<VbLabel>& labels = WordLabels(row);
     const double scale = CurrentLayoutScale();
     const double limit = CurrentLayoutOffsetX() + scale * m_form.rightLimit;
-    const double top = CLng(RowLabels()(row - 1).Top());
+    const double top = RowTop(row);
     const PlacedRow placed = PlaceRow(model.current, scale * m_band.baseFontSize, RowStart(), shrink ? limit : 1e12, BoldWidth);
     for (int j = 1; j <= model.wordCount(); ++j) {
         VbLabel& label = labels(j);
@@ -120,7 +125,7 @@ void JumbleWindow::SnapBackRow(int row)
         widths.push_back(label.Width());
     }
     const std::vector<double> lefts = EdgeToEdge(RowStart(), widths);
-    const double top = CLng(RowLabels()(row - 1).Top());
+    const double top = RowTop(row);
     for (int j = 1; j <= model.wordCount(); ++j)
         labels(j).Move(lefts[static_cast<size_t>(j - 1)], top, widths[static_cast<size_t>(j - 1)], labels(j).Height());
     update();

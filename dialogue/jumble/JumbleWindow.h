@@ -54,6 +54,7 @@ private:
     void PlaceWords(int row, bool shrink);
     void FitMarker(VbLabel& marker);
     double RowStart() const;
+    double RowTop(int row) const;
     void ShowLocks(int row);
 
     JumbleForm m_form;
