@@ -1526,6 +1526,9 @@ int VbTextBox::KeepWholeLines()
     const int spare = std::max(0, height - lines * line - 1);
     const QMargins m = layout()->contentsMargins();
     layout()->setContentsMargins(m.left(), m_linesMargin + spare / 2, m.right(), spare - spare / 2);
+    // The lines take their new room at once: what scrolls to a line next (a selection
+    // made visible) scrolls as this room needs, not as the old one did.
+    layout()->activate();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, m_back);
     setPalette(palette);

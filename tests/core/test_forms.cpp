@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QWindow>
 #include <QIcon>
+#include <QLayout>
 #include <QSvgRenderer>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -1262,6 +1263,29 @@ TEST_F(FormsTest, AButtonsCaptionShrinksToFitDownToAFloorThatFollowsItsFont)
             EXPECT_LT(b.shownFont().pixelSize(), 9);
             EXPECT_LE(widest(), b.width() - 6);
         }
+    }
+}
+
+// A box kept to whole lines takes its new room at once, before any event is handled: a
+// selection made visible right after (a passage showing the gap at hand as its window is
+// laid out anew in another font) scrolls as the new room needs, not as the old one did
+// (Write Gaps in full screen came a line down).
+TEST_F(FormsTest, ABoxKeptToWholeLinesTakesItsNewRoomAtOnce)
+{
+    frmTextBoxes::text = QString();
+    auto& f = Host().show<frmTextBoxes>();
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Line %1").arg(i);
+    f.Text1.setText(lines.join(QStringLiteral("\r\n")));
+    f.Text1.KeepWholeLines();
+    QCoreApplication::processEvents();
+    QWidget* edit = f.Text1.editor();
+    for (double points = 9; points <= 24; points += 0.75) {
+        SCOPED_TRACE(points);
+        f.Text1.setFontSize(points);
+        f.Text1.KeepWholeLines();
+        const QMargins m = f.Text1.layout()->contentsMargins();
+        EXPECT_EQ(edit->geometry(), f.Text1.rect().marginsRemoved(m));
     }
 }
 
