@@ -49,10 +49,10 @@ double JumbleWindow::RowStart() const
     return CLng(CurrentLayoutOffsetX() + CurrentLayoutScale() * m_form.rowStartX);
 }
 
-// A row's words stand at its label's top, on a whole pixel: a word as high as its text
-// then shows that many whole pixels (its bottom, rounded on its own from a top between two
-// pixels, lost the last row of its tails).
-double JumbleWindow::RowTop(int row) const { return TwipsToPixels(RowLabels()(row - 1).Top()) * 15.0; }
+// The pixels a word keeps under its text's lines: the tails of its letters keep their last
+// row wherever its bottom's rounding falls, and ink that rises above its line (the caron of
+// a capital Ď, a pixel or two above the font's ascent) has room to move the text down to.
+constexpr int kInkRoom = 2;
 
 void JumbleWindow::DealRows(const std::function<QString(int row)>& markerCaption)
 {
@@ -102,14 +102,14 @@ void JumbleWindow::PlaceWords(int row, bool shrink)
     ControlArray<VbLabel>& labels = WordLabels(row);
     const double scale = CurrentLayoutScale();
     const double limit = CurrentLayoutOffsetX() + scale * m_form.rightLimit;
-    const double top = RowTop(row);
+    const double top = CLng(RowLabels()(row - 1).Top());
     const PlacedRow placed = PlaceRow(model.current, scale * m_band.baseFontSize, RowStart(), shrink ? limit : 1e12, BoldWidth);
     for (int j = 1; j <= model.wordCount(); ++j) {
         VbLabel& label = labels(j);
         const auto i = static_cast<size_t>(j - 1);
         label.setFontSize(placed.fontSize);
         label.setFontBold(true);
-        label.Move(placed.lefts[i], top, placed.widths[i], BoldHeight(label.Caption(), placed.fontSize));
+        label.Move(placed.lefts[i], top, placed.widths[i], BoldHeight(label.Caption(), placed.fontSize) + kInkRoom * 15.0);
     }
 }
 
@@ -125,7 +125,7 @@ void JumbleWindow::SnapBackRow(int row)
         widths.push_back(label.Width());
     }
     const std::vector<double> lefts = EdgeToEdge(RowStart(), widths);
-    const double top = RowTop(row);
+    const double top = CLng(RowLabels()(row - 1).Top());
     for (int j = 1; j <= model.wordCount(); ++j)
         labels(j).Move(lefts[static_cast<size_t>(j - 1)], top, widths[static_cast<size_t>(j - 1)], labels(j).Height());
     update();

@@ -54,7 +54,6 @@ private:
     void PlaceWords(int row, bool shrink);
     void FitMarker(VbLabel& marker);
     double RowStart() const;
-    double RowTop(int row) const;
     void ShowLocks(int row);
 
     JumbleForm m_form;
