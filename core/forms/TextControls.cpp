@@ -785,11 +785,13 @@ QRect VbDrawnLabel::drawnRect() const
     const QRect r = pixelRect();
     if (r.isEmpty() || m_text.isEmpty() || !m_layer)
         return r;
-    // (The bearings as drawn, a part of a pixel past the place taking the whole pixel.)
+    // (The bearings as drawn, a part of a pixel past the place taking the whole pixel; and
+    // above and below its line a pixel, where an accent over a capital and the tails under
+    // it reach at some sizes, half a pixel at a scale factor of 2.)
     const QFontMetricsF fm(m_drawnFont.resolve(m_layer->font()));
     const int before = int(std::floor(std::min(0.0, fm.leftBearing(m_text.front()))));
     const int after = int(std::floor(std::min(0.0, fm.rightBearing(m_text.back()))));
-    return r.adjusted(before, 0, -after, 0);
+    return r.adjusted(before, -1, -after, 1);
 }
 
 void VbDrawnLabel::drawnChanged()

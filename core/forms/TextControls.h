@@ -138,7 +138,8 @@ public:
     // Where it is drawn, in pixels of its container.
     QRect pixelRect() const;
     // What it draws on: its place, and where the ink of its first or last letter runs
-    // before or after it (the hook of a j), which it draws whole.
+    // before or after it (the hook of a j), or of its letters a pixel above or below it
+    // (an accent, a tail), which it draws whole.
     QRect drawnRect() const;
     // Draws it (the painter on its layer, which lies over the whole container).
     void draw(QPainter& p) const;

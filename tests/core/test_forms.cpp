@@ -1215,7 +1215,8 @@ TEST_F(FormsTest, ALabelShowsTheLettersAtItsEdgesWhole)
 }
 
 // A word its window draws (Gap Dialogue's words stand where their text begins): the hook
-// of a j before its first letter's place is drawn whole, not cut at the word's edge.
+// of a j before its first letter's place, and the caron over a capital above its line,
+// are drawn whole, not cut at the word's edge.
 TEST_F(FormsTest, ADrawnWordShowsTheHookOfItsJWhole)
 {
     auto& f = Host().show<frmDrawnLabels>();
@@ -1236,6 +1237,20 @@ TEST_F(FormsTest, ADrawnWordShowsTheHookOfItsJWhole)
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < 6 * shown.devicePixelRatio(); ++x) before += qGray(shown.pixel(x, y)) < 160;
         EXPECT_EQ(before > 0, caption[0] == u'j') << QString::fromUtf16(caption).toStdString() << " in " << height;
+    }
+    // The caron of a capital over its line (Arial, 12 points bold, as high as its line).
+    word.setFontSize(12);
+    word.setFontBold(true);
+    for (const char16_t* caption : {u"Ďakujem ", u"Dakujem "}) {
+        word.Move(frmDrawnLabels::kRight, 600, 1500, QFontMetrics(word.controlFont().resolve(f.font())).height() * 15.0);
+        word.setCaption(QString::fromUtf16(caption));
+        QCoreApplication::processEvents();
+        const QRect place = word.pixelRect();
+        const QImage above = f.grab(QRect(place.left(), place.top() - 1, place.width(), 1)).toImage();
+        int inked = 0;
+        for (int y = 0; y < above.height(); ++y)
+            for (int x = 0; x < above.width(); ++x) inked += qGray(above.pixel(x, y)) < 160;
+        EXPECT_EQ(inked > 0, caption[0] == u'Ď') << QString::fromUtf16(caption).toStdString();
     }
 }
 
