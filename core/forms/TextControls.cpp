@@ -21,6 +21,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -189,9 +190,16 @@ static InkSpan TextInkRows(const QFont& font, const QString& text, int width, in
         p.setPen(Qt::black);
         p.drawText(QRect(pad, pad, width, lines.height()), flags | Qt::TextDontClip, text);
     }
+    // (Eight pixels at a time: a window lays out hundreds of labels.)
     const auto inked = [&drawn](int y) {
         const uchar* row = drawn.constScanLine(y);
-        return std::any_of(row, row + drawn.width(), [](uchar a) { return a != 0; });
+        const int width = drawn.width();
+        for (int x = 0; x < width; x += 8) {
+            quint64 eight = 0;
+            std::memcpy(&eight, row + x, size_t(std::min(8, width - x)));
+            if (eight != 0) return true;
+        }
+        return false;
     };
     int first = 0, last = drawn.height() - 1;
     while (first < drawn.height() && !inked(first)) ++first;
@@ -421,6 +429,33 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
     }
 }
 
+// The pixels of an alpha picture that hold ink (an alpha of 128 or more, its top bit
+// set), found eight at a time: each row's first and last.
+static QRect InkBounds(const QImage& alpha)
+{
+    int left = alpha.width(), right = -1, top = -1, bottom = -1;
+    const int width = alpha.width();
+    auto any = [](const uchar* at, int n) {
+        quint64 eight = 0;
+        std::memcpy(&eight, at, size_t(n));
+        return (eight & 0x8080808080808080ull) != 0;
+    };
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* row = alpha.constScanLine(y);
+        int x = 0;
+        while (x < width && !any(row + x, std::min(8, width - x))) x += 8;
+        if (x >= width) continue;
+        while (row[x] < 128) ++x;
+        int last = width - 1;
+        while (last - 7 > x && !any(row + last - 7, 8)) last -= 8;
+        while (row[last] < 128) --last;
+        left = std::min(left, x), right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 QPoint VbLabel::TextShift() const
 {
     // Known for the text, font and size it was found for.
@@ -430,11 +465,27 @@ QPoint VbLabel::TextShift() const
     if (key == m_shiftKey) return m_shift;
     m_shiftKey = key;
     m_shift = QPoint();
+    // Labels of the same text, font, size and alignment (a window's keys, its loaded
+    // members, the same window opened again) share what was found for one of them.
+    static QHash<QString, QPoint> found;
+    const QString shared = key + QChar(0) + QString::number(margin()) + u',' + QString::number(contentsMargins().top())
+                           + u',' + QString::number(contentsMargins().left()) + u',' + QString::number(int(m_middle)) + u','
+                           + QString::number(frameWidth());
+    if (const auto it = found.constFind(shared); it != found.cend()) return m_shift = *it;
+    if (found.size() >= 20000) found.clear();
+    m_shift = ComputeTextShift();
+    found.insert(shared, m_shift);
+    return m_shift;
+}
+
+QPoint VbLabel::ComputeTextShift() const
+{
+    QPoint shift;
     // A framed label keeps its text clear of its frame itself.
     const QString shown = text();
-    if (shown.trimmed().isEmpty() || frameWidth() > 0) return m_shift;
+    if (shown.trimmed().isEmpty() || frameWidth() > 0) return shift;
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (area.isEmpty()) return m_shift;
+    if (area.isEmpty()) return shift;
     const QFontMetrics fm(font());
     const int flags = int(QStyle::visualAlignment(layoutDirection(), QLabel::alignment())) | (m_wordWrap ? Qt::TextWordWrap : 0);
     const QRect laid = fm.boundingRect(area, flags, shown);
@@ -447,35 +498,31 @@ QPoint VbLabel::TextShift() const
     const QFontMetricsF bearings(font());
     const bool nearSide = (laid.left() <= 2 && bearings.leftBearing(shown.front()) < 0)
                           || (laid.right() >= width() - 3 && bearings.rightBearing(shown.back()) < 0);
-    if (!nearEnds && !nearSide) return m_shift;
-    // Where its ink stands, drawn as the label draws it.
+    if (!nearEnds && !nearSide) return shift;
+    // Where its ink stands, drawn as the label draws it (with room around for what no
+    // letter reaches past: a few pixels).
     const qreal ratio = devicePixelRatioF();
-    QImage drawn((QSizeF(size() + QSize(4 * fm.height(), 4 * fm.height())) * ratio).toSize(), QImage::Format_Alpha8);
+    const int pad = fm.height() / 3 + 2;
+    QImage drawn((QSizeF(size() + QSize(2 * pad, 2 * pad)) * ratio).toSize(), QImage::Format_Alpha8);
     drawn.setDevicePixelRatio(ratio);
     drawn.fill(0);
     {
         QPainter p(&drawn);
-        p.translate(2 * fm.height(), 2 * fm.height());
+        p.translate(pad, pad);
         p.setFont(font());
         p.setPen(Qt::black);
         p.drawText(area, flags | Qt::TextDontClip, shown);
     }
-    int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const uchar* row = drawn.constScanLine(y);
-        for (int x = 0; x < drawn.width(); ++x)
-            if (row[x] > 127) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
-    }
-    if (right < 0) return m_shift;
-    const int pad = 2 * fm.height();
-    const int inkLeft = int(std::floor(left / ratio)) - pad, inkRight = int(std::ceil((right + 1) / ratio)) - pad;
-    const int inkTop = int(std::floor(top / ratio)) - pad, inkBottom = int(std::ceil((bottom + 1) / ratio)) - pad;
+    const QRect ink = InkBounds(drawn);
+    if (ink.isEmpty()) return shift;
+    const int inkLeft = int(std::floor(ink.left() / ratio)) - pad, inkRight = int(std::ceil((ink.right() + 1) / ratio)) - pad;
+    const int inkTop = int(std::floor(ink.top() / ratio)) - pad, inkBottom = int(std::ceil((ink.bottom() + 1) / ratio)) - pad;
     // As far as the label has room on the other side.
-    if (inkTop < 0) m_shift.setY(std::max(0, std::min(-inkTop, height() - inkBottom)));
-    else if (inkBottom > height()) m_shift.setY(-std::max(0, std::min(inkBottom - height(), inkTop)));
-    if (inkLeft < 0) m_shift.setX(std::max(0, std::min(-inkLeft, width() - inkRight)));
-    else if (inkRight > width()) m_shift.setX(-std::max(0, std::min(inkRight - width(), inkLeft)));
-    return m_shift;
+    if (inkTop < 0) shift.setY(std::max(0, std::min(-inkTop, height() - inkBottom)));
+    else if (inkBottom > height()) shift.setY(-std::max(0, std::min(inkBottom - height(), inkTop)));
+    if (inkLeft < 0) shift.setX(std::max(0, std::min(-inkLeft, width() - inkRight)));
+    else if (inkRight > width()) shift.setX(-std::max(0, std::min(inkRight - width(), inkLeft)));
+    return shift;
 }
 
 void VbLabel::paintEvent(QPaintEvent* e)

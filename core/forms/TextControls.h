@@ -82,6 +82,7 @@ private:
     void applyPalette();
     void autoSizeNow();
     static QString Shown(const QString& caption);
+    QPoint ComputeTextShift() const;
     // Its height is the one its text gave it: that many whole pixels show wherever its
     // top falls.
     bool keepsWholeHeight() const override { return m_height == m_textHeight; }

@@ -3,10 +3,11 @@
 // there started in turn), at design size and in full screen on a 1024 x 768 screen, and
 // on a 1920 x 1080 screen (in full screen what scrolls; at a scale factor of 2, where
 // that screen is lower than the design, at the size each window takes there), shows its
-// texts whole, the first line of what scrolls in view, and keeps its controls inside. A window that none of the
-// examples' pages reaches is opened by name over an example's data; the few that need
-// more get the data their own tests give them, from beside their family: the passage
-// sections the example passage lacks (mixgap/PassageSections.h), the course page (here).
+// texts whole, the first line of what scrolls in view, and keeps its controls inside. A
+// window that none of the examples' pages reaches is opened by name over an example's
+// data; the few that need more get the data their own tests give them, from beside their
+// family: the passage sections the example passage lacks (mixgap/PassageSections.h), the
+// course page (here).
 // The German edition's test program runs the same look in German, where a window that
 // still shows an English interface text is a fault too.
 #include "core/services/fonts/TextMeasurer.h"
@@ -43,47 +44,49 @@ protected:
     }
 
     // Looks at a window at its design size, in full screen, and at its design size again
-    // (as the learner has it back).
+    // (as the learner has it back). At a scale factor of 2 it comes back on a 1920 x 1080
+    // screen, in the pixels a program has on it there (960 x 540, lower than most windows'
+    // design): smaller, laid out anew, as it opens there too. What scrolls (a box of lines,
+    // a passage) is looked at in full screen on that screen too, at a scale factor of 1,
+    // where it lays out anew in more room than on 1024 x 768.
     void Look(Form& window, const QString& how)
     {
         seen.insert(window.formName());
         Note(window, how + QStringLiteral(", design size"));
         auto* scalable = dynamic_cast<ScalableForm*>(&window);
         if (!scalable || state().FullScreen != 0) return;
+        const qreal ratio = window.devicePixelRatioF();
+        const bool lower = ratio >= 2;
         scalable->ResizePic_Click();
         pump();
         if (!window.isUnloaded()) Note(window, how + QStringLiteral(", full screen"));
         if (state().FullScreen != 0 && !window.isUnloaded()) {
+            if (lower) OnScreen(1920, 1080, ratio);
             scalable->ResizePic_Click();
             pump();
-            if (!window.isUnloaded()) Note(window, how + QStringLiteral(", design size again"));
+            if (!window.isUnloaded())
+                Note(window, how + (lower ? QStringLiteral(", design size on 1920 x 1080") : QStringLiteral(", design size again")));
         }
         state().FullScreen = 0;
-        // And on a 1920 x 1080 screen, in the pixels a program has on it. At a scale factor
-        // of 2 that screen is lower than most windows' design size: every window stands on
-        // it smaller, laid out anew, as it opens there and as it comes back from full
-        // screen. Otherwise what scrolls (a box of lines, a passage) is looked at in full
-        // screen there, where it lays out anew in more room than on 1024 x 768.
-        if (window.isUnloaded()) return;
-        const qreal ratio = window.devicePixelRatioF();
-        const bool lower = ratio >= 2;
-        if (!lower && !qvtest::ScrollsText(window)) return;
-        display->w = std::round(1920 / ratio) * 15.0;
-        display->h = std::round(1080 / ratio) * 15.0;
-        // (Back from full screen: the window takes its design size again, as the screen
-        // lets it.)
-        if (lower) state().FullScreen = 1;
+        OnScreen(1024, 768, 1);
+        if (lower || window.isUnloaded() || !qvtest::ScrollsText(window)) return;
+        OnScreen(1920, 1080, ratio);
         scalable->ResizePic_Click();
         pump();
-        if (!window.isUnloaded())
-            Note(window, how + (lower ? QStringLiteral(", design size on 1920 x 1080") : QStringLiteral(", full screen on 1920 x 1080")));
+        if (!window.isUnloaded()) Note(window, how + QStringLiteral(", full screen on 1920 x 1080"));
         if (state().FullScreen != 0 && !window.isUnloaded()) {
             scalable->ResizePic_Click();
             pump();
         }
         state().FullScreen = 0;
-        display->w = 1024 * 15.0;
-        display->h = 768 * 15.0;
+        OnScreen(1024, 768, 1);
+    }
+
+    // The screen the program has: of these pixels, at this scale factor.
+    void OnScreen(int width, int height, qreal ratio)
+    {
+        display->w = std::round(width / ratio) * 15.0;
+        display->h = std::round(height / ratio) * 15.0;
     }
 
     void Note(const Form& window, const QString& how)
