@@ -2,9 +2,9 @@
 // display is switched to the Polish, then the Slovak layout (setxkbmap), and xdotool
 // types through the X server (XTEST) as the learner's keyboard would, ł with AltGr, č on
 // the digit row, a capital with Shift. The windows get the keys the platform makes of
-// them; the test reads what the learner reads: the box, the score. It also checks that
-// the keys the X keyboard gives are those the other tests send (support/RealKeys.h).
-// The layout goes back to "us" at the end.
+// them; the test reads what the learner reads: the box, the score, the keys' colours. It
+// also checks that the keys the X keyboard gives are those the other tests send
+// (support/RealKeys.h). The layout goes back to "us" at the end.
 #include "mixgap/MixGapTestSupport.h"
 #include "dialogue/DialogueTestSupport.h"
 #include "support/RealKeys.h"
@@ -15,6 +15,8 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/gapfill/frmGapOutput.h"
 #include "mixgap/passagegaps/PassageGapWindows.h"
+#include "wordgames/clickfill/frmOneWord.h"
+#include "wordgames/nextletter/frmLetters.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
@@ -27,7 +29,7 @@ using namespace mixgaptest;
 
 namespace {
 
-constexpr int kGapFillTile = 4, kWriteGapsTile = 19;
+constexpr int kGapFillTile = 4, kWriteGapsTile = 19, kNextLetterTile = 7, kClickFillTile = 14;
 
 // The key presses that type text, as a widget receives them.
 class KeyLog : public QObject {
@@ -51,6 +53,22 @@ protected:
 
 private:
     QPointer<QWidget> m_w;
+};
+
+// The text of every key press the program gets, seen before any window's own reading
+// of its keys (the filter installed last is asked first).
+class PressLog : public QObject {
+public:
+    PressLog() { qApp->installEventFilter(this); }
+    ~PressLog() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) texts << static_cast<QKeyEvent*>(e)->text();
+        return false;
+    }
 };
 
 class KeyboardLayout : public MixGapTest {
@@ -122,6 +140,22 @@ protected:
                        << got.text.toStdString() << "\" and Shift " << bool(got.modifiers) << ", the tests send 0x"
                        << want.key << " with Shift " << bool(want.modifiers);
         }
+        return ::testing::AssertionSuccess();
+    }
+    // The learner types keys into the active window, which reads them itself (the word
+    // games); true once the last key has reached the program (at most five seconds).
+    static ::testing::AssertionResult TypeIntoWindow(QWidget& window, const QString& keys)
+    {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window, 5000))
+            return ::testing::AssertionFailure() << "the window never became active";
+        PressLog log;
+        const ::testing::AssertionResult typed =
+            Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+        if (!typed) return typed;
+        if (!QTest::qWaitFor([&] { return log.texts.contains(keys.right(1)); }, 5000))
+            return ::testing::AssertionFailure() << QString(keys.right(1)).toStdString() << " never came";
+        pump();
         return ::testing::AssertionSuccess();
     }
     static void EnterOnKeyboard() { EXPECT_TRUE(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")})); }
@@ -275,6 +309,74 @@ TEST_F(KeyboardLayout, WriteGapsTakesPolishAndSlovakWordsTypedOnTheirLayouts)
             EXPECT_EQ(f->txtAnswer(r).ForeColor(), f->lookColour(mixgap::GapLook::Right)) << answers[r].toStdString();
         Host().resetForTests();
         pump();
+        messages->shown.clear();
+    }
+}
+
+// Click + Fill and Next Letter take the keys A to Z and the digits by their own codes: a
+// letter beyond A to Z typed on its layout (ł with AltGr on the Polish one, č on the
+// Slovak digit row) is passed by, wherever its key stands. Nothing is shown, nothing
+// counted, no key turns red; the plain letters typed before it fill as ever.
+struct PassedLetter {
+    const char* layout;
+    int language;
+    QStringList passage;
+    QString plain;       // the passage's first letters, typed before
+    QString letter;      // the letter typed next, hidden at the caret
+    activity::KeyRef key;   // Click + Fill's pad key that stands where the letter's key does
+};
+
+TEST_F(KeyboardLayout, ClickFillAndNextLetterPassByALetterBeyondAToZ)
+{
+    const PassedLetter cases[] = {
+        {"pl", 600, {QStringLiteral(u"Paweł"), QStringLiteral(u"śpi.")}, QStringLiteral("Pawe"), QStringLiteral(u"ł"),
+         {activity::KeyGroup::Letter, 'l' - 'a'}},
+        {"pl", 600, {QStringLiteral(u"Może"), QStringLiteral("tak.")}, QStringLiteral("Mo"), QStringLiteral(u"ż"),
+         {activity::KeyGroup::Letter, 'z' - 'a'}},
+        {"sk", 1500, {QStringLiteral(u"Mačka"), QStringLiteral("pije.")}, QStringLiteral("Ma"), QStringLiteral(u"č"),
+         {activity::KeyGroup::Digit, 4}},
+    };
+    for (const PassedLetter& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.letter.toStdString());
+        ASSERT_TRUE(SetLayout(c.layout));
+        SetPassage(c.passage);
+        state().ActivityLangBase = c.language;
+        {
+            SCOPED_TRACE("Click + Fill");
+            auto* f = FromTile<frmOneWord>("frmExampPupStart", kClickFillTile);
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(TypeIntoWindow(*f, c.plain));
+            const QString filled = f->textBox().masked();
+            ASSERT_EQ(filled.left(c.plain.size()), c.plain) << "the plain letters fill";
+            ASSERT_EQ(filled[c.plain.size()], QChar(wordgames::kMask)) << c.letter.toStdString() << " comes next, hidden";
+            const QString attempts = f->Label15.Caption();
+            const QColor face = f->faces(c.key.group)(c.key.index).FillColor();
+            ASSERT_TRUE(TypeIntoWindow(*f, c.letter));
+            Shot(*f, QStringLiteral("Click + Fill after %1 typed on the %2 layout").arg(c.letter, QString::fromLatin1(c.layout)));
+            EXPECT_EQ(f->textBox().masked(), filled) << "nothing shown";
+            EXPECT_EQ(f->Label15.Caption().toStdString(), attempts.toStdString()) << "nothing counted";
+            EXPECT_EQ(f->game().attemptCount(), c.plain.size());
+            EXPECT_EQ(f->faces(c.key.group)(c.key.index).FillColor(), face) << "the key where the letter stands is not red";
+            Host().resetForTests();
+            pump();
+        }
+        {
+            SCOPED_TRACE("Next Letter 1");
+            auto* f = FromTile<frmLetters>("frmExampPupStart", kNextLetterTile);
+            ASSERT_NE(f, nullptr);
+            const QString score = f->Label4.Caption();
+            ASSERT_TRUE(TypeIntoWindow(*f, c.letter));
+            EXPECT_EQ(f->Label4.Caption().toStdString(), score.toStdString()) << "nothing counted";
+            EXPECT_EQ(f->game().presses(), 0);
+            for (int k = 0; k < 26; ++k)
+                EXPECT_EQ(f->L2ButtonTop(k).FillColor(), QColor(255, 255, 255)) << "key " << char('A' + k) << " not red";
+            EXPECT_FALSE(f->Label13.Visible()) << "no aid offered";
+            // The passage's first letter, typed on the same layout, is taken.
+            ASSERT_TRUE(TypeIntoWindow(*f, c.plain.left(1)));
+            EXPECT_EQ(f->Label4.Caption().toStdString(), "100%");
+            Host().resetForTests();
+            pump();
+        }
         messages->shown.clear();
     }
 }
