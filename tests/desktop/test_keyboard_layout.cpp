@@ -1,10 +1,11 @@
-// Polish and Slovak words typed on a real keyboard layout: the test run's private X
-// display is switched to the Polish, then the Slovak layout (setxkbmap), and xdotool
-// types through the X server (XTEST) as the learner's keyboard would, ł with AltGr, č on
-// the digit row, a capital with Shift. The windows get the keys the platform makes of
-// them; the test reads what the learner reads: the box, the score, the keys' colours. It
-// also checks that the keys the X keyboard gives are those the other tests send
-// (support/RealKeys.h). The layout goes back to "us" at the end.
+// Polish, Slovak and Welsh words typed on a real keyboard layout: the test run's private
+// X display is switched to the Polish, then the Slovak layout (setxkbmap), or given a
+// Welsh keyboard (xkbcomp), and xdotool types through the X server (XTEST) as the
+// learner's keyboard would, ł with AltGr, č on the digit row, a capital with Shift. The
+// windows get the keys the platform makes of them; the test reads what the learner
+// reads: the box, the score, the keys' colours. It also checks that the keys the X
+// keyboard gives are those the other tests send (support/RealKeys.h). The layout goes
+// back to "us" at the end.
 #include "mixgap/MixGapTestSupport.h"
 #include "dialogue/DialogueTestSupport.h"
 #include "support/RealKeys.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace keyboardlayout {
 
@@ -107,6 +109,29 @@ protected:
     {
         m_layoutSet = true;
         return Run(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)});
+    }
+    // A Welsh keyboard: the UK layout with ŵ and ŷ on AltGr+w and AltGr+y (Ŵ and Ŷ with
+    // Shift as well), loaded into the display's keyboard (xkbcomp).
+    ::testing::AssertionResult SetWelshKeyboard()
+    {
+        m_layoutSet = true;
+        QTemporaryFile keymap(QDir::temp().filePath(QStringLiteral("welsh-XXXXXX.xkb")));
+        if (!keymap.open()) return ::testing::AssertionFailure() << "no temporary file";
+        keymap.write(R"xkb(xkb_keymap {
+    xkb_keycodes { include "evdev+aliases(qwerty)" };
+    xkb_types { include "complete" };
+    xkb_compat { include "complete" };
+    xkb_symbols {
+        include "pc+gb+inet(evdev)+level3(ralt_switch)"
+        key <AD02> { type[Group1] = "FOUR_LEVEL_ALPHABETIC", [ w, W, wcircumflex, Wcircumflex ] };
+        key <AD06> { type[Group1] = "FOUR_LEVEL_ALPHABETIC", [ y, Y, ycircumflex, Ycircumflex ] };
+    };
+    xkb_geometry { include "pc(pc105)" };
+};
+)xkb");
+        keymap.close();
+        return Run(QStringLiteral("xkbcomp"), {QStringLiteral("-w"), QStringLiteral("0"), keymap.fileName(),
+                                               qEnvironmentVariable("DISPLAY")});
     }
 
     // The learner clicks into the box and types on the keyboard; true once the box reads
@@ -280,6 +305,28 @@ TEST_F(KeyboardLayout, GapFillTakesPolishAndSlovakWordsTypedOnTheirLayouts)
         pump();
         messages->shown.clear();
     }
+}
+
+// A Welsh file in code page 1252 holds "d?r" and "s?n": the authoring program wrote '?'
+// for the ŵ that code page lacks. Typed on the keyboard, dŵr and sŵn fill the gaps as
+// typed, and Check takes them as the file holds them: both right.
+TEST_F(KeyboardLayout, GapFillTakesAWelshWordTypedWithALetterItsFileLacks)
+{
+    ASSERT_TRUE(SetWelshKeyboard());
+    const QStringList typed = {QStringLiteral(u"dŵr"), QStringLiteral(u"sŵn")};
+    const QStringList held = {QStringLiteral("d?r"), QStringLiteral("s?n")};
+    SetGaps({QStringLiteral("Mae"), held[0], QStringLiteral("a"), held[1]}, {{held[0], 2}, {held[1], 4}});
+    state().ActivityLangBase = 300;
+    auto* f = FromTile<frmGapOutput>("frmExampPupStart", kGapFillTile);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->game().gapCount(), 2);
+    for (int g = 1; g <= 2; ++g) {
+        const QString word = typed[held.indexOf(f->game().gap(g).answer)];
+        EXPECT_TRUE(TypeOnKeyboard(f->box(g), word, word)) << word.toStdString();
+    }
+    EnterOnKeyboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown.empty(); }, 5000)) << "Enter checks";
+    EXPECT_TRUE(messages->last().prompt.endsWith(QStringLiteral(" 100%"))) << messages->last().prompt.toStdString();
 }
 
 // Write Gaps: the answers typed into their rows, Enter checks, the score label reads.
