@@ -257,9 +257,16 @@ void frmGapOutput::RelayoutHook()
         l.setWidth(size.width);
         l.setHeight(std::max(l.Height(), size.height));
     }
+    // The passage keeps its place in the scroll, as a share of the way down: the bar's
+    // values are half-twips of the canvas at the old size, and a value kept as it was
+    // would scroll a smaller viewport down by what it lost (a screen too small for the
+    // design size opened the passage with its first lines above the view).
+    const int range = VScroll1.Max() - VScroll1.Min();
+    const double share = VScroll1.Visible() && range > 0 ? double(VScroll1.Value() - VScroll1.Min()) / range : 0;
     DrawGapPassage();
     if (Picture2.Height() > Picture1.Height()) {
         SetupPassageScroll();
+        VScroll1.setValue(VScroll1.Min() + CLng(share * (VScroll1.Max() - VScroll1.Min())));
         setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
     } else {
         VScroll1.setValue(VScroll1.Min());

@@ -230,6 +230,7 @@ void PassageGapsForm::Form_Load()
     m_text->setText(isLong() ? m_choices.passage().text() : m_written.passage().text());
     SetupPanel();
     Label5.setCaption(AT(360) + QStringLiteral(" : 0/0 = 0%"));
+    Text1.KeepWholeLines();
     FrameTail();
 }
 
@@ -618,6 +619,7 @@ void PassageGapsForm::RelayoutHook()
 {
     const double s = CurrentLayoutScale();
     text1back.Move(text1back.Left(), Text1.Top() - 60 * s, text1back.Width(), Text1.Height() + 120 * s);
+    Text1.KeepWholeLines();
     MediaPlayer1.setTop(Command3.Top());
     Shape1.Move(0, Shape1.Top(), Width(), Shape1.Height());
     Shape1.ZOrder(1);

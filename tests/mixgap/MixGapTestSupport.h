@@ -14,12 +14,14 @@
 #include "mixgap/gapfill/GapPreparation.h"
 #include "mixgap/passagegaps/GapPlacement.h"
 #include "support/QvTest.h"
+#include "support/TeacherActivity.h"
 #include "support/WindowFit.h"
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -103,13 +105,13 @@ inline void PromptSection(const std::vector<std::tuple<QStringList, int, QString
     }
 }
 
-// What a text box shows cut at any step of its scroll, from its top to its end, as the
-// window fit check finds it ("scrolled to 3 of 9: ..."); empty when every step shows
-// whole lines. The box is left where it was.
-inline QString CutAtAnyScroll(const qv::VbTextBox& box)
+// The first fault `problem` finds in a text box of lines at any step of its scroll, from
+// its top to its end ("scrolled to 3 of 9: ..."); empty when every step shows whole
+// lines. The box is left where it was.
+inline QString AtAnyScroll(const qv::VbTextBox& box, const std::function<QString(QPlainTextEdit&)>& problem)
 {
     auto* edit = qobject_cast<QPlainTextEdit*>(box.editor());
-    if (!edit) return qvtest::FitProblem(box);
+    if (!edit) return QStringLiteral("not a box of lines");
     // Every line laid out, as the box lays out what it shows when it draws.
     QTextDocument* document = edit->document();
     for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) document->documentLayout()->blockBoundingRect(b);
@@ -118,12 +120,101 @@ inline QString CutAtAnyScroll(const qv::VbTextBox& box)
     QString cut;
     for (int v = bar->minimum(); v <= bar->maximum() && cut.isEmpty(); ++v) {
         bar->setValue(v);
-        if (const QString p = qvtest::FitProblem(box); !p.isEmpty())
+        if (const QString p = problem(*edit); !p.isEmpty())
             cut = QStringLiteral("scrolled to %1 of %2: %3").arg(v).arg(bar->maximum()).arg(p);
     }
     bar->setValue(kept);
     return cut;
 }
+
+// What a text box shows cut at any step of its scroll, as the window fit check finds it.
+inline QString CutAtAnyScroll(const qv::VbTextBox& box)
+{
+    if (!box.MultiLine()) return qvtest::FitProblem(box);
+    return AtAnyScroll(box, [&box](QPlainTextEdit&) { return qvtest::FitProblem(box); });
+}
+
+// A line that the edge of a text box cuts at any step of its scroll: more than a pixel of
+// a line shows above the box's bottom (the tops of its capitals and accents) but not all
+// of its letters, or the same below its top ("scrolled to 3 of 9: 11 px of a 53 px line
+// show at the bottom").
+inline QString CutLineAtAnyScroll(const qv::VbTextBox& box)
+{
+    return AtAnyScroll(box, [&box](QPlainTextEdit& edit) {
+        // What the learner sees of the text area: the viewport, within the box.
+        const QWidget* viewport = edit.viewport();
+        const int bottom = std::min(viewport->height(), box.height() - viewport->mapTo(&box, QPoint(0, 0)).y());
+        // (A line's letters take its ascent and descent; a pixel below them is its leading.)
+        const QFontMetrics fm(edit.font());
+        const int ink = fm.ascent() + fm.descent();
+        for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                QTextCursor at(block);
+                at.setPosition(block.position() + layout->lineAt(i).textStart());
+                const QRect r = edit.cursorRect(at);
+                const int shown = bottom - r.top();
+                if (r.top() < bottom && r.top() + r.height() > bottom && shown > 1 && shown < ink)
+                    return QStringLiteral("%1 px of a %2 px line show at the bottom").arg(shown).arg(r.height());
+                if (r.top() < -1 && r.top() + ink > 1)
+                    return QStringLiteral("%1 px of a %2 px line show at the top").arg(r.top() + r.height()).arg(r.height());
+            }
+        }
+        return QString();
+    });
+}
+
+// A teacher's own files and the examples, opened as a learner opens them, in the set-up's
+// fonts, on a screen of each size that full screen reaches.
+class TeacherScreensTest : public qvtest::TeacherActivityTest {
+protected:
+    void SetUp() override
+    {
+        TeacherActivityTest::SetUp();
+        qv::setTextMeasurer(nullptr);
+    }
+    static constexpr QSize kScreens[] = {{1024, 768}, {1920, 1080}};
+    // On a screen of that size, the example's page (language nullptr) or the teacher's
+    // file of the extension in the language, and the page's tile started: its window, as
+    // the window it should be.
+    template <class Window, class Page>
+    Window* StartOn(QSize screen, const qvtest::TeacherLanguage* language, const char* example, const char* extension, int tile)
+    {
+        display->w = screen.width() * 15.0;
+        display->h = screen.height() * 15.0;
+        qv::state().FullScreen = 0;
+        Page* page = nullptr;
+        if (language) {
+            page = dynamic_cast<Page*>(OpenTeacherWindow(*language, QString::fromLatin1(extension)));
+        } else {
+            qv::Host().resetForTests();
+            Start(u'"' + qvtest::ExampleFile(example) + u'"');
+            pump();
+            page = qv::Host().find<Page>();
+        }
+        if (!page) return nullptr;
+        page->Image1_Click(tile);
+        pump();
+        for (qv::Form* f : qv::Host().forms())
+            if (f != page && f->isLoaded() && f->Visible() && f->formName() != QLatin1String("frmQVPlayStart"))
+                return dynamic_cast<Window*>(f);
+        return nullptr;
+    }
+    // The example, then the teacher's six languages.
+    static std::vector<const qvtest::TeacherLanguage*> Sources()
+    {
+        std::vector<const qvtest::TeacherLanguage*> out = {nullptr};
+        for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) out.push_back(&language);
+        return out;
+    }
+    static QString Named(const qvtest::TeacherLanguage* language, QSize screen)
+    {
+        return QStringLiteral("%1 on %2 x %3")
+            .arg(language ? QString::fromLatin1(language->name) : QStringLiteral("the example"))
+            .arg(screen.width())
+            .arg(screen.height());
+    }
+};
 
 // "w1 w2 ... wn".
 inline QStringList NumberedWords(int n, const QString& stem = QStringLiteral("w"))

@@ -4,6 +4,7 @@
 // screen, refused, and opened from a single-game file.
 #include "support/LessonEditions.h"
 #include "support/RealKeys.h"
+#include "support/TeacherFiles.h"
 #include "MixGapTestSupport.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -105,6 +106,30 @@ protected:
         QApplication::sendEvent(w, &move);
     }
     static QColor TextColour(const VbTextBox& b) { return b.ForeColor(); }
+    // Whether the learner sees the rows of the canvas from `top` to `bottom` (twips from
+    // its top) whole: inside the viewport, and inside the band of whole lines the canvas
+    // shows.
+    static bool CanvasRowsShow(const frmGapOutput& f, double top, double bottom)
+    {
+        const QRegion shown = f.Picture2.mask().isEmpty() ? QRegion(f.Picture2.rect()) : f.Picture2.mask();
+        const int from = static_cast<int>(top / 15);
+        const int to = static_cast<int>(std::ceil(bottom / 15));
+        const QRect view(f.Picture2.mapFrom(&f.Picture1, QPoint(0, 0)), f.Picture1.size());
+        const QRect band = shown.boundingRect() & view;
+        return band.top() <= from && to <= band.bottom() + 1;
+    }
+    // Whether the passage's first line, and gap (1) with its number, show whole.
+    static bool FirstLineAndGapOneShow(const frmGapOutput& f)
+    {
+        const mixgap::PassageDrawing& d = f.drawing();
+        double first = f.Picture2.Height();
+        for (const mixgap::DrawnText& t : d.texts) first = std::min(first, t.y);
+        const VbTextBox& one = f.box(1);
+        const VbLabel& number = f.gapnolabel(1);
+        return CanvasRowsShow(f, first, first + d.lineHeight) && one.Visible()
+               && CanvasRowsShow(f, one.Top(), one.Top() + one.Height())
+               && CanvasRowsShow(f, number.Top(), number.Top() + number.Height());
+    }
 };
 
 } // namespace
@@ -509,14 +534,7 @@ TEST_F(GapFillTest, ThePassageShowsWholeLinesAtEveryScrollAndSize)
                                            [](const auto& a, const auto& b) { return a.y < b.y; });
         ASSERT_NE(last, f->drawing().texts.end());
         EXPECT_TRUE(last->text.startsWith(QStringLiteral("desayuno!")));
-        auto lastLineShows = [&] {
-            const QRegion shown = f->Picture2.mask().isEmpty() ? QRegion(f->Picture2.rect()) : f->Picture2.mask();
-            const int top = static_cast<int>(last->y / 15);
-            const int bottom = static_cast<int>(std::ceil((last->y + f->drawing().lineHeight) / 15));
-            const QRect line(0, top, f->Picture2.width(), bottom - top);
-            const QRect view(f->Picture2.mapFrom(&f->Picture1, QPoint(0, 0)), f->Picture1.size());
-            return shown.boundingRect().contains(line) && view.contains(line);
-        };
+        auto lastLineShows = [&] { return CanvasRowsShow(*f, last->y, last->y + f->drawing().lineHeight); };
         for (int v = f->VScroll1.Min(); v <= f->VScroll1.Max(); v += f->VScroll1.SmallChange()) {
             f->VScroll1.setValue(v);
             EXPECT_EQ(qvtest::FitProblem(f->Picture2).toStdString(), "") << "scrolled to " << v;
@@ -616,6 +634,66 @@ TEST_F(GapFillTest, ABankOfLongWordsShowsWholeAtEverySize)
             EXPECT_EQ(QRectF(l.Left(), l.Top(), l.Width(), l.Height()), design[static_cast<size_t>(g - 1)]) << g;
         }
         Host().resetForTests();
+    }
+}
+
+// On a screen of 1920 x 1080 at a scale factor of 2 the window's pixels make a screen of
+// 960 x 540, lower than the window's design size: it opens smaller, laid out anew, with
+// its passage at the top, the first line and gap (1) in view (the passage stood scrolled
+// down by what the viewport lost, an empty band over its third line). Over the example
+// and a teacher's passage in each language, in the set-up's fonts; full screen and back
+// keep the passage at its top. (The entry mixgap_scaled runs it at that scale factor.)
+class GapFillOnAScaledScreen : public GapFillTest {
+protected:
+    void SetUp() override
+    {
+        GapFillTest::SetUp();
+        display->w = 960 * 15.0;
+        display->h = 540 * 15.0;
+        setTextMeasurer(nullptr);
+        state().TempFolder = tempPath(QStringLiteral("media"));   // a teacher's package unpacks its media there
+    }
+};
+
+TEST_F(GapFillOnAScaledScreen, OpensWithTheFirstLineAndGapOneInView)
+{
+    std::vector<std::pair<QString, QString>> passages = {{QStringLiteral("the example"), QString()}};
+    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages)
+        for (const QString& file : qvtest::WriteTeacherFiles(tempPath(QString::fromLatin1(language.name)), language))
+            if (file.endsWith(QStringLiteral(".ptx3"))) passages.emplace_back(QString::fromLatin1(language.name), file);
+    for (const auto& [what, path] : passages) {
+        SCOPED_TRACE(what.toStdString());
+        Host().resetForTests();
+        state().FullScreen = 0;
+        frmExampPupStart* page = nullptr;
+        if (path.isEmpty()) {
+            page = OpenBreakfast();
+        } else {
+            EXPECT_EQ(OpenMixGapFile(path), 0);
+            page = Host().find<frmExampPupStart>();
+        }
+        frmGapOutput* f = StartFrom(page);
+        ASSERT_NE(f, nullptr);
+        ASSERT_LT(CurrentLayoutScale(), 1) << "the window opened smaller than its design";
+        ASSERT_TRUE(f->VScroll1.Visible()) << "the passage scrolls";
+        EXPECT_EQ(f->VScroll1.Value(), f->VScroll1.Min());
+        EXPECT_TRUE(FirstLineAndGapOneShow(*f));
+        if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+            f->grab().save(QDir(dir).filePath(QStringLiteral("gapfill-scaled-%1.png").arg(what).replace(u' ', u'-')));
+        for (const char* size : {"full screen", "back"}) {
+            SCOPED_TRACE(size);
+            Click(f->ResizePic);
+            pump();
+            EXPECT_EQ(f->VScroll1.Value(), f->VScroll1.Min());
+            EXPECT_TRUE(FirstLineAndGapOneShow(*f));
+        }
+        // Scrolled to its end and back to full screen: the end still shows.
+        f->VScroll1.setValue(f->VScroll1.Max());
+        Click(f->ResizePic);
+        pump();
+        if (f->VScroll1.Visible()) EXPECT_EQ(f->VScroll1.Value(), f->VScroll1.Max());
+        Click(f->ResizePic);
+        pump();
     }
 }
 

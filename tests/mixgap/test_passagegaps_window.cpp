@@ -5,6 +5,7 @@
 #include "core/runtime/Random.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/passagegaps/PassageGapWindows.h"
+#include <QDir>
 #include <QPlainTextEdit>
 
 namespace passagegapswindow {
@@ -424,6 +425,42 @@ TEST_F(PassageGapsTest, WriteGapsOffersTheSoundWhenItsFlagReadsAsOne)
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->MediaPlayer1.Visible(), c.offered);
         EXPECT_EQ(media->playing, c.offered);
+    }
+}
+
+// The passage box of each window shows whole lines at design size and in full screen, on
+// a screen of 1024 x 768 and of 1920 x 1080, at every step of its scroll, over a
+// teacher's passage in each language: in full screen on 1920 x 1080 the top of a further
+// line showed under the last whole one (German, Polish and the others), and scrolled at
+// design size the tops of a line's capitals showed at the bottom.
+using TeacherPassageGapsTest = TeacherScreensTest;
+
+TEST_F(TeacherPassageGapsTest, ThePassageShowsWholeLinesAtEverySizeAndScroll)
+{
+    struct Window {
+        const char* name;
+        int tile;
+    };
+    for (const Window w : {Window{"frmAltGapOutput", kWriteTile}, Window{"frmPromptGapOutput", kPromptTile},
+                           Window{"frmLongGapOutput", kLongTile}}) {
+        for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
+            for (const QSize screen : kScreens) {
+                SCOPED_TRACE(std::string(w.name) + " over " + Named(&language, screen).toStdString());
+                auto* f = StartOn<PassageGapsForm, frmExampPupStart>(screen, &language, nullptr, "ptx3", w.tile);
+                ASSERT_NE(f, nullptr);
+                ASSERT_EQ(f->formName(), QLatin1String(w.name));
+                for (const char* size : {"design size", "full screen"}) {
+                    SCOPED_TRACE(size);
+                    if (QByteArray(size) == "full screen") f->ResizePic_Click();
+                    pump();
+                    EXPECT_EQ(CutLineAtAnyScroll(f->Text1).toStdString(), "");
+                }
+                if (screen.width() == 1920 && QByteArray(w.name) == "frmAltGapOutput") {
+                    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+                        f->grab().save(QDir(dir).filePath(QStringLiteral("%1 %2.png").arg(w.name, Named(&language, screen))));
+                }
+            }
+        }
     }
 }
 

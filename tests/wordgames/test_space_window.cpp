@@ -30,21 +30,22 @@ namespace {
 constexpr int kSpaceTile = 10;
 constexpr int kDialogueSpaceTile = 4;
 
+// The first gap still open, by its place in the shown text; -1 when none.
+int FirstOpenGap(const SpacePassageGame& g)
+{
+    int best = -1;
+    for (const auto* list : {&g.spaceGaps(), &g.punctGaps()})
+        for (const auto& gap : *list)
+            if (gap.open && (best < 0 || gap.position < best)) best = gap.position;
+    return best;
+}
+
 class SpaceWindowTest : public MixGapTest {
 protected:
     static void ClickAtCaret(frmSpacedOut& f, int position)
     {
         f.text().Highlight(position, 0);
         QTest::mouseClick(f.text().viewport(), Qt::LeftButton, {}, f.text().PointAt(position));
-    }
-    // The first gap still open, by its place in the shown text; -1 when none.
-    static int FirstOpenGap(const SpacePassageGame& g)
-    {
-        int best = -1;
-        for (const auto* list : {&g.spaceGaps(), &g.punctGaps()})
-            for (const auto& gap : *list)
-                if (gap.open && (best < 0 || gap.position < best)) best = gap.position;
-        return best;
     }
 };
 
@@ -307,6 +308,59 @@ TEST_F(SpaceWindowTest, TheExampleDialoguePlayedToTheEnd)
     pump();
     EXPECT_EQ(Host().find<frmDialSpace>(), nullptr);
     EXPECT_TRUE(page->Visible());
+}
+
+} // namespace spacewindow
+
+namespace spacewindow {
+
+using TeacherSpaceTest = mixgaptest::TeacherScreensTest;
+
+// The passage shows whole lines at design size and in full screen, on both screens, at
+// every step of its box's scroll: in full screen on 1920 x 1080 the top of a further
+// line showed under the last whole one (the German and Polish passages and the others),
+// and at design size, scrolled, the tops of a line's capitals showed at the bottom.
+TEST_F(TeacherSpaceTest, ThePassageShowsWholeLinesAtEverySizeAndScroll)
+{
+    for (const qvtest::TeacherLanguage* language : Sources()) {
+        for (const QSize screen : kScreens) {
+            SCOPED_TRACE(Named(language, screen).toStdString());
+            auto* f = StartOn<frmSpacedOut, frmExampPupStart>(screen, language, "Breakfast.PTX", "ptx3", kSpaceTile);
+            ASSERT_NE(f, nullptr);
+            for (const char* size : {"design size", "full screen"}) {
+                SCOPED_TRACE(size);
+                if (QByteArray(size) == "full screen") f->ResizePic_Click();
+                pump();
+                EXPECT_EQ(CutLineAtAnyScroll(f->Text1).toStdString(), "");
+            }
+            if (screen.width() == 1920) wordgametest::SaveShot(*f, QStringLiteral("space ") + Named(language, screen));
+            // A gap put back lays the text out again: still whole lines.
+            const int gap = FirstOpenGap(f->game());
+            ASSERT_GE(gap, 0);
+            f->Text1_MouseDown(gap);
+            EXPECT_EQ(CutLineAtAnyScroll(f->Text1).toStdString(), "") << "after a gap put back";
+        }
+    }
+}
+
+// The dialogue's lines, one box each, show whole at both sizes on both screens.
+TEST_F(TeacherSpaceTest, TheDialogueLinesShowWholeAtEverySize)
+{
+    for (const qvtest::TeacherLanguage* language : Sources()) {
+        for (const QSize screen : kScreens) {
+            SCOPED_TRACE(Named(language, screen).toStdString());
+            auto* f = StartOn<frmDialSpace, frmDialFront2>(screen, language, "Market.PVD", "pvd3", kDialogueSpaceTile);
+            ASSERT_NE(f, nullptr);
+            for (const char* size : {"design size", "full screen"}) {
+                SCOPED_TRACE(size);
+                if (QByteArray(size) == "full screen") f->ResizePic_Click();
+                pump();
+                for (bool speakerA : {true, false})
+                    for (int i = 0; i < f->game().lineCount(speakerA); ++i)
+                        EXPECT_EQ(qvtest::FitProblem(speakerA ? f->Text1(i) : f->Text2(i)).toStdString(), "") << i;
+            }
+        }
+    }
 }
 
 } // namespace spacewindow

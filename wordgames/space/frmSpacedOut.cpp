@@ -146,14 +146,17 @@ void frmSpacedOut::fitText()
     // The box is made lower for a passage that fills less than most of it; one that
     // surely fills more needs no measuring.
     measured.replace(QStringLiteral("|vbCrLf|"), QStringLiteral("\r\n"));
-    if (SurelyAsTallAs(measured, MeasuringFont({size, false, false}), invislabel.Width(), 0.8 * Text1.Height())) return;
-    invislabel.setFontBold(false);
-    invislabel.setFontSize(size);
-    invislabel.setCaption(measured);
-    if (0.8 * Text1.Height() > invislabel.Height()) {
-        const double difference = Text1.Height() - invislabel.Height();
-        Text1.Move(Text1.Left(), Text1.Top() + difference / 3, Text1.Width(), Text1.Height() - difference / 2);
+    if (!SurelyAsTallAs(measured, MeasuringFont({size, false, false}), invislabel.Width(), 0.8 * Text1.Height())) {
+        invislabel.setFontBold(false);
+        invislabel.setFontSize(size);
+        invislabel.setCaption(measured);
+        if (0.8 * Text1.Height() > invislabel.Height()) {
+            const double difference = Text1.Height() - invislabel.Height();
+            Text1.Move(Text1.Left(), Text1.Top() + difference / 3, Text1.Width(), Text1.Height() - difference / 2);
+        }
     }
+    // Whole lines at the box's size and font, at every step of its scroll.
+    Text1.KeepWholeLines();
 }
 
 void frmSpacedOut::RelayoutHook()
