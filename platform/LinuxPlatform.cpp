@@ -1,5 +1,6 @@
 #include "LinuxPlatform.h"
 #include "InstanceRegistry.h"
+#include "ModalWindow.h"
 #include "XattrLocator.h"
 #include "OnDemand.h"
 #include "XdgAssociations.h"
@@ -94,6 +95,14 @@ public:
 };
 
 
+// Shows the dialog modally; true when a file was chosen. Minimised by the window
+// manager, the dialog (or the question it asks) comes back at once with its window.
+bool Chosen(QFileDialog& dlg)
+{
+    const ModalComeback comeback(dlg);
+    return dlg.exec() == QDialog::Accepted;
+}
+
 class QtOpenDialog : public OpenDialog {
 public:
     QString choose(const OpenRequest& r) override
@@ -107,7 +116,7 @@ public:
             dlg.selectNameFilter(r.filters[r.filterIndex]);
         if (!r.fileName.isEmpty())
             dlg.selectFile(r.fileName);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        if (!Chosen(dlg) || dlg.selectedFiles().isEmpty())
             return QString();
         return dlg.selectedFiles().first();
     }
@@ -128,7 +137,7 @@ public:
         }
         if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
         // The dialog asks before an existing file is replaced (its own question).
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        if (!Chosen(dlg) || dlg.selectedFiles().isEmpty()) return QString();
         return dlg.selectedFiles().first();
     }
 };
