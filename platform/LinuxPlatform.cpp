@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -95,6 +97,47 @@ public:
 };
 
 
+// The file dialogs name the type of a file from its name alone, and so does its icon:
+// the toolkit's own provider reads a file's first bytes to tell its type, and a file
+// whose read never returns (/proc/kmsg, a file on a network share that has stalled)
+// would stop the dialog's listing for good, and the dialog with it, which waits for
+// its listing when it closes.
+class TypesByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot()) return icon(Drive);
+        if (info.isDir()) return icon(Folder);
+        if (!info.isFile()) return icon(File);
+        const QMimeType t = byName(info);
+        QIcon themed = QIcon::fromTheme(t.iconName());
+        if (themed.isNull()) themed = QIcon::fromTheme(t.genericIconName());
+        return themed.isNull() ? icon(File) : themed;
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        // Anything but a file is named from what the system says of it (a folder, a drive).
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType t = byName(info);
+        return t.comment().isEmpty() ? t.name() : t.comment();
+    }
+
+private:
+    static QMimeType byName(const QFileInfo& info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+};
+
+// The toolkit's own dialog, the same on every desktop, with the types named as above
+// (`types` outlives the dialog: its listing asks it until the dialog is gone).
+void UseOwnWidgets(QFileDialog& dlg, TypesByName& types)
+{
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setIconProvider(&types);
+}
+
 // Shows the dialog modally; true when a file was chosen. Minimised by the window
 // manager, the dialog (or the question it asks) comes back at once with its window.
 bool Chosen(QFileDialog& dlg)
@@ -107,8 +150,9 @@ class QtOpenDialog : public OpenDialog {
 public:
     QString choose(const OpenRequest& r) override
     {
+        TypesByName types;
         QFileDialog dlg(r.parent, r.title, r.folder);
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        UseOwnWidgets(dlg, types);
         dlg.setOption(QFileDialog::HideNameFilterDetails, true);
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setNameFilters(r.filters);
@@ -126,8 +170,9 @@ class QtSaveDialog : public SaveDialog {
 public:
     QString choose(const SaveRequest& r) override
     {
+        TypesByName types;
         QFileDialog dlg(r.parent, r.title, r.folder);
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        UseOwnWidgets(dlg, types);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         dlg.setNameFilters(r.filters);
