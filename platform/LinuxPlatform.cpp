@@ -10,6 +10,8 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QScreen>
 #include <QSettings>
@@ -166,12 +168,53 @@ public:
     }
 };
 
+// The save dialog. The toolkit's dialog reads a name that holds quotation marks as a
+// list of names ("a" "b") and would save under the quoted part alone, in the folder it
+// shows: `pdf/teacher "best" quiz.pdf` became `best.pdf` elsewhere. Such a name is
+// taken as typed: that file in the folder typed (the folder shown for a name alone),
+// with the default extension when it has none, and a file there is replaced only after
+// the dialog's own question.
+class SaveFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString chosen() const { return m_typed.isEmpty() ? selectedFiles().value(0) : m_typed; }
+
+    void accept() override
+    {
+        const auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = box ? box->text() : QString();
+        if (!typed.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        QString path = typed.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(typed.mid(2)) : typed;
+        path = QDir::cleanPath(directory().absoluteFilePath(path));
+        if (QFileInfo(path).isDir()) {
+            setDirectory(path);
+            return;
+        }
+        if (QFileInfo(path).suffix().isEmpty() && !defaultSuffix().isEmpty())
+            path += u'.' + defaultSuffix();
+        const QFileInfo file(path);
+        if (file.exists()
+            && QMessageBox::warning(this, windowTitle(),
+                                    tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        m_typed = path;
+        QDialog::accept();
+    }
+
+private:
+    QString m_typed;   // the name as typed, when it held quotation marks
+};
+
 class QtSaveDialog : public SaveDialog {
 public:
     QString choose(const SaveRequest& r) override
     {
         TypesByName types;
-        QFileDialog dlg(r.parent, r.title, r.folder);
+        SaveFileDialog dlg(r.parent, r.title, r.folder);
         UseOwnWidgets(dlg, types);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
@@ -182,8 +225,8 @@ public:
         }
         if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
         // The dialog asks before an existing file is replaced (its own question).
-        if (!Chosen(dlg) || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().first();
+        if (!Chosen(dlg)) return QString();
+        return dlg.chosen();
     }
 };
 
