@@ -1,8 +1,8 @@
 // The print dialog as the learner meets it: the printers with the current one chosen,
 // the copies box that keeps only digits and never empties, the scroll bar, Print,
-// Cancel and the close box, the printer choice that outlives the dialog, the narrow
-// copies-only dialog without printers, its place over the calling window and the
-// accents palette closed first.
+// Cancel and the close box, Return for Print, the printer choice that outlives the
+// dialog, the narrow copies-only dialog without printers, its place over the calling
+// window and the accents palette closed first.
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
 #include "core/test_packages_support.h"
@@ -58,6 +58,8 @@ protected:
         return answer;
     }
     static void Click(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // A key as the keyboard gives it to the dialog: to whatever has the focus there.
+    static void Press(CustomPrintDialog& d, Qt::Key key) { QTest::keyClick(d.windowHandle(), key); }
     static void Type(CustomPrintDialog& d, const QString& keys) { QTest::keyClicks(d.Text1.editor(), keys); }
     static void SelectAll(CustomPrintDialog& d) { static_cast<QLineEdit*>(d.Text1.editor())->selectAll(); }
 
@@ -212,6 +214,54 @@ TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
     EXPECT_DOUBLE_EQ(barLeft, 120 + 495 + 60);
     EXPECT_DOUBLE_EQ(width, labelWidth + 240);
     EXPECT_EQ(answer, QStringLiteral("2"));
+}
+
+// Return presses Print, the dialog's default button, wherever the focus is but on a
+// button (a focused button takes Return itself): in the list of printers as the dialog
+// opens, in the copies box after typing, without printers.
+TEST_F(PrintDialogTest, ReturnPrints)
+{
+    struct Case {
+        const char* what;
+        bool printers;
+        std::function<void(CustomPrintDialog&)> before;
+        const char* answer;
+        const char* printer;
+    };
+    const Case cases[] = {
+        {"as the dialog opens", true, [](CustomPrintDialog&) {}, "1", "Office Laser"},
+        {"a printer clicked in the list", true,
+         [](CustomPrintDialog& d) {
+             QListWidget& list = d.List1;
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+         },
+         "1", "Hall Inkjet"},
+        {"copies typed", true,
+         [](CustomPrintDialog& d) {
+             SelectAll(d);
+             Type(d, QStringLiteral("3"));
+         },
+         "3", "Office Laser"},
+        {"without printers, copies typed", false,
+         [](CustomPrintDialog& d) {
+             SelectAll(d);
+             Type(d, QStringLiteral("12"));
+         },
+         "12", ""},
+        {"Cancel focused", true, [](CustomPrintDialog& d) { d.Command2.setFocus(Qt::TabFocusReason); }, "", "Office Laser"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ForgetChosenPrinter();
+        printer->names = c.printers ? QStringList{"Office Laser", "Hall Inkjet"} : QStringList();
+        printer->defaultName = printer->names.value(0);
+        const QString answer = withDialog([&](CustomPrintDialog& d) {
+            c.before(d);
+            Press(d, Qt::Key_Return);
+        });
+        EXPECT_EQ(answer, QString::fromLatin1(c.answer));
+        if (c.printers) EXPECT_EQ(platform::CurrentPrinterName(*printer), QString::fromLatin1(c.printer));
+    }
 }
 
 TEST_F(PrintDialogTest, ADialogThatWouldStandOutOfTheScreenIsCentredOnIt)
