@@ -192,7 +192,8 @@ TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
 {
     printer->names.clear();
     printer->defaultName.clear();
-    double labelLeft = 0, textLeft = 0, barLeft = 0, printLeft = 0, cancelLeft = 0, width = 0, labelWidth = 0;
+    double labelLeft = 0, textLeft = 0, barLeft = 0, printLeft = 0, cancelLeft = 0, innerWidth = 0, labelWidth = 0;
+    double printWidth = 0, cancelWidth = 0;
     bool listShown = true;
     const QString answer = withDialog([&](CustomPrintDialog& d) {
         listShown = d.List1.Visible();
@@ -201,7 +202,9 @@ TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
         barLeft = d.VScroll1.Left();
         printLeft = d.Command1.Left();
         cancelLeft = d.Command2.Left();
-        width = d.Width();
+        printWidth = d.Command1.Width();
+        cancelWidth = d.Command2.Width();
+        innerWidth = d.ScaleWidth();
         labelWidth = d.Label1.Width();
         d.VScroll1.setValue(98);
         Click(d.Command1);
@@ -212,7 +215,11 @@ TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
     EXPECT_DOUBLE_EQ(printLeft, 120);
     EXPECT_DOUBLE_EQ(cancelLeft, 120);
     EXPECT_DOUBLE_EQ(barLeft, 120 + 495 + 60);
-    EXPECT_DOUBLE_EQ(width, labelWidth + 240);
+    // The column with its edge on both sides, inside the frame: Print and Cancel end 120
+    // twips before the window's right edge, as they start 120 after its left.
+    EXPECT_DOUBLE_EQ(innerWidth, labelWidth + 240);
+    EXPECT_DOUBLE_EQ(innerWidth - (printLeft + printWidth), 120);
+    EXPECT_DOUBLE_EQ(innerWidth - (cancelLeft + cancelWidth), 120);
     EXPECT_EQ(answer, QStringLiteral("2"));
 }
 
