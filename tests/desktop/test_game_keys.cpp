@@ -107,4 +107,45 @@ TEST_F(GameKeys, HangmanTakesNoPunctuationForADigit)
     EXPECT_EQ(f->game().misses(), 1) << "the keypad's 0 guesses the digit 0";
 }
 
+// Hangman's Next, pressed with the space bar, hides itself: the focus goes to the button
+// behind Return that does nothing, so the next space neither leaves the game nor
+// restarts it, and the letters go on guessing.
+TEST_F(GameKeys, HangmansNextPressedFromTheKeyboardLeavesTheFocusWhereASpaceDoesNothing)
+{
+    HangmanForm* f = Start<frmOLDHangman>(copyExample(QStringLiteral("Food.PVL")), "_hng_", QStringLiteral("hang"));
+    ASSERT_NE(f, nullptr);
+    // The first word lost with six letters it lacks; its animation shows Next.
+    QStringList absent;
+    for (char16_t c = u'a'; c <= u'z' && absent.size() < 6; ++c)
+        if (!f->game().currentWord().contains(QChar(c), Qt::CaseInsensitive)) absent << QString(QChar(c));
+    ASSERT_EQ(absent.size(), 6);
+    Press(absent);
+    ASSERT_TRUE(f->game().lost());
+    // (The word's animation, its timer handlers called to its end.)
+    for (int tick = 0; tick < 500 && !f->Command4.Visible(); ++tick) {
+        if (f->Timer1.Enabled()) f->Timer1_Timer();
+        else if (f->Timer2.Enabled()) f->Timer2_Timer();
+        else if (f->Timer3.Enabled()) f->Timer3_Timer();
+    }
+    ASSERT_TRUE(f->Command4.Visible()) << "Next shows after the word is lost";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Command4.widget(); }, 5000));
+    const int word = f->game().current();
+    Press({QStringLiteral("space")});
+    ASSERT_FALSE(f->Command4.Visible()) << "the space pressed Next";
+    EXPECT_NE(f->game().current(), word);
+    const QPointer<HangmanForm> game(f);
+    Press({QStringLiteral("space"), QStringLiteral("space")});
+    ASSERT_FALSE(game.isNull()) << "a space restarted or left the game";
+    ASSERT_FALSE(f->isUnloaded()) << "a space left the game";
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->game().misses(), 0);
+    const QString absentNow = [&] {
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            if (!f->game().currentWord().contains(QChar(c), Qt::CaseInsensitive)) return QString(QChar(c));
+        return QString();
+    }();
+    Press({absentNow});
+    EXPECT_EQ(f->game().misses(), 1) << "a letter still guesses";
+}
+
 } // namespace gamekeys
