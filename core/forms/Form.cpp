@@ -264,7 +264,7 @@ bool Form::previewKey(QKeyEvent* e, bool down)
 {
     if (!m_keyPreview)
         return false;
-    const int given = VbKeyCode(e->key());
+    const int given = VbKeyCode(e->key(), e->modifiers());
     int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;
