@@ -8,6 +8,7 @@
 #include "mixgap/MixGapTestSupport.h"
 #include "core/runtime/Random.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/gapfill/frmGapOutput.h"
 #include "mixgap/passagegaps/PassageGapWindows.h"
 #include <QGuiApplication>
 #include <QProcess>
@@ -258,6 +259,79 @@ TEST_F(TabOrder, ShiftTabGoesBackARowAndFromTheFirstRowToThePassage)
         pump();
         messages->shown.clear();
     }
+}
+
+// The resize picture clicked with the mouse: full screen and back keep the gap the
+// learner is in, its row and the focus in it, whatever lies under the pointer as the
+// window grows.
+TEST_F(TabOrder, FullScreenAndBackKeepTheGapTheLearnerIsIn)
+{
+    for (const int gaps : {4, 8}) {
+        SCOPED_TRACE(gaps);
+        SetExercise(gaps);
+        mixgap::PassageGapsForm* f = FromTile(kWriteGaps);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(FocusOnRow(*f, 0, 1));
+        ASSERT_TRUE(TypeOnKeyboard(kAnswers[0]));
+        ASSERT_TRUE(PressKey("Tab"));
+        ASSERT_TRUE(FocusOnRow(*f, 1, 2));
+        for (const int fullScreen : {1, 0}) {
+            SCOPED_TRACE(fullScreen ? "full screen" : "back at design size");
+            QWidget* picture = f->ResizePic.widget();
+            ASSERT_NE(picture, nullptr);
+            const QPoint at = picture->mapToGlobal(picture->rect().center());
+            ASSERT_TRUE(Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                 QStringLiteral("click"), QStringLiteral("1")}));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return state().FullScreen == fullScreen; }, 5000));
+            QTest::qWait(500);
+            EXPECT_EQ(f->CurrentGap(), 2);
+            EXPECT_TRUE(FocusOnRow(*f, 1, 2));
+            Shot(*f, QStringLiteral("Write Gaps with %1 gaps, %2").arg(gaps).arg(fullScreen ? "full screen" : "design size"));
+        }
+        ASSERT_TRUE(TypeOnKeyboard(kAnswers[1]));
+        EXPECT_TRUE(GapReads(*f, 2, kAnswers[1]));
+        EXPECT_EQ(f->written().gap(1).typed, kAnswers[0]);
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+    }
+}
+
+// Gap Fill's boxes stand in the passage's canvas: the box the learner types in keeps the
+// focus through full screen and back, and the next letters land in it.
+TEST_F(TabOrder, GapFillsBoxKeepsTheFocusThroughFullScreen)
+{
+    QStringList words;
+    for (int g = 0; g < 4; ++g) words << QStringLiteral("I") << QStringLiteral("saw") << QStringLiteral("a") << kAnswers[g] + u'.';
+    std::vector<mixgap::GapRecord> records;
+    for (int g = 0; g < 4; ++g) records.push_back({kAnswers[g] + u'.', 4 * g + 4});
+    SetGaps(words, records);
+    EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
+    auto* page = Host().find<frmExampPupStart>();
+    ASSERT_NE(page, nullptr);
+    Click(page->Image1(4));
+    pump();
+    auto* f = Host().find<frmGapOutput>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f, 5000));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    VbTextBox& box = f->box(2);
+    box.SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box.editor(); }, 5000));
+    ASSERT_TRUE(TypeOnKeyboard(QStringLiteral("co")));
+    for (const int fullScreen : {1, 0}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "back at design size");
+        QWidget* picture = f->ResizePic.widget();
+        const QPoint at = picture->mapToGlobal(picture->rect().center());
+        ASSERT_TRUE(Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                             QStringLiteral("click"), QStringLiteral("1")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state().FullScreen == fullScreen; }, 5000));
+        QTest::qWait(500);
+        EXPECT_EQ(QApplication::focusWidget(), box.editor()) << "the box lost the focus";
+    }
+    ASSERT_TRUE(TypeOnKeyboard(QStringLiteral("w")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.Text() == QStringLiteral("cow"); }, 5000)) << box.Text().toStdString();
 }
 
 } // namespace taborder
