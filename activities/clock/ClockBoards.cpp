@@ -112,6 +112,9 @@ void CentreInCell(VbControl& control, const VbControl& cell)
     control.setTop(cell.Top() + (cell.Height() - control.Height()) / 2);
 }
 
+// A cell's border, a pixel wide; the next row's top border lies over this one's bottom.
+constexpr double kCellBorder = 15;
+
 void FitClockRowText(VbLabel& label, const VbControl& cell, int textWidth, int pairs)
 {
     const double scale = CurrentLayoutScale();
@@ -122,6 +125,9 @@ void FitClockRowText(VbLabel& label, const VbControl& cell, int textWidth, int p
                                   CLng(scale * (31 - pairs)), 1));
     label.setWidth(scale * textWidth);
     label.setAutoSize(true);
+    // The lines as the label draws them (a fitted size rounded up, lines a pixel apart
+    // more than measured) stay inside the cell's border, clear of the next row's.
+    label.ShrinkToFit(cell.Height() - 2 * kCellBorder, kSmallestFontSize);
     CentreInCell(label, cell);
 }
 

@@ -205,7 +205,7 @@ QRect VbControl::pixelPlace() const
     const int x = TwipsToPixels(m_left);
     const int y = TwipsToPixels(m_top);
     const int r = TwipsToPixels(m_left + m_width);
-    const int b = TwipsToPixels(m_top + m_height);
+    const int b = keepsWholeHeight() ? y + TwipsToPixels(m_height) : TwipsToPixels(m_top + m_height);
     return QRect(x, y, std::max(0, r - x), std::max(0, b - y));
 }
 

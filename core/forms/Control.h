@@ -131,6 +131,10 @@ protected:
     virtual void drawnChanged() {}
     // Such a control brought to the front (0) or sent to the back of what its container draws.
     virtual void drawnZOrder(int position) { (void)position; }
+    // A control whose height must show in whole (a label as high as its text's lines)
+    // keeps it in pixels wherever its top falls; another one's bottom is rounded on its
+    // own, as its top is.
+    virtual bool keepsWholeHeight() const { return false; }
 
     Form* m_form;
     ControlKind m_kind;

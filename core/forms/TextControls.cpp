@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -156,22 +159,109 @@ void VbLabel::setAutoSize(bool a)
     if (a) autoSizeNow();
 }
 
+// Where the ink of a text stands, laid out as a label lays it out: the rows from its
+// first line's top (negative above it: an accent over a capital rises above the font's
+// ascent at many sizes, "Ď" by a pixel or two) to below its last inked row. Found in the
+// text drawn as the label draws it, at the screen's pixel ratio (the glyphs' own measures
+// can be a pixel short of the drawn ink); kept for each font, text, width and layout.
+struct InkSpan {
+    int top = 0, bottom = 0;
+};
+static InkSpan TextInkRows(const QFont& font, const QString& text, int width, int flags, qreal ratio)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    static QHash<QString, InkSpan> known;
+    const QString key = font.key() + u'\x1f' + QString::number(width) + u'\x1f' + QString::number(flags) + u'\x1f'
+                        + QString::number(ratio) + u'\x1f' + text;
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    const QFontMetrics fm(font);
+    const QRect lines = fm.boundingRect(QRect(0, 0, width, 100000), flags, text);
+    const int pad = fm.height();
+    const QSize size(std::max(1, lines.width()) + 2 * pad, lines.height() + 2 * pad);
+    QImage drawn((QSizeF(size) * ratio).toSize(), QImage::Format_Alpha8);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(0);
+    {
+        QPainter p(&drawn);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(pad, pad, width, lines.height()), flags | Qt::TextDontClip, text);
+    }
+    const auto inked = [&drawn](int y) {
+        const uchar* row = drawn.constScanLine(y);
+        return std::any_of(row, row + drawn.width(), [](uchar a) { return a != 0; });
+    };
+    int first = 0, last = drawn.height() - 1;
+    while (first < drawn.height() && !inked(first)) ++first;
+    while (last >= first && !inked(last)) --last;
+    InkSpan ink;
+    if (last >= first)
+        ink = {int(std::floor(first / ratio)) - pad, int(std::ceil((last + 1) / ratio)) - pad};
+    if (known.size() >= 4096)
+        known.clear();
+    known.insert(key, ink);
+    return ink;
+}
+
+// How far the ink of a text runs past the lines a label lays it out in: pixels above the
+// first line's top and below the last line's bottom (0 where it stays within). Drawn only
+// where the glyphs' measures say it may (within two pixels of the lines' edges).
+static QMargins InkBeyondLines(const QFont& font, const QString& text, int width, int flags, qreal ratio)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const QFontMetrics fm(font);
+    const QRect glyphs = fm.boundingRect(text);
+    // The first line's top is its leading above the ascent, the last line's bottom the descent.
+    const bool above = -glyphs.top() > fm.ascent() + fm.leading() - 2;
+    const bool below = glyphs.bottom() + 1 > fm.descent() - 2;
+    if (!above && !below)
+        return {};
+    const int height = fm.boundingRect(QRect(0, 0, width, 100000), flags, text).height();
+    const InkSpan ink = TextInkRows(font, text, width, flags, ratio);
+    return QMargins(0, std::max(0, -ink.top), 0, std::max(0, ink.bottom - height));
+}
+
+std::pair<int, int> VbLabel::InkRows() const
+{
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : 0);
+    const InkSpan ink = TextInkRows(font(), text(), std::max(1, area.width()), flags, devicePixelRatioF());
+    if (ink.bottom <= ink.top)
+        return {0, 0};
+    // Lines set in the middle of the label's height stand lower by half the room they leave.
+    const int lines = QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(1, area.width()), 100000), flags, text()).height();
+    const int top = area.top() + (m_middle ? (area.height() - lines) / 2 : 0);
+    return {top + ink.top, top + ink.bottom};
+}
+
 void VbLabel::autoSizeNow()
 {
     const QFontMetrics fm(font());
     // A border takes a pixel on each side of the text.
     const double border = m_borderStyle ? 30.0 : 0.0;
+    // The ink that runs past the text's lines (an accent over a capital) has room of its
+    // own: the text stands that much lower in a label that much higher.
+    QMargins ink;
     if (m_wordWrap) {
         // Broken at the width it stands in: its edges are each rounded to pixels, which
         // can leave it a pixel narrower than its width alone would round to.
         const int w = std::max(1, pixelPlace().width() - TwipsToPixels(border));
-        const QRect r = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap | Qt::AlignLeft, text());
-        m_height = r.height() * 15.0 + border;
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft;
+        const QRect r = fm.boundingRect(QRect(0, 0, w, 100000), flags, text());
+        ink = InkBeyondLines(font(), text(), w, flags, devicePixelRatioF());
+        m_height = (r.height() + ink.top() + ink.bottom()) * 15.0 + border;
     } else {
         const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text());
+        ink = InkBeyondLines(font(), text(), 100000, Qt::AlignLeft, devicePixelRatioF());
         m_width = r.width() * 15.0 + 15.0 + border;
-        m_height = r.height() * 15.0 + border;
+        m_height = (r.height() + ink.top() + ink.bottom()) * 15.0 + border;
     }
+    if (contentsMargins() != ink)
+        setContentsMargins(ink);
+    m_textHeight = m_height;
     applyGeometry();
 }
 
@@ -273,12 +363,22 @@ static std::vector<int> HiddenPlaces(const QString& caption)
     return hidden;
 }
 
+// The characters of a text drawn underlined: from `from`, `count` of them.
+struct UnderlinedPart {
+    int from = 0, count = 0;
+};
+
 // Draws `text` (hidden places measured as an "X") in `area` as a label lays it out, each
-// hidden place drawn as a box in place of its "X".
+// hidden place drawn as a box in place of its "X", and only the underlined part (when
+// given) underlined, whatever the font says.
 static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& font, const QColor& ink, const QString& text,
-                                 const std::vector<int>& hidden, Qt::Alignment alignment, bool wordWrap)
+                                 const std::vector<int>& hidden, Qt::Alignment alignment, bool wordWrap,
+                                 const UnderlinedPart* underlined = nullptr)
 {
-    QTextLayout layout(text, font);
+    QFont drawn = font;
+    if (underlined)
+        drawn.setUnderline(false);
+    QTextLayout layout(text, drawn);
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -288,6 +388,13 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
         range.start = place;
         range.length = 1;
         range.format.setForeground(Qt::transparent);
+        unseen.append(range);
+    }
+    if (underlined && underlined->count > 0) {
+        QTextLayout::FormatRange range;
+        range.start = underlined->from;
+        range.length = underlined->count;
+        range.format.setFontUnderline(true);
         unseen.append(range);
     }
     layout.setFormats(unseen);
@@ -556,6 +663,22 @@ void VbDrawnLabel::setCaption(const QString& c)
     }
 }
 
+void VbDrawnLabel::setUnderlinedPart(int from, int count)
+{
+    if (from == m_underlineFrom && count == m_underlineCount)
+        return;
+    m_underlineFrom = from;
+    m_underlineCount = count;
+    drawnChanged();
+}
+
+QString VbDrawnLabel::UnderlinedText() const
+{
+    if (!FontUnderline())
+        return {};
+    return m_underlineCount < 0 ? m_text : m_text.mid(m_underlineFrom, m_underlineCount);
+}
+
 void VbDrawnLabel::setAlignment(int a)
 {
     m_alignment = a;
@@ -630,8 +753,16 @@ void VbDrawnLabel::draw(QPainter& p) const
         const QFont font = m_drawnFont.resolve(m_layer->font());
         const Qt::Alignment align =
             Qt::AlignTop | HorizontalAlignment(m_alignment);
-        if (m_hasHidden) {
-            DrawWithHiddenPlaces(p, r, font, m_fore, m_text, HiddenPlaces(ShownCaption(m_caption)), align, false);
+        // An underline that stops short of the text's ends (a word without the marks and
+        // the blank after it) is drawn under its part only.
+        const UnderlinedPart part{std::clamp(m_underlineFrom, 0, int(m_text.size())), 0};
+        const bool partly = font.underline() && m_underlineCount >= 0
+                            && (part.from > 0 || part.from + m_underlineCount < m_text.size());
+        if (m_hasHidden || partly) {
+            const UnderlinedPart underlined{part.from, std::min(m_underlineCount, int(m_text.size()) - part.from)};
+            DrawWithHiddenPlaces(p, r, font, m_fore, m_text,
+                                 m_hasHidden ? HiddenPlaces(ShownCaption(m_caption)) : std::vector<int>(), align, false,
+                                 partly ? &underlined : nullptr);
         } else {
             // A text written right to left stands against the other side.
             const bool rtl = m_text.isRightToLeft();

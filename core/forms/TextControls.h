@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
 namespace qv {
 
@@ -57,6 +58,10 @@ public:
     void FitOneLine(double maxWidth, double floorPoints);
     // True while the label shows its caption shortened by FitOneLine.
     bool Elided() const { return m_elided; }
+    // The rows of the label (pixels from its top) its letters' ink stands in, first to
+    // one past the last ({0, 0}: no ink); they may lie outside the label where its box
+    // cuts them.
+    std::pair<int, int> InkRows() const;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
@@ -71,7 +76,11 @@ private:
     void applyPalette();
     void autoSizeNow();
     static QString Shown(const QString& caption);
+    // Its height is the one its text gave it: that many whole pixels show wherever its
+    // top falls.
+    bool keepsWholeHeight() const override { return m_height == m_textHeight; }
     bool m_elided = false;
+    double m_textHeight = -1;
     QString m_caption;
     int m_alignment = 0;
     bool m_middle = false;
@@ -102,6 +111,12 @@ public:
     void setCaption(const QString& c);
     // The text shown (the caption less its access-key marks).
     QString text() const { return m_text; }
+    // With its font underlined, only `count` characters of its text from `from` are
+    // drawn underlined (a word without the marks and the blank after it); a count below
+    // 0 underlines the whole text, as the font alone does.
+    void setUnderlinedPart(int from, int count);
+    // What of its text is drawn underlined ("" while its font is not underlined).
+    QString UnderlinedText() const;
     // 0 left, 1 right, 2 centre
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
@@ -127,6 +142,7 @@ private:
     QString m_caption, m_text;
     int m_alignment = 0, m_backStyle = 1;
     bool m_hasHidden = false;
+    int m_underlineFrom = 0, m_underlineCount = -1;
     QRect m_drawnAt;   // the place last asked to be drawn (empty: none)
 };
 

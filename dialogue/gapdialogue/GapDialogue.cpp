@@ -212,8 +212,12 @@ QString GapDialogueGame::labelText(int line, int w) const
     const GapState s = state(line, w);
     if (s == GapState::Open)
         return tail(line, w);
-    const QString shown = s == GapState::Solved ? TrimBlanks(typed(line, w)) : word(line, w);
-    return lead(line, w) + shown + tail(line, w);
+    return lead(line, w) + shownWord(line, w) + tail(line, w);
+}
+
+QString GapDialogueGame::shownWord(int line, int w) const
+{
+    return state(line, w) == GapState::Solved ? TrimBlanks(typed(line, w)) : word(line, w);
 }
 
 bool GapDialogueGame::leadShown(int line, int w) const

@@ -95,6 +95,9 @@ public:
     // The text a word's label shows: for a shown word its lead, the word (as typed when
     // solved) and its tail; for an open gap only its tail.
     QString labelText(int line, int w) const;
+    // The word as a shown word's label shows it (as typed when solved), between its lead
+    // and its tail.
+    QString shownWord(int line, int w) const;
     // Whether word w's lead stands on its own in front of its box (an open gap; for
     // word 1 always, even when slot 0 is empty).
     bool leadShown(int line, int w) const;

@@ -245,6 +245,9 @@ void frmDialogueDDStart::ShowWord(int k, int w)
     const GapState st = m_game.state(k, w);
     label.setCaption(m_game.labelText(k, w));
     label.setFontUnderline(st == GapState::Solved);
+    // An accepted word is underlined as far as its letters go: not under the marks that
+    // open it, nor the blank, "?" or "!" after it.
+    label.setUnderlinedPart(int(m_game.lead(k, w).size()), int(m_game.shownWord(k, w).size()));
     label.setForeColor(st == GapState::Given ? VbColor(kGiven) : DesignColour(kInk));
     if (!GapBoxes(k).exists(w))
         return;   // a word that was no gap at the load has no box

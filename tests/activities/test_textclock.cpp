@@ -5,7 +5,10 @@
 #include "activities/clock/frmTextClock.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
+#include "support/LabelInk.h"
 #include "support/QvTest.h"
+#include "core/services/fonts/TextMeasurer.h"
+#include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <set>
@@ -542,6 +545,37 @@ TEST_F(TextClock, AGameInProgressIsDrawn)
 
     const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
     if (ms > 0) QTest::qWait(ms);
+}
+
+// A long pair fitted to several lines in its cell: every letter of every line shows
+// whole, above the next row's border, with few pairs and many, at the design size and in
+// full screen (the third line of a 117-character pair lost its bottom under the next
+// row's border; a tail under the line lost its last pixel).
+TEST_F(TextClock, ALongPairShowsEveryLineWhole)
+{
+    qv::setTextMeasurer(nullptr);   // the set-up's fonts, as the learner sees them
+    const QString pair = QStringLiteral("Vergiss die Regenschirme nicht, es regnet heute am Stra\u00DFenbahnhof, "
+                                        "sagte der B\u00FCrgermeister gestern zu seinen Kindern.");
+    ASSERT_EQ(pair.size(), 117);
+    for (int pairs : {3, 5, 8, 12, 16}) {
+        SCOPED_TRACE(pairs);
+        SetTextMatchExercise(pairs, pairs);
+        state().LeftItems[0] = pair;
+        state().RightItems[0] = pair;
+        frmTextClock& f = start();
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            QStringList unseen;
+            for (int i = 0; i < f.PairCount; ++i)
+                unseen << qvtest::InkOf(f, f.Label2(i)).problem << qvtest::InkOf(f, f.Label1(i)).problem;
+            unseen.removeAll(QString());
+            EXPECT_EQ(unseen.join(u'\n').toStdString(), "");
+            if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty())
+                f.grab().save(QDir(dir).filePath(QStringLiteral("clock %1 pairs, %2.png").arg(pairs).arg(QLatin1String(size))));
+            Click(f.ResizePic);
+        }
+        Click(f.Command3);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/services/layout/FormLayout.h"
 #include "support/WindowFit.h"
+#include <QDir>
 
 namespace gapdialoguewindow {
 
@@ -454,14 +455,14 @@ TEST_F(GapDialogueTest, TheUnderlineOfAnAcceptedWordStopsBeforeTheNextWordsMark)
         const char* line;
         int level;
         const char* typed;        // the rest of word 1
-        const char* underlined;   // all the line shows underlined
+        const char* underlined;   // all the line draws underlined
         const char* mark;         // the next word's opening mark, not underlined
     };
     const Case cases[] = {
-        {"the next word shown", 1200, "Hola, ¿qué tal?", 1, "ola", "Hola, ", "¿"},
-        {"the next word a gap", 1200, "Hola, ¿qué tal?", 2, "ola", "Hola, ", "¿"},
-        {"an exclamation", 1200, "Claro, ¡vamos ya!", 2, "laro", "Claro, ", "¡"},
-        {"Polish quotes", 600, "Powiedział „dzień dobry”.", 1, "owiedział", "Powiedział ", "„"},
+        {"the next word shown", 1200, "Hola, ¿qué tal?", 1, "ola", "Hola", "¿"},
+        {"the next word a gap", 1200, "Hola, ¿qué tal?", 2, "ola", "Hola", "¿"},
+        {"an exclamation", 1200, "Claro, ¡vamos ya!", 2, "laro", "Claro", "¡"},
+        {"Polish quotes", 600, "Powiedział „dzień dobry”.", 1, "owiedział", "Powiedział", "„"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -480,13 +481,73 @@ TEST_F(GapDialogueTest, TheUnderlineOfAnAcceptedWordStopsBeforeTheNextWordsMark)
         std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->Left() < b->Left(); });
         QString underlined;
         for (const VbDrawnLabel* l : shown)
-            if (l->FontUnderline()) underlined += l->Caption();
+            underlined += l->UnderlinedText();
         EXPECT_EQ(underlined.toStdString(), c.underlined);
         const auto mark = std::find_if(shown.begin(), shown.end(),
                                        [&](auto* l) { return l->Caption().startsWith(QString::fromUtf8(c.mark)); });
         ASSERT_NE(mark, shown.end());
         EXPECT_FALSE((*mark)->FontUnderline());
         EXPECT_EQ(mark - shown.begin(), 1) << "right after the accepted word";
+        Host().resetForTests();
+        state().DialogueGapLevel = 0;
+    }
+}
+
+// The underline of an accepted word as the learner sees it: under its letters, and not
+// on under the blank, "?" or "!" after it, at the design size and in full screen.
+TEST_F(GapDialogueTest, TheUnderlineStopsAtTheWordsLastLetter)
+{
+    setTextMeasurer(nullptr);
+    struct Case {
+        const char* what;
+        int language;        // the exercise's
+        const char* line;    // word 1 is the gap
+        const char* typed;   // the rest of word 1
+        const char* word;    // as the label shows it, before its tail
+    };
+    const Case cases[] = {
+        {"a blank", 0, "Hello my friend.", "ello", "Hello"},
+        {"a question mark", 600, "Żółw? Tak, to żółw.", "ółw", "Żółw"},
+        {"an exclamation mark", 900, "Genau! Danke schön.", "enau", "Genau"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDialogue({QString::fromUtf8(c.line)}, {QStringLiteral("Bien.")});
+        state().ActivityLangBase = c.language;
+        frmDialogueDDStart* f = Start();
+        ASSERT_NE(f, nullptr);
+        Type(f->Text1(1), QString::fromUtf8(c.typed));
+        Click(f->Command3);
+        VbDrawnLabel& label = f->Label1(1);
+        ASSERT_TRUE(label.FontUnderline()) << "accepted";
+        ASSERT_TRUE(label.Caption().startsWith(QString::fromUtf8(c.word))) << label.Caption().toStdString();
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            // What the label draws: the window with it, and without it.
+            const QImage with = f->grab().toImage();
+            label.setVisible(false);
+            const QImage without = f->grab().toImage();
+            label.setVisible(true);
+            const QRect r(label.placeWidget()->mapTo(f, label.pixelRect().topLeft()), label.pixelRect().size());
+            const QFontMetrics fm(label.controlFont().resolve(label.placeWidget()->font()));
+            // Below the base line the word "Hello", "Żółw" and "Genau" draw nothing of
+            // their own, nor do the blank, "?" and "!": what is drawn there is the underline.
+            // (Looked at in the window's device pixels.)
+            const qreal dpr = with.devicePixelRatio();
+            const auto device = [dpr](qreal v) { return int(std::lround(v * dpr)); };
+            const int base = device(r.top() + fm.ascent());
+            const int wordWidth = fm.horizontalAdvance(QString::fromUtf8(c.word));
+            const int wordEnd = device(r.left() + wordWidth);
+            int underWord = 0, underTail = 0;
+            for (int y = base + 1; y < device(r.bottom() + 1); ++y)
+                for (int x = device(r.left()); x < device(r.right() + 1); ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y)) ++(x < wordEnd ? underWord : underTail);
+            EXPECT_GT(underWord, device(wordWidth) / 2) << "the word is underlined";
+            EXPECT_EQ(underTail, 0) << "the underline runs on after \"" << c.word << "\"";
+            if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty())
+                with.save(QDir(dir).filePath(QStringLiteral("gap dialogue, %1, %2.png").arg(QLatin1String(c.what), QLatin1String(size))));
+            Click(f->ResizePic);
+        }
         Host().resetForTests();
         state().DialogueGapLevel = 0;
     }

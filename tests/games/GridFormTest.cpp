@@ -1,6 +1,7 @@
 // The grid game window, driven as two players would drive it.
 #include "games/grid/frmVerbGridOut.h"
 #include "fronts/frmVGFront.h"
+#include "support/LabelInk.h"
 #include "support/QvTest.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
@@ -8,6 +9,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/services/loaders/Loaders.h"
 #include "core/services/texts/TextTables.h"
+#include <QDir>
 #include <QTest>
 #include <cmath>
 #include <set>
@@ -974,6 +976,35 @@ TEST_F(GridForm, AGameInProgressIsDrawn)
 
     const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
     if (ms > 0) QTest::qWait(ms);
+}
+
+// A teacher's long headings, with tails under the line (g, p, j, y) and accents over
+// capitals: every letter of every heading shows whole on its panel, at the design size
+// and in full screen (a fitted heading lost the bottom of its tails, or the top of a
+// caron).
+TEST_F(GridForm, LongHeadingsShowEveryLetterWhole)
+{
+    setTextMeasurer(nullptr);   // the set-up's fonts, as the players see them
+    const QString german = QStringLiteral("Lebensmittelgeschäft"), slovak = QStringLiteral("spoľahlivosť"),
+                  caron = QStringLiteral("Ďalšie písmeno");
+    Grid g;
+    g.rows = {slovak, german, slovak, german, caron, german};
+    g.columns = {german, slovak, caron, slovak, QStringLiteral("Gepäckträger")};
+    for (size_t r = 0; r < g.rows.size(); ++r) g.cells.push_back(std::vector<QString>(g.columns.size(), QStringLiteral("x")));
+    fill(g);
+    frmVerbGridOut& f = open("3inrow");
+    Host().show(f);
+    for (const char* size : {"design size", "full screen", "design size again"}) {
+        SCOPED_TRACE(size);
+        QStringList unseen;
+        for (int r = 0; r < 6; ++r) unseen << qvtest::InkOf(f, f.LeftLabel(r)).problem;
+        for (int c = 0; c < 5; ++c) unseen << qvtest::InkOf(f, f.TopLabel(c)).problem;
+        unseen.removeAll(QString());
+        EXPECT_EQ(unseen.join(u'\n').toStdString(), "");
+        if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty())
+            f.grab().save(QDir(dir).filePath(QStringLiteral("grid headings, %1.png").arg(QLatin1String(size))));
+        click(f.ResizePic);
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "MixGapTestSupport.h"
 #include "core/services/layout/FormLayout.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "support/LabelInk.h"
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 namespace passagefront {
@@ -564,6 +566,56 @@ TEST_F(PassageFrontTest, WithoutASoundTheDescriptionStopsBeforeTheRecorder)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->MediaPlayer1.Visible());
     EXPECT_FALSE(media->playing);
+}
+
+// The Slovak tile captions ("Ďalšie písmeno 1", "Ďalšie slovo": a caron over a capital,
+// tails under the line) in the set-up's fonts: every letter shows whole and inside its
+// band's frame, with many tiles (the smallest bands) and few, at the design size and in
+// full screen.
+TEST_F(PassageFrontTest, SlovakTileCaptionsStandWholeInsideTheirBands)
+{
+    setTextMeasurer(nullptr);
+    struct Page {
+        const char* what;
+        int words;
+        bool sections;   // every gap section and a Find it! pair: all 23 tiles
+    };
+    for (const Page& p : {Page{"23 tiles", 40, true}, Page{"16 tiles", 40, false}, Page{"11 tiles", 12, false}}) {
+        SCOPED_TRACE(p.what);
+        Host().resetForTests();
+        SetPassage(NumberedWords(p.words));
+        ProgramState& st = state();
+        st.ActivityLangBase = 1500;
+        const int n = p.sections ? 1 : 0;
+        st.GapCount = st.MultiGapCount = st.WriteGapCount = st.PromptGapCount = st.LongGapCount = st.CompCount = n;
+        st.MagFindPrompts[1] = p.sections ? QStringLiteral("kde") : QString();
+        st.MagFindAnswers[1] = p.sections ? QStringLiteral("tu") : QString();
+        frmExampPupStart* page = OpenPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Label10(7).Caption(), QStringLiteral("Ďalšie písmeno 1"));
+        for (const char* size : {"design size", "full screen"}) {
+            SCOPED_TRACE(size);
+            QStringList faults;
+            for (int i = 0; i < frmExampPupStart::tileCount(); ++i) {
+                if (!page->Label10(i).Visible()) continue;
+                const qvtest::LabelInk ink = qvtest::InkOf(*page, page->Label10(i));
+                faults << ink.problem;
+                // Inside the band's frame: clear of the line drawn round it.
+                const QWidget* band = page->Label10Shape(i).widget();
+                const QRect inside = QRect(band->mapTo(page, QPoint(0, 0)), band->size()).adjusted(1, 1, -1, -1);
+                if (!inside.contains(ink.whole))
+                    faults << QStringLiteral("\"%1\" ink %2,%3 %4x%5 runs into its band's frame %6,%7 %8x%9")
+                                  .arg(page->Label10(i).Caption())
+                                  .arg(ink.whole.x()).arg(ink.whole.y()).arg(ink.whole.width()).arg(ink.whole.height())
+                                  .arg(inside.x() - 1).arg(inside.y() - 1).arg(inside.width() + 2).arg(inside.height() + 2);
+            }
+            faults.removeAll(QString());
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+            if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty())
+                page->grab().save(QDir(dir).filePath(QStringLiteral("Slovak tiles, %1, %2.png").arg(QLatin1String(p.what), QLatin1String(size))));
+            Click(page->ResizePic);
+        }
+    }
 }
 
 } // namespace passagefront

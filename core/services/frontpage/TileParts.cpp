@@ -1,5 +1,6 @@
 #include "TileParts.h"
 #include "core/forms/FormHost.h"
+#include "core/forms/Controls.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/services/layout/ScalableForm.h"
 #include "core/state/ProgramState.h"
@@ -14,6 +15,18 @@ void FitCaptionOnBand(VbLabel& caption, const VbShape& band, double startSize)
     caption.setAutoSize(true);
     caption.setFontBold(true);
     caption.setFontSize(FitFontSize(caption.Caption(), band.Width(), band.Height(), startSize, 1));
+    // Its letters stand inside the band's frame (an accent over a capital, a tail under
+    // the line): where their ink is taller than the band within its frame, the font goes
+    // on down by half points, not below the smallest heading.
+    const QRect bandPlace = band.pixelPlace();
+    const int frame = band.BorderStyle() != 0 ? band.BorderWidth() : 0;
+    const int inside = bandPlace.height() - 2 * frame;
+    const auto inkHeight = [&caption] {
+        const auto [top, bottom] = caption.InkRows();
+        return bottom - top;
+    };
+    while (inkHeight() > inside && caption.FontSize() - 0.5 >= kSmallestHeading)
+        caption.setFontSize(caption.FontSize() - 0.5);
     // The text centred on the band, the label as wide as the band: a click anywhere along
     // the band reaches the caption, not the page behind it.
     caption.setAutoSize(false);
@@ -21,6 +34,17 @@ void FitCaptionOnBand(VbLabel& caption, const VbShape& band, double startSize)
     caption.setLeft(band.Left());
     caption.setWidth(band.Width());
     caption.setTop(band.Top() + (band.Height() - caption.Height()) / 2);
+    // Ink that would run into the frame moves in, whole pixels, as far as it must.
+    const auto [inkTop, inkBottom] = caption.InkRows();
+    const int top = caption.pixelPlace().top();
+    const int first = bandPlace.top() + frame, last = bandPlace.bottom() - frame;
+    int shift = 0;
+    if (top + inkTop < first)
+        shift = first - (top + inkTop);
+    else if (top + inkBottom - 1 > last)
+        shift = std::max(last - (top + inkBottom - 1), first - (top + inkTop));
+    if (shift != 0)
+        caption.setTop((top + shift) * 15.0);
 }
 
 void PlaceReasonBox(VbLabel& box, VbLabel& reason, const VbImage& picture, double bandTop, const QColor& back,
