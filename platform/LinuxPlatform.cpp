@@ -174,6 +174,13 @@ public:
 // taken as typed: that file in the folder typed (the folder shown for a name alone),
 // with the default extension when it has none, and a file there is replaced only after
 // the dialog's own question.
+// The dialog's own question before a file is replaced, in the toolkit's words (and its
+// translation in the edition's language).
+QString ReplaceQuestion()
+{
+    return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+}
+
 class SaveFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -197,8 +204,7 @@ public:
             path += u'.' + defaultSuffix();
         const QFileInfo file(path);
         if (file.exists()
-            && QMessageBox::warning(this, windowTitle(),
-                                    tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+            && QMessageBox::warning(this, windowTitle(), ReplaceQuestion().arg(file.fileName()),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         m_typed = path;
