@@ -1,13 +1,18 @@
 #include "LinuxPlatform.h"
 #include "InstanceRegistry.h"
+#include "ModalWindow.h"
 #include "XattrLocator.h"
 #include "OnDemand.h"
 #include "XdgAssociations.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -94,12 +99,62 @@ public:
 };
 
 
+// The file dialogs name the type of a file from its name alone, and so does its icon:
+// the toolkit's own provider reads a file's first bytes to tell its type, and a file
+// whose read never returns (/proc/kmsg, a file on a network share that has stalled)
+// would stop the dialog's listing for good, and the dialog with it, which waits for
+// its listing when it closes.
+class TypesByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot()) return icon(Drive);
+        if (info.isDir()) return icon(Folder);
+        if (!info.isFile()) return icon(File);
+        const QMimeType t = byName(info);
+        QIcon themed = QIcon::fromTheme(t.iconName());
+        if (themed.isNull()) themed = QIcon::fromTheme(t.genericIconName());
+        return themed.isNull() ? icon(File) : themed;
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        // Anything but a file is named from what the system says of it (a folder, a drive).
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType t = byName(info);
+        return t.comment().isEmpty() ? t.name() : t.comment();
+    }
+
+private:
+    static QMimeType byName(const QFileInfo& info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+};
+
+// The toolkit's own dialog, the same on every desktop, with the types named as above
+// (`types` outlives the dialog: its listing asks it until the dialog is gone).
+void UseOwnWidgets(QFileDialog& dlg, TypesByName& types)
+{
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setIconProvider(&types);
+}
+
+// Shows the dialog modally; true when a file was chosen. Minimised by the window
+// manager, the dialog (or the question it asks) comes back at once with its window.
+bool Chosen(QFileDialog& dlg)
+{
+    const ModalComeback comeback(dlg);
+    return dlg.exec() == QDialog::Accepted;
+}
+
 class QtOpenDialog : public OpenDialog {
 public:
     QString choose(const OpenRequest& r) override
     {
+        TypesByName types;
         QFileDialog dlg(r.parent, r.title, r.folder);
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        UseOwnWidgets(dlg, types);
         dlg.setOption(QFileDialog::HideNameFilterDetails, true);
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setNameFilters(r.filters);
@@ -107,18 +162,66 @@ public:
             dlg.selectNameFilter(r.filters[r.filterIndex]);
         if (!r.fileName.isEmpty())
             dlg.selectFile(r.fileName);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        if (!Chosen(dlg) || dlg.selectedFiles().isEmpty())
             return QString();
         return dlg.selectedFiles().first();
     }
+};
+
+// The save dialog. The toolkit's dialog reads a name that holds quotation marks as a
+// list of names ("a" "b") and would save under the quoted part alone, in the folder it
+// shows: `pdf/teacher "best" quiz.pdf` became `best.pdf` elsewhere. Such a name is
+// taken as typed: that file in the folder typed (the folder shown for a name alone),
+// with the default extension when it has none, and a file there is replaced only after
+// the dialog's own question.
+// The dialog's own question before a file is replaced, in the toolkit's words (and its
+// translation in the edition's language).
+QString ReplaceQuestion()
+{
+    return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+}
+
+class SaveFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString chosen() const { return m_typed.isEmpty() ? selectedFiles().value(0) : m_typed; }
+
+    void accept() override
+    {
+        const auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = box ? box->text() : QString();
+        if (!typed.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        QString path = typed.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(typed.mid(2)) : typed;
+        path = QDir::cleanPath(directory().absoluteFilePath(path));
+        if (QFileInfo(path).isDir()) {
+            setDirectory(path);
+            return;
+        }
+        if (QFileInfo(path).suffix().isEmpty() && !defaultSuffix().isEmpty())
+            path += u'.' + defaultSuffix();
+        const QFileInfo file(path);
+        if (file.exists()
+            && QMessageBox::warning(this, windowTitle(), ReplaceQuestion().arg(file.fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        m_typed = path;
+        QDialog::accept();
+    }
+
+private:
+    QString m_typed;   // the name as typed, when it held quotation marks
 };
 
 class QtSaveDialog : public SaveDialog {
 public:
     QString choose(const SaveRequest& r) override
     {
-        QFileDialog dlg(r.parent, r.title, r.folder);
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        TypesByName types;
+        SaveFileDialog dlg(r.parent, r.title, r.folder);
+        UseOwnWidgets(dlg, types);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         dlg.setNameFilters(r.filters);
@@ -128,8 +231,8 @@ public:
         }
         if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
         // The dialog asks before an existing file is replaced (its own question).
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().first();
+        if (!Chosen(dlg)) return QString();
+        return dlg.chosen();
     }
 };
 

@@ -43,15 +43,21 @@ bool ScanCodesArePlaces()
 
 } // namespace
 
-int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
+int OwnKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const bool digit = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
-    if (digit && (modifiers & Qt::KeypadModifier)) return kKeypadDigitCode0 + (qtKey - Qt::Key_0);
-    if (modifiers & Qt::KeypadModifier) return 0;
-    if (digit || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
+    if (modifiers & Qt::KeypadModifier) return digit ? kKeypadDigitCode0 + (qtKey - Qt::Key_0) : 0;
+    return digit || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) ? qtKey : 0;
+}
+
+int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
+{
+    const int own = OwnKeyCode(qtKey, modifiers);
+    if (modifiers & Qt::KeypadModifier) return own;
+    if (own != 0) {
         // The digit row stays the digit row whatever the layout puts on it.
         if (const int byPlace = CodeByPlace(nativeScanCode); byPlace >= '0' && byPlace <= '9') return byPlace;
-        return qtKey;
+        return own;
     }
     return CodeByPlace(nativeScanCode);
 }

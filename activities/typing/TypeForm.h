@@ -88,6 +88,11 @@ private:
     ScoreBox m_scoreBox;
 };
 
+// The Windows key code of a key by its own code, wherever the layout puts it: keypad
+// digits 96..105 by the keypad flag, the digits 48..57 and the letters A to Z (65..90)
+// whatever the shift state; 0 for every other key (a letter beyond A to Z such as ł, č
+// or é, a dead key, punctuation, the space bar, a function key, the keypad's operators).
+int OwnKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Windows key code of a physical key, as the typing reads it: keypad digits by the
 // keypad flag, letters and digits by the key, and (where the platform gives the key's
 // place) the digit row and the letter keys by their place, so that Shift, AltGr or a

@@ -115,6 +115,18 @@ void VbCommandButton::mouseMoveEvent(QMouseEvent* e)
     fireMouse(MouseMove, e);
 }
 
+void VbCommandButton::focusInEvent(QFocusEvent* e)
+{
+    QPushButton::focusInEvent(e);
+    fire(GotFocus);
+}
+
+void VbCommandButton::focusOutEvent(QFocusEvent* e)
+{
+    QPushButton::focusOutEvent(e);
+    fire(LostFocus);
+}
+
 void VbCommandButton::keyPressEvent(QKeyEvent* e)
 {
     if (dispatchKey(e, true)) return;

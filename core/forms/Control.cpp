@@ -34,8 +34,20 @@ QString ControlKindName(ControlKind k)
     return QStringLiteral("Other");
 }
 
-int VbKeyCode(int k)
+int VbKeyCode(int k, Qt::KeyboardModifiers m)
 {
+    // The numeric keypad's keys have codes of their own (96 to 111).
+    if (m & Qt::KeypadModifier) {
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+        switch (k) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: case Qt::Key_Comma: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;          // 65..90
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;          // 48..57
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
@@ -44,7 +56,7 @@ int VbKeyCode(int k)
     case Qt::Key_Escape: return 27;
     case Qt::Key_Space: return 32;
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
     case Qt::Key_Left: return 37;
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
@@ -58,7 +70,21 @@ int VbKeyCode(int k)
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
-    default: return k < 256 ? k : 0;
+    // The punctuation keys of the main block, by the character either shift state gives.
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    // Every other character key (a shifted digit's !, ( or %, a letter such as é or ł)
+    // depends on the keyboard's layout and has no code: its character comes in KeyPress.
+    default: return 0;
     }
 }
 
@@ -384,7 +410,7 @@ bool VbControl::dispatchKey(QKeyEvent* e, bool down)
 {
     if (m_form && m_form->previewKey(e, down))
         return true;
-    const int given = VbKeyCode(e->key());
+    const int given = VbKeyCode(e->key(), e->modifiers());
     int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;

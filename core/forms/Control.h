@@ -20,9 +20,12 @@ QString ControlKindName(ControlKind k);
 // Mouse buttons and shift state as handlers receive them.
 enum MouseButtonCode { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftCode { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
-// The key code handlers receive: 0 for a key that has none (a letter beyond the
-// Western ones, ł or č, say), which handlers pass by.
-int VbKeyCode(int qtKey);
+// The key code handlers receive, as the keyboard's key gives it: the letters A to Z and
+// the digits whatever the shift state, the keypad's digits and operators, the function,
+// movement and editing keys, the punctuation keys. A character key whose code depends on
+// the layout (ł or č, é, a shifted digit's "(" or "%") comes with 0, which handlers pass
+// by; a punctuation character never reads as an arrow or a keypad digit.
+int VbKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = {});
 int VbShift(Qt::KeyboardModifiers m);
 int VbButton(Qt::MouseButton b);
 

@@ -66,12 +66,23 @@ void ApplyDesign(VbControl& c, double left, double top, double width, double hei
     if (look.front) c.ZOrder(0);
 }
 
+// The widget that takes the focus for the control: a text box's editor, for one. The
+// focus chain is ordered by these; a box's own widget takes no focus, and ordering it
+// would leave the chain as it was.
+static QWidget* FocusTaker(const VbControl& c)
+{
+    QWidget* w = c.widget();
+    while (w && w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
 void SetDesignTabOrder(std::span<std::pair<int, VbControl*> const> tabs)
 {
     std::vector<std::pair<int, VbControl*>> order(tabs.begin(), tabs.end());
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second->widget(), order[i].second->widget());
+        QWidget::setTabOrder(FocusTaker(*order[i - 1].second), FocusTaker(*order[i].second));
 }
 
 } // namespace qv

@@ -264,7 +264,7 @@ bool Form::previewKey(QKeyEvent* e, bool down)
 {
     if (!m_keyPreview)
         return false;
-    const int given = VbKeyCode(e->key());
+    const int given = VbKeyCode(e->key(), e->modifiers());
     int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;
@@ -374,7 +374,22 @@ void Form::paintEvent(QPaintEvent*)
 void Form::keyPressEvent(QKeyEvent* e)
 {
     if (previewKey(e, true)) return;
+    // Return that no control took (a focused button takes it itself) presses the
+    // window's default button.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressDefaultButton()) return;
     QWidget::keyPressEvent(e);
+}
+
+bool Form::pressDefaultButton()
+{
+    for (VbControl* c : m_controls) {
+        auto* button = dynamic_cast<VbCommandButton*>(c);
+        if (button && button->Default() && button->isVisibleTo(this) && button->isEnabled()) {
+            button->fire(button->Click);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form::keyReleaseEvent(QKeyEvent* e)

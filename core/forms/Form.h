@@ -113,6 +113,9 @@ public:
 
     // Keys seen before the focused control when KeyPreview is on; true = swallowed.
     bool previewKey(QKeyEvent* e, bool down);
+    // Clicks the visible, enabled button marked Default (the one Return presses);
+    // false when the window has none.
+    bool pressDefaultButton();
 
 protected:
     void closeEvent(QCloseEvent*) override;

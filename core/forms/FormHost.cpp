@@ -1,6 +1,6 @@
 #include "FormHost.h"
 #include "Guard.h"
-#include "ModalWindow.h"
+#include "platform/ModalWindow.h"
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -142,7 +142,7 @@ void FormHost::showModal(Form& f)
     QEventLoop loop;
     Watch watch(loop);
     f.installEventFilter(&watch);
-    const ModalComeback comeback(f);
+    const platform::ModalComeback comeback(f);
     QObject::connect(&f, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::DialogExec);
     if (window) {

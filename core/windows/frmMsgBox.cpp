@@ -1,10 +1,10 @@
 #include "frmMsgBox.h"
 #include "core/forms/Guard.h"
-#include "core/forms/ModalWindow.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/boxes/MsgBox.h"
 #include "core/services/fonts/Fonts.h"
 #include "core/state/ProgramState.h"
+#include "platform/ModalWindow.h"
 #include "platform/Platform.h"
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -350,7 +350,7 @@ QString RunModal(BoxForm& box, QWidget* caller)
     box.activateWindow();
     Guarded(&box, [&box] { box.Opened(); });
     // Minimised by the window manager, it comes back at once.
-    const ModalComeback comeback(box);
+    const platform::ModalComeback comeback(box);
     if (!box.isHidden())
         loop.exec(QEventLoop::DialogExec);
     box.Answered = nullptr;

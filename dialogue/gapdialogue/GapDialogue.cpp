@@ -1,5 +1,6 @@
 #include "GapDialogue.h"
 #include "core/runtime/Conversions.h"
+#include "core/services/texts/ExerciseCodePage.h"
 
 namespace qv::dialogue {
 
@@ -263,7 +264,7 @@ CheckResult GapDialogueGame::check()
                 continue;
             ++r.total;
             QString& typed = line.typed[static_cast<size_t>(w)];
-            if (TrimBlanks(typed) == TrimBlanks(word(k, w))) {
+            if (TrimBlanks(AsExerciseText(typed)) == TrimBlanks(word(k, w))) {
                 ++r.right;
                 s = GapState::Solved;
             } else {
@@ -279,7 +280,7 @@ GapPlace GapDialogueGame::freeWord()
 {
     for (int k = 0; k < lineCount(); ++k)
         for (int w = 1; w <= wordCount(k); ++w)
-            if (isOpen(k, w) && TrimBlanks(typed(k, w)) != TrimBlanks(word(k, w))) {
+            if (isOpen(k, w) && TrimBlanks(AsExerciseText(typed(k, w))) != TrimBlanks(word(k, w))) {
                 m_lines[static_cast<size_t>(k)].states[static_cast<size_t>(w)] = GapState::Given;
                 return {k, w};
             }

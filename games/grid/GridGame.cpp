@@ -1,5 +1,6 @@
 #include "GridGame.h"
 #include "core/runtime/Random.h"
+#include "core/services/texts/ExerciseCodePage.h"
 
 namespace qv {
 
@@ -306,11 +307,12 @@ GridMove GridGame::submit(const QString& typed)
     mv.player = m_player;
     mv.cell = m_selected;
     mv.answer = answer(m_selected.row, m_selected.column);
-    mv.right = GridAnswerMatches(typed, mv.answer, m_charset);
+    const QString held = AsExerciseText(typed, m_charset);
+    mv.right = GridAnswerMatches(held, mv.answer, m_charset);
     const size_t p = static_cast<size_t>(m_player);
 
     if (!mv.right) {
-        mv.hint = GridHint(typed, mv.answer);
+        mv.hint = GridHint(held, mv.answer);
         if (mv.hint.isEmpty()) {
             mv.cellReleased = true;
             m_selected = GridCell();

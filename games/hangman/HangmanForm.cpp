@@ -38,6 +38,7 @@ std::vector<Row> Design(const HangmanLooks& l)
         {{&F::cmdless},        240,        6000,      375,         375,          {.font = 14.25, .bold = true, .caption = "-"}},
         {{&F::cmdmore},        720,        6000,      375,         375,          {.font = 14.25, .bold = true, .caption = "+"}},
         {{&F::Command2},       9840,       2520,      1695,        435,          {.font = 9.75, .bold = true}},
+        {{&F::Command1},       9840,       3060,      1695,        435,          {.font = 9.75, .bold = true, .caption = "Command1"}},
         {{&F::Command3},       9840,       3060,      1695,        435,          {.font = 9.75, .bold = true}},
         {{&F::ResizePic},      10680,      3600,      375,         375},
         {{&F::HelpPic},        11160,      3600,      375,         375},
@@ -78,6 +79,7 @@ HangmanForm::HangmanForm(const char* formName, const MissLadder& ladder, const H
     bindFrame(&Command2, &Command3);
     bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOne);
     Command4.Click = [this] { Command4_Click(); };
+    Command4.LostFocus = [this] { Command4_LostFocus(); };
     Label2.Click = [this](int i) { Label2_Click(i); };
     Label3.Click = [this](int i) { Label3_Click(i); };
     Label4.Click = [this](int i) { Label4_Click(i); };
@@ -242,6 +244,13 @@ void HangmanForm::Command4_Click()
     FitWord(m_game.current(), m_game.currentShown());
     Command4.setVisible(false);
     CurrentLine().setVisible(true);
+}
+
+// Next hides itself once clicked: the focus goes to the button behind Return, which does
+// nothing, and not on along the buttons to one that a space or Enter would press.
+void HangmanForm::Command4_LostFocus()
+{
+    if (Command1.widget()) Command1.widget()->setFocus();
 }
 
 void HangmanForm::RelayoutHook()

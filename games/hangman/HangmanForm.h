@@ -38,6 +38,7 @@ public:
     VbCommandButton cmdless{this}, cmdmore{this};
     VbCommandButton Command4{this};      // Next
     VbCommandButton Command2{this};      // Restart
+    VbCommandButton Command1{this};      // no action: behind Return, takes the focus from Next
     VbCommandButton Command3{this};      // Return (Close in a single game)
     VbTimer Timer1{this};                // the solved word
     VbTimer Timer2{this};                // the gallows' walk-away, the flower's last tick
@@ -54,6 +55,7 @@ public:
     void Label3_Click(int index) { Guess(m_game.press(PadKey({KeyGroup::Special, index}))); }
     void Label4_Click(int index) { Guess(m_game.press(PadKey({KeyGroup::Digit, index}))); }
     void Command4_Click();
+    void Command4_LostFocus();
     void Command2_Click() { Restart_Click(); }
     void Command3_Click() { Return_Click(); }
     virtual void Timer1_Timer() = 0;

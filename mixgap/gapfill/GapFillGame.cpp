@@ -2,6 +2,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/texts/ExerciseCodePage.h"
 
 namespace qv::mixgap {
 
@@ -43,12 +44,13 @@ void GapFillGame::clear(int g) { type(g, QString()); }
 
 GapFillGame::CheckResult GapFillGame::check()
 {
-    // LowerCaseText follows the charset in force.
+    // LowerCaseText follows the charset in force; the typed text is judged as the
+    // exercise's file would hold it.
     CheckResult r;
     r.gaps = gapCount();
     for (int g = 1; g <= gapCount(); ++g) {
         Box& b = m_boxes[static_cast<size_t>(g - 1)];
-        if (!b.solved && TrimBlanks(LowerCaseText(gap(g).answer)) == TrimBlanks(LowerCaseText(b.text)))
+        if (!b.solved && TrimBlanks(LowerCaseText(gap(g).answer)) == TrimBlanks(LowerCaseText(AsExerciseText(b.text))))
             b.solved = true;
         if (b.solved) {
             b.wrong = false;

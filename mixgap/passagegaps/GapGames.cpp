@@ -1,6 +1,7 @@
 #include "GapGames.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include <cmath>
 
 namespace qv::mixgap {
@@ -118,7 +119,7 @@ WrittenGaps::Check WrittenGaps::check()
             ++g.tries;
             ++m_attempts;
         }
-        const QString typed = LowerCaseText(StripForComparison(g.typed, m_edges));
+        const QString typed = LowerCaseText(StripForComparison(AsExerciseText(g.typed), m_edges));
         int match = 0;
         for (int v = 1; v <= g.answers.size() && match == 0; ++v)
             if (LowerCaseText(StripForComparison(g.answers[v - 1], m_edges)) == typed)

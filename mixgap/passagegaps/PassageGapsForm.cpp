@@ -28,6 +28,9 @@ constexpr long long kWhite = 0xFFFFFF;
 constexpr int Clear = 0, Opaque = 1, Right = 1, Solid = 0;
 constexpr double kRowPitch = 600, kRowHeight = 510;
 
+// Tab goes from the passage through the answer rows to the focus catcher `Command1`,
+// which sends it back into the rows (Command1_GotFocus); Shift+Tab from the first row
+// goes back to the passage, where a key changes nothing.
 std::span<const Row> DesignTable()
 {
     static const Row kDesign[] = {
@@ -36,12 +39,12 @@ std::span<const Row> DesignTable()
         {{&F::scorelabel},         600,   240,   3255,  495,    {.font = 15.75, .fore = kWhite, .backStyle = Clear}},
         {{&F::Label5},             3480,  240,   7815,  495,    {.font = 15.75, .fore = kWhite, .backStyle = Clear, .align = Right}},
         {{&F::text1back},          600,   960,   10695, 2895,   {.back = kWhite, .backStyle = Opaque}},
-        {{&F::Text1},              840,   1020,  10455, 2775,   {.font = 14.25, .fore = kNormal, .back = kWhite, .border = 0}},
+        {{&F::Text1},              840,   1020,  10455, 2775,   {.font = 14.25, .fore = kNormal, .back = kWhite, .border = 0, .tab = 0}},
         {{&F::instructlabel},      600,   3840,  10695, 255,    {.font = 8.25, .fore = kWhite, .backStyle = Clear, .hidden = true}},
         {{&F::Label3, 0},          600,   3960,  10695, 510,    {.font = 9.75, .fore = kNormal, .back = kWhite, .backStyle = Opaque, .align = Right, .hidden = true}, {5, 0, kRowPitch}},
         {{&F::Label2, 0},          0,     4080,  495,   495,    {.font = 12, .bold = true, .fore = kWhite, .backStyle = Clear, .align = Right, .hidden = true}, {5, 0, kRowPitch}},
         {{&F::promptlabel, 0},     720,   3960,  1000,  510,    {.font = 14, .fore = kNormal, .backStyle = Clear, .hidden = true}, {5, 0, kRowPitch}},
-        {{&F::txtAnswer, 0},       720,   3960,  10575, 510,    {.font = 20, .fore = kNormal, .back = kWhite, .border = 0, .hidden = true, .tab = 0}, {5, 0, kRowPitch}},
+        {{&F::txtAnswer, 0},       720,   3960,  10575, 510,    {.font = 20, .fore = kNormal, .back = kWhite, .border = 0, .hidden = true, .tab = 1}, {5, 0, kRowPitch}},
         {{&F::VScroll1},           11520, 3960,  255,   2925,   {.hidden = true}},
         {{&F::cmdPrevious},        600,   6960,  255,   255,    {.bold = true, .caption = "<", .hidden = true}},
         {{&F::cmdNext},            960,   6960,  255,   255,    {.bold = true, .caption = ">", .hidden = true}},
@@ -52,7 +55,7 @@ std::span<const Row> DesignTable()
         {{&F::cmdAccents},         6360,  7560,  1335,  375,    {.bold = true}},
         {{&F::Command4},           7800,  7560,  1215,  375,    {.bold = true}},
         {{&F::Command3},           10080, 7560,  1215,  375,    {.bold = true}},
-        {{&F::Command1},           8280,  7680,  375,   195,    {.tab = 5}},
+        {{&F::Command1},           8280,  7680,  375,   195,    {.tab = 6}},
         {{&F::ResizePic},          11415, 7140,  375,   375,    {.front = true}},
         {{&F::HelpPic},            11415, 7590,  375,   375,    {.front = true}},
     };

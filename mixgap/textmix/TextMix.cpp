@@ -1,5 +1,6 @@
 #include "TextMix.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/texts/ExerciseCodePage.h"
 
 namespace qv::mixgap {
 
@@ -102,7 +103,7 @@ bool TypedWordRight(const QString& typed, const QString& word)
 
 TextMixCheck CheckTypedText(const QString& typed, const TextMixWords& words)
 {
-    const QStringList typedWords = TypedWords(typed);
+    const QStringList typedWords = TypedWords(AsExerciseText(typed));
     TextMixCheck check;
     const int n = std::min(words.count(), static_cast<int>(typedWords.size()));
     while (check.right < n && TypedWordRight(typedWords[check.right], words.shown[check.right]))

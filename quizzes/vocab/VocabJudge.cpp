@@ -2,6 +2,7 @@
 #include "VocabLetters.h"
 #include "core/runtime/Conversions.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/state/ProgramState.h"
 #include <QHash>
 #include <algorithm>
@@ -423,8 +424,9 @@ Analysis AnalysePartialAnswer(const CheckTexts& x, const ItemOptions& o, bool hi
 Verdict JudgeAnswerWith(const JudgeInput& in, const TextById& text)
 {
     Verdict v;
-    const CheckTexts x =
-        BuildCheckTexts(in.typed, in.answer, in.answerTrimmed, in.options.caseSensitive, in.fontCharset);
+    // The typed text as the exercise's file would hold it; the feedback shows it as typed.
+    const CheckTexts x = BuildCheckTexts(AsExerciseText(in.typed, in.fontCharset), in.answer, in.answerTrimmed,
+                                         in.options.caseSensitive, in.fontCharset);
     v.answerTrimmed = x.A;
     if (x.T.isEmpty() || x.N.isEmpty()) {
         v.kind = Verdict::Kind::Refused;

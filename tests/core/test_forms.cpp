@@ -1832,3 +1832,45 @@ TEST(MousePointer, ControlsGivenOnePictureShareOnePointer)
     EXPECT_EQ(second.widget()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(first.widget()->cursor().shape(), Qt::BitmapCursor);
 }
+
+// The key codes handlers receive: those of the keyboard's keys; a character whose key
+// depends on the layout has none, and no punctuation character reads as a movement key
+// or a keypad digit (an apostrophe is 39 as a character, the Right arrow's code).
+TEST(KeyCodes, AKeyGivesItsOwnCodeAndAPunctuationCharacterNoOtherKeys)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+        const char* what;
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, 65, "A"},
+        {Qt::Key_Z, Qt::ShiftModifier, 90, "Z with Shift"},
+        {Qt::Key_7, Qt::NoModifier, 55, "7 above the letters"},
+        {Qt::Key_7, Qt::KeypadModifier, 103, "the keypad's 7"},
+        {Qt::Key_0, Qt::KeypadModifier, 96, "the keypad's 0"},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13, "the keypad's Enter"},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 106, "the keypad's *"},
+        {Qt::Key_Left, Qt::KeypadModifier, 37, "the keypad's Left arrow"},
+        {Qt::Key_Left, Qt::NoModifier, 37, "Left"},
+        {Qt::Key_Right, Qt::NoModifier, 39, "Right"},
+        {Qt::Key_Down, Qt::NoModifier, 40, "Down"},
+        {Qt::Key_Delete, Qt::NoModifier, 46, "Delete"},
+        {Qt::Key_F1, Qt::NoModifier, 112, "F1"},
+        {Qt::Key_Space, Qt::NoModifier, 32, "space"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9, "Tab with Shift"},
+        {Qt::Key_Apostrophe, Qt::NoModifier, 222, "' (not Right)"},
+        {Qt::Key_QuoteDbl, Qt::ShiftModifier, 222, "\" (not Page Down)"},
+        {Qt::Key_Period, Qt::NoModifier, 190, ". (not Delete)"},
+        {Qt::Key_Minus, Qt::NoModifier, 189, "- (not Insert)"},
+        {Qt::Key_QuoteLeft, Qt::NoModifier, 192, "` (not the keypad's 0)"},
+        {Qt::Key_BraceLeft, Qt::ShiftModifier, 219, "{ (not F12)"},
+        {Qt::Key_Percent, Qt::ShiftModifier, 0, "% (not Left)"},
+        {Qt::Key_Ampersand, Qt::ShiftModifier, 0, "& (not Up)"},
+        {Qt::Key_ParenLeft, Qt::ShiftModifier, 0, "( (not Down)"},
+        {Qt::Key_Dollar, Qt::ShiftModifier, 0, "$ (not Home)"},
+        {Qt::Key_Eacute, Qt::NoModifier, 0, "é"},
+        {0x141, Qt::NoModifier, 0, "ł"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VbKeyCode(c.key, c.modifiers), c.code) << c.what;
+}

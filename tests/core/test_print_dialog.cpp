@@ -1,8 +1,8 @@
 // The print dialog as the learner meets it: the printers with the current one chosen,
 // the copies box that keeps only digits and never empties, the scroll bar, Print,
-// Cancel and the close box, the printer choice that outlives the dialog, the narrow
-// copies-only dialog without printers, its place over the calling window and the
-// accents palette closed first.
+// Cancel and the close box, Return for Print, the printer choice that outlives the
+// dialog, the narrow copies-only dialog without printers, its place over the calling
+// window and the accents palette closed first.
 #include "support/QvTest.h"
 #include "support/RecordingPrinter.h"
 #include "core/test_packages_support.h"
@@ -58,6 +58,8 @@ protected:
         return answer;
     }
     static void Click(VbControl& c) { QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // A key as the keyboard gives it to the dialog: to whatever has the focus there.
+    static void Press(CustomPrintDialog& d, Qt::Key key) { QTest::keyClick(d.windowHandle(), key); }
     static void Type(CustomPrintDialog& d, const QString& keys) { QTest::keyClicks(d.Text1.editor(), keys); }
     static void SelectAll(CustomPrintDialog& d) { static_cast<QLineEdit*>(d.Text1.editor())->selectAll(); }
 
@@ -190,7 +192,8 @@ TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
 {
     printer->names.clear();
     printer->defaultName.clear();
-    double labelLeft = 0, textLeft = 0, barLeft = 0, printLeft = 0, cancelLeft = 0, width = 0, labelWidth = 0;
+    double labelLeft = 0, textLeft = 0, barLeft = 0, printLeft = 0, cancelLeft = 0, innerWidth = 0, labelWidth = 0;
+    double printWidth = 0, cancelWidth = 0;
     bool listShown = true;
     const QString answer = withDialog([&](CustomPrintDialog& d) {
         listShown = d.List1.Visible();
@@ -199,7 +202,9 @@ TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
         barLeft = d.VScroll1.Left();
         printLeft = d.Command1.Left();
         cancelLeft = d.Command2.Left();
-        width = d.Width();
+        printWidth = d.Command1.Width();
+        cancelWidth = d.Command2.Width();
+        innerWidth = d.ScaleWidth();
         labelWidth = d.Label1.Width();
         d.VScroll1.setValue(98);
         Click(d.Command1);
@@ -210,8 +215,60 @@ TEST_F(PrintDialogTest, WithoutPrintersOnlyTheCopiesAreAsked)
     EXPECT_DOUBLE_EQ(printLeft, 120);
     EXPECT_DOUBLE_EQ(cancelLeft, 120);
     EXPECT_DOUBLE_EQ(barLeft, 120 + 495 + 60);
-    EXPECT_DOUBLE_EQ(width, labelWidth + 240);
+    // The column with its edge on both sides, inside the frame: Print and Cancel end 120
+    // twips before the window's right edge, as they start 120 after its left.
+    EXPECT_DOUBLE_EQ(innerWidth, labelWidth + 240);
+    EXPECT_DOUBLE_EQ(innerWidth - (printLeft + printWidth), 120);
+    EXPECT_DOUBLE_EQ(innerWidth - (cancelLeft + cancelWidth), 120);
     EXPECT_EQ(answer, QStringLiteral("2"));
+}
+
+// Return presses Print, the dialog's default button, wherever the focus is but on a
+// button (a focused button takes Return itself): in the list of printers as the dialog
+// opens, in the copies box after typing, without printers.
+TEST_F(PrintDialogTest, ReturnPrints)
+{
+    struct Case {
+        const char* what;
+        bool printers;
+        std::function<void(CustomPrintDialog&)> before;
+        const char* answer;
+        const char* printer;
+    };
+    const Case cases[] = {
+        {"as the dialog opens", true, [](CustomPrintDialog&) {}, "1", "Office Laser"},
+        {"a printer clicked in the list", true,
+         [](CustomPrintDialog& d) {
+             QListWidget& list = d.List1;
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+         },
+         "1", "Hall Inkjet"},
+        {"copies typed", true,
+         [](CustomPrintDialog& d) {
+             SelectAll(d);
+             Type(d, QStringLiteral("3"));
+         },
+         "3", "Office Laser"},
+        {"without printers, copies typed", false,
+         [](CustomPrintDialog& d) {
+             SelectAll(d);
+             Type(d, QStringLiteral("12"));
+         },
+         "12", ""},
+        {"Cancel focused", true, [](CustomPrintDialog& d) { d.Command2.setFocus(Qt::TabFocusReason); }, "", "Office Laser"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ForgetChosenPrinter();
+        printer->names = c.printers ? QStringList{"Office Laser", "Hall Inkjet"} : QStringList();
+        printer->defaultName = printer->names.value(0);
+        const QString answer = withDialog([&](CustomPrintDialog& d) {
+            c.before(d);
+            Press(d, Qt::Key_Return);
+        });
+        EXPECT_EQ(answer, QString::fromLatin1(c.answer));
+        if (c.printers) EXPECT_EQ(platform::CurrentPrinterName(*printer), QString::fromLatin1(c.printer));
+    }
 }
 
 TEST_F(PrintDialogTest, ADialogThatWouldStandOutOfTheScreenIsCentredOnIt)

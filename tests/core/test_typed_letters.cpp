@@ -1,14 +1,16 @@
 // A teacher's own words typed on a real keyboard, in every window that takes typed
 // text: each key sent as the keyboard sends it (ł as the key 0x141 with "ł" as its text,
-// a capital with Shift), over Polish, Slovak, German and French words. The box reads
-// the whole word and Check scores it right, as the learner sees it. The windows that
-// take only the keys A to Z and the digits from the keyboard keep that rule: a Polish
-// letter typed there changes nothing.
+// a capital with Shift), over Polish, Slovak, German and French words, and Welsh words
+// whose ŵ the file's code page lacks. The box reads the whole word as typed and Check
+// scores it right, as the learner sees it. The windows that take only the keys A to Z
+// and the digits from the keyboard keep that rule: a Polish letter typed there changes
+// nothing.
 #include "dialogue/DialogueTestSupport.h"
 #include "quizzes/VocabTestSupport.h"
 #include "support/RealKeys.h"
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Random.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "core/services/layout/ScalableForm.h"
 #include "core/windows/frmMsgBox.h"
 #include "dialogue/front/DialogueFrontRules.h"
@@ -39,7 +41,18 @@ struct Lesson {
     int fontCharset;   // the edition's
     int language;      // the exercise's language field (ActivityLangBase)
     CodePage codePage; // its file's
-    QStringList words; // between them every letter of the language beyond A to Z
+    QStringList words; // as typed: between them every letter of the language beyond A to Z
+
+    // The words as the exercise's file holds them: a letter its code page lacks was
+    // written as '?' (ŵ of a Welsh word in code page 1252).
+    QStringList held() const
+    {
+        QStringList out;
+        for (const QString& w : words) out << DecodeSingleByte(EncodeSingleByte(w, codePage), codePage);
+        return out;
+    }
+    // What the learner types for a word as the file holds it.
+    QString typedFor(const QString& heldWord) const { return words.value(held().indexOf(heldWord), heldWord); }
 };
 
 const std::vector<Lesson>& Lessons()
@@ -58,6 +71,19 @@ const std::vector<Lesson>& Lessons()
          {QStringLiteral(u"Füße"), QStringLiteral(u"schön"), QStringLiteral(u"Äpfel"), QStringLiteral(u"Bär")}},
         {"French words, English edition", 0, 0, CodePage::Windows1252,
          {QStringLiteral(u"Cœur"), QStringLiteral(u"sœur"), QStringLiteral(u"œuvre")}},
+    };
+    return lessons;
+}
+
+// Welsh words whose ŵ and ŷ code page 1252 (and 1250) lacks: the authoring program wrote
+// them as "d?r", "s?n", "Ll?n"; ô it holds.
+const std::vector<Lesson>& WelshLessons()
+{
+    static const QStringList words = {QStringLiteral(u"dŵr"), QStringLiteral(u"sŵn"), QStringLiteral(u"môr"),
+                                      QStringLiteral(u"Llŷn")};
+    static const std::vector<Lesson> lessons = {
+        {"Welsh exercise, English edition", 0, 300, CodePage::Windows1252, words},
+        {"Welsh exercise, Polish edition", 238, 300, CodePage::Windows1250, words},
     };
     return lessons;
 }
@@ -104,8 +130,9 @@ protected:
     // The lesson's words as a dialogue, one to a line, A and B in turn.
     template <class W> static W* FromDialogueTile(const Lesson& l, int tile)
     {
+        const QStringList held = l.held();
         QStringList a, b;
-        for (int i = 0; i < l.words.size(); ++i) (i % 2 ? b : a) << l.words[i] + u'.';
+        for (int i = 0; i < held.size(); ++i) (i % 2 ? b : a) << held[i] + u'.';
         dialoguetest::SetDialogue(a, b);
         Use(l);
         return FromTile<W>("frmDialFront2", tile);
@@ -135,15 +162,17 @@ public:
 
     void GapFill(const Lesson& l)
     {
+        const QStringList held = l.held();
         std::vector<mixgap::GapRecord> gaps;
-        for (int i = 0; i < l.words.size(); ++i) gaps.push_back({l.words[i], i + 1});
-        mixgaptest::SetGaps(l.words, gaps);
+        for (int i = 0; i < held.size(); ++i) gaps.push_back({held[i], i + 1});
+        mixgaptest::SetGaps(held, gaps);
         auto* f = FromPassageTile<frmGapOutput>(l, kGapFillTile);
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->game().gapCount(), l.words.size());
         for (int g = 1; g <= f->game().gapCount(); ++g) {
-            TypeInto(f->box(g), f->game().gap(g).answer);
-            EXPECT_EQ(f->box(g).Text().toStdString(), f->game().gap(g).answer.toStdString()) << g;
+            const QString typed = l.typedFor(f->game().gap(g).answer);
+            TypeInto(f->box(g), typed);
+            EXPECT_EQ(f->box(g).Text().toStdString(), typed.toStdString()) << g;
         }
         Click(f->Command2);
         EXPECT_TRUE(lastBox().endsWith(QStringLiteral(" 100%"))) << lastBox().toStdString();
@@ -161,7 +190,7 @@ public:
         Enter(f->txtAnswer(0).editor());
         EXPECT_TRUE(f->scorelabel.Caption().endsWith(QStringLiteral(" 100%"))) << f->scorelabel.Caption().toStdString();
         for (int r = 0; r < l.words.size(); ++r) {
-            EXPECT_EQ(f->txtAnswer(r).Text(), l.words[r]);
+            EXPECT_EQ(f->txtAnswer(r).Text(), l.held()[r]) << "the answer as the exercise writes it";
             EXPECT_EQ(f->txtAnswer(r).ForeColor(), f->lookColour(mixgap::GapLook::Right)) << l.words[r].toStdString();
         }
     }
@@ -174,20 +203,22 @@ public:
     }
     void WriteGaps(const Lesson& l)
     {
-        mixgaptest::SetPassage(l.words);
+        const QStringList held = l.held();
+        mixgaptest::SetPassage(held);
         std::vector<std::pair<QStringList, int>> gaps;
-        const std::vector<int> places = PlacesOf(l.words);
-        for (int i = 0; i < l.words.size(); ++i) gaps.push_back({{l.words[i]}, places[static_cast<size_t>(i)]});
+        const std::vector<int> places = PlacesOf(held);
+        for (int i = 0; i < held.size(); ++i) gaps.push_back({{held[i]}, places[static_cast<size_t>(i)]});
         mixgaptest::WriteSection(gaps);
         PassageGaps(FromPassageTile<frmAltGapOutput>(l, kWriteGapsTile), l);
     }
     void PromptGaps(const Lesson& l)
     {
-        mixgaptest::SetPassage(l.words);
+        const QStringList held = l.held();
+        mixgaptest::SetPassage(held);
         std::vector<std::tuple<QStringList, int, QString>> gaps;
-        const std::vector<int> places = PlacesOf(l.words);
-        for (int i = 0; i < l.words.size(); ++i)
-            gaps.emplace_back(QStringList{l.words[i]}, places[static_cast<size_t>(i)], QStringLiteral("?"));
+        const std::vector<int> places = PlacesOf(held);
+        for (int i = 0; i < held.size(); ++i)
+            gaps.emplace_back(QStringList{held[i]}, places[static_cast<size_t>(i)], QStringLiteral("?"));
         mixgaptest::PromptSection(gaps);
         PassageGaps(FromPassageTile<frmPromptGapOutput>(l, kPromptGapsTile), l);
     }
@@ -223,15 +254,16 @@ public:
         ASSERT_NE(f, nullptr);
         for (int asked = 0; !f->session().over() && asked < l.words.size(); ++asked) {
             const QString answer = answerOf(*f);
-            ASSERT_TRUE(l.words.contains(answer)) << answer.toStdString();
+            ASSERT_TRUE(l.held().contains(answer)) << answer.toStdString();
+            const QString typed = l.typedFor(answer);
             f->activateWindow();
             f->Text1.SetFocus();
             f->Text1.setText(QString());
-            qvtest::TypeRealKeys(f->Text1.editor(), answer);
-            EXPECT_EQ(f->Text1.Text().toStdString(), answer.toStdString());
+            qvtest::TypeRealKeys(f->Text1.editor(), typed);
+            EXPECT_EQ(f->Text1.Text().toStdString(), typed.toStdString());
             const int done = f->session().doneCount();
             Enter(f->Text1.editor());
-            EXPECT_EQ(f->session().doneCount(), done + 1) << answer.toStdString() << " judged right";
+            EXPECT_EQ(f->session().doneCount(), done + 1) << typed.toStdString() << " judged right";
             EXPECT_FALSE(f->Command7.Visible()) << "no Skip: nothing was wrong";
         }
         EXPECT_TRUE(f->session().over());
@@ -250,11 +282,11 @@ public:
             Enter(f->Text2.editor());
         }
         EXPECT_EQ(f->game().foundCount(), l.words.size());
-        for (const QString& w : l.words) EXPECT_TRUE(f->textBox().masked().contains(w)) << w.toStdString() << " shown";
+        for (const QString& w : l.held()) EXPECT_TRUE(f->textBox().masked().contains(w)) << w.toStdString() << " shown";
     }
     void PassageGuess(const Lesson& l)
     {
-        mixgaptest::SetPassage(l.words);
+        mixgaptest::SetPassage(l.held());
         Guess(FromPassageTile<frmOneWordGuess>(l, kPassageGuessTile), l);
     }
     void DialogueGuess(const Lesson& l) { Guess(FromDialogueTile<frmDialGuess>(l, kDialogueGuessTile), l); }
@@ -262,14 +294,14 @@ public:
     // Text Mix: the passage typed back word by word; Check keeps every word.
     void TextMix(const Lesson& l)
     {
-        mixgaptest::SetPassage(l.words);
+        mixgaptest::SetPassage(l.held());
         auto* f = FromPassageTile<frmTextMix>(l, kTextMixTile);
         ASSERT_NE(f, nullptr);
         const QString passage = l.words.join(u' ');
         TypeInto(f->Text2, passage);
         EXPECT_EQ(f->Text2.Text().toStdString(), passage.toStdString());
         Click(f->Command2);
-        EXPECT_EQ(f->Text2.Text().trimmed().toStdString(), passage.toStdString()) << "every word kept";
+        EXPECT_EQ(f->Text2.Text().trimmed().toStdString(), l.held().join(u' ').toStdString()) << "every word kept";
         EXPECT_TRUE(f->Text1.Text().trimmed().isEmpty()) << "no word left to place: " << f->Text1.Text().toStdString();
     }
 
@@ -294,12 +326,13 @@ public:
         for (int k = 0; k < l.words.size(); ++k) {
             const int row = k / columns, column = k % columns;
             const QString answer = f->game().answer(row, column);
-            ASSERT_TRUE(l.words.contains(answer)) << answer.toStdString();
+            ASSERT_TRUE(l.held().contains(answer)) << answer.toStdString();
+            const QString typed = l.typedFor(answer);
             const int player = f->CurrentPlayer();
             Click(f->cellLabel(column, row));
             ASSERT_TRUE(f->Text1.Visible());
-            TypeInto(f->Text1, answer);
-            EXPECT_EQ(f->Text1.Text().toStdString(), answer.toStdString());
+            TypeInto(f->Text1, typed);
+            EXPECT_EQ(f->Text1.Text().toStdString(), typed.toStdString());
             Enter(f->Text1.editor());
             EXPECT_EQ(f->Label6.Caption().toStdString(), answer.toStdString()) << "the answer shows where the box was";
             EXPECT_EQ(f->cellLabel(column, row).BackColor(), player == 1 ? frmVerbGridOut::XColour() : frmVerbGridOut::OColour())
@@ -331,26 +364,35 @@ public:
 struct TypingWindow {
     const char* name;
     void (TypedLetters::*play)(const Lesson&);
+    // Whether a judged answer of the window can hold the '?' a file writes for a letter
+    // its code page lacks: Gap Dialogue's words are made of letters only ("d?r" is two
+    // words of one letter, no gap), and the input box judges nothing.
+    bool judgesHeldLetters = true;
 };
 
-} // namespace
-
-TEST_F(TypedLetters, EveryWindowThatTakesTextReadsTheWholeWordAndScoresItRight)
+const std::vector<TypingWindow>& TypingWindows()
 {
-    const TypingWindow windows[] = {
+    static const std::vector<TypingWindow> windows = {
         {"Gap Fill", &TypedLetters::GapFill},
         {"Write Gaps", &TypedLetters::WriteGaps},
         {"Prompt Gaps", &TypedLetters::PromptGaps},
-        {"Gap Dialogue", &TypedLetters::GapDialogue},
+        {"Gap Dialogue", &TypedLetters::GapDialogue, false},
         {"trainer, practice", &TypedLetters::Practice},
         {"trainer, test", &TypedLetters::Test},
         {"Word Guess over a passage", &TypedLetters::PassageGuess},
         {"Word Guess over a dialogue", &TypedLetters::DialogueGuess},
         {"Text Mix", &TypedLetters::TextMix},
         {"grid game", &TypedLetters::Grid},
-        {"input box", &TypedLetters::InputBox},
+        {"input box", &TypedLetters::InputBox, false},
     };
-    for (const TypingWindow& w : windows) {
+    return windows;
+}
+
+} // namespace
+
+TEST_F(TypedLetters, EveryWindowThatTakesTextReadsTheWholeWordAndScoresItRight)
+{
+    for (const TypingWindow& w : TypingWindows()) {
         for (const Lesson& l : Lessons()) {
             SCOPED_TRACE(std::string(w.name) + ", " + l.name);
             (this->*w.play)(l);
@@ -358,6 +400,67 @@ TEST_F(TypedLetters, EveryWindowThatTakesTextReadsTheWholeWordAndScoresItRight)
             pump();
             messages->shown.clear();
         }
+    }
+}
+
+// A Welsh word whose ŵ the exercise's code page lacks is held in the file as "d?r": the
+// learner types dŵr on the keyboard, the box shows dŵr, and every window that judges it
+// takes it as the file would hold it and scores it right.
+TEST_F(TypedLetters, ALetterTheCodePageLacksIsJudgedAsTheExerciseFileHoldsIt)
+{
+    for (const TypingWindow& w : TypingWindows()) {
+        if (!w.judgesHeldLetters) continue;
+        for (const Lesson& l : WelshLessons()) {
+            SCOPED_TRACE(std::string(w.name) + ", " + l.name);
+            ASSERT_NE(l.held(), l.words) << "the file holds '?' for the letters its code page lacks";
+            (this->*w.play)(l);
+            Host().resetForTests();
+            pump();
+            messages->shown.clear();
+        }
+    }
+}
+
+// The judging's form of a typed answer: every letter the exercise's code page holds
+// stays as typed (each language in its own code page, and every character of both code
+// pages), a letter it lacks becomes '?', a letter with a combining accent is one letter.
+TEST_F(TypedLetters, ATypedAnswerKeepsEveryLetterOfTheExerciseCodePage)
+{
+    struct Case {
+        const char* what;
+        int language, fontCharset;   // the exercise's language, the edition's charset
+        QString typed, judged;
+    };
+    const QString same;   // judged as typed
+    const Case cases[] = {
+        {"Polish", 600, 0, QStringLiteral(u"Łódź żółć gęś mąka koń ŹDŹBŁO Pięść"), same},
+        {"Polish, Polish edition", 600, 238, QStringLiteral(u"źdźbło Żółw słoń"), same},
+        {"Slovak", 1500, 0, QStringLiteral(u"Ďateľ šťava žaba kôň čaj ĽÔŇ Ĺ ŕ"), same},
+        {"Czech in a Slovak file", 1500, 238, QStringLiteral(u"Řekni rohlíků ůř ĚŠČ"), same},
+        {"German", 900, 0, QStringLiteral(u"Füße schön Äpfel Bär ÖÜ ß"), same},
+        {"German, Polish edition", 900, 238, QStringLiteral(u"Füße schön Äpfel"), same},
+        {"Spanish", 1200, 0, QStringLiteral(u"¿Año? ¡Señor! niño Ñandú acción"), same},
+        {"French, English file", 0, 0, QStringLiteral(u"Cœur œuvre garçon élève à où Ÿ"), same},
+        {"Welsh", 300, 0, QStringLiteral(u"dŵr sŵn Llŷn môr"), QStringLiteral(u"d?r s?n Ll?n môr")},
+        {"Welsh, Polish edition", 300, 238, QStringLiteral(u"dŵr Ŵ tŷ"), QStringLiteral(u"d?r ? t?")},
+        {"Polish letters in a German file", 900, 0, QStringLiteral(u"łąka"), QStringLiteral(u"??ka")},
+        {"French letters in a Polish file", 600, 0, QStringLiteral(u"œuvre à"), QStringLiteral(u"?uvre ?")},
+        {"a combining accent", 1200, 0, QStringLiteral(u"café ñ"), QStringLiteral(u"café ñ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state().ActivityLangBase = c.language;
+        state().FontCharset = c.fontCharset;
+        const QString want = c.judged.isNull() ? c.typed : c.judged;
+        EXPECT_EQ(AsExerciseText(c.typed).toStdString(), want.toStdString());
+        EXPECT_EQ(AsExerciseText(c.typed, ExerciseCharset()).toStdString(), want.toStdString());
+    }
+    // Every character either code page holds, from the space on.
+    for (const CodePage cp : {CodePage::Windows1252, CodePage::Windows1250}) {
+        QByteArray bytes;
+        for (int b = 32; b < 256; ++b) bytes += static_cast<char>(b);
+        const QString all = DecodeSingleByte(bytes, cp);
+        EXPECT_EQ(AsExerciseText(all, cp == CodePage::Windows1250 ? 238 : 0), all);
     }
 }
 

@@ -1,10 +1,11 @@
-// Polish and Slovak words typed on a real keyboard layout: the test run's private X
-// display is switched to the Polish, then the Slovak layout (setxkbmap), and xdotool
-// types through the X server (XTEST) as the learner's keyboard would, ł with AltGr, č on
-// the digit row, a capital with Shift. The windows get the keys the platform makes of
-// them; the test reads what the learner reads: the box, the score. It also checks that
-// the keys the X keyboard gives are those the other tests send (support/RealKeys.h).
-// The layout goes back to "us" at the end.
+// Polish, Slovak and Welsh words typed on a real keyboard layout: the test run's private
+// X display is switched to the Polish, then the Slovak layout (setxkbmap), or given a
+// Welsh keyboard (xkbcomp), and xdotool types through the X server (XTEST) as the
+// learner's keyboard would, ł with AltGr, č on the digit row, a capital with Shift. The
+// windows get the keys the platform makes of them; the test reads what the learner
+// reads: the box, the score, the keys' colours. It also checks that the keys the X
+// keyboard gives are those the other tests send (support/RealKeys.h). The layout goes
+// back to "us" at the end.
 #include "mixgap/MixGapTestSupport.h"
 #include "dialogue/DialogueTestSupport.h"
 #include "support/RealKeys.h"
@@ -15,10 +16,13 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/gapfill/frmGapOutput.h"
 #include "mixgap/passagegaps/PassageGapWindows.h"
+#include "wordgames/clickfill/frmOneWord.h"
+#include "wordgames/nextletter/frmLetters.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace keyboardlayout {
 
@@ -27,7 +31,7 @@ using namespace mixgaptest;
 
 namespace {
 
-constexpr int kGapFillTile = 4, kWriteGapsTile = 19;
+constexpr int kGapFillTile = 4, kWriteGapsTile = 19, kNextLetterTile = 7, kClickFillTile = 14;
 
 // The key presses that type text, as a widget receives them.
 class KeyLog : public QObject {
@@ -51,6 +55,22 @@ protected:
 
 private:
     QPointer<QWidget> m_w;
+};
+
+// The text of every key press the program gets, seen before any window's own reading
+// of its keys (the filter installed last is asked first).
+class PressLog : public QObject {
+public:
+    PressLog() { qApp->installEventFilter(this); }
+    ~PressLog() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) texts << static_cast<QKeyEvent*>(e)->text();
+        return false;
+    }
 };
 
 class KeyboardLayout : public MixGapTest {
@@ -90,6 +110,29 @@ protected:
         m_layoutSet = true;
         return Run(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)});
     }
+    // A Welsh keyboard: the UK layout with ŵ and ŷ on AltGr+w and AltGr+y (Ŵ and Ŷ with
+    // Shift as well), loaded into the display's keyboard (xkbcomp).
+    ::testing::AssertionResult SetWelshKeyboard()
+    {
+        m_layoutSet = true;
+        QTemporaryFile keymap(QDir::temp().filePath(QStringLiteral("welsh-XXXXXX.xkb")));
+        if (!keymap.open()) return ::testing::AssertionFailure() << "no temporary file";
+        keymap.write(R"xkb(xkb_keymap {
+    xkb_keycodes { include "evdev+aliases(qwerty)" };
+    xkb_types { include "complete" };
+    xkb_compat { include "complete" };
+    xkb_symbols {
+        include "pc+gb+inet(evdev)+level3(ralt_switch)"
+        key <AD02> { type[Group1] = "FOUR_LEVEL_ALPHABETIC", [ w, W, wcircumflex, Wcircumflex ] };
+        key <AD06> { type[Group1] = "FOUR_LEVEL_ALPHABETIC", [ y, Y, ycircumflex, Ycircumflex ] };
+    };
+    xkb_geometry { include "pc(pc105)" };
+};
+)xkb");
+        keymap.close();
+        return Run(QStringLiteral("xkbcomp"), {QStringLiteral("-w"), QStringLiteral("0"), keymap.fileName(),
+                                               qEnvironmentVariable("DISPLAY")});
+    }
 
     // The learner clicks into the box and types on the keyboard; true once the box reads
     // `expected` (at most five seconds). The keys the box got are those the other tests
@@ -122,6 +165,22 @@ protected:
                        << got.text.toStdString() << "\" and Shift " << bool(got.modifiers) << ", the tests send 0x"
                        << want.key << " with Shift " << bool(want.modifiers);
         }
+        return ::testing::AssertionSuccess();
+    }
+    // The learner types keys into the active window, which reads them itself (the word
+    // games); true once the last key has reached the program (at most five seconds).
+    static ::testing::AssertionResult TypeIntoWindow(QWidget& window, const QString& keys)
+    {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window, 5000))
+            return ::testing::AssertionFailure() << "the window never became active";
+        PressLog log;
+        const ::testing::AssertionResult typed =
+            Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+        if (!typed) return typed;
+        if (!QTest::qWaitFor([&] { return log.texts.contains(keys.right(1)); }, 5000))
+            return ::testing::AssertionFailure() << QString(keys.right(1)).toStdString() << " never came";
+        pump();
         return ::testing::AssertionSuccess();
     }
     static void EnterOnKeyboard() { EXPECT_TRUE(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")})); }
@@ -248,6 +307,28 @@ TEST_F(KeyboardLayout, GapFillTakesPolishAndSlovakWordsTypedOnTheirLayouts)
     }
 }
 
+// A Welsh file in code page 1252 holds "d?r" and "s?n": the authoring program wrote '?'
+// for the ŵ that code page lacks. Typed on the keyboard, dŵr and sŵn fill the gaps as
+// typed, and Check takes them as the file holds them: both right.
+TEST_F(KeyboardLayout, GapFillTakesAWelshWordTypedWithALetterItsFileLacks)
+{
+    ASSERT_TRUE(SetWelshKeyboard());
+    const QStringList typed = {QStringLiteral(u"dŵr"), QStringLiteral(u"sŵn")};
+    const QStringList held = {QStringLiteral("d?r"), QStringLiteral("s?n")};
+    SetGaps({QStringLiteral("Mae"), held[0], QStringLiteral("a"), held[1]}, {{held[0], 2}, {held[1], 4}});
+    state().ActivityLangBase = 300;
+    auto* f = FromTile<frmGapOutput>("frmExampPupStart", kGapFillTile);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->game().gapCount(), 2);
+    for (int g = 1; g <= 2; ++g) {
+        const QString word = typed[held.indexOf(f->game().gap(g).answer)];
+        EXPECT_TRUE(TypeOnKeyboard(f->box(g), word, word)) << word.toStdString();
+    }
+    EnterOnKeyboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown.empty(); }, 5000)) << "Enter checks";
+    EXPECT_TRUE(messages->last().prompt.endsWith(QStringLiteral(" 100%"))) << messages->last().prompt.toStdString();
+}
+
 // Write Gaps: the answers typed into their rows, Enter checks, the score label reads.
 TEST_F(KeyboardLayout, WriteGapsTakesPolishAndSlovakWordsTypedOnTheirLayouts)
 {
@@ -275,6 +356,74 @@ TEST_F(KeyboardLayout, WriteGapsTakesPolishAndSlovakWordsTypedOnTheirLayouts)
             EXPECT_EQ(f->txtAnswer(r).ForeColor(), f->lookColour(mixgap::GapLook::Right)) << answers[r].toStdString();
         Host().resetForTests();
         pump();
+        messages->shown.clear();
+    }
+}
+
+// Click + Fill and Next Letter take the keys A to Z and the digits by their own codes: a
+// letter beyond A to Z typed on its layout (ł with AltGr on the Polish one, č on the
+// Slovak digit row) is passed by, wherever its key stands. Nothing is shown, nothing
+// counted, no key turns red; the plain letters typed before it fill as ever.
+struct PassedLetter {
+    const char* layout;
+    int language;
+    QStringList passage;
+    QString plain;       // the passage's first letters, typed before
+    QString letter;      // the letter typed next, hidden at the caret
+    activity::KeyRef key;   // Click + Fill's pad key that stands where the letter's key does
+};
+
+TEST_F(KeyboardLayout, ClickFillAndNextLetterPassByALetterBeyondAToZ)
+{
+    const PassedLetter cases[] = {
+        {"pl", 600, {QStringLiteral(u"Paweł"), QStringLiteral(u"śpi.")}, QStringLiteral("Pawe"), QStringLiteral(u"ł"),
+         {activity::KeyGroup::Letter, 'l' - 'a'}},
+        {"pl", 600, {QStringLiteral(u"Może"), QStringLiteral("tak.")}, QStringLiteral("Mo"), QStringLiteral(u"ż"),
+         {activity::KeyGroup::Letter, 'z' - 'a'}},
+        {"sk", 1500, {QStringLiteral(u"Mačka"), QStringLiteral("pije.")}, QStringLiteral("Ma"), QStringLiteral(u"č"),
+         {activity::KeyGroup::Digit, 4}},
+    };
+    for (const PassedLetter& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.letter.toStdString());
+        ASSERT_TRUE(SetLayout(c.layout));
+        SetPassage(c.passage);
+        state().ActivityLangBase = c.language;
+        {
+            SCOPED_TRACE("Click + Fill");
+            auto* f = FromTile<frmOneWord>("frmExampPupStart", kClickFillTile);
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(TypeIntoWindow(*f, c.plain));
+            const QString filled = f->textBox().masked();
+            ASSERT_EQ(filled.left(c.plain.size()), c.plain) << "the plain letters fill";
+            ASSERT_EQ(filled[c.plain.size()], QChar(wordgames::kMask)) << c.letter.toStdString() << " comes next, hidden";
+            const QString attempts = f->Label15.Caption();
+            const QColor face = f->faces(c.key.group)(c.key.index).FillColor();
+            ASSERT_TRUE(TypeIntoWindow(*f, c.letter));
+            Shot(*f, QStringLiteral("Click + Fill after %1 typed on the %2 layout").arg(c.letter, QString::fromLatin1(c.layout)));
+            EXPECT_EQ(f->textBox().masked(), filled) << "nothing shown";
+            EXPECT_EQ(f->Label15.Caption().toStdString(), attempts.toStdString()) << "nothing counted";
+            EXPECT_EQ(f->game().attemptCount(), c.plain.size());
+            EXPECT_EQ(f->faces(c.key.group)(c.key.index).FillColor(), face) << "the key where the letter stands is not red";
+            Host().resetForTests();
+            pump();
+        }
+        {
+            SCOPED_TRACE("Next Letter 1");
+            auto* f = FromTile<frmLetters>("frmExampPupStart", kNextLetterTile);
+            ASSERT_NE(f, nullptr);
+            const QString score = f->Label4.Caption();
+            ASSERT_TRUE(TypeIntoWindow(*f, c.letter));
+            EXPECT_EQ(f->Label4.Caption().toStdString(), score.toStdString()) << "nothing counted";
+            EXPECT_EQ(f->game().presses(), 0);
+            for (int k = 0; k < 26; ++k)
+                EXPECT_EQ(f->L2ButtonTop(k).FillColor(), QColor(255, 255, 255)) << "key " << char('A' + k) << " not red";
+            EXPECT_FALSE(f->Label13.Visible()) << "no aid offered";
+            // The passage's first letter, typed on the same layout, is taken.
+            ASSERT_TRUE(TypeIntoWindow(*f, c.plain.left(1)));
+            EXPECT_EQ(f->Label4.Caption().toStdString(), "100%");
+            Host().resetForTests();
+            pump();
+        }
         messages->shown.clear();
     }
 }

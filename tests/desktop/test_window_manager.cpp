@@ -7,16 +7,27 @@
 #include "core/services/layout/ScalableForm.h"
 #include "core/windows/frmAccents.h"
 #include "core/windows/frmMsgBox.h"
+#include "core/windows/frmQVPlayStart.h"
+#include "core/windows/print/CustomPrintDialog.h"
 #include "games/tower/frmTextMillion.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/LinuxPlatform.h"
 #include "quizzes/multichoice/frmMultiOutput.h"
+#include "support/ModalScript.h"
+#include "support/RecordingPrinter.h"
 #include "worksheets/cards/frmPrintBoxes.h"
+#include "worksheets/forms/WorksheetForm.h"
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -330,6 +341,94 @@ protected:
                                              << was.width() << " x " << was.height() << ", not at (" << at.x()
                                              << ", " << at.y() << ") " << at.width() << " x " << at.height();
     }
+
+    // What became of a window that waits for an answer, minimised as openbox's button
+    // does it.
+    struct Comeback {
+        bool shown = false, minimised = false, back = false, active = false, belowBack = false;
+        QString answer;
+    };
+    // Once the window `find` gives is up: minimised (openbox takes the windows it was
+    // shown over along), then looked at until it is back in front and active (its keys
+    // go to it) and the windows `below` show again (five seconds at most each), then
+    // answered. For looking at by eye, QV_SHOT_DIR keeps pictures of the screen:
+    // `shot`-minimised.png as soon as the window manager has minimised it, and
+    // `shot`-back.png once it is back.
+    static void MinimiseAndLook(Comeback& seen, const std::function<QWidget*()>& find,
+                                const std::vector<QPointer<QWidget>>& below, const std::function<void(QWidget&)>& answer,
+                                const QString& shot = QString())
+    {
+        QWidget* shown = nullptr;
+        QTest::qWaitFor([&] { return (shown = find()) != nullptr && Probe(*shown).mapped; }, 5000);
+        if (!shown) return;
+        seen.shown = true;
+        const QPointer<QWidget> w(shown);
+        // Told when the window manager minimises it, however soon it comes back.
+        struct Minimised : QObject {
+            bool seen = false;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::WindowStateChange && static_cast<QWidget*>(o)->isMinimized()) seen = true;
+                return false;
+            }
+        } watch;
+        shown->installEventFilter(&watch);
+        // Asked again while it has not been (a window just mapped may not be minimised
+        // yet), ten times at most.
+        for (int ask = 0; ask < 10 && w && !watch.seen; ++ask) {
+            AskToMinimise(*w);
+            QTest::qWaitFor([&] { return watch.seen; }, 500);
+        }
+        seen.minimised = watch.seen;
+        if (w) w->removeEventFilter(&watch);
+        ShotOfScreen(shot, QStringLiteral("minimised"));
+        seen.back = QTest::qWaitFor(
+            [&] {
+                return w && Probe(*w).mapped && !w->isMinimized() && FrontWindow() == static_cast<xcb_window_t>(w->winId());
+            },
+            5000);
+        seen.active = QTest::qWaitFor([&] { return w && QApplication::activeWindow() == w; }, 5000);
+        if (!shot.isEmpty()) QTest::qWait(500);   // the windows painted again
+        ShotOfScreen(shot, QStringLiteral("back"));
+        seen.belowBack = QTest::qWaitFor(
+            [&] {
+                return std::all_of(below.begin(), below.end(),
+                                   [](const QPointer<QWidget>& b) { return b && Probe(*b).mapped && !b->isMinimized(); });
+            },
+            5000);
+        if (w) answer(*w);
+    }
+    static void ShotOfScreen(const QString& shot, const QString& moment)
+    {
+        const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
+        if (shot.isEmpty() || dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        // The screen where no window shows is painted grey (the test display leaves what a
+        // window showed there when it goes).
+        xcb_connection_t* c = Connection();
+        const uint32_t grey = 0x404040;
+        xcb_change_window_attributes(c, Root(c), XCB_CW_BACK_PIXEL, &grey);
+        xcb_clear_area(c, 0, Root(c), 0, 0, 0, 0);
+        // What the X server shows (the toolkit's own grab can show what its windows last
+        // painted).
+        const QRect screen = ScreenPixels();
+        auto image = Owned(xcb_get_image_reply(
+            c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, Root(c), 0, 0, static_cast<uint16_t>(screen.width()),
+                          static_cast<uint16_t>(screen.height()), ~0u),
+            nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < screen.width() * screen.height() * 4) return;
+        QImage(xcb_get_image_data(image.get()), screen.width(), screen.height(), QImage::Format_RGB32)
+            .save(QDir(dir).filePath(shot + u'-' + moment + QStringLiteral(".png")));
+    }
+    static void ExpectBack(const Comeback& seen)
+    {
+        ASSERT_TRUE(seen.shown);
+        EXPECT_TRUE(seen.minimised) << "the window manager minimised it";
+        EXPECT_TRUE(seen.back) << "it came back, in front";
+        EXPECT_TRUE(seen.active) << "it has the focus";
+        EXPECT_TRUE(seen.belowBack) << "the windows it was shown over show too";
+    }
 };
 
 TEST_F(WindowManager, FullScreenOnAndOffFiveTimesKeepsTheWindowMappedInFrontAndInItsPlace)
@@ -529,68 +628,30 @@ TEST_F(WindowManager, AMinimisedBoxComesBackAtOnceWithItsWindow)
     ASSERT_NE(caller, nullptr);
     ASSERT_TRUE(ShownInFront(*caller));
 
-    struct Seen {
-        bool shown = false, minimised = false, back = false, callerBack = false;
-        QString answer;
-    };
-    // Once the window is up: minimised as openbox's button does it, then looked at
-    // until it is back (five seconds at most), then answered with its first button.
-    const auto minimiseAndLook = [&](Seen& seen, const std::function<Form*()>& find, const std::function<void(Form&)>& answer) {
-        Form* shown = nullptr;
-        QTest::qWaitFor([&] { return (shown = find()) != nullptr && Probe(*shown).mapped; }, 5000);
-        if (!shown) return;
-        seen.shown = true;
-        const QPointer<Form> w(shown);
-        // Told when the window manager minimises it, however soon it comes back.
-        struct Minimised : QObject {
-            bool seen = false;
-            bool eventFilter(QObject* o, QEvent* e) override
-            {
-                if (e->type() == QEvent::WindowStateChange && static_cast<QWidget*>(o)->isMinimized()) seen = true;
-                return false;
-            }
-        } watch;
-        shown->installEventFilter(&watch);
-        // Asked again while it has not been (a window just mapped may not be minimised
-        // yet), ten times at most.
-        for (int ask = 0; ask < 10 && w && !watch.seen; ++ask) {
-            AskToMinimise(*w);
-            QTest::qWaitFor([&] { return watch.seen; }, 500);
-        }
-        seen.minimised = watch.seen;
-        if (w) w->removeEventFilter(&watch);
-        seen.back = QTest::qWaitFor(
-            [&] {
-                return w && Probe(*w).mapped && !w->isMinimized() && FrontWindow() == static_cast<xcb_window_t>(w->winId());
-            },
-            5000);
-        seen.callerBack = QTest::qWaitFor([&] { return Probe(*caller).mapped && !caller->isMinimized(); }, 5000);
-        if (w) answer(*w);
-    };
     const auto box = [&](MessageRequest r) {
-        Seen seen;
+        Comeback seen;
         Host().deferred([&] {
-            minimiseAndLook(
-                seen, [] { return static_cast<Form*>(ShownBox()); },
-                [](Form& f) { QTest::mouseClick(dynamic_cast<BoxForm&>(f).Command1(0).widget(), Qt::LeftButton); });
+            MinimiseAndLook(
+                seen, [] { return static_cast<QWidget*>(ShownBox()); }, {caller},
+                [](QWidget& w) { QTest::mouseClick(dynamic_cast<BoxForm&>(w).Command1(0).widget(), Qt::LeftButton); });
         });
         BoxWindowHost host;
         seen.answer = host.show(r);
         return seen;
     };
-    const Seen messageBox = box(GameOverBox(caller));
-    const Seen inputBox = box(NameInputBox());
-    Seen cards;
+    const Comeback messageBox = box(GameOverBox(caller));
+    const Comeback inputBox = box(NameInputBox());
+    Comeback cards;
     Host().deferred([&] {
-        minimiseAndLook(
-            cards, [] { return static_cast<Form*>(Host().find<frmPrintBoxes>()); },
-            [](Form& f) { QTest::mouseClick(dynamic_cast<frmPrintBoxes&>(f).Command4.widget(), Qt::LeftButton); });
+        MinimiseAndLook(
+            cards, [] { return static_cast<QWidget*>(Host().find<frmPrintBoxes>()); }, {caller},
+            [](QWidget& w) { QTest::mouseClick(dynamic_cast<frmPrintBoxes&>(w).Command4.widget(), Qt::LeftButton); });
     });
     cards.answer = ShowBoxesDialog(*caller, 12, QStringLiteral("pel"));
 
     struct Case {
         const char* window;
-        const Seen& seen;
+        const Comeback& seen;
     };
     const Case cases[] = {
         {"message box", messageBox},
@@ -599,14 +660,129 @@ TEST_F(WindowManager, AMinimisedBoxComesBackAtOnceWithItsWindow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        ASSERT_TRUE(c.seen.shown);
-        EXPECT_TRUE(c.seen.minimised) << "the window manager minimised it";
-        EXPECT_TRUE(c.seen.back) << "it came back, in front";
-        EXPECT_TRUE(c.seen.callerBack) << "its window shows too";
+        ExpectBack(c.seen);
     }
     EXPECT_EQ(messageBox.answer, QStringLiteral("OK")) << "answered once back";
     EXPECT_EQ(inputBox.answer, QString());
     EXPECT_TRUE(ShownInFront(*caller)) << "the game is in front again once answered";
+}
+
+// The file dialogs the same: the open dialog over the front page, and, on a desktop
+// without a printer, the dialog that saves a worksheet as a PDF file and its question
+// before it replaces a file there, each minimised as openbox's button does it, come back
+// at once, in front, with the windows they were shown over (before, the screen stayed
+// black and took no click until Alt+Tab).
+TEST_F(WindowManager, AMinimisedFileDialogComesBackAtOnceWithItsWindows)
+{
+    platform::setOpenDialog(platform::linux_::makeOpenDialog());
+    platform::setSaveDialog(platform::linux_::makeSaveDialog());
+    const auto fileDialog = [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal); };
+    const auto escape = [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); };
+
+    // The open dialog of the front page's Text Match tile; Escape then cancels it.
+    qv::SetProgramCommandLineForTests(QString());
+    Host().loadByName(QStringLiteral("frmQVPlayStart"));
+    pump();
+    auto* front = dynamic_cast<frmQVPlayStart*>(Host().find(QStringLiteral("frmQVPlayStart")));
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(ShownInFront(*front));
+    Comeback open;
+    {
+        qvtest::ModalScript script({[&](QWidget* modal) {
+            if (!fileDialog(modal)) return false;
+            MinimiseAndLook(open, [modal] { return modal; }, {front}, escape, QStringLiteral("open-dialog"));
+            return true;
+        }});
+        ClickControl(front->Label2);
+        EXPECT_TRUE(script.finished());
+    }
+    {
+        SCOPED_TRACE("open dialog");
+        ExpectBack(open);
+    }
+    EXPECT_TRUE(ShownInFront(*front)) << "the front page is in front again once the dialog is cancelled";
+    Host().resetForTests();
+    pump();
+
+    // A worksheet printed with no printer listed: one copy, then the save dialog, which
+    // offers a PDF that is there already; Save asks whether to replace it, No keeps the
+    // dialog, and Escape cancels the print.
+    auto recording = std::make_unique<qvtest::RecordingPrinter>();
+    recording->names.clear();
+    recording->defaultName.clear();
+    platform::setPrinter(std::move(recording));
+    state().DocumentsPath = folders->documents;
+    const QString myFiles = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files"));
+    QDir().mkpath(myFiles);
+    const QString offered = QDir(myFiles).filePath(QStringLiteral("Food.pdf"));
+    {
+        QFile old(offered);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 the teacher's own");
+    }
+    auto* kindPage = dynamic_cast<MatchFrontPage*>(start({"Food.PVL", "", nullptr, "frmTextFront", kMatchResize, {}}));
+    ASSERT_NE(kindPage, nullptr);
+    ASSERT_TRUE(ShownInFront(*kindPage));
+    ClickControl(kindPage->Command4);
+    pump();
+    auto* sheets = dynamic_cast<WorksheetForm*>(Host().find(QStringLiteral("frmTextWS")));
+    ASSERT_NE(sheets, nullptr);
+    ASSERT_TRUE(ShownInFront(*sheets));
+    ClickControl(sheets->Option1Label(0));
+    ASSERT_EQ(sheets->sheet.SheetType, 0);
+
+    Comeback save, question;
+    QPointer<QFileDialog> dialog;
+    {
+        qvtest::ModalScript script({
+            [&](QWidget* modal) {
+                auto* copies = dynamic_cast<CustomPrintDialog*>(modal);
+                if (!copies) return false;
+                ClickControl(copies->Command1);
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (!(dialog = fileDialog(modal))) return false;
+                // Return in the name box, once this step is done: the question it asks
+                // waits for the next one.
+                MinimiseAndLook(save, [modal] { return modal; }, {sheets}, [](QWidget& w) {
+                    auto* name = w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+                }, QStringLiteral("save-dialog"));
+                return true;
+            },
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) return false;
+                question.answer = box->text();
+                MinimiseAndLook(question, [modal] { return modal; }, {dialog.data(), sheets},
+                                [](QWidget& w) { static_cast<QMessageBox&>(w).button(QMessageBox::No)->click(); },
+                                QStringLiteral("replace-question"));
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (modal != dialog) return false;
+                escape(*modal);
+                return true;
+            },
+        });
+        ClickControl(sheets->Command1);
+        EXPECT_TRUE(script.finished());
+    }
+    {
+        SCOPED_TRACE("save dialog");
+        ExpectBack(save);
+    }
+    {
+        SCOPED_TRACE("replace question");
+        ExpectBack(question);
+    }
+    EXPECT_TRUE(question.answer.contains(QStringLiteral("Food.pdf"))) << question.answer.toStdString();
+    EXPECT_TRUE(messages->anyPromptContains(UI(412))) << "cancelled: \"Printing Cancelled.\"";
+    QFile old(offered);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("%PDF-1.4 the teacher's own"));
+    EXPECT_TRUE(ShownInFront(*sheets)) << "the worksheet form is in front again";
 }
 
 // An activity window has one size and offers no maximise: asked to maximise (by the

@@ -15,6 +15,7 @@ public:
     qv::platform::PaperGeometry sheet;
     int mostCopies = 99;          // copies above this are refused
     bool fails = false;           // every job fails
+    int failsAbove = 0;           // a job of more copies than this fails (0: none)
     std::vector<qv::platform::PrintJob> jobs;
 
     QStringList printerNames() const override { return names; }
@@ -24,7 +25,7 @@ public:
     bool acceptsCopies(const QString&, int copies) const override { return copies >= 1 && copies <= mostCopies; }
     bool printJob(const qv::platform::PrintJob& job) override
     {
-        if (fails) return false;
+        if (fails || (failsAbove > 0 && job.copies > failsAbove)) return false;
         jobs.push_back(job);
         return true;
     }

@@ -6,6 +6,7 @@
 // SheetTestSupport.h.
 #include "SheetTestSupport.h"
 #include "support/EnglishTexts.h"
+#include "support/ProgramStart.h"
 #include "support/RecordingPrinter.h"
 #include "support/QvTest.h"
 #include "core/forms/Controls.h"
@@ -20,6 +21,7 @@
 #include "worksheets/frame/WorksheetJob.h"
 #include <QImage>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -265,6 +267,59 @@ protected:
     }
 
     qvtest::RecordingPrinter* printer = nullptr;
+};
+
+// An exercise opened in the program as from its command line, its worksheets printed
+// from its Doz & Oro or Dialogue page through the worksheet form into PDF files.
+class PageWorksheetsTest : public qvtest::ProgramStartTest {
+protected:
+    // The page's Worksheets button, then the type chosen and printed into a PDF file: its
+    // text as pdftotext reads it.
+    QString printFrom(qv::Form& page, qv::VbControl& worksheets, int type, const QString& name)
+    {
+        ClickThrough(page, worksheets);
+        pump();
+        auto* f = static_cast<qv::WorksheetForm*>(qv::Host().find(page.formName() == QStringLiteral("frmDialFront2")
+                                                                      ? QStringLiteral("frmDialWS")
+                                                                      : QStringLiteral("frmMagWS")));
+        if (!f) {
+            ADD_FAILURE() << "no worksheet form";
+            return QString();
+        }
+        EXPECT_TRUE(f->typeOffered(type));
+        EXPECT_TRUE(f->Image1(type).hasPicture()) << "the sample";
+        ClickThrough(*f, f->Option1Label(type));
+        EXPECT_EQ(f->sheet.SheetType, type);
+        const QString path = tempPath(name);
+        const QString formName = f->formName();
+        qv::platform::setPrinter(std::make_unique<qv::platform::PdfPrinter>(path));
+        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+        ClickThrough(*f, f->Command1);
+        pump();
+        EXPECT_EQ(qv::Host().find(formName), nullptr) << "printed, the form unloads";
+        EXPECT_TRUE(page.Visible()) << "the page is back";
+        lastPdf = path;
+        return qvtest::PdfText(path);
+    }
+    // The words of the last PDF's sheet as pdftotext places them (its word boxes: the
+    // plain text may join evenly spaced letters), from after the instruction line (its
+    // last word given) to the footer, the speakers' labels left out.
+    QStringList sheetWords(const QString& instructionEnd = QStringLiteral("punctuation.")) const
+    {
+        const QString boxes = qvtest::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), lastPdf, QStringLiteral("-")});
+        static const QRegularExpression word(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+        QStringList all;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) all << it.next().captured(1);
+        const qsizetype from = all.indexOf(instructionEnd) + 1;
+        const qsizetype to = all.lastIndexOf(QStringLiteral("Quarvelin"));
+        EXPECT_GT(from, 0);
+        EXPECT_GT(to, from);
+        QStringList out;
+        for (qsizetype i = from; i < to; ++i)
+            if (all[i] != QStringLiteral("A:") && all[i] != QStringLiteral("B:")) out << all[i];
+        return out;
+    }
+    QString lastPdf;
 };
 
 } // namespace wstest

@@ -227,6 +227,10 @@ TEST_F(DialogueSheetText, GapPiecesByLevelAndWord)
         {"a line break inside a line", "Yes.\r\nNo.", 0, "", {" Yes. ", " No. "}},
         {"punctuation only", "...", 3, " ...", {}},
         {"a blank line", "   ", 3, "", {}},
+        {"a letter the table lacks stays in its word", "Paweł mówi", 0, "", {" Paweł ", " mówi "}},
+        {"and stays as given in its gap", "Paweł mówi", 3, "", {"P____ł ", "m____ "}},
+        {"a first letter the table lacks shows once", "łyk", 3, "", {"ł__ "}},
+        {"and is not counted: one letter left, no gap", "ża", 3, "", {" ża "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

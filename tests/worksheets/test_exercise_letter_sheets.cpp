@@ -12,7 +12,11 @@
 #include "SheetTestSupport.h"
 #include "WorksheetTestSupport.h"
 #include "core/forms/FormHost.h"
+#include "core/runtime/CodePage.h"
 #include "core/runtime/Random.h"
+#include "core/services/texts/ExerciseCodePage.h"
+#include "dialogue/front/frmDialFront2.h"
+#include "mixgap/front/frmExampPupStart.h"
 #include "platform/QtPrinters.h"
 #include "worksheets/forms/frmDialWS.h"
 #include "worksheets/forms/frmMagWS.h"
@@ -22,6 +26,7 @@
 #include "worksheets/letters/LetterSheets.h"
 #include "worksheets/passage/PassageSheets.h"
 #include "worksheets/writing/WritingSheets.h"
+#include <QFile>
 #include <QFileInfo>
 #include <set>
 
@@ -86,6 +91,20 @@ const Exercise kFrench{
     U({"_ _ _ ", "_ _ _ _ _ ", "_ _ _ _ _ _ "}),
 };
 
+// A Czech text in an exercise numbered as Slovak: its ř, ů, Ř are letters its language's
+// table lacks. They stay in their words, spaced like any letter on the Space sheet and
+// shown as given where a sheet hides or counts letters.
+const Exercise kCzech{
+    "Czech",
+    U({"Řekni,", "kolik", "rohlíků?"}),
+    U("Ř e k n i k o l i k r o h l í k ů"),
+    U({"Nejnepřezkoumávatelnější cena, třináct korun."}),
+    U({"Děkuji."}),
+    U({"A: ", "N______ř_________________ ", "c____, ", "t_ř_____ ", "k_____. "}),
+    U({"řeka", "můj", "Řím"}),
+    U({"ř _ _ _ ", "_ ů _ ", "Ř _ _ "}),
+};
+
 // The exercise, the edition's font charset and the exercise's language field.
 struct Case {
     const Exercise& exercise;
@@ -99,6 +118,8 @@ const Case kCases[] = {
     {kSlovak, 0, 1500},     // a Slovak exercise in the English edition
     {kSlovak, 238, 1500},
     {kFrench, 0, 0},        // a French exercise in the English edition, as before
+    {kCzech, 0, 1500},      // a Czech exercise numbered as Slovak, in the English edition
+    {kCzech, 238, 1500},
 };
 
 std::string Where(const Case& c)
@@ -185,12 +206,14 @@ TEST_F(ExerciseLetterSheets, EverySheetHidesAndSpacesEveryLetterOfTheExercisesLa
         for (const QString& p : e.patterns) EXPECT_TRUE(printed().contains(p)) << p.toStdString();
 
         // Snake: the same patterns in its list, and every letter of every answer among
-        // the grid's capitals.
+        // the grid's capitals (a letter the table lacks shows in the pattern instead).
         ASSERT_EQ(print<frmTextWS>(kTextSnakeType), WorksheetEnd::Printed);
         for (const QString& p : e.patterns) EXPECT_TRUE(printed().contains(p)) << p.toStdString();
         const QString grid = singleLetters();
+        const QString table = SheetLetterTable(ExerciseCharset());
         for (const QString& answer : e.rights)
-            for (QChar letter : answer) EXPECT_TRUE(grid.contains(SheetCapital(letter))) << QString(letter).toStdString();
+            for (QChar letter : answer)
+                EXPECT_EQ(grid.contains(SheetCapital(letter)), IsSheetLetter(table, letter)) << QString(letter).toStdString();
     }
 }
 
@@ -258,6 +281,97 @@ TEST_F(ExerciseLetterSheets, APolishExerciseFromTheEnglishEditionInRealPdfs)
         ASSERT_FALSE(image.isNull());
         EXPECT_GT(qvtest::DarkPixels(image), 1000);
     }
+}
+
+// ---- A Czech text in a file numbered as Slovak ---------------------------------------------
+
+// The teacher's Czech dialogue and passage in files of code page 1250 whose language is
+// Slovak (1500), opened in the program, their Space and Gap Dialogue sheets printed
+// through the worksheet forms into PDF files and read back word by word: every ř, ů
+// and Ř there, no word broken.
+class CzechTextInASlovakFile : public wstest::PageWorksheetsTest {
+protected:
+    void SetUp() override
+    {
+        PageWorksheetsTest::SetUp();
+        SetRandomSeed(96);
+    }
+    // An exercise file of the teacher's: its lines in code page 1250, CR LF after each.
+    QString write(const QString& name, const QStringList& lines)
+    {
+        const QString path = tempPath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& line : lines) f.write(EncodeSingleByte(line, CodePage::Windows1250) + "\r\n");
+        return path;
+    }
+    // The type printed from the page into a PDF file (a finished page): the words of its
+    // sheet, the instruction line ending with `instructionEnd`.
+    QStringList printedWords(Form& page, VbControl& worksheets, int type, const QString& name, const char* instructionEnd)
+    {
+        printFrom(page, worksheets, type, name);
+        EXPECT_GT(qvtest::DarkPixels(qvtest::PdfPageImage(lastPdf, 1, tempPath(QFileInfo(lastPdf).completeBaseName()))), 1000);
+        return sheetWords(QString::fromLatin1(instructionEnd));
+    }
+};
+
+// The letters of a text, all of them.
+QString AllLetters(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c.isLetterOrNumber()) out += c;
+    return out;
+}
+
+// A Space sheet's words joined: each a single letter.
+QString SpacedLetters(const QStringList& sheetWords)
+{
+    for (const QString& w : sheetWords) EXPECT_EQ(w.size(), 1) << "a letter a word: " << w.toStdString();
+    return sheetWords.join(QString());
+}
+
+TEST_F(CzechTextInASlovakFile, TheDialoguesSpaceAndGapDialogueSheets)
+{
+    const QStringList a = U({"Řekni, kolik stojí deset rohlíků?", "Tak jdu domů."});
+    const QStringList b = U({"Nejnepřezkoumávatelnější cena: třináct korun.", "Děkuji, Růženo."});
+    Start(write(QStringLiteral("trh.PVD"), QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("Line Jumble"),
+                                                       QStringLiteral("Half Lines"), QStringLiteral("Word Jumble"),
+                                                       QStringLiteral("Gap Dialogue")} +
+                                               a + b + QStringList{QStringLiteral("1500")}));
+    auto* page = Host().find<frmDialFront2>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(state().DialogueLinesA[0], a[0]) << "read in code page 1250";
+    ASSERT_EQ(ExerciseCharset(), 238);
+
+    // Space: every letter of the turns in speaking order, none dropped.
+    const QString spoken = AllLetters(a[0] + b[0] + a[1] + b[1]);
+    EXPECT_TRUE(spoken.contains(U("Řekni")) && spoken.contains(U("rohlíků")) && spoken.contains(U("domů")));
+    EXPECT_EQ(SpacedLetters(printedWords(*page, page->Command4, kDialogueSpaceSheet, QStringLiteral("trh-space.pdf"), "punctuation.")), spoken);
+
+    // Gap Dialogue: at level 0 every word whole, its punctuation after it; at level 3
+    // every word one gap, the letters the table lacks shown in their places.
+    EXPECT_EQ(printedWords(*page, page->Command4, 3, QStringLiteral("trh-gaps0.pdf"), "dialogue."),
+              U({"Řekni,", "kolik", "stojí", "deset", "rohlíků?", "Nejnepřezkoumávatelnější", "cena:", "třináct", "korun.",
+                 "Tak", "jdu", "domů.", "Děkuji,", "Růženo."}));
+    EXPECT_EQ(printedWords(*page, page->Command4, 6, QStringLiteral("trh-gaps3.pdf"), "dialogue."),
+              U({"Ř____,", "k_____", "s_____", "d_____", "r______ů?", "N______ř_________________", "c____:", "t_ř_____",
+                 "k_____.", "T___", "j___", "d___ů.", "D______,", "R_ů____."}));
+}
+
+TEST_F(CzechTextInASlovakFile, ThePassagesSpaceSheet)
+{
+    const QStringList words =
+        U({"Řekni,", "kolik", "stojí", "deset", "rohlíků?|vbCrLf|", "Nejnepřezkoumávatelnější", "cena", "je", "třináct", "korun."});
+    Start(write(QStringLiteral("trh.PTX"), QStringList{QString::number(words.size())} + words +
+                                               QStringList{QStringLiteral("Tiles"), QStringLiteral("Mix"), QString(),
+                                                           QStringLiteral("1"), QStringLiteral("\"kolik\",2"),
+                                                           QStringLiteral("Fill the gap."), QStringLiteral("1500")}));
+    auto* page = Host().find<frmExampPupStart>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(state().MagWords[1], words[0]) << "read in code page 1250";
+    EXPECT_EQ(SpacedLetters(printedWords(*page, page->Command4, kPassageSpaceSheet, QStringLiteral("trh-passage.pdf"), "punctuation.")),
+              AllLetters(words.join(QString()).remove(QStringLiteral("|vbCrLf|"))));
 }
 
 } // namespace test_exercise_letter_sheets

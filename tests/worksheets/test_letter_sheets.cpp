@@ -345,6 +345,21 @@ TEST_F(LetterSheets, SnakeWithItsSolutionOnTheRecordingPrinter)
     EXPECT_EQ(listed.size(), static_cast<int>(solution.pages[0].texts.size()));
 }
 
+// A printer that fails on several copies prints the sheet once more, in one copy: the
+// solution still follows it, as a second document of the same grid.
+TEST_F(LetterSheets, SnakeWithItsSolutionOnAPrinterThatFailsOnSeveralCopies)
+{
+    open(OpenTextMatchFile, "Food.PVL");
+    printer->failsAbove = 1;
+    ASSERT_EQ(print<frmTextWS>(kTextSnakeType, QStringLiteral("Yes"), QStringLiteral("5")), WorksheetEnd::Printed);
+    EXPECT_EQ(messages->shown.size(), 1u) << prompts().join(u'|').toStdString();
+    ASSERT_EQ(printer->jobs.size(), 2u) << "the sheet and its solution";
+    EXPECT_EQ(printer->jobs[0].copies, 1);
+    EXPECT_EQ(printer->jobs[1].copies, 1);
+    EXPECT_EQ(GridOf(printer->jobs[0].pages[0]), GridOf(printer->jobs[1].pages[0]));
+    EXPECT_GT(Lines(printer->jobs[1].pages[0]), Lines(printer->jobs[0].pages[0])) << "the second is the solution";
+}
+
 TEST_F(LetterSheets, NoSolutionPrintsOneDocument)
 {
     open(OpenPictureMatchFile, "Nature.PVP");

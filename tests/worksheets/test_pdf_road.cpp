@@ -18,15 +18,19 @@
 #include "worksheets/forms/frmMagWS.h"
 #include "worksheets/forms/frmPicWS.h"
 #include "worksheets/forms/frmTextWS.h"
+#include "worksheets/frame/SolutionFile.h"
 #include "worksheets/letters/LetterSheets.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <functional>
 #include <optional>
@@ -82,6 +86,15 @@ QStringList GridRows(const QString& pdf)
         if (squeezed.size() == 30 && !squeezed.contains(u'_')) rows << squeezed;
     }
     return rows;
+}
+
+// A PDF file of another program's, with a title.
+void WriteOthersPdf(const QString& path, const QString& title)
+{
+    QPdfWriter pdf(path);
+    pdf.setTitle(title);
+    QPainter painter(&pdf);
+    painter.drawText(QPointF(100, 100), QStringLiteral("Answers"));
 }
 
 // A small file system of its own (a tmpfs) at a folder while the object lives.
@@ -454,15 +467,14 @@ TEST_F(PdfRoad, ASheetThatReplacedItsFileLeavesNoSolutionButItsOwn)
 
 // The sheet is saved and its solution cannot be: the box says just that (not that the
 // print was aborted), names the solution's file and says why; the sheet stays whole.
+// The sheet's name leaves no room for " - solution" in a name the file system takes.
 TEST_F(PdfRoad, ASolutionThatCannotBeWrittenIsToldBesideTheSavedSheet)
 {
     const QString folder = myFiles();
-    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
-    const QString solutionPdf = QDir(folder).filePath(QStringLiteral("animals - solution.pdf"));
+    const QString stem = QStringLiteral("animals ") + QString(240, u'x');
+    const QString sheetPdf = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
+    const QString solutionPdf = QDir(folder).filePath(stem + QStringLiteral(" - solution.pdf"));
     answerTheSolutionQuestion([] { return true; });
-    // An earlier sheet of the name, and a folder where its solution goes.
-    WriteAll(sheetPdf, "the earlier sheet");
-    ASSERT_TRUE(QDir().mkpath(solutionPdf));
     saveDialog->answers.push_back(sheetPdf);
     frmTextWS& f = wstest::OpenForm<frmTextWS>();
     printType(f, kTextSnakeType, 12);
@@ -473,9 +485,133 @@ TEST_F(PdfRoad, ASolutionThatCannotBeWrittenIsToldBesideTheSavedSheet)
     const MessageRequest& box = messages->last();
     EXPECT_EQ(box.title, QStringLiteral("Quarvelin"));
     EXPECT_EQ(box.prompt, QStringLiteral("The worksheet was saved, but its solution could not be written:\r") + solutionPdf +
-                              QStringLiteral("\r\r") + platform::SystemMessage(EISDIR));
-    EXPECT_TRUE(QFileInfo(solutionPdf).isDir()) << "what stood there is left";
-    EXPECT_EQ(Entries(folder), QStringList({"animals - solution.pdf", "animals.pdf"})) << "no piece of a file";
+                              QStringLiteral("\r\r") + platform::SystemMessage(ENAMETOOLONG));
+    EXPECT_EQ(Entries(folder), QStringList({stem + QStringLiteral(".pdf")})) << "no piece of a file";
+}
+
+// A stranger's "fresh3 - solution.pdf" stands in the folder (a PDF of another program's,
+// titled even as this program's sheets once were). The Snake printed with its solution
+// into the new name fresh3.pdf puts the solution into "fresh3 - solution (2).pdf" and
+// names it in a box; printed again over fresh3.pdf with its solution it writes its own
+// "(2)" again; printed over it without one it removes its own "(2)". The stranger's file
+// stays as it was, byte for byte, all the while.
+TEST_F(PdfRoad, AStrangersSolutionFileIsNeverWrittenOverNorRemoved)
+{
+    const QString folder = myFiles();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("fresh3.pdf"));
+    const QString strangers = QDir(folder).filePath(QStringLiteral("fresh3 - solution.pdf"));
+    const QString own = QDir(folder).filePath(QStringLiteral("fresh3 - solution (2).pdf"));
+    WriteOthersPdf(strangers, QStringLiteral("Quarvelin Play"));
+    const QByteArray stranger = ReadAll(strangers);
+    ASSERT_FALSE(stranger.isEmpty());
+    bool solution = true;
+    answerTheSolutionQuestion([&solution] { return solution; });
+    struct Round {
+        const char* name;
+        bool solution;
+        QStringList entries;
+    } rounds[] = {
+        {"a new sheet with its solution", true, {"fresh3 - solution (2).pdf", "fresh3 - solution.pdf", "fresh3.pdf"}},
+        {"the sheet replaced, with its solution", true, {"fresh3 - solution (2).pdf", "fresh3 - solution.pdf", "fresh3.pdf"}},
+        {"the sheet replaced, without its solution", false, {"fresh3 - solution.pdf", "fresh3.pdf"}},
+    };
+    int seed = 3;
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.name);
+        messages->shown.clear();
+        solution = r.solution;
+        SetRandomSeed(++seed);
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+        EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
+        EXPECT_EQ(Entries(folder), r.entries);
+        EXPECT_EQ(ReadAll(strangers), stranger) << "the stranger's file as it was";
+        EXPECT_EQ(GridRows(sheetPdf).size(), 20);
+        if (r.solution) EXPECT_EQ(GridRows(own), GridRows(sheetPdf)) << "the solution is the new sheet's";
+        // The box names the file the solution went into, when it went anywhere.
+        EXPECT_EQ(prompts().count(QStringLiteral("File name: ") + own), r.solution ? 1 : 0) << prompts().join(u'|').toStdString();
+    }
+}
+
+// A sheet replaced that does not carry a note of its solution takes no file away: a PDF
+// of another program's, a file that is no PDF, a sheet of this program's printed
+// without a solution. The solution file of the name that stands beside it (the
+// program's own, from an earlier print) stays as it was.
+TEST_F(PdfRoad, AReplacedSheetWithoutItsSolutionsNoteTakesNoFileAway)
+{
+    const QString folder = myFiles();
+    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("animals.pdf"));
+    const QString solutionPdf = QDir(folder).filePath(QStringLiteral("animals - solution.pdf"));
+    bool solution = true;
+    answerTheSolutionQuestion([&solution] { return solution; });
+    const auto print = [&](bool withSolution) {
+        solution = withSolution;
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+    };
+    // The program's own solution, from a print with one.
+    print(true);
+    const QByteArray kept = ReadAll(solutionPdf);
+    ASSERT_EQ(PdfPages(solutionPdf), 1);
+    struct Case {
+        const char* name;
+        std::function<void()> sheet;   // makes the sheet that is replaced
+    } cases[] = {
+        {"another program's PDF", [&] { WriteOthersPdf(sheetPdf, QStringLiteral("Quarvelin Play")); }},
+        {"no PDF", [&] { WriteAll(sheetPdf, "Quarvelin Play - 2025-03-02 14:05:31.482"); }},
+        {"this program's sheet printed without a solution",
+         [&] {
+             QFile::remove(sheetPdf);
+             QFile::remove(solutionPdf);
+             print(true);
+             print(false);   // the sheet with the note replaced: its solution goes with it
+             ASSERT_FALSE(QFileInfo::exists(solutionPdf));
+             WriteAll(solutionPdf, kept);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.sheet();
+        print(false);
+        EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
+        EXPECT_EQ(PdfPages(sheetPdf), 1) << "the sheet replaced";
+        EXPECT_EQ(ReadAll(solutionPdf), kept);
+    }
+}
+
+// The title a PDF's information dictionary holds, as the program reads it back: from
+// the PDF writer (its title in UTF-16, with the characters a PDF string escapes), from
+// strings written by hand (octal escapes, hexadecimal, Latin-1), and nothing from what
+// is no PDF, a title outside the information dictionary, or a string that never ends.
+TEST(SolutionFile, TheTitleOfAPdfDocument)
+{
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written.pdf"));
+    const QString title = QStringLiteral("Kurz (1) \\ Łódź \u0158 - 2025-03-02 14:05:31.482");
+    WriteOthersPdf(written, title);
+    EXPECT_EQ(PdfTitle(ReadAll(written)), title);
+    EXPECT_EQ(SheetNoteOf(written), QStringLiteral("2025-03-02 14:05:31.482"));
+    const auto pdf = [](const QByteArray& info, const QByteArray& other = "<< /Title (Not this) >>") {
+        return "%PDF-1.4\n1 0 obj\n" + other + "\nendobj\n2 0 obj\n" + info + "\nendobj\ntrailer\n<< /Size 3 /Info 2 0 R >>\n%%EOF\n";
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString title;
+    } cases[] = {
+        {"a literal string", pdf("<< /Title (Quarvelin Play) /Producer (x) >>"), QStringLiteral("Quarvelin Play")},
+        {"escapes and nested brackets", pdf("<</Title(a\\(b\\) (c) \\\\ \\351t\\351)>>"),
+         QString::fromUtf8("a(b) (c) \\ été")},
+        {"hexadecimal UTF-16", pdf("<< /Title <FEFF0158 0065> >>"), QString::fromUtf8("Ře")},
+        {"another key that begins alike", pdf("<< /TitleX (no) /Title (yes) >>"), QStringLiteral("yes")},
+        {"no title", pdf("<< /Producer (x) >>"), QString()},
+        {"a string that never ends", pdf("<< /Title (open"), QString()},
+        {"no trailer", "%PDF-1.4\n2 0 obj\n<< /Title (x) >>\nendobj\n", QString()},
+        {"no PDF", "Title (x) trailer << /Info 2 0 R >>", QString()},
+        {"nothing", QByteArray(), QString()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PdfTitle(c.bytes), c.title) << c.name;
 }
 
 // ---- What the data decides, before any dialog ----------------------------------------------

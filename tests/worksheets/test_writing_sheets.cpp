@@ -78,6 +78,8 @@ TEST(WritingSheetText, SpaceKeepsLettersAndDigitsEachWithASpace)
         {"¿Qué?", "Q u é "},
         {"e\xcc\x81t\xc3\xa9", "é t é "},   // a letter and its combining mark are one letter
         {"... -- !", ""},
+        {"Paweł, łyk", "P a w e ł ł y k "},                      // letters the table lacks are letters too
+        {"q\xcc\x83" "e", "q\xcc\x83 e "},                     // a mark with no composed letter stays on its letter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -756,57 +758,12 @@ TEST_F(WritingSheets, FindItOfADialogueLabelsItsTurnsAndCountsItsSlots)
 
 // ---- From the example exercises, through the forms, into PDF files --------------------------
 
-class WritingSheetsFromTheExamples : public qvtest::ProgramStartTest {
+class WritingSheetsFromTheExamples : public wstest::PageWorksheetsTest {
 protected:
     void SetUp() override
     {
-        ProgramStartTest::SetUp();
+        PageWorksheetsTest::SetUp();
         SetRandomSeed(70);
-    }
-    // The page's Worksheets button, then the type chosen and printed into a PDF file.
-    QString printFrom(Form& page, VbControl& worksheets, int type, const QString& name)
-    {
-        wstest::ClickThrough(page, worksheets);
-        pump();
-        auto* f = static_cast<WorksheetForm*>(Host().find(page.formName() == QStringLiteral("frmDialFront2")
-                                                                ? QStringLiteral("frmDialWS")
-                                                                : QStringLiteral("frmMagWS")));
-        if (!f) {
-            ADD_FAILURE() << "no worksheet form";
-            return QString();
-        }
-        EXPECT_TRUE(f->typeOffered(type));
-        EXPECT_TRUE(f->Image1(type).hasPicture()) << "the sample";
-        wstest::ClickThrough(*f, f->Option1Label(type));
-        EXPECT_EQ(f->sheet.SheetType, type);
-        const QString path = tempPath(name);
-        const QString formName = f->formName();
-        platform::setPrinter(std::make_unique<platform::PdfPrinter>(path));
-        qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
-        wstest::ClickThrough(*f, f->Command1);
-        pump();
-        EXPECT_EQ(Host().find(formName), nullptr) << "printed, the form unloads";
-        EXPECT_TRUE(page.Visible()) << "the page is back";
-        lastPdf = path;
-        return qvtest::PdfText(path);
-    }
-    // The words of the last PDF's sheet as pdftotext places them (its word boxes: the
-    // plain text may join evenly spaced letters), from after the instruction line to
-    // the footer, the speakers' labels left out.
-    QStringList sheetWords() const
-    {
-        const QString boxes = qvtest::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), lastPdf, QStringLiteral("-")});
-        static const QRegularExpression word(QStringLiteral("<word [^>]*>([^<]*)</word>"));
-        QStringList all;
-        for (auto it = word.globalMatch(boxes); it.hasNext();) all << it.next().captured(1);
-        const qsizetype from = all.indexOf(QStringLiteral("punctuation.")) + 1;
-        const qsizetype to = all.lastIndexOf(QStringLiteral("Quarvelin"));
-        EXPECT_GT(from, 0);
-        EXPECT_GT(to, from);
-        QStringList out;
-        for (qsizetype i = from; i < to; ++i)
-            if (all[i] != QStringLiteral("A:") && all[i] != QStringLiteral("B:")) out << all[i];
-        return out;
     }
     // The words of a Space sheet, each a letter or a digit; joined.
     QString spaceLetters() const
@@ -819,7 +776,6 @@ protected:
         }
         return letters;
     }
-    QString lastPdf;
 };
 
 TEST_F(WritingSheetsFromTheExamples, ThePassageSheetsInPdfFiles)

@@ -20,7 +20,8 @@ bool TypedKeys::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType() || !m_form.isLoaded() || m_form.isUnloaded()) return false;
     if (static_cast<QWidget*>(watched)->window() != &m_form) return false;
     if (event->type() == QEvent::KeyRelease) return m_taken;
-    const int code = activity::TypingKeyCode(*static_cast<QKeyEvent*>(event));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int code = activity::OwnKeyCode(key->key(), key->modifiers());
     bool taken = false;
     Guarded(&m_form, [&] { taken = m_onKey(code); });
     m_taken = taken;

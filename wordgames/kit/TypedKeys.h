@@ -1,8 +1,9 @@
 #pragma once
 // The keys typed in a word game's window, seen before any of its controls: each key
-// press is read as the typing reads it (its Windows key code, keypad digits apart, the
-// letter and digit keys by their place) and handed to the game, which says whether it
-// took the key; keys it does not take go on to the control as usual.
+// press is read by its own key code (the letters A to Z, the digits, the keypad's digits;
+// 0 for ł, č, é, a dead key and every other key, wherever the layout puts them) and
+// handed to the game, which says whether it took the key; keys it does not take go on
+// to the control as usual.
 #include <QObject>
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "WordGuess.h"
 #include "core/services/fonts/Fonts.h"
+#include "core/services/texts/ExerciseCodePage.h"
 #include "wordgames/kit/WordGameText.h"
 #include <cmath>
 
@@ -47,7 +48,7 @@ WordGuessGame::Guess WordGuessGame::guess(const QString& answer)
     if (!playing()) return g;
     const QString trimmed = answer.trimmed();
     if (trimmed.isEmpty()) return g;
-    const QString typed = WordLetters(trimmed, m_words.alphabet());
+    const QString typed = WordLetters(AsExerciseText(trimmed, m_charset), m_words.alphabet());
     if (typed.isEmpty()) {
         g.outcome = Guess::Outcome::Cleared;
         return g;

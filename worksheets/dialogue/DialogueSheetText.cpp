@@ -4,6 +4,8 @@
 #include "core/runtime/Random.h"
 #include "dialogue/gapdialogue/GapDialogue.h"
 #include "dialogue/jumble/WordRows.h"
+#include "worksheets/frame/SheetLetters.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -105,19 +107,41 @@ QString SheetPunctuation(const QString& mark)
     return p.left(n);
 }
 
+namespace {
+
+// The letters of a word that a gap hides and counts: those of the table.
+int HiddenLetters(const QString& word, const QString& letters)
+{
+    return static_cast<int>(std::count_if(word.begin(), word.end(), [&](QChar c) { return IsSheetLetter(letters, c); }));
+}
+
+// A gapped word: its first letter, then an underscore for each letter of the table (the
+// first one counted too). A letter the table lacks stays as given in its place; when it
+// is the first letter it stands once.
+QString GappedWord(const QString& word, const QString& letters)
+{
+    QString out;
+    if (!word.isEmpty() && IsSheetLetter(letters, word[0])) out += word[0];
+    for (QChar c : word) out += IsSheetLetter(letters, c) ? QChar(u'_') : c;
+    return out;
+}
+
+} // namespace
+
 GapSheet PlanGapDialogue(const std::vector<dialogue::Turn>& turns, int level, const QString& letters)
 {
     GapSheet sheet;
     for (int k = 0; k < static_cast<int>(turns.size()); ++k) {
-        const QString text = turns[static_cast<size_t>(k)].text.normalized(QString::NormalizationForm_C);
+        const QString text = SheetText(turns[static_cast<size_t>(k)].text);
         // Each turn split alone, so that every line starts as after a space. The word
         // table holds as many letter runs as the line has characters: only a line of
         // more than 20 words is refused, however many runs its hyphens and apostrophes
-        // make.
+        // make. A letter the table lacks is a letter of its word, not punctuation.
         const dialogue::SplitDialogue split =
             dialogue::CountRowWords(text) > kMaxSheetLineWords
                 ? dialogue::SplitDialogue{{}, 0}
-                : dialogue::SplitDialogueLines(QStringList{text}, letters, static_cast<int>(text.size()) + 1);
+                : dialogue::SplitDialogueLines(QStringList{text}, WordLetters(letters, text),
+                                               static_cast<int>(text.size()) + 1);
         if (split.refusedLine >= 0 || split.lines.size() != 1) {
             sheet.lines.clear();
             sheet.overlong = k;
@@ -129,8 +153,8 @@ GapSheet PlanGapDialogue(const std::vector<dialogue::Turn>& turns, int level, co
         for (int w = 1; w <= line.words.size(); ++w) {
             const QString& word = line.words[w - 1];
             const QString punctuation = SheetPunctuation(line.marks.value(w));
-            if (dialogue::IsGap(level, w, static_cast<int>(word.size())))
-                out.pieces << word.left(1) + QString(word.size(), u'_') + punctuation + u' ';
+            if (dialogue::IsGap(level, w, HiddenLetters(word, letters)))
+                out.pieces << GappedWord(word, letters) + punctuation + u' ';
             else
                 out.pieces << u' ' + word + punctuation + u' ';
         }

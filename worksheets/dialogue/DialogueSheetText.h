@@ -99,7 +99,9 @@ struct GapSheetLine {
 // The turns split into letter runs over the sheet's letters, each turn on its own (a
 // line starts as after a space), and the pieces at a level (0 to 3): a gapped word
 // prints as its first letter, an underscore for each of its letters, its punctuation
-// and a space; any other word as a space, the word, its punctuation and a space.
+// and a space; any other word as a space, the word, its punctuation and a space. A
+// letter the table lacks belongs to its word but is neither hidden nor counted: a gap
+// shows it as given in its place.
 // Nothing when a turn has more than 20 words by the word scan (its letter runs may
 // be more: an apostrophe or a hyphen splits a word); overlong then names the turn.
 struct GapSheet {

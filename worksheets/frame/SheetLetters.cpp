@@ -27,6 +27,14 @@ QString SheetLetterTable(int fontCharset)
                           "0123456789");
 }
 
+QString WordLetters(const QString& table, const QString& text)
+{
+    QString letters = table;
+    for (QChar c : text)
+        if (IsOtherLetter(letters, c)) letters += c;
+    return letters;
+}
+
 QString SheetText(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
 
 QChar SheetCapital(QChar c) { return BoardCapital(c); }

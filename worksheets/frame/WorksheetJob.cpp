@@ -1,4 +1,5 @@
 #include "WorksheetJob.h"
+#include "SolutionFile.h"
 #include "core/forms/Form.h"
 #include "core/forms/FormHost.h"
 #include "core/runtime/Conversions.h"
@@ -10,7 +11,7 @@
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <map>
 
 namespace qv::sheets {
@@ -52,14 +53,6 @@ QString Made(const InstructionRow& row)
     }
     }
     return QString();
-}
-
-// The PDF file of a sheet's solution beside the sheet's file.
-QString SolutionPdfFile(const QString& sheetPdf, bool sheetReplaced)
-{
-    if (!sheetReplaced) return PdfFileBeside(sheetPdf, UI(957));
-    const QFileInfo info(sheetPdf);
-    return info.dir().filePath(info.completeBaseName() + UI(957) + QStringLiteral(".pdf"));
 }
 
 // The jumbled-words warning: true when the learner goes on.
@@ -196,34 +189,54 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
 
     QString pdfPrinted;
     bool pdfReplaced = false;
-    PrintRequest request{st.AppTitle, st.ExerciseFileName, row.errorBox, QString(), &pdfPrinted, &pdfReplaced};
+    // A sheet saved as a PDF file with its solution, and the solution, carry one note in
+    // their titles: the solution file the program wrote for a sheet is the one with the
+    // sheet's note. (A desktop without printers is where the print goes into a file.)
+    const bool intoFile = platform::printer().printerNames().isEmpty();
+    const QString note = sheet.SolutionPass == 1 && intoFile ? NewSolutionNote() : QString();
+    PrintRequest request{note.isEmpty() ? st.AppTitle : SheetTitleWithNote(st.AppTitle, note), st.ExerciseFileName,
+                         row.errorBox, QString(), &pdfPrinted, &pdfReplaced};
     SheetPrinter second;
-    PrintEnd end = RunPrint(&form, request, sheet.SheetCopies,
-                            [&](platform::PagePrinter& p) { return PrintSheetType(p, form, sheet, type, &second); });
-    // The sheet's second document (a solution sheet): one copy, on the same printer or
-    // into a PDF file of its own beside the first. A sheet that replaced its file
-    // replaces its solution of the same name too (the teacher agreed to the sheet's);
-    // a sheet of a new name never writes over a file that is there.
+    QString replacedNote;
+    bool replacedRead = false;
+    PrintEnd end = RunPrint(&form, request, sheet.SheetCopies, [&](platform::PagePrinter& p) {
+        // The file the sheet is about to replace is named by now and still as it was:
+        // its note, if it has one, names its solution.
+        if (!replacedRead && pdfReplaced) replacedNote = SheetNoteOf(pdfPrinted);
+        replacedRead = true;
+        return PrintSheetType(p, form, sheet, type, &second);
+    });
+    // The solution the program wrote for the replaced sheet (the teacher agreed to replace
+    // the sheet, and so its solution), found by the replaced sheet's note.
     const bool sheetSaved = end == PrintEnd::Printed && !pdfPrinted.isEmpty();
+    const QString replacedSolution =
+        sheetSaved && pdfReplaced ? SolutionFileWithNote(pdfPrinted, replacedNote) : QString();
+    // The sheet's second document (a solution sheet): one copy, on the same printer or
+    // into a PDF file of its own beside the first: in the place of the replaced sheet's
+    // solution, else under a name that no file has (never over a file that is there).
+    QString solutionPdf;
     bool solutionSaved = false;
     if (end == PrintEnd::Printed && second) {
         sheet.SheetCopies = 1;
         if (sheetSaved) {
-            request.pdfFile = SolutionPdfFile(pdfPrinted, pdfReplaced);
+            solutionPdf = replacedSolution.isEmpty() ? PdfFileBeside(pdfPrinted, UI(957)) : replacedSolution;
+            request.pdfFile = solutionPdf;
             request.firstSaved = true;
         }
+        if (!note.isEmpty()) request.jobTitle = SolutionTitleWithNote(st.AppTitle, note);
         end = RunPrint(&form, request, sheet.SheetCopies, [&](platform::PagePrinter& p) {
             SheetPrint print{form, sheet, p};
             return second(print);
         });
         solutionSaved = sheetSaved && end == PrintEnd::Printed;
     }
-    // The solution of the same name that stood beside the replaced file belongs to the
-    // sheet that was there: this print has not written it, so it goes.
-    if (sheetSaved && pdfReplaced && !solutionSaved) {
-        const QString oldSolution = SolutionPdfFile(pdfPrinted, true);
-        if (QFileInfo(oldSolution).isFile()) QFile::remove(oldSolution);
-    }
+    // The replaced sheet's solution that this print has not written over goes with it.
+    if (!replacedSolution.isEmpty() && !(solutionSaved && solutionPdf == replacedSolution))
+        QFile::remove(replacedSolution);
+    // A solution that could not take its plain name: the box names its file.
+    if (solutionSaved && solutionPdf != PlainSolutionFile(pdfPrinted))
+        MsgBox2(&form, UI(kFileNameText) + QDir::toNativeSeparators(solutionPdf), kProductTitleWord,
+                QStringLiteral("Okay"));
     switch (end) {
     case PrintEnd::Printed:
         Host().unload(form);

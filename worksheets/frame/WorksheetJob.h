@@ -53,6 +53,9 @@ QString WorksheetInstructionFor(const QString& form, int type);
 
 // The text of an exercise without pairs, on the forms that print pairs.
 inline constexpr int kNoPairsToPrintText = 942;
+// "File name: ", before the file a sheet's solution was saved in when its plain name
+// was taken.
+inline constexpr int kFileNameText = 204;
 
 // How the job ended.
 enum class WorksheetEnd { NoType, Cancelled, Printed, NothingToPrint, Aborted };

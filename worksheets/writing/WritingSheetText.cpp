@@ -13,8 +13,12 @@ namespace qv::sheets {
 QStringList SpaceLetters(const QString& text, const QString& letters)
 {
     QStringList out;
-    for (QChar c : SheetText(text))
-        if (IsSheetLetter(letters, c)) out << QString(c) + u' ';
+    for (QChar c : SheetText(text)) {
+        if (!IsWordLetter(letters, c)) continue;
+        // A mark that did not compose with its letter stays on it.
+        if (c.isMark() && !out.isEmpty()) out.last().insert(out.last().size() - 1, c);
+        else out << QString(c) + u' ';
+    }
     return out;
 }
 

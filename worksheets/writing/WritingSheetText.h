@@ -20,8 +20,9 @@ namespace qv::sheets {
 
 // ---- Space -------------------------------------------------------------------------------
 
-// The letters of a text (the sheet letters, digits among them), each followed by one
-// space; every other character is dropped: punctuation, spaces and the rest.
+// The letters of a text (the sheet letters, digits among them, and the letters the
+// table lacks), each followed by one space; every other character is dropped:
+// punctuation, spaces and the rest.
 QStringList SpaceLetters(const QString& text, const QString& letters);
 
 // ---- Anagrams ----------------------------------------------------------------------------

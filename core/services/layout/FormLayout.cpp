@@ -2,6 +2,7 @@
 #include "core/runtime/Conversions.h"
 #include "core/state/ProgramState.h"
 #include "platform/Platform.h"
+#include <QApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -125,12 +126,19 @@ static LayoutInput inputFor(Form& f, int dw, int dsw, int dsh)
 
 static void placingPass(Form& f, double s, int offset)
 {
+    // The control that holds the keyboard's focus (or holds the box that does) is placed
+    // as it stands: hidden in a window that shows, it would hand the focus on along the
+    // focus chain, and every control it passed would take it and act on it (a gap row
+    // made current, the rows' focus catcher moving them on).
+    const QWidget* focus = QApplication::focusWidget();
     for (VbControl* c : f.controls()) {
         if (!managed(*c)) continue;
-        const bool wasVisible = c->Visible();
-        if (wasVisible) c->setVisible(false);
+        const QWidget* w = c->widget();
+        const bool holdsFocus = focus && w && (w == focus || w->isAncestorOf(focus));
+        const bool hide = c->Visible() && !holdsFocus;
+        if (hide) c->setVisible(false);
         PlaceControl(*c, s, offset);
-        if (wasVisible) c->setVisible(true);
+        if (hide) c->setVisible(true);
     }
 }
 

@@ -12,15 +12,20 @@ CodePage ExerciseCodePage(int activityLangBase, CodePage edition)
     }
 }
 
-CodePage EditionCodePage()
-{
-    return state().FontCharset == 238 ? CodePage::Windows1250 : CodePage::Windows1252;
-}
+CodePage EditionCodePage() { return CharsetCodePage(state().FontCharset); }
+
+CodePage CharsetCodePage(int charset) { return charset == 238 ? CodePage::Windows1250 : CodePage::Windows1252; }
 
 int ExerciseCharset()
 {
     const CodePage cp = ExerciseCodePage(state().ActivityLangBase.toInt(), EditionCodePage());
     return cp == CodePage::Windows1250 ? 238 : 0;
+}
+
+QString AsExerciseText(const QString& typed, int charset)
+{
+    const CodePage cp = CharsetCodePage(charset);
+    return DecodeSingleByte(EncodeSingleByte(typed.normalized(QString::NormalizationForm_C), cp), cp);
 }
 
 } // namespace qv

@@ -63,12 +63,14 @@ void CustomPrintDialog::Form_Load()
     const QStringList names = printer.printerNames();
     for (const QString& name : names) List1.AddItem(name);
     if (List1.ListCount() == 0) {
-        // Only the copies: everything moves to the list's edge, the window narrows.
+        // Only the copies: everything moves to the list's edge, the window narrows to
+        // the column with the same edge on its right. (Its inner area: the frame stands
+        // around it, not over the buttons.)
         List1.setVisible(false);
         for (VbControl* c : std::initializer_list<VbControl*>{&Label1, &Text1, &Command2, &Command1})
             c->setLeft(List1.Left());
         VScroll1.setLeft(Text1.Left() + Text1.Width() + 60);
-        setWidth(Label1.Width() + 2 * kEdge);
+        setScaleSize(Label1.Width() + 2 * kEdge, ScaleHeight());
     } else {
         const qsizetype current = names.indexOf(platform::CurrentPrinterName(printer));
         if (current >= 0) List1.setListIndex(static_cast<int>(current));

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace qv {
+namespace qv::platform {
 
 ModalComeback::ModalComeback(QWidget& window) : m_window(&window) { window.installEventFilter(this); }
 
@@ -36,4 +36,4 @@ void ModalComeback::comeBack()
     w->activateWindow();
 }
 
-} // namespace qv
+} // namespace qv::platform

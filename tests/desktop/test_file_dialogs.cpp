@@ -1,0 +1,185 @@
+// The open and save dialogs as the program shows them, on the test run's X display with
+// openbox, driven as a learner or a teacher drives them: over a folder holding a file
+// whose read never returns, and with a file name that holds quotation marks.
+#include "worksheets/WorksheetTestSupport.h"
+#include "platform/LinuxPlatform.h"
+#include "support/ModalScript.h"
+#include "worksheets/forms/frmTextWS.h"
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+namespace test_file_dialogs {
+
+using namespace qv;
+
+namespace {
+
+bool OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Typing /proc and Return in the open or the save dialog: the dialog lists the folder
+// and closes on Escape. As root, /proc/kmsg is a file whose read waits for the kernel's
+// next message (once those it held have been read); a dialog that read the files it
+// lists to name their types waited there for good, and so did the program once the
+// dialog closed (a stalled network share does the same to any user). The dialog runs in a process of its own (tests/helpers/
+// file_dialog_probe.cpp) with the test's private folders, stopped when it has not
+// ended in 45 seconds.
+using FileDialogs = qvtest::QvTest;
+TEST_F(FileDialogs, AFolderWithAFileWhoseReadNeverEndsListsAndClosesOnEscape)
+{
+    if (!OnXDisplay()) GTEST_SKIP() << "not on an X display";
+    for (const char* dialog : {"open", "save"}) {
+        SCOPED_TRACE(dialog);
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QStringLiteral(QV_FILE_DIALOG_PROBE), {QString::fromLatin1(dialog), QStringLiteral("/proc")});
+        ASSERT_TRUE(probe.waitForStarted(10000));
+        const bool ended = probe.waitForFinished(45000);
+        if (!ended) {
+            probe.kill();
+            probe.waitForFinished(5000);
+        }
+        const QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_TRUE(ended) << "the dialog over /proc did not close; it said: " << said.join(u'|').toStdString();
+        EXPECT_EQ(said.join(u'|').toStdString(), "shown|in /proc|listed|closed");
+    }
+}
+
+// The road of a PDF on a desktop without a printer: the teacher's Matching sheet, the
+// save dialog of the program with a name typed into it.
+class QuotedNames : public wstest::WorksheetTest {
+protected:
+    void SetUp() override
+    {
+        WorksheetTest::SetUp();
+        if (!OnXDisplay()) GTEST_SKIP() << "not on an X display";
+        printer->names.clear();
+        printer->defaultName.clear();
+        platform::setSaveDialog(platform::linux_::makeSaveDialog());
+    }
+    QString docs(const QString& name) const { return QDir(folders->documents).filePath(name); }
+
+    // Prints the sheet with one copy; in the save dialog `typed` replaces the name offered,
+    // and Return. When the file is there already the dialog's question (its text kept in
+    // `question`) is answered Yes or No as `replace` says; after No, Escape cancels.
+    void print(frmTextWS& f, const QString& typed, std::optional<bool> replace = std::nullopt)
+    {
+        question.clear();
+        QPointer<QWidget> dialog;
+        std::vector<qvtest::ModalScript::Step> steps{
+            [](QWidget* modal) {
+                auto* copies = dynamic_cast<CustomPrintDialog*>(modal);
+                if (!copies) return false;
+                wstest::Click(copies->Command1);
+                return true;
+            },
+            [&](QWidget* modal) {
+                auto* d = qobject_cast<QFileDialog*>(modal);
+                auto* name = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name || !d->isVisible()) return false;
+                dialog = d;
+                // Typed once the dialog has the focus; Return once this step is done (the
+                // question it may ask waits for the next one).
+                (void)QTest::qWaitForWindowActive(d, 5000);
+                name->selectAll();
+                QTest::keyClicks(name, typed);
+                QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+                return true;
+            },
+        };
+        if (replace) {
+            steps.push_back([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) return false;
+                question = box->text();
+                box->button(*replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                return true;
+            });
+        }
+        if (replace == false) {
+            steps.push_back([&](QWidget* modal) {
+                if (!dialog || modal != dialog) return false;
+                QTest::keyClick(modal, Qt::Key_Escape);
+                return true;
+            });
+        }
+        qvtest::ModalScript script(std::move(steps));
+        wstest::ClickThrough(f, f.Option1Label(0));
+        wstest::Click(f.Command1);
+        EXPECT_TRUE(script.finished());
+        pump();
+    }
+
+    // The files of that name anywhere in the test's folders or the working folder.
+    QStringList found(const QString& name) const
+    {
+        QStringList paths;
+        for (const QString& root : {m_dir.path(), QDir::currentPath()}) {
+            QDirIterator it(root, {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) paths << it.next();
+        }
+        return paths;
+    }
+
+    QString question;
+};
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A name that holds quotation marks is saved as typed: the whole name, in the folder
+// typed, or in the folder the dialog shows for a name alone, ".pdf" added when it has
+// no extension. The dialog read it as a list of names and wrote "best.pdf" into the
+// folder it had open, and nothing said so.
+TEST_F(QuotedNames, ANameWithQuotationMarksIsSavedAsTyped)
+{
+    QDir().mkpath(docs(QStringLiteral("pdf")));
+    struct Case {
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {docs(QStringLiteral("pdf/teacher \"best\" quiz.pdf")), docs(QStringLiteral("pdf/teacher \"best\" quiz.pdf"))},
+        {QStringLiteral("\"best\" quiz"), docs(QStringLiteral("My Quarvelin Files/\"best\" quiz.pdf"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        print(wstest::OpenForm<frmTextWS>(), c.typed);
+        EXPECT_TRUE(Bytes(c.saved).startsWith("%PDF")) << "no PDF at " << c.saved.toStdString();
+        EXPECT_TRUE(qvtest::PdfText(c.saved).contains(QStringLiteral("left 1")));
+        EXPECT_EQ(found(QStringLiteral("best.pdf")).join(u'\n').toStdString(), "");
+        EXPECT_FALSE(messages->anyPromptContains(UI(412))) << "not cancelled";
+        Host().resetForTests();
+        pump();
+    }
+
+    // Typed again, it is there: the question names it. No keeps the teacher's file and
+    // Escape then cancels the print; Yes replaces it.
+    const QString saved = cases[0].saved;
+    const QByteArray own("%PDF-1.4 the teacher's own");
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(own);
+    }
+    print(wstest::OpenForm<frmTextWS>(), cases[0].typed, false);
+    EXPECT_TRUE(question.contains(QStringLiteral("teacher \"best\" quiz.pdf"))) << question.toStdString();
+    EXPECT_EQ(Bytes(saved), own);
+    EXPECT_TRUE(messages->anyPromptContains(UI(412))) << "cancelled: \"Printing Cancelled.\"";
+    Host().resetForTests();
+    pump();
+    print(wstest::OpenForm<frmTextWS>(), cases[0].typed, true);
+    EXPECT_TRUE(question.contains(QStringLiteral("teacher \"best\" quiz.pdf"))) << question.toStdString();
+    EXPECT_TRUE(qvtest::PdfText(saved).contains(QStringLiteral("left 1"))) << "replaced";
+    EXPECT_EQ(found(QStringLiteral("best.pdf")).join(u'\n').toStdString(), "");
+}
+
+} // namespace
+} // namespace test_file_dialogs
