@@ -39,10 +39,13 @@ protected:
     // Drops text on a box at its start, as a drag from the other box ends.
     static void DropText(VbTextBox& target, const QString& text)
     {
-        QWidget* viewport = Box(target)->viewport();
+        QPlainTextEdit* box = Box(target);
+        QWidget* viewport = box->viewport();
         QMimeData data;
         data.setText(text);
-        const QPointF at(5, 5);
+        // Before its first letter, where the box has its first line.
+        const QRect first = box->cursorRect(QTextCursor(box->document()));
+        const QPointF at(first.left(), first.center().y());
         QDragEnterEvent enter(at.toPoint(), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &enter);
         QDragMoveEvent move(at.toPoint(), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
