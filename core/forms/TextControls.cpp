@@ -398,13 +398,6 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
         range.format.setForeground(Qt::transparent);
         unseen.append(range);
     }
-    if (underlined && underlined->count > 0) {
-        QTextLayout::FormatRange range;
-        range.start = underlined->from;
-        range.length = underlined->count;
-        range.format.setFontUnderline(true);
-        unseen.append(range);
-    }
     layout.setFormats(unseen);
     layout.beginLayout();
     qreal y = 0;
@@ -416,6 +409,26 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
     layout.endLayout();
     p.setPen(ink);
     layout.draw(&p, area.topLeft());
+    // The underline of a part goes from its first letter's place to its last letter's
+    // end on each line it takes, where the font puts an underline. (The layout's own
+    // underline of a part ran on under a mark drawn close to its last letter, the "." of
+    // "Kinder." or the "," of "Sí,".)
+    if (underlined && underlined->count > 0) {
+        const QFontMetricsF metrics(font);
+        const int from = underlined->from, to = underlined->from + underlined->count;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const int start = std::max(from, line.textStart());
+            const int end = std::min(to, line.textStart() + line.textLength());
+            if (start >= end) continue;
+            const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(end);
+            // (As far under the base line as the font's own underline: its offset taken
+            // whole, never on the base line.)
+            const qreal thickness = std::max<qreal>(1.0, std::round(metrics.lineWidth()));
+            const qreal y = area.top() + line.y() + line.ascent() + std::max<qreal>(1.0, std::ceil(metrics.underlinePos()));
+            p.fillRect(QRectF(area.left() + std::min(x1, x2), y, std::abs(x2 - x1), thickness), ink);
+        }
+    }
     const qreal cap = QFontMetricsF(font).capHeight();
     p.setPen(QPen(ink, std::max<qreal>(1.0, cap / 9)));
     p.setBrush(Qt::NoBrush);

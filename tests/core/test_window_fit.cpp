@@ -17,6 +17,7 @@
 #include "core/windows/frmMsgBox.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "dialogue/front/frmDialFront2.h"
+#include "dialogue/gapdialogue/frmDialogueDDStart.h"
 #include "fronts/MatchFrontPage.h"
 #include "games/grid/frmVerbGridOut.h"
 #include "mixgap/front/frmExampPupStart.h"
@@ -25,6 +26,7 @@
 #include "quizzes/multichoice/frmMultiOutput.h"
 #include "quizzes/vocab/frmVocabTest.h"
 #include "support/ProgramStart.h"
+#include "support/RealKeys.h"
 #include "support/RecordingPrinter.h"
 #include "support/TeacherFiles.h"
 #include "support/WindowFit.h"
@@ -184,6 +186,10 @@ protected:
             pump();
             for (Form* f : Others(&page)) {
                 Look(*f, QStringLiteral("%1, tile %2").arg(file).arg(i));
+                if (auto* dialogue = dynamic_cast<frmDialogueDDStart*>(f); dialogue && !f->isUnloaded()) {
+                    SolveEveryGap(*dialogue);
+                    Look(*f, QStringLiteral("%1, tile %2, every gap solved").arg(file).arg(i));
+                }
                 if (!f->isUnloaded()) Host().unload(*f);
                 pump();
             }
@@ -191,6 +197,24 @@ protected:
             if (!page.Visible()) Host().show(page);
             pump();
         }
+    }
+
+    // Gap Dialogue as the learner ends it: each gap's word typed into its box, and Check,
+    // so that every word shows as accepted, underlined.
+    void SolveEveryGap(frmDialogueDDStart& window)
+    {
+        const dialogue::GapDialogueGame& game = window.game();
+        for (int k = 0; k < game.lineCount(); ++k)
+            for (int w = 1; w <= game.wordCount(k); ++w) {
+                if (!game.isOpen(k, w) || !window.GapBoxes(k).exists(w)) continue;
+                VbTextBox& box = window.GapBoxes(k)(w);
+                box.SetFocus();
+                box.setSelStart(box.Text().size());
+                const QString word = game.word(k, w);
+                if (word.startsWith(box.Text())) qvtest::TypeRealKeys(box.editor(), word.mid(box.Text().size()));
+            }
+        window.Command3_Click();
+        pump();
     }
 
     void OpenExample(const char* file) { OpenFile(qvtest::ExampleFile(file), QString::fromLatin1(file)); }

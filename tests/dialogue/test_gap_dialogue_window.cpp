@@ -509,6 +509,8 @@ TEST_F(GapDialogueTest, TheUnderlineStopsAtTheWordsLastLetter)
         {"a blank", 0, "Hello my friend.", "ello", "Hello"},
         {"a question mark", 600, "Żółw? Tak, to żółw.", "ółw", "Żółw"},
         {"an exclamation mark", 900, "Genau! Danke schön.", "enau", "Genau"},
+        {"a full stop", 900, "Kinder. Danke schön.", "inder", "Kinder"},
+        {"a full stop in a long line", 900, "Kinder. Die Umweltfragen zu verstehen ist die Verantwortung aller.", "inder", "Kinder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -545,7 +547,7 @@ TEST_F(GapDialogueTest, TheUnderlineStopsAtTheWordsLastLetter)
             EXPECT_GT(underWord, device(wordWidth) / 2) << "the word is underlined";
             EXPECT_EQ(underTail, 0) << "the underline runs on after \"" << c.word << "\"";
             if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty())
-                with.save(QDir(dir).filePath(QStringLiteral("gap dialogue, %1, %2.png").arg(QLatin1String(c.what), QLatin1String(size))));
+                with.save(QDir(dir).filePath(QStringLiteral("gap dialogue, %1, %2 px, %3.png").arg(QLatin1String(c.what)).arg(fm.height()).arg(QLatin1String(size))));
             Click(f->ResizePic);
         }
         Host().resetForTests();

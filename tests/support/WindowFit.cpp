@@ -545,18 +545,15 @@ Ink DrawInk(const qv::Form& form, const TextDrawing& d)
 // punctuation before or after them: where it is drawn (the text drawn with it, less the
 // text drawn without) against where its letters and digits stand (from the first one's
 // place to the end of the last one's).
+QString DrawnUnderlineProblem(const qv::Form& form, const qv::VbDrawnLabel& label);
+
 QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
 {
+    // A label its window draws may underline a part of its text: what it draws is read.
+    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) return DrawnUnderlineProblem(form, *drawn);
     const std::optional<TextDrawing> d = DrawingOf(c);
     if (!d || !d->font.underline()) return {};
-    // What of it is drawn underlined: all of it, or (a label its window draws) a part.
-    qsizetype from = 0, count = d->text.size();
-    if (auto* drawn = dynamic_cast<const qv::VbDrawnLabel*>(&c)) {
-        const QString part = drawn->UnderlinedText();
-        from = d->text.indexOf(part);
-        count = part.size();
-        if (from < 0 || count == 0) return {};
-    }
+    const qsizetype from = 0, count = d->text.size();
     // Its letters and digits.
     qsizetype first = 0, last = d->text.size() - 1;
     auto letter = [&](qsizetype i) { return d->text[i].isLetterOrNumber() || d->text[i].isMark(); };
@@ -614,6 +611,67 @@ QString UnderlineProblem(const qv::Form& form, const qv::VbControl& c)
     if (before <= kSlack && after <= kSlack) return {};
     return QStringLiteral("\"%1\" is underlined %2 px before and %3 px after its letters")
         .arg(d->text)
+        .arg(std::max<qreal>(0, std::ceil(before)))
+        .arg(std::max<qreal>(0, std::ceil(after)));
+}
+
+// A label its window draws: its underline is what it draws with its underline less what
+// it draws without, against where the letters and digits of its underlined part stand
+// in its text as it lays it out.
+QString DrawnUnderlineProblem(const qv::Form& form, const qv::VbDrawnLabel& label)
+{
+    const QString part = label.UnderlinedText();
+    const QString text = label.text();
+    if (part.isEmpty() || !label.placeWidget()) return {};
+    qsizetype first = text.indexOf(part), last = first + part.size() - 1;
+    if (first < 0) return {};
+    auto letter = [&](qsizetype i) { return text[i].isLetterOrNumber() || text[i].isMark(); };
+    while (first <= last && !letter(first)) ++first;
+    while (last >= first && !letter(last)) --last;
+    if (first > last) return {};
+    const QRect r = label.pixelRect();
+    const QFont font = label.controlFont().resolve(label.placeWidget()->font());
+    const QFontMetrics fm(font);
+    const int pad = fm.height();
+    const qreal ratio = PixelRatio(form);
+    auto drawn = [&] {
+        QImage image((QSizeF(r.size() + QSize(2 * pad, 2 * pad)) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(pad - r.left(), pad - r.top());
+        label.draw(p);
+        return image;
+    };
+    auto& shown = const_cast<qv::VbDrawnLabel&>(label);
+    const QImage underlined = drawn();
+    shown.setFontUnderline(false);
+    const QImage bare = drawn();
+    shown.setFontUnderline(true);
+    int left = underlined.width(), right = -1;
+    for (int y = 0; y < underlined.height(); ++y) {
+        const QRgb* with = reinterpret_cast<const QRgb*>(underlined.constScanLine(y));
+        const QRgb* without = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = 0; x < underlined.width(); ++x)
+            if (qAlpha(with[x]) > kInkAlpha && qAlpha(without[x]) <= kInkAlpha / 2) left = std::min(left, x), right = std::max(right, x);
+    }
+    if (right < 0) return {};
+    // Where the label lays out its letters (from its left, at its alignment).
+    QTextLayout layout(text, font);
+    const int a = label.Alignment();   // 0 left, 1 right, 2 centre
+    QTextOption option(a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(r.width());
+    layout.endLayout();
+    const qreal lineLeft = left / ratio - pad, lineRight = (right + 1) / ratio - pad;
+    const qreal wordLeft = line.cursorToX(int(first)), wordRight = line.cursorToX(int(last + 1));
+    const qreal before = wordLeft - lineLeft, after = lineRight - wordRight;
+    if (before <= kSlack && after <= kSlack) return {};
+    return QStringLiteral("\"%1\" is underlined %2 px before and %3 px after its letters")
+        .arg(text)
         .arg(std::max<qreal>(0, std::ceil(before)))
         .arg(std::max<qreal>(0, std::ceil(after)));
 }
