@@ -7,6 +7,7 @@
 #include "quizzes/QuizTestSupport.h"
 #include "games/hangman/frmOLDHangman.h"
 #include "games/spin/frmAsteroids.h"
+#include "support/RealKeys.h"
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -33,18 +34,7 @@ protected:
     static ::testing::AssertionResult Run(QStringList args)
     {
         const QString program = args.takeFirst();
-        if (QStandardPaths::findExecutable(program).isEmpty())
-            return ::testing::AssertionFailure() << program.toStdString() << " is installed by the set-up";
-        QProcess p;
-        p.start(program, args);
-        if (!p.waitForFinished(20000)) {
-            p.kill();
-            p.waitForFinished(5000);
-            return ::testing::AssertionFailure() << program.toStdString() << " did not end";
-        }
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return ::testing::AssertionFailure() << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-        return ::testing::AssertionSuccess();
+        return qvtest::RunDesktopProgram(program, args);
     }
 
     // The page's tile clicked; the window in front with the keyboard's focus.

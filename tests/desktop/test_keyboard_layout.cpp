@@ -91,19 +91,7 @@ protected:
     // Runs a program of the set-up on the display, at most 20 seconds.
     static ::testing::AssertionResult Run(const QString& program, const QStringList& args)
     {
-        if (QStandardPaths::findExecutable(program).isEmpty())
-            return ::testing::AssertionFailure() << program.toStdString() << " is installed by the set-up";
-        QProcess p;
-        p.start(program, args);
-        if (!p.waitForFinished(20000)) {
-            p.kill();
-            p.waitForFinished(5000);
-            return ::testing::AssertionFailure() << program.toStdString() << " did not end";
-        }
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return ::testing::AssertionFailure() << program.toStdString() << " " << args.join(u' ').toStdString()
-                                                 << ": " << p.readAllStandardError().toStdString();
-        return ::testing::AssertionSuccess();
+        return qvtest::RunDesktopProgram(program, args);
     }
     ::testing::AssertionResult SetLayout(const char* layout)
     {

@@ -1,5 +1,7 @@
 #include "RealKeys.h"
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -56,6 +58,23 @@ bool TypeRealKeysAtFocus(const QString& text)
         TypeRealKeys(focus, QString(c));
     }
     return true;
+}
+
+::testing::AssertionResult RunDesktopProgram(const QString& program, const QStringList& args)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return ::testing::AssertionFailure() << program.toStdString() << " is installed by the set-up";
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return ::testing::AssertionFailure() << program.toStdString() << " did not end";
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return ::testing::AssertionFailure() << program.toStdString() << " " << args.join(u' ').toStdString() << ": "
+                                             << p.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace qvtest

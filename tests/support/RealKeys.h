@@ -6,7 +6,9 @@
 // QTest::keyClicks does not do this: it sends every character as its Latin-1 code, so
 // a letter beyond Latin-1 never arrives as a keyboard sends it.
 #include <QString>
+#include <QStringList>
 #include <Qt>
+#include <gtest/gtest.h>
 
 class QWidget;
 
@@ -29,5 +31,9 @@ void TypeRealKeys(QWidget* w, const QString& text);
 // the keyboard itself does (a window that moves the focus on moves the typing with it).
 // False when no widget had the focus for a key.
 bool TypeRealKeysAtFocus(const QString& text);
+
+// Runs a program of the set-up on the display (setxkbmap, xkbcomp, xdotool), at most
+// 20 seconds: fails when it is missing, does not end or ends in an error.
+::testing::AssertionResult RunDesktopProgram(const QString& program, const QStringList& args);
 
 } // namespace qvtest
