@@ -37,7 +37,14 @@ done
 
 build="${QV_HARDENING_BUILD_DIR:-$here/build-hardening}"
 corpus="$here/fuzz/corpus"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+# (intercept_tls_get_addr=0: the leak check of clang 14's runtime reads a dynamic TLS
+# block whose address falls 16 bytes into a page as if glibc had put a header of its
+# start and size in front of it, which glibc no longer does; with the header's garbage as
+# bounds its scan of the thread faults and the check ends in "LeakSanitizer has
+# encountered a fatal error" (the worksheets entry with the sound server running, after
+# all its tests had passed). Without the interception it keeps no bounds of its own for
+# those blocks: they are memory glibc allocated, looked at as any other.)
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
