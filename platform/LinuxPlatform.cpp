@@ -168,12 +168,6 @@ public:
     }
 };
 
-// The save dialog. The toolkit's dialog reads a name that holds quotation marks as a
-// list of names ("a" "b") and would save under the quoted part alone, in the folder it
-// shows: `pdf/teacher "best" quiz.pdf` became `best.pdf` elsewhere. Such a name is
-// taken as typed: that file in the folder typed (the folder shown for a name alone),
-// with the default extension when it has none, and a file there is replaced only after
-// the dialog's own question.
 // The dialog's own question before a file is replaced, in the toolkit's words (and its
 // translation in the edition's language).
 QString ReplaceQuestion()
@@ -181,6 +175,12 @@ QString ReplaceQuestion()
     return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
 }
 
+// The save dialog. The toolkit's dialog reads a name that holds quotation marks as a
+// list of names ("a" "b") and would save under the quoted part alone, in the folder it
+// shows: `pdf/teacher "best" quiz.pdf` became `best.pdf` elsewhere. Such a name is
+// taken as typed: that file in the folder typed (the folder shown for a name alone),
+// with the default extension when it has none, and a file there is replaced only after
+// the dialog's own question.
 class SaveFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;

@@ -160,6 +160,36 @@ void VbLabel::setAutoSize(bool a)
     if (a) autoSizeNow();
 }
 
+// The pixels of an alpha picture that hold ink, found eight at a time: each row's first
+// and last. Ink is an alpha of 128 or more (its top bit set), or with `faint` any alpha
+// at all (the edge of a glyph drawn smooth).
+static QRect InkBounds(const QImage& alpha, bool faint = false)
+{
+    int left = alpha.width(), right = -1, top = -1, bottom = -1;
+    const int width = alpha.width();
+    const quint64 mask = faint ? ~0ull : 0x8080808080808080ull;
+    const uchar least = faint ? 1 : 128;
+    auto any = [mask](const uchar* at, int n) {
+        quint64 eight = 0;
+        std::memcpy(&eight, at, size_t(n));
+        return (eight & mask) != 0;
+    };
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* row = alpha.constScanLine(y);
+        int x = 0;
+        while (x < width && !any(row + x, std::min(8, width - x))) x += 8;
+        if (x >= width) continue;
+        while (row[x] < least) ++x;
+        int last = width - 1;
+        while (last - 7 > x && !any(row + last - 7, 8)) last -= 8;
+        while (row[last] < least) --last;
+        left = std::min(left, x), right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Where the ink of a text stands, laid out as a label lays it out: the rows from its
 // first line's top (negative above it: an accent over a capital rises above the font's
 // ascent at many sizes, "Ď" by a pixel or two) to below its last inked row. Found in the
@@ -190,23 +220,10 @@ static InkSpan TextInkRows(const QFont& font, const QString& text, int width, in
         p.setPen(Qt::black);
         p.drawText(QRect(pad, pad, width, lines.height()), flags | Qt::TextDontClip, text);
     }
-    // (Eight pixels at a time: a window lays out hundreds of labels.)
-    const auto inked = [&drawn](int y) {
-        const uchar* row = drawn.constScanLine(y);
-        const int width = drawn.width();
-        for (int x = 0; x < width; x += 8) {
-            quint64 eight = 0;
-            std::memcpy(&eight, row + x, size_t(std::min(8, width - x)));
-            if (eight != 0) return true;
-        }
-        return false;
-    };
-    int first = 0, last = drawn.height() - 1;
-    while (first < drawn.height() && !inked(first)) ++first;
-    while (last >= first && !inked(last)) --last;
+    const QRect inked = InkBounds(drawn, true);
     InkSpan ink;
-    if (last >= first)
-        ink = {int(std::floor(first / ratio)) - pad, int(std::ceil((last + 1) / ratio)) - pad};
+    if (!inked.isEmpty())
+        ink = {int(std::floor(inked.top() / ratio)) - pad, int(std::ceil((inked.bottom() + 1) / ratio)) - pad};
     if (known.size() >= 4096)
         known.clear();
     known.insert(key, ink);
@@ -440,33 +457,6 @@ static void DrawWithHiddenPlaces(QPainter& p, const QRect& area, const QFont& fo
         p.drawRect(QRectF(area.left() + std::min(x1, x2) + w * 0.15, area.top() + line.y() + line.ascent() - cap,
                           w * 0.7, cap));
     }
-}
-
-// The pixels of an alpha picture that hold ink (an alpha of 128 or more, its top bit
-// set), found eight at a time: each row's first and last.
-static QRect InkBounds(const QImage& alpha)
-{
-    int left = alpha.width(), right = -1, top = -1, bottom = -1;
-    const int width = alpha.width();
-    auto any = [](const uchar* at, int n) {
-        quint64 eight = 0;
-        std::memcpy(&eight, at, size_t(n));
-        return (eight & 0x8080808080808080ull) != 0;
-    };
-    for (int y = 0; y < alpha.height(); ++y) {
-        const uchar* row = alpha.constScanLine(y);
-        int x = 0;
-        while (x < width && !any(row + x, std::min(8, width - x))) x += 8;
-        if (x >= width) continue;
-        while (row[x] < 128) ++x;
-        int last = width - 1;
-        while (last - 7 > x && !any(row + last - 7, 8)) last -= 8;
-        while (row[last] < 128) --last;
-        left = std::min(left, x), right = std::max(right, last);
-        if (top < 0) top = y;
-        bottom = y;
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QPoint VbLabel::TextShift() const
