@@ -318,23 +318,35 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWholeAndItsControlsInside)
 }
 
 // The same look over a teacher's own files in each of the six activity languages: long
-// words in banks, tiles and pairs, a long pair, a long dialogue, passage and quiz.
-TEST_F(WindowFit, EveryWindowFitsATeachersOwnFilesInEveryLanguage)
+// words in banks, tiles and pairs, a long pair, a long dialogue, passage and quiz. (A
+// language a test: each takes half a minute and more.)
+} // namespace windowfit
+namespace qvtest {
+// (A language named in the test's output by its name.)
+void PrintTo(const TeacherLanguage& language, std::ostream* os) { *os << language.name; }
+} // namespace qvtest
+namespace windowfit {
+using namespace qv;
+
+class WindowFitOverTeachersFiles : public WindowFit, public ::testing::WithParamInterface<qvtest::TeacherLanguage> {};
+
+TEST_P(WindowFitOverTeachersFiles, EveryWindowFitsThem)
 {
-    QStringList unopened;
-    for (const qvtest::TeacherLanguage& language : qvtest::kTeacherLanguages) {
-        SCOPED_TRACE(language.name);
-        const QString name = QString::fromLatin1(language.name);
-        const QStringList files = qvtest::WriteTeacherFiles(tempPath(name), language);
-        seen.clear();
-        for (const QString& file : files) OpenFile(file, name + u' ' + QFileInfo(file).fileName());
-        OpenCourse(files.first(), name + QStringLiteral(", a course of one unit"));
-        // What no page of these files reached: by name, over the Text Match file.
-        unopened += OpenTheRestByName(files.first(), name + QStringLiteral(", by name"));
-    }
+    const qvtest::TeacherLanguage& language = GetParam();
+    const QString name = QString::fromLatin1(language.name);
+    const QStringList files = qvtest::WriteTeacherFiles(tempPath(name), language);
+    for (const QString& file : files) OpenFile(file, name + u' ' + QFileInfo(file).fileName());
+    OpenCourse(files.first(), name + QStringLiteral(", a course of one unit"));
+    // What no page of these files reached: by name, over the Text Match file.
+    const QStringList unopened = OpenTheRestByName(files.first(), name + QStringLiteral(", by name"));
     EXPECT_TRUE(report.isEmpty()) << report.size() << " faults:\n" << report.join(u'\n').toStdString();
     EXPECT_TRUE(unopened.isEmpty()) << "not opened: " << unopened.join(u' ').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, WindowFitOverTeachersFiles, ::testing::ValuesIn(qvtest::kTeacherLanguages),
+                         [](const ::testing::TestParamInfo<qvtest::TeacherLanguage>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- The program's own dialogs ---------------------------------------------------------
 
