@@ -14,11 +14,34 @@ namespace qv {
 
 // ---------------------------------------------------------------- CommandButton
 
+namespace {
+
+// Buttons take the focus from the keyboard (Tab) and from the window's code, not from a
+// click: a click leaves the focus where it rests, so a stray Space or Return after it
+// presses nothing.
+constexpr Qt::FocusPolicy kButtonFocus = Qt::TabFocus;
+
+bool IsPressKey(const QKeyEvent& e)
+{
+    return e.key() == Qt::Key_Space || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+// A button draws its focus frame where the learner is to see its focus, and only there.
+void ShowFocusAsItIs(QStyleOption& option, bool shown)
+{
+    if (shown)
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    else
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+}
+
+} // namespace
+
 VbCommandButton::VbCommandButton(Form* form, QWidget* container)
     : QPushButton(nullptr), VbControl(form, ControlKind::CommandButton, this, container)
 {
     setAutoDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(kButtonFocus);
 }
 
 void VbCommandButton::setCaption(const QString& c)
@@ -53,18 +76,17 @@ QFont VbCommandButton::shownFont() const
     return f;
 }
 
-void VbCommandButton::paintEvent(QPaintEvent* e)
+void VbCommandButton::paintEvent(QPaintEvent*)
 {
     const QFont shown = shownFont();
-    if (shown.pixelSize() == font().pixelSize()) {
-        QPushButton::paintEvent(e);
-        return;
-    }
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    p.setFont(shown);
-    option.fontMetrics = QFontMetrics(shown);
+    ShowFocusAsItIs(option, showsFocus());
+    if (shown.pixelSize() != font().pixelSize()) {
+        p.setFont(shown);
+        option.fontMetrics = QFontMetrics(shown);
+    }
     p.drawControl(QStyle::CE_PushButton, option);
 }
 
@@ -117,24 +139,37 @@ void VbCommandButton::mouseMoveEvent(QMouseEvent* e)
 
 void VbCommandButton::focusInEvent(QFocusEvent* e)
 {
+    noteFocusIn(*e);
     QPushButton::focusInEvent(e);
     fire(GotFocus);
 }
 
 void VbCommandButton::focusOutEvent(QFocusEvent* e)
 {
+    noteFocusOut(*e);
     QPushButton::focusOutEvent(e);
     fire(LostFocus);
 }
 
+// Space and Return press the button whose focus the learner sees. Every other key, and
+// those two on a button whose focus does not show, are the window's, as where no control
+// has the focus (the window's preview has seen them already): Return presses its default
+// button; the arrows move no focus.
 void VbCommandButton::keyPressEvent(QKeyEvent* e)
 {
     if (dispatchKey(e, true)) return;
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (IsPressKey(*e) && showsFocus()) {
         fire(Click);
         return;
     }
-    QPushButton::keyPressEvent(e);
+    e->accept();
+    if (m_form) m_form->keyNoControlTook(e);
+}
+
+void VbCommandButton::keyReleaseEvent(QKeyEvent* e)
+{
+    dispatchKey(e, false);
+    e->accept();
 }
 
 // ---------------------------------------------------------------- Option / Check
@@ -142,7 +177,33 @@ void VbCommandButton::keyPressEvent(QKeyEvent* e)
 VbOptionButton::VbOptionButton(Form* form, QWidget* container)
     : QRadioButton(nullptr), VbControl(form, ControlKind::OptionButton, this, container)
 {
+    setFocusPolicy(kButtonFocus);
     QObject::connect(this, &QRadioButton::clicked, this, [this] { fire(Click); });
+}
+
+void VbOptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    ShowFocusAsItIs(option, showsFocus());
+    p.drawControl(QStyle::CE_RadioButton, option);
+}
+
+void VbOptionButton::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QRadioButton::focusInEvent(e); }
+void VbOptionButton::focusOutEvent(QFocusEvent* e) { noteFocusOut(*e); QRadioButton::focusOutEvent(e); }
+
+// Space chooses the option whose focus the learner sees; on one whose focus does not
+// show it is the window's, as every key the option does not take.
+void VbOptionButton::keyPressEvent(QKeyEvent* e)
+{
+    if (IsPressKey(*e) && !showsFocus()) e->ignore();
+    else QRadioButton::keyPressEvent(e);
+}
+void VbOptionButton::keyReleaseEvent(QKeyEvent* e)
+{
+    if (IsPressKey(*e) && !showsFocus()) e->ignore();
+    else QRadioButton::keyReleaseEvent(e);
 }
 
 void VbOptionButton::setValue(bool v)
@@ -161,7 +222,31 @@ void VbOptionButton::copyFrom(const VbControl& other)
 VbCheckBox::VbCheckBox(Form* form, QWidget* container)
     : QCheckBox(nullptr), VbControl(form, ControlKind::CheckBox, this, container)
 {
+    setFocusPolicy(kButtonFocus);
     QObject::connect(this, &QCheckBox::clicked, this, [this] { fire(Click); });
+}
+
+void VbCheckBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    ShowFocusAsItIs(option, showsFocus());
+    p.drawControl(QStyle::CE_CheckBox, option);
+}
+
+void VbCheckBox::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QCheckBox::focusInEvent(e); }
+void VbCheckBox::focusOutEvent(QFocusEvent* e) { noteFocusOut(*e); QCheckBox::focusOutEvent(e); }
+
+void VbCheckBox::keyPressEvent(QKeyEvent* e)
+{
+    if (IsPressKey(*e) && !showsFocus()) e->ignore();
+    else QCheckBox::keyPressEvent(e);
+}
+void VbCheckBox::keyReleaseEvent(QKeyEvent* e)
+{
+    if (IsPressKey(*e) && !showsFocus()) e->ignore();
+    else QCheckBox::keyReleaseEvent(e);
 }
 
 void VbCheckBox::setValue(int v)

@@ -35,6 +35,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
 private:
@@ -56,6 +57,12 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool v);
     void copyFrom(const VbControl& other) override;
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
 };
 
 // Check box (Value 0 unchecked, 1 checked)
@@ -69,6 +76,12 @@ public:
     int Value() const { return isChecked() ? 1 : 0; }
     void setValue(int v);
     void copyFrom(const VbControl& other) override;
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
 };
 
 } // namespace qv

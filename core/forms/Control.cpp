@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <utility>
 
 namespace qv {
 
@@ -404,6 +405,51 @@ void VbControl::fireMouse(const std::function<void(int, int, double, double)>& f
     const double x = e->position().x() * 15.0;
     const double y = e->position().y() * 15.0;
     Guarded(m_form, [&] { f(button, shift, x, y); });
+}
+
+bool VbControl::showsFocus() const
+{
+    if (!m_self || !m_self->hasFocus()) return false;
+    return m_focusShown || (m_form && m_form->focusHolder() == this);
+}
+
+void VbControl::noteFocusIn(const QFocusEvent& e)
+{
+    const bool away = std::exchange(m_focusAway, false);
+    switch (e.reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        // The learner's Tab, or the window handing the focus on from a control that hid
+        // itself with it (which the learner never sees).
+        m_focusShown = m_form && m_form->movingFocusByKeys();
+        break;
+    case Qt::OtherFocusReason:
+    case Qt::ShortcutFocusReason:
+        // Put here by the window's own code.
+        m_focusShown = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        // Back with its window's activation, as it was; or put here by the window's code
+        // while the window was not active (as it loaded).
+        if (!away) m_focusShown = true;
+        break;
+    case Qt::MouseFocusReason:
+        m_focusShown = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void VbControl::noteFocusOut(const QFocusEvent& e)
+{
+    if (e.reason() == Qt::ActiveWindowFocusReason || e.reason() == Qt::PopupFocusReason) {
+        m_focusAway = true;
+        return;
+    }
+    m_focusShown = false;
+    m_focusAway = false;
 }
 
 bool VbControl::dispatchKey(QKeyEvent* e, bool down)

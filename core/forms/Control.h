@@ -3,6 +3,7 @@
 // events, and the key, shift and button codes handlers receive. Geometry is in twips
 // (15 a pixel) and kept exactly as set; pixels are only computed when the widget is placed.
 #include <QColor>
+#include <QFocusEvent>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -119,7 +120,18 @@ public:
     // The control's font as it shows.
     QFont controlFont() const { return m_self ? m_self->font() : m_drawnFont; }
 
+    // Whether the control holds the keyboard's focus where the learner sees it: given by
+    // the learner's Tab or Shift+Tab, or by the window's own code (a box's first button,
+    // a window's focus holder). A button whose focus the learner cannot see (left there
+    // as the control that held it hid itself, say) draws no focus frame and takes no
+    // Space or Return.
+    bool showsFocus() const;
+
 protected:
+    // What the control's focus events say of how the focus came and went.
+    void noteFocusIn(const QFocusEvent& e);
+    void noteFocusOut(const QFocusEvent& e);
+
     friend class Form;
     void fire(const std::function<void()>& f);
     void fireMouse(const std::function<void(int, int, double, double)>& f, QMouseEvent* e);
@@ -150,6 +162,8 @@ protected:
     QWidget* m_place = nullptr;
     QFont m_drawnFont;
     bool m_drawnShown = true, m_drawnEnabled = true;
+    bool m_focusShown = false;
+    bool m_focusAway = false;   // lost with its window's activation, to come back with it
 };
 
 } // namespace qv

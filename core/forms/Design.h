@@ -56,6 +56,7 @@ struct Look {
     bool disabled = false;           // Enabled = False
     bool front = false;              // to the front of its layer when its row is built
     int tab = -1;                    // TabIndex among the rows that give one
+    bool holdsFocus = false;         // the window's focus holder (Form::restFocus)
 };
 
 QColor DesignColour(long long bgr);
@@ -117,6 +118,7 @@ void BuildDesign(F& form, std::span<const ControlRow<F>> rows)
             ApplyDesign(c, row.left + k * row.repeat.stepLeft, row.top + k * row.repeat.stepTop, row.width,
                         row.height, row.look);
             if (row.look.tab >= 0) tabs.emplace_back(row.look.tab + k, &c);
+            if (row.look.holdsFocus) form.setFocusHolder(&c);
         }
     }
     SetDesignTabOrder(tabs);

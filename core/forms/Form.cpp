@@ -3,6 +3,7 @@
 #include "Guard.h"
 #include "ShapeControls.h"
 #include "core/runtime/Conversions.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -374,10 +375,44 @@ void Form::paintEvent(QPaintEvent*)
 void Form::keyPressEvent(QKeyEvent* e)
 {
     if (previewKey(e, true)) return;
-    // Return that no control took (a focused button takes it itself) presses the
-    // window's default button.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressDefaultButton()) return;
+    if (keyNoControlTook(e)) return;
     QWidget::keyPressEvent(e);
+}
+
+bool Form::keyNoControlTook(QKeyEvent* e)
+{
+    // Return that no control took (a button whose focus shows takes it itself) presses
+    // the window's default button.
+    if (e->type() != QEvent::KeyPress || isUnloaded()) return false;
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressDefaultButton();
+}
+
+void Form::restFocus()
+{
+    QWidget* holder = m_focusHolder ? m_focusHolder->widget() : nullptr;
+    if (holder && holder->isVisibleTo(this) && holder->isEnabled())
+        holder->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // The toolkit hands the focus on here both for the learner's Tab and Shift+Tab and
+    // for a control that hides itself or turns grey while it holds the focus. A button
+    // that goes so leaves the focus to rest (never on the next button of the order, which
+    // a stray key would press unseen); a text box's focus goes on along the order.
+    QWidget* from = QApplication::focusWidget();
+    const bool gone = from && from != this && (!from->isVisible() || !from->isEnabled());
+    if (gone) {
+        if (qobject_cast<QAbstractButton*>(from)) {
+            restFocus();
+            return true;
+        }
+        return QWidget::focusNextPrevChild(next);
+    }
+    KeyboardMove move(*this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool Form::pressDefaultButton()
@@ -418,6 +453,13 @@ void Form::mouseMoveEvent(QMouseEvent* e) { formMouse(this, e, &Form::Form_Mouse
 
 bool Form::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowActivate) {
+        // As the window becomes active, the toolkit gives the focus to the control that
+        // had it, or where none has, to the first of the focus order: it rests instead.
+        QWidget* had = focusWidget();
+        if (!had || (had != this && (!had->isVisibleTo(this) || !had->isEnabled())))
+            restFocus();
+    }
     if (e->type() == QEvent::WindowActivate && m_loaded && !m_unloaded && isVisible())
         FormHost::instance().activated(*this);
     return QWidget::event(e);

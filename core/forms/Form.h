@@ -116,6 +116,29 @@ public:
     // Clicks the visible, enabled button marked Default (the one Return presses);
     // false when the window has none.
     bool pressDefaultButton();
+    // What a key does that no control took (the window's preview has seen it already):
+    // Return presses the default button. True when it did something.
+    bool keyNoControlTook(QKeyEvent* e);
+
+    // The keyboard's focus. Where no control of the window has it, it rests on the
+    // window's focus holder (a button that does nothing, or moves on, as the window's own
+    // design gives it) or on the window itself: as the window loads, and when the control
+    // that held it hides itself or turns grey. A key pressed then presses no button.
+    void setFocusHolder(VbControl* c) { m_focusHolder = c; }
+    VbControl* focusHolder() const { return m_focusHolder; }
+    void restFocus();
+    // While the learner's Tab or Shift+Tab moves the focus on.
+    bool movingFocusByKeys() const { return m_keyMoves > 0; }
+    class KeyboardMove {
+    public:
+        explicit KeyboardMove(Form& f) : m_form(f) { ++m_form.m_keyMoves; }
+        ~KeyboardMove() { --m_form.m_keyMoves; }
+        KeyboardMove(const KeyboardMove&) = delete;
+        KeyboardMove& operator=(const KeyboardMove&) = delete;
+
+    private:
+        Form& m_form;
+    };
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -129,6 +152,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     bool event(QEvent*) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class FormHost;
@@ -156,6 +180,8 @@ private:
     bool m_keepsItsSize = true;
     bool m_restorePending = false;
     bool m_pressed = false;
+    VbControl* m_focusHolder = nullptr;
+    int m_keyMoves = 0;
 };
 
 // While it lives, the restacks a window asks for wait and are done once when the last

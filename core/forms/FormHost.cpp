@@ -29,6 +29,8 @@ Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
     m_forms[name] = f;            // known before its Form_Load runs
     f->m_loading = true;
     f->m_loaded = true;
+    // The focus rests until the window's own code puts it elsewhere.
+    f->restFocus();
     try {
         StackBatch batch(*f);   // one restack for every control the load makes
         f->Form_Load();

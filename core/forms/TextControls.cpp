@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -937,6 +938,9 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine, bool editor
                 b.layout()->setCacheEnabled(true);
         });
         m_multi->installEventFilter(this);
+        // Tab moves the focus on along the window's order, as in a one-line box; it types
+        // no tab into the text.
+        m_multi->setTabChangesFocus(true);
         QObject::connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
         setFocusProxy(m_multi);
     } else if (editorOnDemand) {
@@ -1403,6 +1407,17 @@ void VbTextBox::forwardMouse(QMouseEvent* e)
     QCoreApplication::sendEvent(m_line, &copy);
 }
 
+// A key the editor left (Return in a one-line box, say) comes here on its way to the
+// window. The window's preview saw it as it reached the editor: here it does only what a
+// key that no control took does.
+void VbTextBox::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (m_form) m_form->keyNoControlTook(e);
+}
+
+void VbTextBox::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
+
 void VbTextBox::mousePressEvent(QMouseEvent* e) { forwardMouse(e); }
 void VbTextBox::mouseReleaseEvent(QMouseEvent* e) { forwardMouse(e); }
 void VbTextBox::mouseMoveEvent(QMouseEvent* e) { forwardMouse(e); }
@@ -1438,6 +1453,8 @@ bool VbTextBox::eventFilter(QObject* o, QEvent* e)
             if (dispatchKey(ke, e->type() == QEvent::KeyPress)) return true;
             if (m_onDemand && e->type() == QEvent::KeyPress && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
                 && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)) {
+                std::optional<Form::KeyboardMove> move;
+                if (m_form) move.emplace(*m_form);
                 moveFocusOn(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
                 return true;
             }

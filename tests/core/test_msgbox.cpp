@@ -133,6 +133,8 @@ TEST_F(MsgBoxTest, ButtonRowOfThreeAndTheirAnswers)
     EXPECT_EQ(box.Response, QStringLiteral("No"));
     // The first button has the focus when the box opens: Enter presses it.
     box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box, 5000));
     box.Opened();
     QTest::keyClick(&box.Command1(0), Qt::Key_Return);
     EXPECT_EQ(box.Response, QStringLiteral("Yes"));

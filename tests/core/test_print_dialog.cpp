@@ -255,7 +255,14 @@ TEST_F(PrintDialogTest, ReturnPrints)
              Type(d, QStringLiteral("12"));
          },
          "12", ""},
-        {"Cancel focused", true, [](CustomPrintDialog& d) { d.Command2.setFocus(Qt::TabFocusReason); }, "", "Office Laser"},
+        // The learner's Tab from Print to Cancel.
+        {"Cancel focused", true,
+         [](CustomPrintDialog& d) {
+             d.Command1.setFocus();
+             Press(d, Qt::Key_Tab);
+             EXPECT_TRUE(d.Command2.hasFocus());
+         },
+         "", "Office Laser"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
