@@ -312,8 +312,11 @@ void PassageGapsForm::Form_Activate()
 
 void PassageGapsForm::Form_KeyDown(int& keyCode, int)
 {
-    if (!isLong() && keyCode == 13 && cmdCheck.Enabled())
-        cmdCheck_Click();
+    if (isLong() || keyCode != 13 || !cmdCheck.Enabled()) return;
+    // Enter checks, and does nothing else: the focused control (a row, or a button the
+    // learner tabbed to) does not take it as well.
+    keyCode = 0;
+    cmdCheck_Click();
 }
 
 void PassageGapsForm::HighlightCurrentGap()

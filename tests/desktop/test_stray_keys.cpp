@@ -1,0 +1,287 @@
+// The keys a learner presses between the ones a game reads: every activity and game
+// window the examples' pages start, on the test run's X display with openbox, played
+// with the mouse as a learner plays it. At load, and again after a move of play by the
+// mouse (a card, a tile, a key or an answer clicked where it stands on the screen), a
+// Space and a Return pressed on the keyboard press no button the learner cannot see
+// holds the focus: the window is the same one (not restarted, not closed), the count of
+// items is as it was, and what the window shows (its score, its item, its board) is as
+// it was. Where the window's own design gives Space or Return a meaning (Return checks
+// the answers typed, a space is typed into the answer box), those keys are left out or
+// what they may change is left out of the look.
+#include "activities/frame/ActivityForm.h"
+#include "core/forms/Guard.h"
+#include "dialogue/front/frmDialFront2.h"
+#include "fronts/MatchFrontPage.h"
+#include "mixgap/PassageSections.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "support/ProgramStart.h"
+#include "support/RealKeys.h"
+#include "support/SeenTexts.h"
+#include <QGuiApplication>
+#include <QPointer>
+#include <map>
+#include <set>
+
+namespace strayKeys {
+
+using namespace qv;
+
+namespace {
+
+const char* const kExamples[] = {"Food.PVL",    "Nature.PVP", "Numbers.PVS", "Colours.PSS", "Verbs.PGR",
+                                 "Breakfast.PTX", "Market.PVD", "Quiz.PVM",    "food.pvl3",  "breakfast.ptx3",
+                                 "market.pvd3"};
+
+// What a learner sees of a window: each control shown, its text, place, colours and
+// whether it is enabled; and how many boxes the program has shown so far.
+QStringList Look(const Form& window, bool withTypedText, int boxes)
+{
+    QStringList seen{QStringLiteral("boxes shown: %1").arg(boxes)};
+    for (const VbControl* c : window.controls()) {
+        if (!qvtest::Seen(*c, window)) continue;
+        QString text = qvtest::ShownText(*c);
+        if (!withTypedText && dynamic_cast<const VbTextBox*>(c)) text.clear();
+        const QRect r = c->pixelPlace();
+        seen << QStringLiteral("%1 \"%2\" %3,%4 %5x%6 %7 %8 %9")
+                    .arg(qvtest::ControlName(*c), text)
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(c->BackColor().name(), c->ForeColor().name(), c->Enabled() ? QString() : QStringLiteral("grey"));
+    }
+    return seen;
+}
+
+// The lines of one look that the other lacks.
+QString Changes(const QStringList& before, const QStringList& after)
+{
+    QStringList lines;
+    const std::multiset<QString> a(before.begin(), before.end()), b(after.begin(), after.end());
+    for (const QString& l : before)
+        if (!b.count(l)) lines << QStringLiteral("  was: ") + l;
+    for (const QString& l : after)
+        if (!a.count(l)) lines << QStringLiteral("  now: ") + l;
+    return lines.mid(0, 12).join(u'\n');
+}
+
+// Windows whose design gives the learner's keys a meaning of their own.
+struct OwnKeys {
+    QStringList keys{QStringLiteral("space"), QStringLiteral("Return")};   // the stray keys pressed
+    bool typedTextIsWork = true;   // a space typed into the focused box is the learner's own
+};
+
+const std::map<QString, OwnKeys>& WindowsWithOwnKeys()
+{
+    static const std::map<QString, OwnKeys> own = {
+        // Return checks the answers in these (and may end them): only the space is stray.
+        {QStringLiteral("frmGapOutput"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmAltGapOutput"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmPromptGapOutput"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmFindIt"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmDialFindIt"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmWordGuess"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmDialWordGuess"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmVocabTest"), {{QStringLiteral("space")}}},
+        {QStringLiteral("frmVerbGridOut"), {{QStringLiteral("space")}}},
+        // Enter and the space move the flashcards and the typing on (their focus holder).
+        {QStringLiteral("frmTextPres"), {{}}},
+        {QStringLiteral("frmTextType"), {{}}},
+        {QStringLiteral("frmPicType"), {{}}},
+    };
+    return own;
+}
+
+class StrayKeys : public qvtest::ProgramStartTest {
+protected:
+    void SetUp() override
+    {
+        ProgramStartTest::SetUp();
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "not on an X display";
+        ASSERT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+    }
+
+    // Keys on the keyboard, through the X server; then the window's time to take them.
+    static ::testing::AssertionResult Press(const QStringList& keys)
+    {
+        if (keys.isEmpty()) return ::testing::AssertionSuccess();
+        auto done = qvtest::RunDesktopProgram(QStringLiteral("xdotool"),
+                                              QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
+        QTest::qWait(150);
+        pump();
+        return done;
+    }
+
+    // The mouse pressed and released at a point of the window, on the screen: what lies
+    // there takes the click.
+    static ::testing::AssertionResult ClickAt(Form& window, QPoint at)
+    {
+        const QPoint screen = window.mapToGlobal(at);
+        auto done = qvtest::RunDesktopProgram(
+            QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
+                                        QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(150);
+        pump();
+        return done;
+    }
+
+    // The window in front, active, its animations held (what changes on its own is not
+    // what a key changed).
+    static bool Ready(Form& window)
+    {
+        window.raise();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window, 5000)) return false;
+        for (VbTimer* t : window.timers()) t->setEnabled(false);
+        pump();
+        return true;
+    }
+
+    // A control the learner plays by clicking it: a picture, a label or a drawn word with
+    // a handler of its own, not one of the frame's (help, full screen, the answer list),
+    // nor one that reads as a frame button.
+    static std::vector<VbControl*> PlayedByMouse(Form& window)
+    {
+        std::vector<VbControl*> found;
+        auto* frame = dynamic_cast<activity::ActivityForm*>(&window);
+        static const QSet<QString> frameWords = {QStringLiteral("Restart"), QStringLiteral("Return"), QStringLiteral("Close"),
+                                                 QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Help")};
+        for (VbControl* c : window.controls()) {
+            if (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::TextBox) continue;
+            if (!c->Click && !c->MouseDown && !c->MouseUp) continue;
+            if (frame && (c == &frame->HelpPic || c == &frame->ResizePic)) continue;
+            if (!qvtest::Seen(*c, window) || !c->Enabled()) continue;
+            if (frameWords.contains(qvtest::ShownText(*c).trimmed())) continue;
+            const QRect r = c->pixelPlace();
+            if (r.width() < 4 || r.height() < 4) continue;
+            found.push_back(c);
+        }
+        return found;
+    }
+
+    // The centre of a control on its window.
+    static QPoint Centre(Form& window, VbControl& c)
+    {
+        QWidget* place = c.placeWidget();
+        const QPoint centre = c.pixelPlace().center();
+        return place ? place->mapTo(&window, centre) : centre;
+    }
+
+    // Space and Return (or those of them that are stray here) leave the window as it was.
+    void StrayKeysChangeNothing(Form& window, const QString& when)
+    {
+        const QString name = window.formName();
+        const auto own = WindowsWithOwnKeys().find(name);
+        const OwnKeys keys = own == WindowsWithOwnKeys().end() ? OwnKeys{} : own->second;
+        if (keys.keys.isEmpty()) return;
+        const QPointer<Form> before(&window);
+        const int count = int(state().GameItemCount);
+        const QStringList look = Look(window, !keys.typedTextIsWork, int(messages->shown.size()));
+        ASSERT_TRUE(Press(keys.keys));
+        Form* now = Host().find(name);
+        EXPECT_TRUE(before && !before->isUnloaded() && now == before.data())
+            << name.toStdString() << " " << when.toStdString() << ": " << keys.keys.join(u'+').toStdString()
+            << (before && !before->isUnloaded() ? " restarted the window" : " closed or restarted the window");
+        EXPECT_EQ(int(state().GameItemCount), count) << name.toStdString() << " " << when.toStdString();
+        if (before && !before->isUnloaded() && now == before.data()) {
+            const QStringList after = Look(window, !keys.typedTextIsWork, int(messages->shown.size()));
+            EXPECT_EQ(after, look) << name.toStdString() << " " << when.toStdString() << ": " << keys.keys.join(u'+').toStdString()
+                                   << " changed what it shows\n" << Changes(look, after).toStdString();
+        }
+    }
+
+    // The window at load, then after one move of play by the mouse.
+    void PlayAndPress(Form& window, const QString& how)
+    {
+        const QString name = window.formName();
+        SCOPED_TRACE((name + QStringLiteral(", ") + how).toStdString());
+        played.insert(name);
+        std::cerr << "[ window ] " << name.toStdString() << ", " << how.toStdString() << std::endl;
+        ASSERT_TRUE(Ready(window)) << "the window did not become active";
+        StrayKeysChangeNothing(window, QStringLiteral("at load"));
+        Form* current = Host().find(name);
+        if (!current || !current->Visible()) return;
+        // A move of play: the first control played by the mouse that leaves the window
+        // in place (a click on one that restarts or closes it is the window's own).
+        for (size_t k = 0; k < 4; ++k) {
+            const std::vector<VbControl*> candidates = PlayedByMouse(*current);
+            if (k >= candidates.size()) return;
+            VbControl* c = candidates[k];
+            const QString clicked = qvtest::ControlName(*c);
+            const QPointer<Form> before(current);
+            if (!Ready(*current)) return;
+            ASSERT_TRUE(ClickAt(*current, Centre(*current, *c)));
+            if (before && !before->isUnloaded() && Host().find(name) == before.data() && before->isActiveWindow()) {
+                StrayKeysChangeNothing(*current, QStringLiteral("after a click on ") + clicked);
+                return;
+            }
+            current = Host().find(name);
+            if (!current || !current->Visible()) return;
+        }
+    }
+
+    // Every tile of the page shown, started in turn.
+    template <class Page>
+    void EveryTile(Page& page, const QString& file)
+    {
+        for (int i = page.Image1.LBound(); i <= page.Image1.UBound(); ++i) {
+            if (!page.Image1.exists(i) || !page.tileVisible(i) || !page.Visible()) continue;
+            page.Image1_Click(i);
+            pump();
+            for (Form* f : Host().forms()) {
+                if (f == &page || !f->isLoaded() || !f->Visible()) continue;
+                PlayAndPress(*f, QStringLiteral("%1, tile %2").arg(file).arg(i));
+                break;
+            }
+            for (Form* f : Host().forms())
+                if (f != &page && f->formName() != QStringLiteral("frmQVPlayStart")) Host().unload(*f);
+            pump();
+            messages->answers.clear();
+            if (Host().programEnded()) return;
+            if (!page.Visible()) Host().show(page);
+            pump();
+        }
+    }
+
+    void EveryTileOfTheShownPage(const QString& file)
+    {
+        for (Form* f : Host().forms()) {
+            if (!f->isLoaded() || !f->Visible()) continue;
+            if (auto* match = dynamic_cast<MatchFrontPage*>(f)) return EveryTile(*match, file);
+            if (auto* passage = dynamic_cast<frmExampPupStart*>(f)) return EveryTile(*passage, file);
+            if (auto* dialogue = dynamic_cast<frmDialFront2*>(f)) return EveryTile(*dialogue, file);
+        }
+        // A file that opens on its activity (the Multi-Choice quiz).
+        for (Form* f : Host().forms())
+            if (f->isLoaded() && f->Visible() && f->formName() != QStringLiteral("frmQVPlayStart"))
+                return PlayAndPress(*f, file);
+    }
+
+    std::set<QString> played;
+};
+
+} // namespace
+
+TEST_F(StrayKeys, SpaceAndReturnPressNoUnseenButtonInAnyWindowPlayedWithTheMouse)
+{
+    for (const char* example : kExamples) {
+        const QString file = QString::fromLatin1(example);
+        SCOPED_TRACE(example);
+        Host().resetForTests();
+        Start(qvtest::ExampleFile(example));
+        pump();
+        EveryTileOfTheShownPage(file);
+        if (dynamic_cast<frmExampPupStart*>(Host().find(QStringLiteral("frmExampPupStart"))) && state().MultiGapCount == 0) {
+            mixgaptest::AddPassageSections();
+            Host().resetForTests();
+            Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
+            pump();
+            EveryTileOfTheShownPage(file + QStringLiteral(" with every section"));
+        }
+    }
+    QStringList names;
+    for (const QString& n : played) names << n;
+    std::cout << "played: " << names.join(u' ').toStdString() << "\n";
+}
+
+} // namespace strayKeys
