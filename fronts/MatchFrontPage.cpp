@@ -60,7 +60,7 @@ std::span<const Row> DesignTable()
         {{&F::MediaPlayer1},     4620,       7545,           3360,                      450,                            {.hidden = true}},
         {{&F::ResizePic},        11280,      7582,           375,                       375,                            {.stretch = true, .picture = ":/pictures/common/resize.svg"}},
         {{&F::flowerpic},        0,          0,              1815,                      1215,                           {.stretch = true, .picture = ":/pictures/common/flower.svg", .hidden = true}},
-        {{&F::blankbutton},      0,          0,              0,                         0},
+        {{&F::blankbutton},      0,          0,              0,                         0,                              {.holdsFocus = true}},
         {{&F::NoActivities},     kTileLeft,  2130,           kTileRight - kTileLeft,    1215,                           {.fore = kNavy, .backStyle = Clear, .hidden = true}},
     };
     return kDesign;

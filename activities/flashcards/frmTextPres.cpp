@@ -48,7 +48,7 @@ std::span<const Row> DesignTable()
         {{&F::countlabel},      11640, 120,   255,   285,    {.font = 12, .bold = true, .fore = kNavy, .backStyle = Clear, .autoSize = true, .caption = ""}},
         {{&F::Command2},        1680,  7680,  1215,  375,    {.hidden = true}},
         {{&F::Command1},        5273,  7680,  1335,  375,    {.hidden = true}},
-        {{&F::Command10},       10200, 7710,  855,   255},
+        {{&F::Command10},       10200, 7710,  855,   255,    {.holdsFocus = true}},
         {{&F::Command5},        10200, 7680,  975,   375,    {.front = true}},
         {{&F::ResizePic},       11400, 7200,  375,   375,    {.front = true}},
         {{&F::HelpPic},         11400, 7680,  375,   375,    {.front = true}},

@@ -54,7 +54,7 @@ std::span<const Row> DesignTable()
         {{&F::ResizePic},       11040, 30,    375,   375,    {.front = true}},
         {{&F::HelpPic},         11460, 30,    375,   375,    {.front = true}},
         {{&F::MediaPlayer1},    9000,  120,   900,   300,    {.hidden = true}},
-        {{&F::Command1},        10650, 7560,  1095,  375,    {.tab = 0}},
+        {{&F::Command1},        10650, 7560,  1095,  375,    {.tab = 0, .holdsFocus = true}},
         {{&F::Command2},        9450,  7560,  1095,  375,    {.tab = 1}},
         {{&F::Command3},        10650, 7560,  1095,  375,    {.tab = 2}},
     };

@@ -34,7 +34,7 @@ std::span<const Row> DesignTable()
         {{&F::cmdmore},         6600,  120,   375,   375,    {.font = 12, .bold = true, .caption = "+"}},
         {{&F::ResizePic},       9120,  120,   375,   375,    {.front = true}},
         {{&F::HelpPic},         kHelpLeft, 120, 375,   375,    {.front = true}},
-        {{&F::Command1},        10920, 7680,  735,   195,    {.tab = 0}},
+        {{&F::Command1},        10920, 7680,  735,   195,    {.tab = 0, .holdsFocus = true}},
         {{&F::Command2},        9840,  7530,  945,   375,    {.tab = 1}},
         {{&F::Command3},        10830, 7530,  945,   375,    {.tab = 2}},
     };

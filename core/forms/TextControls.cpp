@@ -1225,8 +1225,10 @@ void VbTextBox::setForeColor(const QColor& c)
 // it was given one; set again only when it differs.
 void VbTextBox::applyEditorFont()
 {
-    if (!hasEditor() || editor()->font() == font()) return;
-    editor()->setFont(font());
+    if (!hasEditor()) return;
+    // The editor may have the box's new font already (passed on from the box): its place,
+    // which follows the font's height, is taken again all the same.
+    if (editor()->font() != font()) editor()->setFont(font());
     if (m_onDemand) m_line->setGeometry(editorPlace());
 }
 

@@ -237,6 +237,8 @@ void frmDialogueDDStart::Form_Load()
 
     m_typing = false;
     FrameTail();
+    // The learner types at once: the focus opens in the first gap.
+    FocusNextGap(1, 0);
 }
 
 void frmDialogueDDStart::ShowWord(int k, int w)

@@ -110,7 +110,7 @@ std::span<const Row> DesignTable()
         {{&F::Image8},              0,     0,     345,   345,    Item(DOORS_PICTURE("skull"), false, true)},
         {{&F::Image15},             10440, 1080,  360,   360,    Item(DOORS_PICTURE("face"), false, true)},
         // The buttons.
-        {{&F::blankbutton},         10560, 6780,  735,   255},
+        {{&F::blankbutton},         10560, 6780,  735,   255,    {.holdsFocus = true}},
         {{&F::Command1},            10440, 6720,  1095,  375},
         {{&F::Command2},            10440, 7200,  1095,  375},
         {{&F::ResizePic},           9720,  6720,  375,   375},

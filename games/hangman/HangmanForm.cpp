@@ -38,7 +38,7 @@ std::vector<Row> Design(const HangmanLooks& l)
         {{&F::cmdless},        240,        6000,      375,         375,          {.font = 14.25, .bold = true, .caption = "-"}},
         {{&F::cmdmore},        720,        6000,      375,         375,          {.font = 14.25, .bold = true, .caption = "+"}},
         {{&F::Command2},       9840,       2520,      1695,        435,          {.font = 9.75, .bold = true}},
-        {{&F::Command1},       9840,       3060,      1695,        435,          {.font = 9.75, .bold = true, .caption = "Command1"}},
+        {{&F::Command1},       9840,       3060,      1695,        435,          {.font = 9.75, .bold = true, .caption = "Command1", .holdsFocus = true}},
         {{&F::Command3},       9840,       3060,      1695,        435,          {.font = 9.75, .bold = true}},
         {{&F::ResizePic},      10680,      3600,      375,         375},
         {{&F::HelpPic},        11160,      3600,      375,         375},

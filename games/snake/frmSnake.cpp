@@ -29,7 +29,7 @@ std::span<const Row> DesignTable()
         {{&F::Label8},        8760,  6390,  615,   315,   {.font = 12, .bold = true, .fore = 0xFFFFFF, .backStyle = 0, .autoSize = true, .caption = ""}},
         {{&F::cmdless},       9480,  6870,  375,   375,   {.font = 14.25, .bold = true, .caption = "-"}},
         {{&F::cmdmore},       9960,  6870,  375,   375,   {.font = 14.25, .bold = true, .caption = "+"}},
-        {{&F::blankbutton},   10680, 7440,  615,   195,   {.caption = "Command4"}},
+        {{&F::blankbutton},   10680, 7440,  615,   195,   {.caption = "Command4", .holdsFocus = true}},
     };
     return kDesign;
 }

@@ -50,7 +50,7 @@ std::span<const Row> DesignTable()
         {{&F::Shape1},          600,   5520,  10695, 1575,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}},
         {{&F::pbLabel2, 0},     1000,  6600,  600,   255,    {.fore = kPassageInk, .backStyle = Clear, .hidden = true}},
         {{&F::Label1},          0,     0,     255,   255,    {.fore = kSolvedInk, .hidden = true}},
-        {{&F::blankbutton},     10080, 7440,  1215,  375},
+        {{&F::blankbutton},     10080, 7440,  1215,  375,    {.holdsFocus = true}},
         {{&F::Command2},        5040,  7440,  1215,  375,    {.bold = true}},
         {{&F::Command1},        6360,  7440,  1215,  375,    {.bold = true}},
         {{&F::Command4},        7800,  7440,  1215,  375,    {.bold = true}},

@@ -70,7 +70,7 @@ std::span<const Row> DesignTable()
         {{&F::HelpPic},               9480,  7200,  375,   375},
         {{&F::ResizePic},             9480,  7680,  375,   375},
         {{&F::Command6},              9960,  7200,  1215,  375,    {.tab = 8}},
-        {{&F::Command10},             10200, 7800,  495,   195,    {.caption = ""}},
+        {{&F::Command10},             10200, 7800,  495,   195,    {.caption = "", .holdsFocus = true}},
         {{&F::Command2},              9960,  7680,  1215,  375,    {.tab = 9}},
         {{&F::MediaPlayer1},          0,     0,     0,     0,      {.hidden = true}},
     };

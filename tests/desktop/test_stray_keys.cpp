@@ -19,6 +19,7 @@
 #include "support/SeenTexts.h"
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <map>
 #include <set>
 
@@ -92,7 +93,7 @@ const std::map<QString, OwnKeys>& WindowsWithOwnKeys()
     return own;
 }
 
-class StrayKeys : public qvtest::ProgramStartTest {
+class StrayKeys : public qvtest::ProgramStartTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
@@ -116,6 +117,14 @@ protected:
     // there takes the click.
     static ::testing::AssertionResult ClickAt(Form& window, QPoint at)
     {
+        // A window the click opens over the game (the worksheets, a palette) is closed
+        // again: it is no move of play.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&window] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &window && w->isVisible() && dynamic_cast<Form*>(w) && w->isModal()) w->hide();
+        });
+        closer.start(300);
         const QPoint screen = window.mapToGlobal(at);
         auto done = qvtest::RunDesktopProgram(
             QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
@@ -137,23 +146,30 @@ protected:
         return true;
     }
 
-    // A control the learner plays by clicking it: a picture, a label or a drawn word with
-    // a handler of its own, not one of the frame's (help, full screen, the answer list),
-    // nor one that reads as a frame button.
-    static std::vector<VbControl*> PlayedByMouse(Form& window)
+    // The controls the learner plays by clicking them: the pictures, labels and drawn
+    // words with a handler of their own (not the frame's help, full screen and answer
+    // list), or the buttons; none that reads as a frame button (Restart, Return, "+").
+    static std::vector<VbControl*> PlayedByMouse(Form& window, bool buttons)
     {
         std::vector<VbControl*> found;
         auto* frame = dynamic_cast<activity::ActivityForm*>(&window);
         static const QSet<QString> frameWords = {QStringLiteral("Restart"), QStringLiteral("Return"), QStringLiteral("Close"),
-                                                 QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Help")};
+                                                 QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Help"),
+                                                 QStringLiteral("Accents"), QStringLiteral("Worksheets")};
         for (VbControl* c : window.controls()) {
-            if (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::TextBox) continue;
+            if (c->kind() == ControlKind::TextBox) continue;
+            if ((c->kind() == ControlKind::CommandButton) != buttons) continue;
             if (!c->Click && !c->MouseDown && !c->MouseUp) continue;
             if (frame && (c == &frame->HelpPic || c == &frame->ResizePic)) continue;
             if (!qvtest::Seen(*c, window) || !c->Enabled()) continue;
             if (frameWords.contains(qvtest::ShownText(*c).trimmed())) continue;
             const QRect r = c->pixelPlace();
             if (r.width() < 4 || r.height() < 4) continue;
+            // What lies at its centre takes the click: a control under another is not played.
+            QWidget* place = c->placeWidget();
+            const QPoint at = place ? place->mapTo(&window, r.center()) : r.center();
+            QWidget* top = window.childAt(at);
+            if (c->widget() && top != c->widget() && !c->widget()->isAncestorOf(top)) continue;
             found.push_back(c);
         }
         return found;
@@ -202,21 +218,25 @@ protected:
         Form* current = Host().find(name);
         if (!current || !current->Visible()) return;
         // A move of play: the first control played by the mouse that leaves the window
-        // in place (a click on one that restarts or closes it is the window's own).
-        for (size_t k = 0; k < 4; ++k) {
-            const std::vector<VbControl*> candidates = PlayedByMouse(*current);
-            if (k >= candidates.size()) return;
-            VbControl* c = candidates[k];
-            const QString clicked = qvtest::ControlName(*c);
-            const QPointer<Form> before(current);
-            if (!Ready(*current)) return;
-            ASSERT_TRUE(ClickAt(*current, Centre(*current, *c)));
-            if (before && !before->isUnloaded() && Host().find(name) == before.data() && before->isActiveWindow()) {
-                StrayKeysChangeNothing(*current, QStringLiteral("after a click on ") + clicked);
-                return;
+        // in place (a click on one that restarts or closes it is the window's own); a
+        // picture or a word, then a button.
+        for (const bool buttons : {false, true}) {
+            for (size_t k = 0; k < 4; ++k) {
+                if (!current || !current->Visible()) return;
+                const std::vector<VbControl*> candidates = PlayedByMouse(*current, buttons);
+                if (k >= candidates.size()) break;
+                VbControl* c = candidates[k];
+                const QString clicked = qvtest::ControlName(*c) + u' ' + qvtest::ShownText(*c).left(20);
+                const QPointer<Form> before(current);
+                if (!Ready(*current)) return;
+                ASSERT_TRUE(ClickAt(*current, Centre(*current, *c)));
+                if (before && !before->isUnloaded() && Host().find(name) == before.data() && before->isActiveWindow()) {
+                    StrayKeysChangeNothing(*current, QStringLiteral("after a click on ") + clicked);
+                    break;
+                }
+                current = Host().find(name);
             }
             current = Host().find(name);
-            if (!current || !current->Visible()) return;
         }
     }
 
@@ -262,26 +282,31 @@ protected:
 
 } // namespace
 
-TEST_F(StrayKeys, SpaceAndReturnPressNoUnseenButtonInAnyWindowPlayedWithTheMouse)
+// (An example file a test: each plays a page of windows.)
+TEST_P(StrayKeys, SpaceAndReturnPressNoUnseenButtonInAnyWindowPlayedWithTheMouse)
 {
-    for (const char* example : kExamples) {
-        const QString file = QString::fromLatin1(example);
-        SCOPED_TRACE(example);
+    const char* example = GetParam();
+    const QString file = QString::fromLatin1(example);
+    Start(qvtest::ExampleFile(example));
+    pump();
+    EveryTileOfTheShownPage(file);
+    if (dynamic_cast<frmExampPupStart*>(Host().find(QStringLiteral("frmExampPupStart"))) && state().MultiGapCount == 0) {
+        // The passage once more with every section, on a page that offers every tile.
+        mixgaptest::AddPassageSections();
         Host().resetForTests();
-        Start(qvtest::ExampleFile(example));
+        Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
         pump();
-        EveryTileOfTheShownPage(file);
-        if (dynamic_cast<frmExampPupStart*>(Host().find(QStringLiteral("frmExampPupStart"))) && state().MultiGapCount == 0) {
-            mixgaptest::AddPassageSections();
-            Host().resetForTests();
-            Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
-            pump();
-            EveryTileOfTheShownPage(file + QStringLiteral(" with every section"));
-        }
+        EveryTileOfTheShownPage(file + QStringLiteral(" with every section"));
     }
-    QStringList names;
-    for (const QString& n : played) names << n;
-    std::cout << "played: " << names.join(u' ').toStdString() << "\n";
+    EXPECT_FALSE(played.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, StrayKeys, ::testing::ValuesIn(kExamples),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 } // namespace strayKeys

@@ -93,6 +93,7 @@ CoursePage::CoursePage(double firstRowTop) : m_firstRowTop(firstRowTop)
 
     // Takes the focus without being seen: no size, inside the window.
     blankbutton.Move(0, 0, 0, 0);
+    setFocusHolder(&blankbutton);
 }
 
 void CoursePage::PlaceOnScreen() { PlaceInSavedFrame(*this); }
