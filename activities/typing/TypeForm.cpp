@@ -6,6 +6,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "core/state/ProgramState.h"
 #include "core/services/texts/ExerciseCodePage.h"
+#include "platform/LayoutKeys.h"
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,20 +18,20 @@ namespace {
 constexpr double kKeyGridTop = OnScreenKeys::kGridTop;
 constexpr double kBaseSize = 465, kFaceSize = 405;
 
-// The key places of the X keyboard (evdev codes): the digit row, and the letter keys
-// where a US keyboard has them, for a press whose key gives no letter or digit.
-int CodeByPlace(quint32 scanCode)
+// The digit row of the X keyboard (evdev codes 10..19): its keys are the digits 1 to 9
+// and 0 whatever a layout puts on them (é on a French keyboard, ě on a Czech one).
+int DigitRowCode(quint32 scanCode)
 {
     if (scanCode >= 10 && scanCode <= 18) return '1' + static_cast<int>(scanCode - 10);
-    if (scanCode == 19) return '0';
-    static const struct {
-        quint32 first;
-        const char* letters;
-    } kRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
-    for (const auto& row : kRows) {
-        const quint32 n = static_cast<quint32>(qstrlen(row.letters));
-        if (scanCode >= row.first && scanCode < row.first + n) return row.letters[scanCode - row.first];
-    }
+    return scanCode == 19 ? '0' : 0;
+}
+
+// The Windows key code of a key whose first level holds the X keysym: the letters a to
+// z (either case) and the digits; 0 for everything else (ł, ù, a comma, a dead key).
+int FirstLevelCode(quint32 keysym)
+{
+    if (keysym >= 'a' && keysym <= 'z') return static_cast<int>(keysym - 'a' + 'A');
+    if ((keysym >= 'A' && keysym <= 'Z') || (keysym >= '0' && keysym <= '9')) return static_cast<int>(keysym);
     return 0;
 }
 
@@ -50,21 +51,18 @@ int OwnKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
     return digit || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) ? qtKey : 0;
 }
 
-int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
+int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, quint32 firstLevelKeysym)
 {
-    const int own = OwnKeyCode(qtKey, modifiers);
-    if (modifiers & Qt::KeypadModifier) return own;
-    if (own != 0) {
-        // The digit row stays the digit row whatever the layout puts on it.
-        if (const int byPlace = CodeByPlace(nativeScanCode); byPlace >= '0' && byPlace <= '9') return byPlace;
-        return own;
-    }
-    return CodeByPlace(nativeScanCode);
+    if (modifiers & Qt::KeypadModifier) return OwnKeyCode(qtKey, modifiers);
+    if (const int digit = DigitRowCode(nativeScanCode)) return digit;
+    return firstLevelKeysym != 0 ? FirstLevelCode(firstLevelKeysym) : OwnKeyCode(qtKey, modifiers);
 }
 
 int TypingKeyCode(const QKeyEvent& key)
 {
-    return TypingKeyCode(key.key(), key.modifiers(), ScanCodesArePlaces() ? key.nativeScanCode() : 0);
+    if (!ScanCodesArePlaces()) return TypingKeyCode(key.key(), key.modifiers(), 0, 0);
+    const quint32 place = key.nativeScanCode();
+    return TypingKeyCode(key.key(), key.modifiers(), place, platform::firstLevelKeysym(place, key.nativeModifiers()));
 }
 
 TypeForm::TypeForm(const char* formName, double keyGridLeft, ScoreBox scoreBox)

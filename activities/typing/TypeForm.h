@@ -93,12 +93,17 @@ private:
 // whatever the shift state; 0 for every other key (a letter beyond A to Z such as ł, č
 // or é, a dead key, punctuation, the space bar, a function key, the keypad's operators).
 int OwnKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
-// The Windows key code of a physical key, as the typing reads it: keypad digits by the
-// keypad flag, letters and digits by the key, and (where the platform gives the key's
-// place) the digit row and the letter keys by their place, so that Shift, AltGr or a
-// dead key never change which key it is. 0 for every other key.
-int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
-// The same for a key event, reading the key's place where the platform gives it.
+// The Windows key code of a physical key, as the typing reads it: a keypad digit by the
+// keypad flag; a key of the digit row (where the platform gives the key's place) its
+// digit, whatever the layout puts on it; any other key by what its own layout puts on
+// it without Shift or AltGr (firstLevelKeysym, an X keysym, where the platform gives
+// it): a letter a to z is that letter key, a digit that digit, anything else (a comma,
+// ù, ů, a dead key) 0. So Shift, AltGr or a dead key never change which key it is, and
+// a key counts only by the layout it belongs to. Where the platform says nothing of the
+// key, the key's own code (OwnKeyCode).
+int TypingKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, quint32 firstLevelKeysym);
+// The same for a key event, reading the key's place and its first level where the
+// platform gives them.
 int TypingKeyCode(const QKeyEvent& key);
 
 } // namespace qv::activity

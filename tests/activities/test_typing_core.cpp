@@ -5,6 +5,9 @@
 #include "activities/typing/TypeForm.h"
 #include "activities/typing/TypingGame.h"
 #include "core/services/fonts/Fonts.h"
+#include "platform/LayoutKeys.h"
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace typingcore {
@@ -153,6 +156,10 @@ TEST(TypingKeyboard, PhysicalKeysByCode)
     for (const Case& c : cases) EXPECT_EQ(MapPhysicalKey(c.code), c.key) << c.code;
 }
 
+// A press read by its key's place and by what its layout puts on the key's first level
+// (the X keysym the window system gives; 0 where it says nothing): letters by their
+// layout, the digit row by its place, and nothing for a key its layout gives no letter,
+// wherever a US keyboard has one.
 TEST(TypingKeyboard, KeyCodesOfPressesWhateverTheLayoutOrModifiers)
 {
     const auto none = Qt::NoModifier, shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
@@ -161,28 +168,86 @@ TEST(TypingKeyboard, KeyCodesOfPressesWhateverTheLayoutOrModifiers)
         const char* what;
         int qtKey;
         Qt::KeyboardModifiers modifiers;
-        quint32 place;   // the X keyboard's place, 0 where the platform gives none
+        quint32 place;       // the X keyboard's place, 0 where the platform gives none
+        quint32 firstLevel;  // the keysym on the key's first level, 0 where the platform gives none
         int code;
     } cases[] = {
-        {"a", Qt::Key_A, none, 0, 'A'},
-        {"Shift+a", Qt::Key_A, shift, 0, 'A'},
-        {"7", Qt::Key_7, none, 0, '7'},
-        {"keypad 7", Qt::Key_7, keypad, 0, 103},
-        {"keypad 0", Qt::Key_0, keypad, 0, 96},
-        {"keypad +", Qt::Key_Plus, keypad, 0, 0},
-        {"Shift+1 (!)", Qt::Key_Exclam, shift, 10, '1'},
-        {"1 on a layout with & there", Qt::Key_Ampersand, none, 10, '1'},
-        {"0 row place", Qt::Key_ParenRight, shift, 19, '0'},
-        {"AltGr+q (@)", Qt::Key_At, altGr, 24, 'Q'},
-        {"AltGr+7 ({)", Qt::Key_BraceLeft, altGr, 16, '7'},
-        {"a letter where another layout puts it", Qt::Key_A, none, 24, 'A'},
-        {"a dead key", Qt::Key_Dead_Circumflex, none, 34, 0},
-        {"space", Qt::Key_Space, none, 65, 0},
-        {"comma", Qt::Key_Comma, none, 59, 0},
-        {"Enter", Qt::Key_Return, none, 36, 0},
-        {"a letter of no Latin key", Qt::Key_Odiaeresis, none, 47, 0},
+        {"a", Qt::Key_A, none, 0, 0, 'A'},
+        {"Shift+a", Qt::Key_A, shift, 0, 0, 'A'},
+        {"7", Qt::Key_7, none, 0, 0, '7'},
+        {"keypad 7", Qt::Key_7, keypad, 0, 0, 103},
+        {"keypad 0", Qt::Key_0, keypad, 0, 0, 96},
+        {"keypad +", Qt::Key_Plus, keypad, 0, 0, 0},
+        {"keypad 7 at its place", Qt::Key_7, keypad, 79, 0xffb7, 103},
+        {"Shift+1 (!)", Qt::Key_Exclam, shift, 10, '1', '1'},
+        {"1 on a layout with & there", Qt::Key_Ampersand, none, 10, '&', '1'},
+        {"0 row place", Qt::Key_ParenRight, shift, 19, '0', '0'},
+        {"AltGr+q (@)", Qt::Key_At, altGr, 24, 'q', 'Q'},
+        {"AltGr+7 ({)", Qt::Key_BraceLeft, altGr, 16, '7', '7'},
+        {"a letter where another layout puts it", Qt::Key_A, none, 24, 'a', 'A'},
+        {"a dead key", Qt::Key_Dead_Circumflex, none, 34, 0xfe52, 0},
+        {"space", Qt::Key_Space, none, 65, ' ', 0},
+        {"comma", Qt::Key_Comma, none, 59, ',', 0},
+        {"Enter", Qt::Key_Return, none, 36, 0xff0d, 0},
+        {"Shift", Qt::Key_Shift, shift, 50, 0xffe1, 0},
+        {"a letter of no Latin key", Qt::Key_Odiaeresis, none, 47, 0xf6, 0},
+        // French (AZERTY): the comma, ? and ù stand where a US keyboard has M, M and '.
+        {"fr comma", Qt::Key_Comma, none, 58, ',', 0},
+        {"fr Shift+comma (?)", Qt::Key_Question, shift, 58, ',', 0},
+        {"fr AltGr+comma (dead acute)", Qt::Key_Dead_Acute, altGr, 58, ',', 0},
+        {"fr ;", Qt::Key_Semicolon, none, 59, ';', 0},
+        {"fr !", Qt::Key_Exclam, none, 61, '!', 0},
+        {"fr ù", Qt::Key_Ugrave, none, 48, 0xf9, 0},
+        {"fr m where US has ;", Qt::Key_M, none, 47, 'm', 'M'},
+        {"fr a where US has q", Qt::Key_A, none, 24, 'a', 'A'},
+        {"fr AltGr+a (æ)", Qt::Key_AE, altGr, 24, 'a', 'A'},
+        {"fr Shift+q", Qt::Key_Q, shift, 38, 'q', 'Q'},
+        {"fr é on the digit row", Qt::Key_Eacute, none, 11, 0xe9, '2'},
+        {"fr Shift+é (2)", Qt::Key_2, shift, 11, 0xe9, '2'},
+        // Czech (QWERTZ): ů beside L, ě to é on the digit row.
+        {"cz ů", 0x16E, none, 47, 0x1f9, 0},
+        {"cz ě", 0x11A, none, 11, 0x1ec, '2'},
+        {"cz é", Qt::Key_Eacute, none, 19, 0xe9, '0'},
+        {"cz z where US has y", Qt::Key_Z, none, 29, 'z', 'Z'},
+        {"cz y where US has z", Qt::Key_Y, none, 52, 'y', 'Y'},
+        // Polish: AltGr types the accented letter on its plain letter's key.
+        {"pl AltGr+l (ł)", 0x141, altGr, 46, 'l', 'L'},
+        {"pl AltGr+z (ż)", 0x17B, altGr, 52, 'z', 'Z'},
+        {"pl Shift+AltGr+a (Ą)", 0x104, shift | altGr, 38, 'a', 'A'},
+        // A key the platform tells nothing of: its own code, never a US place's letter.
+        {"an unread q", Qt::Key_Q, none, 38, 0, 'Q'},
+        {"an unread comma where US has M", Qt::Key_Comma, none, 58, 0, 0},
+        {"an unread ł", 0x141, altGr, 46, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(TypingKeyCode(c.qtKey, c.modifiers, c.place), c.code) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(TypingKeyCode(c.qtKey, c.modifiers, c.place, c.firstLevel), c.code) << c.what;
+}
+
+// Without a window system's keyboard (offscreen) a key event carries no place worth
+// reading: a key counts by its own code, whatever scan code it holds.
+TEST(TypingKeyboard, KeyEventsCountByTheirOwnCodeWithoutAKeyboardMap)
+{
+    ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    struct Case {
+        const char* what;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scanCode;
+        const char16_t* text;
+        int code;
+    } cases[] = {
+        {"a", Qt::Key_A, Qt::NoModifier, 0, u"a", 'A'},
+        {"a with a scan code", Qt::Key_A, Qt::NoModifier, 24, u"a", 'A'},
+        {"a comma with the scan code of US M", Qt::Key_Comma, Qt::NoModifier, 58, u",", 0},
+        {"7", Qt::Key_7, Qt::NoModifier, 0, u"7", '7'},
+        {"keypad 7", Qt::Key_7, Qt::KeypadModifier, 0, u"7", 103},
+        {"ł", 0x141, Qt::GroupSwitchModifier, 46, u"ł", 0},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent key(QEvent::KeyPress, c.qtKey, c.modifiers, c.scanCode, 0, 0, QString::fromUtf16(c.text));
+        EXPECT_EQ(TypingKeyCode(key), c.code) << c.what;
+    }
+    EXPECT_EQ(platform::firstLevelKeysym(58, 0), 0u) << "no X keyboard map offscreen";
 }
 
 // A game over the given answers (the prompts are their numbers).

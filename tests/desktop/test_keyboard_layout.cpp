@@ -3,12 +3,15 @@
 // Welsh keyboard (xkbcomp), and xdotool types through the X server (XTEST) as the
 // learner's keyboard would, ł with AltGr, č on the digit row, a capital with Shift. The
 // windows get the keys the platform makes of them; the test reads what the learner
-// reads: the box, the score, the keys' colours. It also checks that the keys the X
-// keyboard gives are those the other tests send (support/RealKeys.h). The layout goes
-// back to "us" at the end.
+// reads: the box, the score, the keys' colours. Type is played on the French, Czech and
+// Polish layouts the same way. It also checks that the keys the X keyboard gives are
+// those the other tests send (support/RealKeys.h). The layout goes back to "us" at the
+// end.
 #include "mixgap/MixGapTestSupport.h"
+#include "activities/typing/frmTextType.h"
 #include "dialogue/DialogueTestSupport.h"
 #include "support/RealKeys.h"
+#include "platform/LayoutKeys.h"
 #include "core/runtime/Random.h"
 #include "dialogue/front/DialogueFrontRules.h"
 #include "dialogue/front/frmDialFront2.h"
@@ -57,18 +60,26 @@ private:
     QPointer<QWidget> m_w;
 };
 
-// The text of every key press the program gets, seen before any window's own reading
-// of its keys (the filter installed last is asked first).
+// The text and the place of every key press the program gets that types something,
+// seen before any window's own reading of its keys (the filter installed last is asked
+// first), once: where the focus widget gets it, not again on the way to its parents.
 class PressLog : public QObject {
 public:
     PressLog() { qApp->installEventFilter(this); }
     ~PressLog() override { qApp->removeEventFilter(this); }
     QStringList texts;
+    std::vector<quint32> places;   // the X key code of each
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress) texts << static_cast<QKeyEvent*>(e)->text();
+        if (e->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            // Shift and AltGr held around a key type nothing of their own.
+            if (k->text().isEmpty()) return false;
+            texts << k->text();
+            places.push_back(k->nativeScanCode());
+        }
         return false;
     }
 };
@@ -156,19 +167,35 @@ protected:
         return ::testing::AssertionSuccess();
     }
     // The learner types keys into the active window, which reads them itself (the word
-    // games); true once the last key has reached the program (at most five seconds).
+    // games); true once every key has reached the program (at most five seconds).
     static ::testing::AssertionResult TypeIntoWindow(QWidget& window, const QString& keys)
+    {
+        return KeyboardIntoWindow(window, {QStringLiteral("type"), keys}, keys.size());
+    }
+    // The same with the keys named as xdotool names them ("comma", "eacute", "ae"), one
+    // character each; `places` gets where each key stands (its X key code).
+    static ::testing::AssertionResult PressKeys(QWidget& window, const QStringList& keys,
+                                                std::vector<quint32>* places = nullptr)
+    {
+        return KeyboardIntoWindow(window, QStringList{QStringLiteral("key")} + keys, keys.size(), places);
+    }
+    // xdotool's command (type or key, then what it types) run on the active window, a key
+    // each 40 ms; true once `count` keys that type something have reached the program.
+    static ::testing::AssertionResult KeyboardIntoWindow(QWidget& window, QStringList command, qsizetype count,
+                                                         std::vector<quint32>* places = nullptr)
     {
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window, 5000))
             return ::testing::AssertionFailure() << "the window never became active";
         PressLog log;
-        const ::testing::AssertionResult typed =
-            Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+        command.insert(1, QStringLiteral("--delay"));
+        command.insert(2, QStringLiteral("40"));
+        const ::testing::AssertionResult typed = Run(QStringLiteral("xdotool"), command);
         if (!typed) return typed;
-        if (!QTest::qWaitFor([&] { return log.texts.contains(keys.right(1)); }, 5000))
-            return ::testing::AssertionFailure() << QString(keys.right(1)).toStdString() << " never came";
+        if (!QTest::qWaitFor([&] { return log.texts.size() >= count; }, 5000))
+            return ::testing::AssertionFailure() << log.texts.size() << " of " << count << " keys came";
         pump();
+        if (places) *places = log.places;
         return ::testing::AssertionSuccess();
     }
     static void EnterOnKeyboard() { EXPECT_TRUE(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")})); }
@@ -413,6 +440,113 @@ TEST_F(KeyboardLayout, ClickFillAndNextLetterPassByALetterBeyondAToZ)
             pump();
         }
         messages->shown.clear();
+    }
+}
+
+// Type on the layouts of other countries: each key counts by what its own layout puts
+// on it without Shift or AltGr. A letter a to z is that letter's key, wherever the
+// layout has it (French a where a US keyboard has Q, m where it has ";", Czech z and y
+// swapped) and with AltGr too (French æ on the a key, Polish ł on the l key); a key of
+// the digit row is its digit (French &, é, ", Czech +, ě, š, č ... as typed without
+// Shift); any other key counts nothing, though a US keyboard has a letter there (the
+// French comma stands where its M does). The same on a keyboard with two layouts,
+// switched to the second.
+struct TypeOnLayout {
+    const char* layout;
+    int language;                // the exercise's language: its charset and alphabet
+    QString answer;              // the one line's answer, every character hidden
+    QStringList silent;          // keys that count nothing (xdotool's names)
+    std::vector<quint32> places;  // where they stand (X key codes)
+    QStringList typed;           // keys that reveal the answer, one character each
+    bool secondGroup = false;    // the layout is the second of two, switched to
+};
+
+TEST_F(KeyboardLayout, TypeCountsEachKeyByWhatItsOwnLayoutPutsOnIt)
+{
+    const auto names = [](const char* list) { return QString::fromLatin1(list).split(u' '); };
+    const TypeOnLayout cases[] = {
+        {"fr", 0, QStringLiteral("azqma1234567890"), names("comma question semicolon colon exclam ugrave"),
+         {58, 58, 59, 60, 61, 48},
+         names("a z q m ae ampersand eacute quotedbl apostrophe parenleft minus egrave underscore ccedilla agrave")},
+        // xdotool takes each key from the first key code that has it in any layout: these
+        // are all the French one's.
+        {"us,fr", 0, QStringLiteral("azma12"), names("comma question ugrave"), {58, 58, 48},
+         names("a z m ae ampersand eacute"), true},
+        {"cz", 1500, QStringLiteral("zy1234567890"), names("uring uacute parenright"), {47, 34, 35},
+         names("z y plus ecaron scaron ccaron rcaron zcaron yacute aacute iacute eacute")},
+        {"pl", 600, QStringLiteral("lzaL"), names("semicolon apostrophe"), {47, 48},
+         names("lstroke zabovedot aogonek Lstroke")},
+    };
+    for (const TypeOnLayout& c : cases) {
+        SCOPED_TRACE(c.layout);
+        ASSERT_EQ(c.answer.size(), c.typed.size());
+        ASSERT_TRUE(SetLayout(c.layout));
+        if (c.secondGroup) ASSERT_TRUE(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ISO_Next_Group")}));
+        ProgramState& s = state();
+        s.ExerciseKindCode = 1001;
+        s.ActivityLangBase = c.language;
+        s.ItemCount = 1;
+        s.GameItemCount = 1;
+        s.LeftItems.redim(0, 1);
+        s.RightItems.redim(0, 1);
+        s.LeftItems[0] = QStringLiteral("1");
+        s.RightItems[0] = c.answer;
+        auto& f = Host().load<frmTextType>();
+        pump();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 5000));
+        ASSERT_EQ(f.game().totalHidden(), c.answer.size()) << "every character hidden";
+        const QString progress = f.Label6.Caption(), score = f.Label7.Caption();
+
+        // Keys with no letter or digit of their own layout: nothing shows, nothing counts,
+        // no key turns red.
+        std::vector<quint32> pressedAt;
+        ASSERT_TRUE(PressKeys(f, c.silent, &pressedAt));
+        EXPECT_EQ(pressedAt, c.places) << "xdotool pressed the keys where the layout has them";
+        EXPECT_EQ(f.game().presses(), 0) << "nothing counted";
+        EXPECT_EQ(f.game().item(0).found, 0);
+        EXPECT_EQ(f.Label6.Caption().toStdString(), progress.toStdString());
+        EXPECT_EQ(f.Label7.Caption().toStdString(), score.toStdString());
+        for (const activity::KeyPlace& k : f.game().layout())
+            EXPECT_FALSE(f.IsKeyWrong(k.key)) << k.caption.toStdString() << " is red";
+
+        // The letters and the digit row, each the key of the answer's next character.
+        ASSERT_TRUE(PressKeys(f, c.typed));
+        Shot(f, QStringLiteral("Type played on the %1 layout").arg(QString::fromLatin1(c.layout)));
+        EXPECT_EQ(f.game().item(0).masked.toStdString(), c.answer.toStdString()) << "every key right";
+        EXPECT_EQ(f.game().presses(), c.answer.size());
+        EXPECT_EQ(f.Label7.Caption().toStdString(), (AT(118) + QStringLiteral(": 100%")).toStdString());
+        EXPECT_EQ(f.Label6.Caption().toStdString(), AT(144).toStdString()) << "Finished!";
+        Host().resetForTests();
+        pump();
+    }
+}
+
+// What the layout puts on a key's first level, as the X keyboard map tells it: a letter,
+// the comma, ù, ů, ł only with AltGr so the l; in the second of two layouts by the
+// group the press carries; nothing known of a third group or of a key code the keyboard
+// does not have.
+TEST_F(KeyboardLayout, TheFirstLevelOfAKeyIsWhatItsLayoutPutsThere)
+{
+    constexpr quint32 kSecondGroup = 1 << 13, kThirdGroup = 2 << 13, kAltGr = 0x80, kShift = 1;
+    struct Case {
+        const char* layout;
+        quint32 keyCode;
+        quint32 nativeModifiers;
+        quint32 keysym;
+    } cases[] = {
+        {"us", 58, 0, 'm'},           {"us", 59, 0, ','},           {"us", 10, kShift, '1'},
+        {"fr", 58, 0, ','},           {"fr", 58, kShift, ','},      {"fr", 24, kAltGr, 'a'},
+        {"fr", 47, 0, 'm'},           {"fr", 48, 0, 0xf9},          {"fr", 10, 0, '&'},
+        {"cz", 47, 0, 0x1f9},         {"cz", 11, 0, 0x1ec},         {"cz", 29, 0, 'z'},
+        {"pl", 46, kAltGr, 'l'},      {"pl", 46, kShift | kAltGr, 'l'},
+        {"us,fr", 58, 0, 'm'},        {"us,fr", 58, kSecondGroup, ','}, {"us,fr", 24, kSecondGroup | kAltGr, 'a'},
+        {"us,fr,cz", 47, kThirdGroup, 0},
+        {"us", 0, 0, 0},              {"us", 300, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " key " + std::to_string(c.keyCode) + " state " + std::to_string(c.nativeModifiers));
+        ASSERT_TRUE(SetLayout(c.layout));
+        EXPECT_EQ(platform::firstLevelKeysym(c.keyCode, c.nativeModifiers), c.keysym);
     }
 }
 
