@@ -489,6 +489,41 @@ TEST_F(PdfRoad, ASolutionThatCannotBeWrittenIsToldBesideTheSavedSheet)
     EXPECT_EQ(Entries(folder), QStringList({stem + QStringLiteral(".pdf")})) << "no piece of a file";
 }
 
+// The box "File name: " comes after a saved Snake and its solution only when the
+// solution could not take its plain name: not into an empty folder (it came after every
+// sheet saved with a solution), and with the name it took when a file had its plain name.
+TEST_F(PdfRoad, TheSolutionIsNamedInABoxOnlyWhenItsPlainNameWasTaken)
+{
+    answerTheSolutionQuestion([] { return true; });
+    struct Case {
+        const char* name;
+        const char* taken;      // a file that stands there before the print, or none
+        const char* solution;   // where the solution goes
+        bool box;
+    } cases[] = {
+        {"an empty folder", nullptr, "c2 - solution.pdf", false},
+        {"the plain name taken", "c2 - solution.pdf", "c2 - solution (2).pdf", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = tempPath(QStringLiteral("sheets%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (c.taken) WriteAll(QDir(folder).filePath(QString::fromLatin1(c.taken)), "a teacher's own file");
+        const QString sheetPdf = QDir(folder).filePath(QStringLiteral("c2.pdf"));
+        const QString solutionPdf = QDir(folder).filePath(QString::fromLatin1(c.solution));
+        messages->shown.clear();
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+        EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
+        EXPECT_EQ(GridRows(solutionPdf), GridRows(sheetPdf));
+        EXPECT_EQ(GridRows(sheetPdf).size(), 20);
+        const QStringList boxes = prompts().filter(QStringLiteral("File name: "));
+        EXPECT_EQ(boxes, c.box ? QStringList{QStringLiteral("File name: ") + solutionPdf} : QStringList())
+            << prompts().join(u'|').toStdString();
+    }
+}
+
 // A stranger's "fresh3 - solution.pdf" stands in the folder (a PDF of another program's,
 // titled even as this program's sheets once were). The Snake printed with its solution
 // into the new name fresh3.pdf puts the solution into "fresh3 - solution (2).pdf" and
