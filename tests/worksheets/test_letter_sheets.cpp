@@ -59,12 +59,13 @@ QStringList Numbered(const char* stem, int n)
     return l;
 }
 
-// The letters of an answer in sheet capitals, as the grid holds them.
+// The letters of an answer in sheet capitals, as the grid holds them: those of the table
+// and those it lacks.
 QString GridLetters(const QString& answer, const QString& table)
 {
     QString out;
     for (QChar c : SheetText(answer))
-        if (IsSheetLetter(table, c)) out += SheetCapital(c);
+        if (IsSheetLetter(table, c) || c.isLetter()) out += SheetCapital(c);
     return out;
 }
 
@@ -231,6 +232,58 @@ TEST_F(SnakeModel, LongAnswersAndThoseLeftWhenALimitEndsArePlacedNowhere)
     SetRandomSeed(1);
     g = PlaceSnakes(SnakeShape::Text, {"a"}, {tooLong}, table);
     EXPECT_TRUE(g.placed.empty());
+}
+
+// A snake holds every letter of its answer, in order: a Czech answer's ř, ů and Ř (which
+// the table lacks, and its pattern shows as given) stand in the grid as Ř and Ů, beside
+// the letters before and after them; "Í M" alone stood there for Řím. An answer with a
+// letter that no cell holds alone (a combining mark no letter took in, a letter beyond
+// the basic plane) is left out of the grid and the list alike.
+TEST_F(SnakeModel, EveryLetterOfAnAnswerStandsInItsSnake)
+{
+    struct Case {
+        const char* answer;
+        const char* snake;     // the letters along its path; nullptr: left out
+        const char* display;   // its pattern as listed
+    } cases[] = {
+        {"řeka", "ŘEKA", "ř _ _ _ "},
+        {"dům", "DŮM", "_ ů _ "},
+        {"Řím", "ŘÍM", "Ř _ _ "},
+        {"kůň", "KŮŇ", "_ ů _ "},
+        {"příliš", "PŘÍLIŠ", "_ ř _ _ _ _ "},
+        {"to je ono!", "TOJEONO", "_ _   _ _   _ _ _ ! "},
+        {"sun \u2600", "SUN", "_ _ _   \u2600 "},
+        {"q\u0303uo", nullptr, nullptr},
+        {"\U0001D465y", nullptr, nullptr},
+    };
+    QStringList rights, prompts;
+    for (const Case& c : cases) {
+        rights << U(c.answer);
+        prompts << U(c.answer);
+    }
+    const QString table = SheetLetterTable(238);
+    for (uint64_t seed : {1u, 5u, 77u}) {
+        SCOPED_TRACE(seed);
+        SetRandomSeed(seed);
+        const SnakeGrid g = PlaceSnakes(SnakeShape::Text, prompts, rights, table);
+        std::map<QString, QString> read;
+        for (const SnakeAnswer& a : g.placed) {
+            QString letters;
+            for (size_t j = 0; j < a.cells.size(); ++j) {
+                letters += g.cells[a.cells[j]];
+                if (j > 0) EXPECT_TRUE(Neighbours(a.cells[j - 1], a.cells[j])) << a.answer.toStdString();
+            }
+            read[a.answer] = letters;
+            const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& x) { return U(x.answer) == a.answer; });
+            ASSERT_NE(c, std::end(cases));
+            ASSERT_TRUE(c->display) << "listed: " << a.answer.toStdString();
+            EXPECT_EQ(BlankPatternDisplay(a.pattern), U(c->display));
+        }
+        for (const Case& c : cases) {
+            if (c.snake) EXPECT_EQ(read[U(c.answer)], U(c.snake)) << c.answer;
+            else EXPECT_EQ(read.count(U(c.answer)), 0u) << c.answer;
+        }
+    }
 }
 
 TEST_F(SnakeModel, CentralEuropeanAnswersKeepTheirMappedCapitals)
