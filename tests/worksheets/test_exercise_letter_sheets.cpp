@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <functional>
 #include <set>
 
@@ -282,6 +283,64 @@ TEST_F(ExerciseLetterSheets, APolishExerciseFromTheEnglishEditionInRealPdfs)
         ASSERT_FALSE(image.isNull());
         EXPECT_GT(qvtest::DarkPixels(image), 1000);
     }
+}
+
+// The words of a PDF as pdftotext places them.
+QStringList PdfWords(const QString& pdf)
+{
+    const QString boxes = qvtest::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+    QStringList all;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) all << it.next().captured(1);
+    return all;
+}
+
+// A Czech word too long for its row at the smallest size is cut between its blanks on
+// the Type sheet, never inside one: no line ends in the pattern's marker "X" (it printed
+// "ůŘ__X" where the word ends "ůŘeky"), and every letter of the table is one blank.
+TEST_F(ExerciseLetterSheets, ALongCzechWordsPatternIsCutBetweenItsBlanks)
+{
+    ProgramState& st = state();
+    st.FontCharset = 238;
+    st.ActivityLangBase = 1500;
+    const QString stem = U("nejnepřezkoumávatelnějšího");
+    // Words of 84 letters, each ending "ůŘeky", the first few a narrower ř: the cut falls
+    // at every place of a blank.
+    QStringList lefts, rights;
+    for (int narrow = 0; narrow < 12; ++narrow) {
+        QString w = QString(narrow, QChar(0x0159));
+        while (w.size() < 79) w += stem;
+        w = w.left(79) + U("ůŘeky");
+        lefts << QStringLiteral("word %1").arg(narrow + 1);
+        rights << w;
+    }
+    wstest::Pairs(lefts, rights);
+    const QString path = tempPath(QStringLiteral("long-type.pdf"));
+    platform::setPrinter(std::make_unique<platform::PdfPrinter>(path));
+    state().ExerciseFileName = QStringLiteral("slova.PVL");
+    frmTextWS& f = wstest::FoundOrOpened<frmTextWS>();
+    f.Option1_Click(kTextTypeSheet);
+    f.sheet.SheetItemCount = static_cast<int>(rights.size());
+    ASSERT_EQ(print<frmTextWS>(kTextTypeSheet), WorksheetEnd::Printed);
+
+    const QStringList words = PdfWords(path);
+    const QString table = SheetLetterTable(ExerciseCharset());
+    int blanksExpected = 0;
+    for (const QString& w : rights)
+        for (QChar c : w) blanksExpected += IsSheetLetter(table, c);
+    int blanks = 0;
+    for (const QString& w : words) {
+        EXPECT_FALSE(w.contains(u'X')) << "a marker on the page: " << w.toStdString();
+        EXPECT_FALSE(w.contains(u'l') && w.contains(u'_')) << "a marker on the page: " << w.toStdString();
+        blanks += static_cast<int>(w.count(u'_'));
+    }
+    EXPECT_EQ(blanks, blanksExpected);
+    // The letters the table lacks stand in their places, each as given.
+    const QString all = words.join(QString());
+    EXPECT_EQ(all.count(U("ů")), rights.size()) << all.toStdString();
+    EXPECT_EQ(all.count(U("Ř")), rights.size()) << all.toStdString();
+    EXPECT_EQ(all.count(U("ř")), rights.join(QString()).count(U("ř"))) << all.toStdString();
+    EXPECT_GT(qvtest::DarkPixels(qvtest::PdfPageImage(path, 1, tempPath(QStringLiteral("long-type")))), 1000);
 }
 
 // ---- A Czech text in a file numbered as Slovak ---------------------------------------------

@@ -20,6 +20,7 @@
 #include "worksheets/forms/frmPicWS.h"
 #include "worksheets/forms/frmTextWS.h"
 #include "worksheets/frame/BlankPattern.h"
+#include "worksheets/frame/PageFrame.h"
 #include "worksheets/frame/SheetLetters.h"
 #include "worksheets/frame/WorksheetJob.h"
 #include "worksheets/letters/LetterSheets.h"
@@ -68,6 +69,23 @@ QString GridLetters(const QString& answer, const QString& table)
         if (IsSheetLetter(table, c) || c.isLetter()) out += SheetCapital(c);
     return out;
 }
+
+// A printer for fitting whose characters are as wide as their place in a short list
+// says (an "X" wider than an "l", as in any font), lines 200 twips high at 10 points.
+class UnevenLetters : public FittingPrinter {
+public:
+    double size = 12;
+    void setFontSize(double points) override { size = points; }
+    double FontSize() const override { return size; }
+    void setFontBold(bool) override {}
+    double TextWidth(const QString& text) const override
+    {
+        double w = 0;
+        for (QChar c : text) w += (c == u'X' ? 13 : c == u'l' ? 5 : c == u' ' ? 6 : 11) * size;
+        return w;
+    }
+    double TextHeight(const QString&) const override { return size * 20; }
+};
 
 } // namespace
 
@@ -121,6 +139,51 @@ TEST_F(LetterSheetText, BlankPatternsInTheirTwoForms)
     state().FontCharset = 0;
     state().ActivityLangBase = 600;
     EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), SheetLetterTable(ExerciseCharset()))), QStringLiteral("_ _ _ _ "));
+}
+
+// A pattern too long for any line at the smallest size is cut between its blanks and
+// characters, never inside one: no line's display shows the marker "X" (the Type sheet
+// printed "ůŘ__X"), nor starts with half a blank, and the lines together are the
+// pattern. A character beyond the basic plane stays whole too.
+TEST_F(LetterSheetText, ALongPatternIsCutBetweenItsBlanks)
+{
+    const QString table = SheetLetterTable(238);
+    const QString word = QString(U("nejnepřezkoumávatelnějšího")).repeated(3).left(79) + U("ůŘeky");
+    const QString answers[] = {word, word + U(" a ") + word, U("ab\U0001F600cd").repeated(20)};
+    for (const QString& answer : answers) {
+        for (const PatternSpace space : {PatternSpace::AsCharacter, PatternSpace::Doubled}) {
+            const QString working = BlankPattern(answer, table, space);
+            for (int room = 400; room <= 2600; room += 37) {
+                SCOPED_TRACE(room);
+                UnevenLetters p;
+                FitPrinterText(p, working, room, 100, 12, 0, [&working](qsizetype i) { return PatternBreakBefore(working, i); });
+                QStringList lines;
+                for (int m = 1; m <= std::max(1, state().PrintLineCount); ++m) lines << state().PrintLines(m);
+                ASSERT_GT(lines.size(), 1);
+                qsizetype at = 0;
+                for (const QString& line : lines) {
+                    at = working.indexOf(line, at);
+                    ASSERT_GE(at, 0) << line.toStdString();
+                    // (After a break at a space, the space's own "l" may begin the line.)
+                    EXPECT_TRUE(PatternBreakBefore(working, at) || working[at - 1] == u' ')
+                        << "a line begins inside a blank: " << line.toStdString();
+                    at += line.size();
+                    EXPECT_TRUE(PatternBreakBefore(working, at)) << "a line ends inside a blank: " << line.toStdString();
+                    EXPECT_FALSE(BlankPatternDisplay(line).contains(u'X')) << line.toStdString();
+                    EXPECT_FALSE(line.startsWith(QChar(0xDE00))) << "half a character";
+                }
+                EXPECT_EQ(QString(lines.join(QString())).remove(u' '), QString(working).remove(u' '));
+            }
+        }
+    }
+    // Where a working form may be cut: before a blank or a character, never inside one.
+    const QString w = BlankPattern(U("dům?"), table);   // "XlůlXl?l"
+    ASSERT_EQ(w, U("XlůlXl?l"));
+    std::vector<int> allowed;
+    for (qsizetype i = 0; i <= w.size(); ++i)
+        if (PatternBreakBefore(w, i)) allowed.push_back(static_cast<int>(i));
+    EXPECT_EQ(allowed, std::vector<int>({0, 2, 4, 6, 8}));
+    EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("a\U0001F600"), table)), U("_ \U0001F600 "));
 }
 
 // ---- The snake model ----------------------------------------------------------------------
