@@ -434,18 +434,6 @@ TEST_F(CzechTextInASlovakFile, ThePassagesSpaceSheet)
               AllLetters(words.join(QString()).remove(QStringLiteral("|vbCrLf|"))));
 }
 
-// The rows of a Snake grid as pdftotext reads them: thirty letters without a blank.
-QStringList GridRows(const QString& pdf)
-{
-    QStringList rows;
-    for (const QString& line : qvtest::PdfText(pdf).split(u'\n')) {
-        QString squeezed = line;
-        squeezed.remove(u' ');
-        if (squeezed.size() == 30 && !squeezed.contains(u'_')) rows << squeezed;
-    }
-    return rows;
-}
-
 // Whether the grid holds the word as a snake: its letters in cells each beside the one
 // before (up, down, left or right), no cell twice.
 bool HoldsSnake(const QStringList& rows, const QString& word)
@@ -515,9 +503,9 @@ TEST_F(CzechTextInASlovakFile, TheTextMatchFilesSnakeSheetAndItsSolution)
     for (const MessageRequest& r : messages->shown) prompts << r.prompt;
     EXPECT_EQ(prompts.filter(QStringLiteral("File name: ")), QStringList()) << "the solution took its plain name";
 
-    const QStringList grid = GridRows(sheetPdf);
+    const QStringList grid = qvtest::SnakeGridRows(sheetPdf);
     ASSERT_EQ(grid.size(), 20) << qvtest::PdfText(sheetPdf).toStdString();
-    EXPECT_EQ(GridRows(solutionPdf), grid);
+    EXPECT_EQ(qvtest::SnakeGridRows(solutionPdf), grid);
     for (const QString& answer : U({"ŘEKA", "DŮM", "ŘÍM", "KŮŇ", "PŘÍLIŠ"}))
         EXPECT_TRUE(HoldsSnake(grid, answer)) << answer.toStdString() << "\n" << grid.join(u'\n').toStdString();
     // The list: every prompt, and its pattern with the letters the table lacks as given.

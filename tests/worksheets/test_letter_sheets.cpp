@@ -518,16 +518,7 @@ TEST_F(LetterSheets, SnakeAndSolutionIntoRealPdfFilesWithoutAPrinter)
         ASSERT_TRUE(QFileInfo::exists(second));
 
         // The grid letters read the same in both files.
-        const auto gridRows = [](const QString& text) {
-            QStringList rows;
-            for (const QString& line : text.split(u'\n')) {
-                QString squeezed = line;
-                squeezed.remove(u' ');
-                if (squeezed.size() == 30 && !squeezed.contains(u'_')) rows << squeezed;
-            }
-            return rows;
-        };
-        const QStringList a = gridRows(qvtest::PdfText(path)), b = gridRows(qvtest::PdfText(second));
+        const QStringList a = qvtest::SnakeGridRows(path), b = qvtest::SnakeGridRows(second);
         EXPECT_EQ(a.size(), pictures ? 15 : 20);
         EXPECT_EQ(a, b);
         const QString text = qvtest::PdfText(path);
