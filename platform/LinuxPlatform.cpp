@@ -175,29 +175,72 @@ QString ReplaceQuestion()
     return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
 }
 
-// The save dialog. The toolkit's dialog reads a name that holds quotation marks as a
-// list of names ("a" "b") and would save under the quoted part alone, in the folder it
-// shows: `pdf/teacher "best" quiz.pdf` became `best.pdf` elsewhere. Such a name is
-// taken as typed: that file in the folder typed (the folder shown for a name alone),
-// with the default extension when it has none, and a file there is replaced only after
-// the dialog's own question.
+// The dialog's own message for a folder that is not there, in the toolkit's words.
+QString FolderNotFound(const QString& folder)
+{
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+// Whether a name typed ends without a file: at a "/" (or at "." or "..").
+bool NamesNoFile(const QString& typed)
+{
+    const QString last = typed.section(u'/', -1);
+    return last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..");
+}
+
+// The save dialog. It saves only a file in a folder that is there, and says why it will
+// not, staying open for another name: the toolkit's dialog took a name ending in "/"
+// ("units/trail.pdf/") for a hidden ".pdf" in a folder of that name, and a name in a
+// folder mistyped ("nmaes/typo.pdf") for a file in a new folder, both made by the write
+// where nobody would look for them. A name ending in a folder that is there opens it, as
+// the toolkit's dialog does.
+// The toolkit's dialog also reads a name that holds quotation marks as a list of names
+// ("a" "b") and would save under the quoted part alone, in the folder it shows:
+// `pdf/teacher "best" quiz.pdf` became `best.pdf` elsewhere. Such a name is taken as
+// typed: that file in the folder typed (the folder shown for a name alone), with the
+// default extension when it has none, and a file there is replaced only after the
+// dialog's own question.
 class SaveFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
     QString chosen() const { return m_typed.isEmpty() ? selectedFiles().value(0) : m_typed; }
+    // The words of the box for a name that ends without a file, below the name ("": the
+    // toolkit's message of a folder not found, for the folder the name ends in).
+    void setNoFileNameText(const QString& text) { m_noFileName = text; }
 
     void accept() override
     {
         const auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString typed = box ? box->text() : QString();
-        if (!typed.contains(u'"')) {
-            QFileDialog::accept();
+        const bool quoted = typed.contains(u'"');
+        QString path;
+        if (quoted) {
+            path = typedPath(typed);
+        } else {
+            // The file the toolkit's dialog would choose: the name typed, in the folder
+            // shown when it names none, with the default extension.
+            path = selectedFiles().value(0);
+        }
+        if (QFileInfo(path).isDir()) {
+            if (quoted) setDirectory(path);
+            else QFileDialog::accept();   // opens the folder
             return;
         }
-        QString path = typed.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(typed.mid(2)) : typed;
-        path = QDir::cleanPath(directory().absoluteFilePath(path));
-        if (QFileInfo(path).isDir()) {
-            setDirectory(path);
+        if (!typed.isEmpty() && NamesNoFile(typed)) {
+            const QString named = typedPath(typed);
+            refuse(m_noFileName.isEmpty() ? FolderNotFound(named)
+                                          : QDir::toNativeSeparators(named) + u'\n' + m_noFileName);
+            return;
+        }
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            refuse(FolderNotFound(folder));
+            return;
+        }
+        if (!quoted) {
+            QFileDialog::accept();
             return;
         }
         if (QFileInfo(path).suffix().isEmpty() && !defaultSuffix().isEmpty())
@@ -212,7 +255,17 @@ public:
     }
 
 private:
-    QString m_typed;   // the name as typed, when it held quotation marks
+    // A name as typed, as a path: "~/" in the home folder, else in the folder shown.
+    QString typedPath(const QString& typed) const
+    {
+        const QString path = typed.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(typed.mid(2)) : typed;
+        return QDir::cleanPath(directory().absoluteFilePath(path));
+    }
+    // A name refused: the box says why, and the dialog stays open with the name.
+    void refuse(const QString& why) { QMessageBox::warning(this, windowTitle(), why); }
+
+    QString m_typed;        // the name as typed, when it held quotation marks
+    QString m_noFileName;   // the box's words for a name without a file
 };
 
 class QtSaveDialog : public SaveDialog {
@@ -230,6 +283,7 @@ public:
             if (star >= 0) dlg.setDefaultSuffix(r.filters.first().mid(star + 2).section(u')', 0, 0).section(u' ', 0, 0));
         }
         if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
+        dlg.setNoFileNameText(r.noFileNameText);
         // The dialog asks before an existing file is replaced (its own question).
         if (!Chosen(dlg)) return QString();
         return dlg.chosen();

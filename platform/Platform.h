@@ -69,13 +69,16 @@ public:
 };
 
 // The save-file dialog: a file name to write, "" when cancelled. Choosing a file that
-// exists asks whether to replace it first (No keeps the dialog open).
+// exists asks whether to replace it first (No keeps the dialog open). A name that ends
+// without a file (at a "/") or in a folder that is not there is refused with a box that
+// says why, and the dialog stays open.
 struct SaveRequest {
     QWidget* parent = nullptr;
     QString title;
     QString folder;
     QString fileName;      // preset name
     QStringList filters;   // "PDF (*.pdf)" style; the first one's extension is added when none is typed
+    QString noFileNameText;   // the box's words for a name without a file ("": the dialog's own)
 };
 class SaveDialog {
 public:

@@ -1,13 +1,16 @@
 // The open and save dialogs as the program shows them, on the test run's X display with
 // openbox, driven as a learner or a teacher drives them: over a folder holding a file
-// whose read never returns, and with a file name that holds quotation marks.
+// whose read never returns, with a file name that holds quotation marks, and with names
+// that end in a folder or lie in a folder that is not there.
 #include "worksheets/WorksheetTestSupport.h"
 #include "platform/LinuxPlatform.h"
 #include "support/ModalScript.h"
+#include "core/windows/print/PrintSetup.h"
 #include "worksheets/forms/frmTextWS.h"
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -179,6 +182,67 @@ TEST_F(QuotedNames, ANameWithQuotationMarksIsSavedAsTyped)
     EXPECT_TRUE(question.contains(QStringLiteral("teacher \"best\" quiz.pdf"))) << question.toStdString();
     EXPECT_TRUE(qvtest::PdfText(saved).contains(QStringLiteral("left 1"))) << "replaced";
     EXPECT_EQ(found(QStringLiteral("best.pdf")).join(u'\n').toStdString(), "");
+}
+
+// A teacher types a name ending in "/" (the dialog saved a hidden ".pdf" in a new folder
+// of that name), then a name in a folder mistyped (the folder was made): each time a box
+// says why and, once it is answered with Return, the dialog is there again with the name
+// typed, for the next one; the name then typed right is saved. Nothing else is made.
+TEST_F(QuotedNames, ANameWithoutAFileOrInAFolderNotThereIsRefusedAndTheDialogStays)
+{
+    const QString unit = docs(QStringLiteral("unit.pdf"));
+    const QString mistyped = docs(QStringLiteral("nmaes/typo.pdf"));
+    QStringList boxes;
+    QPointer<QFileDialog> dialog;
+    // Typed into the dialog's name box, then Return, once the dialog has the focus.
+    const auto type = [&dialog](const QString& typed) {
+        return [&dialog, typed](QWidget* modal) {
+            auto* d = qobject_cast<QFileDialog*>(modal);
+            auto* name = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || !d->isVisible() || !d->isActiveWindow()) return false;
+            dialog = d;
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            return true;
+        };
+    };
+    // The box: its text kept (and what the screen shows, when asked), Return answers it.
+    const auto box = [&boxes, this](QWidget* modal) {
+        auto* b = qobject_cast<QMessageBox*>(modal);
+        if (!b || !b->isVisible() || !b->isActiveWindow()) return false;
+        boxes << b->text();
+        if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(dir).filePath(QStringLiteral("save-refused-%1.png").arg(boxes.size())));
+        QTimer::singleShot(0, b, [b] { QTest::keyClick(b, Qt::Key_Return); });
+        return true;
+    };
+    qvtest::ModalScript script({
+        [](QWidget* modal) {
+            auto* copies = dynamic_cast<CustomPrintDialog*>(modal);
+            if (!copies) return false;
+            wstest::Click(copies->Command1);
+            return true;
+        },
+        type(unit + u'/'), box, type(mistyped), box, type(unit),
+    });
+    frmTextWS& f = wstest::OpenForm<frmTextWS>();
+    wstest::ClickThrough(f, f.Option1Label(0));
+    wstest::Click(f.Command1);
+    EXPECT_TRUE(script.finished());
+    pump();
+
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], unit + u'\n' + UI(kNoFileNameText));
+    EXPECT_EQ(boxes[1], QStringLiteral("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                            .arg(docs(QStringLiteral("nmaes"))));
+    EXPECT_TRUE(qvtest::PdfText(unit).contains(QStringLiteral("left 1"))) << "the name typed right is saved";
+    EXPECT_FALSE(messages->anyPromptContains(UI(412))) << "not cancelled";
+    EXPECT_FALSE(QFileInfo::exists(docs(QStringLiteral("nmaes"))));
+    EXPECT_EQ(found(QStringLiteral(".pdf")).join(u'\n').toStdString(), "");
+    EXPECT_EQ(QDir(folders->documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"My Quarvelin Files", "unit.pdf"}));
 }
 
 } // namespace

@@ -38,6 +38,19 @@ inline QString RunTool(const QString& program, const QStringList& args)
 // The text of a PDF file as pdftotext reads it, in reading order.
 inline QString PdfText(const QString& path) { return RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}); }
 
+// The rows of a Snake grid in a PDF as pdftotext reads them: thirty letters without a
+// blank.
+inline QStringList SnakeGridRows(const QString& pdf)
+{
+    QStringList rows;
+    for (const QString& line : PdfText(pdf).split(u'\n')) {
+        QString squeezed = line;
+        squeezed.remove(u' ');
+        if (squeezed.size() == 30 && !squeezed.contains(u'_')) rows << squeezed;
+    }
+    return rows;
+}
+
 // A page of a PDF as a picture at 60 dpi (stem + ".png"), kept in QV_SHOT_DIR too when
 // that names a folder (for a look).
 inline QImage PdfPageImage(const QString& pdf, int page, const QString& stem)

@@ -16,6 +16,7 @@
 #include "core/runtime/Random.h"
 #include "core/services/texts/ExerciseCodePage.h"
 #include "dialogue/front/frmDialFront2.h"
+#include "fronts/MatchFrontPage.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/QtPrinters.h"
 #include "worksheets/forms/frmDialWS.h"
@@ -26,8 +27,11 @@
 #include "worksheets/letters/LetterSheets.h"
 #include "worksheets/passage/PassageSheets.h"
 #include "worksheets/writing/WritingSheets.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <functional>
 #include <set>
 
 namespace test_exercise_letter_sheets {
@@ -206,14 +210,12 @@ TEST_F(ExerciseLetterSheets, EverySheetHidesAndSpacesEveryLetterOfTheExercisesLa
         for (const QString& p : e.patterns) EXPECT_TRUE(printed().contains(p)) << p.toStdString();
 
         // Snake: the same patterns in its list, and every letter of every answer among
-        // the grid's capitals (a letter the table lacks shows in the pattern instead).
+        // the grid's capitals, a letter the table lacks too (it shows in the pattern).
         ASSERT_EQ(print<frmTextWS>(kTextSnakeType), WorksheetEnd::Printed);
         for (const QString& p : e.patterns) EXPECT_TRUE(printed().contains(p)) << p.toStdString();
         const QString grid = singleLetters();
-        const QString table = SheetLetterTable(ExerciseCharset());
         for (const QString& answer : e.rights)
-            for (QChar letter : answer)
-                EXPECT_EQ(grid.contains(SheetCapital(letter)), IsSheetLetter(table, letter)) << QString(letter).toStdString();
+            for (QChar letter : answer) EXPECT_TRUE(grid.contains(SheetCapital(letter))) << QString(letter).toStdString();
     }
 }
 
@@ -281,6 +283,64 @@ TEST_F(ExerciseLetterSheets, APolishExerciseFromTheEnglishEditionInRealPdfs)
         ASSERT_FALSE(image.isNull());
         EXPECT_GT(qvtest::DarkPixels(image), 1000);
     }
+}
+
+// The words of a PDF as pdftotext places them.
+QStringList PdfWords(const QString& pdf)
+{
+    const QString boxes = qvtest::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+    QStringList all;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) all << it.next().captured(1);
+    return all;
+}
+
+// A Czech word too long for its row at the smallest size is cut between its blanks on
+// the Type sheet, never inside one: no line ends in the pattern's marker "X" (it printed
+// "ůŘ__X" where the word ends "ůŘeky"), and every letter of the table is one blank.
+TEST_F(ExerciseLetterSheets, ALongCzechWordsPatternIsCutBetweenItsBlanks)
+{
+    ProgramState& st = state();
+    st.FontCharset = 238;
+    st.ActivityLangBase = 1500;
+    const QString stem = U("nejnepřezkoumávatelnějšího");
+    // Words of 84 letters, each ending "ůŘeky", the first few a narrower ř: the cut falls
+    // at every place of a blank.
+    QStringList lefts, rights;
+    for (int narrow = 0; narrow < 12; ++narrow) {
+        QString w = QString(narrow, QChar(0x0159));
+        while (w.size() < 79) w += stem;
+        w = w.left(79) + U("ůŘeky");
+        lefts << QStringLiteral("word %1").arg(narrow + 1);
+        rights << w;
+    }
+    wstest::Pairs(lefts, rights);
+    const QString path = tempPath(QStringLiteral("long-type.pdf"));
+    platform::setPrinter(std::make_unique<platform::PdfPrinter>(path));
+    state().ExerciseFileName = QStringLiteral("slova.PVL");
+    frmTextWS& f = wstest::FoundOrOpened<frmTextWS>();
+    f.Option1_Click(kTextTypeSheet);
+    f.sheet.SheetItemCount = static_cast<int>(rights.size());
+    ASSERT_EQ(print<frmTextWS>(kTextTypeSheet), WorksheetEnd::Printed);
+
+    const QStringList words = PdfWords(path);
+    const QString table = SheetLetterTable(ExerciseCharset());
+    int blanksExpected = 0;
+    for (const QString& w : rights)
+        for (QChar c : w) blanksExpected += IsSheetLetter(table, c);
+    int blanks = 0;
+    for (const QString& w : words) {
+        EXPECT_FALSE(w.contains(u'X')) << "a marker on the page: " << w.toStdString();
+        EXPECT_FALSE(w.contains(u'l') && w.contains(u'_')) << "a marker on the page: " << w.toStdString();
+        blanks += static_cast<int>(w.count(u'_'));
+    }
+    EXPECT_EQ(blanks, blanksExpected);
+    // The letters the table lacks stand in their places, each as given.
+    const QString all = words.join(QString());
+    EXPECT_EQ(all.count(U("ů")), rights.size()) << all.toStdString();
+    EXPECT_EQ(all.count(U("Ř")), rights.size()) << all.toStdString();
+    EXPECT_EQ(all.count(U("ř")), rights.join(QString()).count(U("ř"))) << all.toStdString();
+    EXPECT_GT(qvtest::DarkPixels(qvtest::PdfPageImage(path, 1, tempPath(QStringLiteral("long-type")))), 1000);
 }
 
 // ---- A Czech text in a file numbered as Slovak ---------------------------------------------
@@ -372,6 +432,90 @@ TEST_F(CzechTextInASlovakFile, ThePassagesSpaceSheet)
     ASSERT_EQ(state().MagWords[1], words[0]) << "read in code page 1250";
     EXPECT_EQ(SpacedLetters(printedWords(*page, page->Command4, kPassageSpaceSheet, QStringLiteral("trh-passage.pdf"), "punctuation.")),
               AllLetters(words.join(QString()).remove(QStringLiteral("|vbCrLf|"))));
+}
+
+// Whether the grid holds the word as a snake: its letters in cells each beside the one
+// before (up, down, left or right), no cell twice.
+bool HoldsSnake(const QStringList& rows, const QString& word)
+{
+    const int height = static_cast<int>(rows.size());
+    std::set<std::pair<int, int>> used;
+    std::function<bool(int, int, int)> from = [&](int r, int c, int k) {
+        if (r < 0 || r >= height || c < 0 || c >= rows[r].size() || rows[r][c] != word[k] || used.count({r, c}))
+            return false;
+        if (k + 1 == word.size()) return true;
+        used.insert({r, c});
+        const bool found = from(r - 1, c, k + 1) || from(r + 1, c, k + 1) || from(r, c - 1, k + 1) || from(r, c + 1, k + 1);
+        used.erase({r, c});
+        return found;
+    };
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (from(r, c, 0)) return true;
+    return false;
+}
+
+// The teacher's Czech Text Match file (language 1500): the Snake sheet printed with its
+// solution from the Worksheets button, on a desktop without a printer, into an empty
+// folder. Every answer stands whole in the grid, its Ř and ů among its letters (the grid
+// held "Í M" for Řím while the list asked "Ř _ _"), on the sheet and on its solution;
+// the solution takes its plain name, and no box names it.
+TEST_F(CzechTextInASlovakFile, TheTextMatchFilesSnakeSheetAndItsSolution)
+{
+    const QStringList lefts = U({"river", "house", "Rome", "horse", "too much"});
+    const QStringList rights = U({"řeka", "dům", "Řím", "kůň", "příliš"});
+    const QString file = write(QStringLiteral("slova.PVL"), QStringList{QStringLiteral("5"), U("Slova")} + lefts + rights +
+                                                                QStringList{QString(), QStringLiteral("1"), QString(),
+                                                                            QStringLiteral("1500")});
+    auto recording = std::make_unique<qvtest::RecordingPrinter>();
+    recording->names.clear();
+    recording->defaultName.clear();
+    platform::setPrinter(std::move(recording));
+    Start(file);
+    auto* page = dynamic_cast<MatchFrontPage*>(Host().find(QStringLiteral("frmTextFront")));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(state().RightItems(1).toString(), rights[1]) << "read in code page 1250";
+    ASSERT_EQ(ExerciseCharset(), 238);
+
+    wstest::ClickThrough(*page, page->Command4);
+    pump();
+    auto* f = Host().find<frmTextWS>();
+    ASSERT_NE(f, nullptr);
+    wstest::ClickThrough(*f, f->Option1Label(kTextSnakeType));
+    ASSERT_EQ(f->sheet.SheetType, kTextSnakeType);
+    const QString folder = tempPath(QStringLiteral("czech"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString sheetPdf = QDir(folder).filePath(QStringLiteral("c2.pdf"));
+    const QString solutionPdf = QDir(folder).filePath(QStringLiteral("c2 - solution.pdf"));
+    saveDialog->answers.push_back(sheetPdf);
+    messages->responder = [](const MessageRequest& r) {
+        return r.prompt.startsWith(QStringLiteral("Do you want to print an extra sheet")) ? QStringLiteral("Yes")
+                                                                                        : r.captions.value(0);
+    };
+    qvtest::AnswerPrintDialog(QString(), QStringLiteral("1"));
+    wstest::ClickThrough(*f, f->Command1);
+    pump();
+    EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << "printed, the form unloads";
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"c2 - solution.pdf", "c2.pdf"}));
+    QStringList prompts;
+    for (const MessageRequest& r : messages->shown) prompts << r.prompt;
+    EXPECT_EQ(prompts.filter(QStringLiteral("File name: ")), QStringList()) << "the solution took its plain name";
+
+    const QStringList grid = qvtest::SnakeGridRows(sheetPdf);
+    ASSERT_EQ(grid.size(), 20) << qvtest::PdfText(sheetPdf).toStdString();
+    EXPECT_EQ(qvtest::SnakeGridRows(solutionPdf), grid);
+    for (const QString& answer : U({"ŘEKA", "DŮM", "ŘÍM", "KŮŇ", "PŘÍLIŠ"}))
+        EXPECT_TRUE(HoldsSnake(grid, answer)) << answer.toStdString() << "\n" << grid.join(u'\n').toStdString();
+    // The list: every prompt, and its pattern with the letters the table lacks as given.
+    const QString listed = qvtest::PdfText(sheetPdf).remove(u' ');
+    for (const QString& t : lefts + U({"ř___", "_ů_", "Ř__", "_ů_", "_ř____"}))
+        EXPECT_TRUE(listed.contains(QString(t).remove(u' '))) << t.toStdString() << "\n" << listed.toStdString();
+    const QImage plain = qvtest::PdfPageImage(sheetPdf, 1, tempPath(QStringLiteral("czech-snake")));
+    const QImage traced = qvtest::PdfPageImage(solutionPdf, 1, tempPath(QStringLiteral("czech-snake-solution")));
+    EXPECT_GT(qvtest::DarkPixels(plain), 5000);
+    EXPECT_GT(qvtest::DarkPixels(traced), qvtest::DarkPixels(plain) + 500);
 }
 
 } // namespace test_exercise_letter_sheets

@@ -20,6 +20,7 @@
 #include "worksheets/forms/frmPicWS.h"
 #include "worksheets/forms/frmTextWS.h"
 #include "worksheets/frame/BlankPattern.h"
+#include "worksheets/frame/PageFrame.h"
 #include "worksheets/frame/SheetLetters.h"
 #include "worksheets/frame/WorksheetJob.h"
 #include "worksheets/letters/LetterSheets.h"
@@ -59,14 +60,32 @@ QStringList Numbered(const char* stem, int n)
     return l;
 }
 
-// The letters of an answer in sheet capitals, as the grid holds them.
+// The letters of an answer in sheet capitals, as the grid holds them: those of the table
+// and those it lacks.
 QString GridLetters(const QString& answer, const QString& table)
 {
     QString out;
     for (QChar c : SheetText(answer))
-        if (IsSheetLetter(table, c)) out += SheetCapital(c);
+        if (IsSheetLetter(table, c) || c.isLetter()) out += SheetCapital(c);
     return out;
 }
+
+// A printer for fitting whose characters are as wide as their place in a short list
+// says (an "X" wider than an "l", as in any font), lines 200 twips high at 10 points.
+class UnevenLetters : public FittingPrinter {
+public:
+    double size = 12;
+    void setFontSize(double points) override { size = points; }
+    double FontSize() const override { return size; }
+    void setFontBold(bool) override {}
+    double TextWidth(const QString& text) const override
+    {
+        double w = 0;
+        for (QChar c : text) w += (c == u'X' ? 13 : c == u'l' ? 5 : c == u' ' ? 6 : 11) * size;
+        return w;
+    }
+    double TextHeight(const QString&) const override { return size * 20; }
+};
 
 } // namespace
 
@@ -120,6 +139,51 @@ TEST_F(LetterSheetText, BlankPatternsInTheirTwoForms)
     state().FontCharset = 0;
     state().ActivityLangBase = 600;
     EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("łąka"), SheetLetterTable(ExerciseCharset()))), QStringLiteral("_ _ _ _ "));
+}
+
+// A pattern too long for any line at the smallest size is cut between its blanks and
+// characters, never inside one: no line's display shows the marker "X" (the Type sheet
+// printed "ůŘ__X"), nor starts with half a blank, and the lines together are the
+// pattern. A character beyond the basic plane stays whole too.
+TEST_F(LetterSheetText, ALongPatternIsCutBetweenItsBlanks)
+{
+    const QString table = SheetLetterTable(238);
+    const QString word = QString(U("nejnepřezkoumávatelnějšího")).repeated(3).left(79) + U("ůŘeky");
+    const QString answers[] = {word, word + U(" a ") + word, U("ab\U0001F600cd").repeated(20)};
+    for (const QString& answer : answers) {
+        for (const PatternSpace space : {PatternSpace::AsCharacter, PatternSpace::Doubled}) {
+            const QString working = BlankPattern(answer, table, space);
+            for (int room = 400; room <= 2600; room += 37) {
+                SCOPED_TRACE(room);
+                UnevenLetters p;
+                FitPrinterText(p, working, room, 100, 12, 0, [&working](qsizetype i) { return PatternBreakBefore(working, i); });
+                QStringList lines;
+                for (int m = 1; m <= std::max(1, state().PrintLineCount); ++m) lines << state().PrintLines(m);
+                ASSERT_GT(lines.size(), 1);
+                qsizetype at = 0;
+                for (const QString& line : lines) {
+                    at = working.indexOf(line, at);
+                    ASSERT_GE(at, 0) << line.toStdString();
+                    // (After a break at a space, the space's own "l" may begin the line.)
+                    EXPECT_TRUE(PatternBreakBefore(working, at) || working[at - 1] == u' ')
+                        << "a line begins inside a blank: " << line.toStdString();
+                    at += line.size();
+                    EXPECT_TRUE(PatternBreakBefore(working, at)) << "a line ends inside a blank: " << line.toStdString();
+                    EXPECT_FALSE(BlankPatternDisplay(line).contains(u'X')) << line.toStdString();
+                    EXPECT_FALSE(line.startsWith(QChar(0xDE00))) << "half a character";
+                }
+                EXPECT_EQ(QString(lines.join(QString())).remove(u' '), QString(working).remove(u' '));
+            }
+        }
+    }
+    // Where a working form may be cut: before a blank or a character, never inside one.
+    const QString w = BlankPattern(U("dům?"), table);   // "XlůlXl?l"
+    ASSERT_EQ(w, U("XlůlXl?l"));
+    std::vector<int> allowed;
+    for (qsizetype i = 0; i <= w.size(); ++i)
+        if (PatternBreakBefore(w, i)) allowed.push_back(static_cast<int>(i));
+    EXPECT_EQ(allowed, std::vector<int>({0, 2, 4, 6, 8}));
+    EXPECT_EQ(BlankPatternDisplay(BlankPattern(U("a\U0001F600"), table)), U("_ \U0001F600 "));
 }
 
 // ---- The snake model ----------------------------------------------------------------------
@@ -231,6 +295,58 @@ TEST_F(SnakeModel, LongAnswersAndThoseLeftWhenALimitEndsArePlacedNowhere)
     SetRandomSeed(1);
     g = PlaceSnakes(SnakeShape::Text, {"a"}, {tooLong}, table);
     EXPECT_TRUE(g.placed.empty());
+}
+
+// A snake holds every letter of its answer, in order: a Czech answer's ř, ů and Ř (which
+// the table lacks, and its pattern shows as given) stand in the grid as Ř and Ů, beside
+// the letters before and after them; "Í M" alone stood there for Řím. An answer with a
+// letter that no cell holds alone (a combining mark no letter took in, a letter beyond
+// the basic plane) is left out of the grid and the list alike.
+TEST_F(SnakeModel, EveryLetterOfAnAnswerStandsInItsSnake)
+{
+    struct Case {
+        const char* answer;
+        const char* snake;     // the letters along its path; nullptr: left out
+        const char* display;   // its pattern as listed
+    } cases[] = {
+        {"řeka", "ŘEKA", "ř _ _ _ "},
+        {"dům", "DŮM", "_ ů _ "},
+        {"Řím", "ŘÍM", "Ř _ _ "},
+        {"kůň", "KŮŇ", "_ ů _ "},
+        {"příliš", "PŘÍLIŠ", "_ ř _ _ _ _ "},
+        {"to je ono!", "TOJEONO", "_ _   _ _   _ _ _ ! "},
+        {"sun \u2600", "SUN", "_ _ _   \u2600 "},
+        {"q\u0303uo", nullptr, nullptr},
+        {"\U0001D465y", nullptr, nullptr},
+    };
+    QStringList rights, prompts;
+    for (const Case& c : cases) {
+        rights << U(c.answer);
+        prompts << U(c.answer);
+    }
+    const QString table = SheetLetterTable(238);
+    for (uint64_t seed : {1u, 5u, 77u}) {
+        SCOPED_TRACE(seed);
+        SetRandomSeed(seed);
+        const SnakeGrid g = PlaceSnakes(SnakeShape::Text, prompts, rights, table);
+        std::map<QString, QString> read;
+        for (const SnakeAnswer& a : g.placed) {
+            QString letters;
+            for (size_t j = 0; j < a.cells.size(); ++j) {
+                letters += g.cells[a.cells[j]];
+                if (j > 0) EXPECT_TRUE(Neighbours(a.cells[j - 1], a.cells[j])) << a.answer.toStdString();
+            }
+            read[a.answer] = letters;
+            const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& x) { return U(x.answer) == a.answer; });
+            ASSERT_NE(c, std::end(cases));
+            ASSERT_TRUE(c->display) << "listed: " << a.answer.toStdString();
+            EXPECT_EQ(BlankPatternDisplay(a.pattern), U(c->display));
+        }
+        for (const Case& c : cases) {
+            if (c.snake) EXPECT_EQ(read[U(c.answer)], U(c.snake)) << c.answer;
+            else EXPECT_EQ(read.count(U(c.answer)), 0u) << c.answer;
+        }
+    }
 }
 
 TEST_F(SnakeModel, CentralEuropeanAnswersKeepTheirMappedCapitals)
@@ -402,16 +518,7 @@ TEST_F(LetterSheets, SnakeAndSolutionIntoRealPdfFilesWithoutAPrinter)
         ASSERT_TRUE(QFileInfo::exists(second));
 
         // The grid letters read the same in both files.
-        const auto gridRows = [](const QString& text) {
-            QStringList rows;
-            for (const QString& line : text.split(u'\n')) {
-                QString squeezed = line;
-                squeezed.remove(u' ');
-                if (squeezed.size() == 30 && !squeezed.contains(u'_')) rows << squeezed;
-            }
-            return rows;
-        };
-        const QStringList a = gridRows(qvtest::PdfText(path)), b = gridRows(qvtest::PdfText(second));
+        const QStringList a = qvtest::SnakeGridRows(path), b = qvtest::SnakeGridRows(second);
         EXPECT_EQ(a.size(), pictures ? 15 : 20);
         EXPECT_EQ(a, b);
         const QString text = qvtest::PdfText(path);

@@ -76,18 +76,6 @@ int PdfPages(const QString& path)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-// The rows of a Snake grid as pdftotext reads them: thirty letters without a blank.
-QStringList GridRows(const QString& pdf)
-{
-    QStringList rows;
-    for (const QString& line : qvtest::PdfText(pdf).split(u'\n')) {
-        QString squeezed = line;
-        squeezed.remove(u' ');
-        if (squeezed.size() == 30 && !squeezed.contains(u'_')) rows << squeezed;
-    }
-    return rows;
-}
-
 // A PDF file of another program's, with a title.
 void WriteOthersPdf(const QString& path, const QString& title)
 {
@@ -399,9 +387,9 @@ TEST_F(PdfRoad, ASheetThatReplacedItsFileReplacesItsSolution)
         EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
         EXPECT_EQ(saveDialog->requests.size(), static_cast<size_t>(round)) << "asked once a print";
         EXPECT_EQ(Entries(folder), QStringList({"animals - solution.pdf", "animals.pdf"}));
-        const QStringList grid = GridRows(sheetPdf);
+        const QStringList grid = qvtest::SnakeGridRows(sheetPdf);
         EXPECT_EQ(grid.size(), 20);
-        EXPECT_EQ(GridRows(solutionPdf), grid) << "the solution is the new sheet's";
+        EXPECT_EQ(qvtest::SnakeGridRows(solutionPdf), grid) << "the solution is the new sheet's";
     }
     // Both finished pages, the solution with its snakes traced.
     const QImage plain = qvtest::PdfPageImage(sheetPdf, 1, tempPath(QStringLiteral("replaced-sheet")));
@@ -416,7 +404,7 @@ TEST_F(PdfRoad, ASheetThatReplacedItsFileReplacesItsSolution)
     saveDialog->answers.push_back(other);
     printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
     EXPECT_EQ(ReadAll(QDir(folder).filePath(QStringLiteral("animals 2 - solution.pdf"))), kept);
-    EXPECT_EQ(GridRows(QDir(folder).filePath(QStringLiteral("animals 2 - solution (2).pdf"))), GridRows(other));
+    EXPECT_EQ(qvtest::SnakeGridRows(QDir(folder).filePath(QStringLiteral("animals 2 - solution (2).pdf"))), qvtest::SnakeGridRows(other));
 }
 
 // A sheet printed over its file (the teacher agreed to replace it) leaves no solution
@@ -480,13 +468,48 @@ TEST_F(PdfRoad, ASolutionThatCannotBeWrittenIsToldBesideTheSavedSheet)
     printType(f, kTextSnakeType, 12);
 
     EXPECT_EQ(PdfPages(sheetPdf), 1) << "the sheet is saved";
-    EXPECT_EQ(GridRows(sheetPdf).size(), 20);
+    EXPECT_EQ(qvtest::SnakeGridRows(sheetPdf).size(), 20);
     ASSERT_EQ(messages->shown.size(), 2u) << prompts().join(u'|').toStdString();
     const MessageRequest& box = messages->last();
     EXPECT_EQ(box.title, QStringLiteral("Quarvelin"));
     EXPECT_EQ(box.prompt, QStringLiteral("The worksheet was saved, but its solution could not be written:\r") + solutionPdf +
                               QStringLiteral("\r\r") + platform::SystemMessage(ENAMETOOLONG));
     EXPECT_EQ(Entries(folder), QStringList({stem + QStringLiteral(".pdf")})) << "no piece of a file";
+}
+
+// The box "File name: " comes after a saved Snake and its solution only when the
+// solution could not take its plain name: not into an empty folder (it came after every
+// sheet saved with a solution), and with the name it took when a file had its plain name.
+TEST_F(PdfRoad, TheSolutionIsNamedInABoxOnlyWhenItsPlainNameWasTaken)
+{
+    answerTheSolutionQuestion([] { return true; });
+    struct Case {
+        const char* name;
+        const char* taken;      // a file that stands there before the print, or none
+        const char* solution;   // where the solution goes
+        bool box;
+    } cases[] = {
+        {"an empty folder", nullptr, "c2 - solution.pdf", false},
+        {"the plain name taken", "c2 - solution.pdf", "c2 - solution (2).pdf", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = tempPath(QStringLiteral("sheets%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (c.taken) WriteAll(QDir(folder).filePath(QString::fromLatin1(c.taken)), "a teacher's own file");
+        const QString sheetPdf = QDir(folder).filePath(QStringLiteral("c2.pdf"));
+        const QString solutionPdf = QDir(folder).filePath(QString::fromLatin1(c.solution));
+        messages->shown.clear();
+        saveDialog->answers.push_back(sheetPdf);
+        printType(wstest::OpenForm<frmTextWS>(), kTextSnakeType, 12);
+        EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
+        EXPECT_EQ(qvtest::SnakeGridRows(solutionPdf), qvtest::SnakeGridRows(sheetPdf));
+        EXPECT_EQ(qvtest::SnakeGridRows(sheetPdf).size(), 20);
+        const QStringList boxes = prompts().filter(QStringLiteral("File name: "));
+        EXPECT_EQ(boxes, c.box ? QStringList{QStringLiteral("File name: ") + solutionPdf} : QStringList())
+            << prompts().join(u'|').toStdString();
+    }
 }
 
 // A stranger's "fresh3 - solution.pdf" stands in the folder (a PDF of another program's,
@@ -527,8 +550,8 @@ TEST_F(PdfRoad, AStrangersSolutionFileIsNeverWrittenOverNorRemoved)
         EXPECT_EQ(Host().find<frmTextWS>(), nullptr) << prompts().join(u'|').toStdString();
         EXPECT_EQ(Entries(folder), r.entries);
         EXPECT_EQ(ReadAll(strangers), stranger) << "the stranger's file as it was";
-        EXPECT_EQ(GridRows(sheetPdf).size(), 20);
-        if (r.solution) EXPECT_EQ(GridRows(own), GridRows(sheetPdf)) << "the solution is the new sheet's";
+        EXPECT_EQ(qvtest::SnakeGridRows(sheetPdf).size(), 20);
+        if (r.solution) EXPECT_EQ(qvtest::SnakeGridRows(own), qvtest::SnakeGridRows(sheetPdf)) << "the solution is the new sheet's";
         // The box names the file the solution went into, when it went anywhere.
         EXPECT_EQ(prompts().count(QStringLiteral("File name: ") + own), r.solution ? 1 : 0) << prompts().join(u'|').toStdString();
     }

@@ -162,7 +162,8 @@ namespace {
 // too wide as a whole.
 class SpaceLines {
 public:
-    SpaceLines(const TextWidthOf& width, const QString& text, double room) : width(width), text(text), room(room)
+    SpaceLines(const TextWidthOf& width, const QString& text, double room, BreakBefore mayBreak = {})
+        : width(width), text(text), room(room), mayBreak(std::move(mayBreak))
     {
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text[i] == u' ') spaces.push_back(i);
@@ -278,21 +279,20 @@ private:
 
     qsizetype longestFittingRun(qsizetype start) const
     {
-        return LongestRunWithin(text, start, room, width);
+        return LongestRunWithin(text, start, room, width, mayBreak);
     }
 
     const TextWidthOf& width;
     const QString& text;
     double room;
+    BreakBefore mayBreak;
     std::vector<qsizetype> spaces;
     std::vector<double> before;   // the summed widths before each character (exact at word edges)
     double spaceWidth = 0;
     QHash<QString, double> words;
 };
 
-} // namespace
-
-qsizetype LongestRunWithin(const QString& text, qsizetype start, double room, const TextWidthOf& width)
+qsizetype LongestFittingRun(const QString& text, qsizetype start, double room, const TextWidthOf& width)
 {
     const auto fits = [&](qsizetype n) { return width(text.mid(start, n)) < room; };
     // Doubled while the run fits, then halved in between the last that fits and the first that does not.
@@ -315,6 +315,21 @@ qsizetype LongestRunWithin(const QString& text, qsizetype start, double room, co
         else bad = mid;
     }
     return std::max<qsizetype>(1, std::min(good, most));
+}
+
+} // namespace
+
+qsizetype LongestRunWithin(const QString& text, qsizetype start, double room, const TextWidthOf& width,
+                           const BreakBefore& mayBreak)
+{
+    const qsizetype run = LongestFittingRun(text, start, room, width);
+    if (!mayBreak || start + run >= text.size()) return run;
+    // Back to the last place the text may be broken, or on to the first when none fits.
+    for (qsizetype n = run; n >= 1; --n)
+        if (mayBreak(start + n)) return n;
+    qsizetype n = run + 1;
+    while (start + n < text.size() && !mayBreak(start + n)) ++n;
+    return n;
 }
 
 QStringList CutBetweenCharacters(const QString& text, double room, const TextWidthOf& width)
@@ -350,7 +365,8 @@ void KeepLines(const QStringList& lines, int count)
 
 } // namespace
 
-int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold)
+int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold,
+                   const BreakBefore& mayBreak)
 {
     ProgramState& st = state();
     QString text = Text;
@@ -366,7 +382,7 @@ int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int Box
     std::vector<double> sizes{static_cast<double>(StartSize)};
     while (sizes.back() > kSmallestPrintSize) sizes.push_back(std::max(kSmallestPrintSize, sizes.back() - 0.5));
     const TextWidthOf measure = [&p](const QString& t) { return p.TextWidth(t); };
-    SpaceLines breaker(measure, text, width);
+    SpaceLines breaker(measure, text, width, mayBreak);
     QStringList found;
     int count = 0;
     const int k = FirstFitting(static_cast<int>(sizes.size()), [&](int i) {
@@ -394,10 +410,11 @@ int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int Box
     return static_cast<int>(RoundHalfEven(size));
 }
 
-int FitPrinterText(PagePrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold)
+int FitPrinterText(PagePrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold,
+                   const BreakBefore& mayBreak)
 {
     PageFitting fitting(p);
-    return FitPrinterText(fitting, Text, BoxWidth, BoxHeight, StartSize, Bold);
+    return FitPrinterText(fitting, Text, BoxWidth, BoxHeight, StartSize, Bold, mayBreak);
 }
 
 void PrintTextAt(platform::PagePrinter& p, double x, double y, const QString& text)

@@ -59,9 +59,17 @@ void PrintPicture(platform::PagePrinter& p, const QString& path, double x, doubl
 // The width of a text in twips (a printer's at its current font).
 using TextWidthOf = std::function<double(const QString&)>;
 
+// Whether a text may be broken between characters before the character at i (given
+// where not every place will do: a text whose characters come in groups that must stay
+// on one line). No rule: anywhere.
+using BreakBefore = std::function<bool(qsizetype i)>;
+
 // The most characters of a text from `start` on that measure less than `room`, at least
-// one (found by doubling and halving, a few measures a line).
-qsizetype LongestRunWithin(const QString& text, qsizetype start, double room, const TextWidthOf& width);
+// one (found by doubling and halving, a few measures a line). With a rule, the run ends
+// where the text may be broken: the last such place that fits, or the first one after
+// `start` when none does.
+qsizetype LongestRunWithin(const QString& text, qsizetype start, double room, const TextWidthOf& width,
+                           const BreakBefore& mayBreak = {});
 // A text cut between characters into parts that each measure less than `room` (each at
 // least one character), for a run that no line can hold whole.
 QStringList CutBetweenCharacters(const QString& text, double room, const TextWidthOf& width);
@@ -97,14 +105,16 @@ private:
 // BoxWidth x BoxHeight twips (90 % of each): the first one from StartSize down by half
 // points, searched by halving; the printer is left at that size, bold as asked. The lines
 // stand in PrintLines(1 ..) with their number in PrintLineCount, 0 when the text fits
-// on one line (it then stands whole in PrintLines(1)). A form feed counts as "X".
-int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold);
+// on one line (it then stands whole in PrintLines(1)). A form feed counts as "X". Where
+// a line must be broken between characters, it is broken only where `mayBreak` allows.
+int FitPrinterText(FittingPrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize, int Bold,
+                   const BreakBefore& mayBreak = {});
 // The lines of a text as FitPrinterText breaks it at its smallest size: the text whole
 // when it measures less than `room`, else each line at the last space whose part and a
 // space measure less than `room` (the space belongs to neither line), and between
 // characters where no space helps.
 QStringList BreakPrinterLines(const TextWidthOf& width, const QString& text, double room);
 int FitPrinterText(platform::PagePrinter& p, const QString& Text, int BoxWidth, int BoxHeight, int StartSize,
-                   int Bold);
+                   int Bold, const BreakBefore& mayBreak = {});
 
 } // namespace qv::sheets

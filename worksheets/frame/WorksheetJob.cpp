@@ -208,9 +208,11 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     });
     // The solution the program wrote for the replaced sheet (the teacher agreed to replace
     // the sheet, and so its solution), found by the replaced sheet's note.
-    const bool sheetSaved = end == PrintEnd::Printed && !pdfPrinted.isEmpty();
+    // The sheet's file (the solution's print names its own file in pdfPrinted).
+    const QString sheetPdf = pdfPrinted;
+    const bool sheetSaved = end == PrintEnd::Printed && !sheetPdf.isEmpty();
     const QString replacedSolution =
-        sheetSaved && pdfReplaced ? SolutionFileWithNote(pdfPrinted, replacedNote) : QString();
+        sheetSaved && pdfReplaced ? SolutionFileWithNote(sheetPdf, replacedNote) : QString();
     // The sheet's second document (a solution sheet): one copy, on the same printer or
     // into a PDF file of its own beside the first: in the place of the replaced sheet's
     // solution, else under a name that no file has (never over a file that is there).
@@ -219,7 +221,7 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     if (end == PrintEnd::Printed && second) {
         sheet.SheetCopies = 1;
         if (sheetSaved) {
-            solutionPdf = replacedSolution.isEmpty() ? PdfFileBeside(pdfPrinted, UI(957)) : replacedSolution;
+            solutionPdf = replacedSolution.isEmpty() ? PdfFileBeside(sheetPdf, UI(957)) : replacedSolution;
             request.pdfFile = solutionPdf;
             request.firstSaved = true;
         }
@@ -234,7 +236,7 @@ WorksheetEnd RunWorksheetPrint(Form& form, SheetState& sheet, const QString& hea
     if (!replacedSolution.isEmpty() && !(solutionSaved && solutionPdf == replacedSolution))
         QFile::remove(replacedSolution);
     // A solution that could not take its plain name: the box names its file.
-    if (solutionSaved && solutionPdf != PlainSolutionFile(pdfPrinted))
+    if (solutionSaved && solutionPdf != PlainSolutionFile(sheetPdf))
         MsgBox2(&form, UI(kFileNameText) + QDir::toNativeSeparators(solutionPdf), kProductTitleWord,
                 QStringLiteral("Okay"));
     switch (end) {

@@ -18,6 +18,14 @@ inline void PrintAt(platform::PagePrinter& p, double x, double y, const QString&
     p.Print(text, platform::PagePrinter::Stay);
 }
 
+// A pattern (working form) fitted into a box as FitPrinterText fits a text, broken only
+// between its blanks and characters: the size, the lines in PrintLines.
+inline int FitPattern(platform::PagePrinter& p, const QString& pattern, int boxWidth, int boxHeight, int startSize)
+{
+    return FitPrinterText(p, pattern, boxWidth, boxHeight, startSize, 0,
+                          [&pattern](qsizetype i) { return PatternBreakBefore(pattern, i); });
+}
+
 // PrintLines(1 ..) as FitPrinterText left them: at least one line.
 inline QStringList FittedLines()
 {
@@ -78,7 +86,7 @@ inline void PrintPatternInRow(platform::PagePrinter& p, const QString& pattern, 
     QStringList lines{pattern};
     bool several = false;
     if (p.TextWidth(pattern) > rows.t - 400 * s) {
-        p.setFontSize(FitPrinterText(p, pattern, CInt(rows.t - 400 * s), CInt(rows.h), CInt(12 * s), 0));
+        p.setFontSize(FitPattern(p, pattern, CInt(rows.t - 400 * s), CInt(rows.h), CInt(12 * s)));
         lines = FittedLines();
         several = st.PrintLineCount > 0;
     }

@@ -4,6 +4,7 @@
 #include "worksheets/frame/BlankPattern.h"
 #include "worksheets/frame/SheetLetters.h"
 #include <array>
+#include <optional>
 
 namespace qv::sheets {
 
@@ -11,12 +12,28 @@ namespace {
 
 int DrawBelow(int n) { return static_cast<int>(IntPart(Rnd() * n)); }
 
-// The letters of an answer, in sheet capitals.
-QString LettersOf(const QString& answer, const QString& letterTable)
+// The letters of an answer as its snake holds them, in sheet capitals, one a cell: the
+// letters of the table and those it lacks (a Czech ř or ů), in order, so that the grid
+// holds every letter of the answer the list asks for. Other characters (spaces,
+// punctuation) stand in the list's pattern alone. Nothing when a letter cannot stand
+// alone in a cell (a combining mark no letter took in when composed, a letter beyond the
+// basic plane): such an answer is left out of the grid and the list.
+std::optional<QString> LettersOf(const QString& answer, const QString& letterTable)
 {
     QString letters;
-    for (QChar c : SheetText(answer))
-        if (IsSheetLetter(letterTable, c)) letters += SheetCapital(c);
+    const QString text = SheetText(answer);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsSheetLetter(letterTable, c) || c.isLetter()) {
+            letters += SheetCapital(c);
+        } else if (c.isMark()) {
+            return std::nullopt;
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(c, text[i + 1]);
+            if (QChar::isLetter(u) || QChar::isMark(u)) return std::nullopt;
+            ++i;
+        }
+    }
     return letters;
 }
 
@@ -69,7 +86,9 @@ SnakeGrid PlaceSnakes(const SnakeShape& shape, const QStringList& prompts, const
         answer.prompt = prompts[pair];
         answer.answer = TrimBlanks(rights[pair]);
         answer.pair = pair;
-        const QString letters = LettersOf(answer.answer, letterTable);
+        const std::optional<QString> snake = LettersOf(answer.answer, letterTable);
+        if (!snake) continue;
+        const QString& letters = *snake;
         const int n = static_cast<int>(letters.size());
         if (n > kSnakeMostLetters || n == 0) continue;
 

@@ -53,10 +53,13 @@ struct SnakeGrid {
 bool SnakeAnswersUsable(const QStringList& rights, const QString& letterTable);
 
 // Places the answers of the pairs (prompts[i], rights[i]) in a random order and fills
-// the grid. An answer of more than 30 letters is left out; when a first letter finds no
-// free cell in 300 draws, or an answer meets as many dead ends as the shape allows, the
-// placement ends there and the answers not yet placed are left out. No message: the
-// list simply holds fewer answers (none at all when nothing could be placed).
+// the grid. A snake holds every letter of its answer, in order: the letters of the table
+// and those it lacks (a Czech ř stands in the grid as Ř, as its pattern shows it); an
+// answer with a letter no cell can hold alone (a lone combining mark) is left out, and
+// so is one of more than 30 letters. When a first letter finds no free cell in 300
+// draws, or an answer meets as many dead ends as the shape allows, the placement ends
+// there and the answers not yet placed are left out. No message: the list simply holds
+// fewer answers (none at all when nothing could be placed).
 SnakeGrid PlaceSnakes(const SnakeShape& shape, const QStringList& prompts, const QStringList& rights,
                       const QString& letterTable);
 

@@ -66,7 +66,7 @@ void PrintTextList(PagePrinter& p, const SnakeGrid& grid, double W, double listT
             p.setFontSize(12 * s);
             const double width = W - x2;
             if (p.TextWidth(a.pattern) > width) {
-                second.size = FitPrinterText(p, a.pattern, CInt(width), CInt(0.9 * band), CInt(12 * s), 0);
+                second.size = letters::FitPattern(p, a.pattern, CInt(width), CInt(0.9 * band), CInt(12 * s));
                 second.lines = FittedLines();
             }
         }

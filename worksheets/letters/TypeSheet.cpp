@@ -26,13 +26,14 @@ struct Fitted {
     bool several = false;
 };
 
-Fitted FitIfWider(PagePrinter& p, const QString& text, double boxWidth, double boxHeight)
+Fitted FitIfWider(PagePrinter& p, const QString& text, double boxWidth, double boxHeight, bool pattern = false)
 {
     const ProgramState& st = state();
     const double s = st.PrintScale;
     p.setFontSize(12 * s);
     if (!(p.TextWidth(text) > boxWidth)) return {{text}, false};
-    p.setFontSize(FitPrinterText(p, text, CInt(boxWidth), CInt(boxHeight), CInt(12 * s), 0));
+    p.setFontSize(pattern ? letters::FitPattern(p, text, CInt(boxWidth), CInt(boxHeight), CInt(12 * s))
+                          : FitPrinterText(p, text, CInt(boxWidth), CInt(boxHeight), CInt(12 * s), 0));
     return {FittedLines(), st.PrintLineCount > 0};
 }
 
@@ -86,7 +87,7 @@ void PrintTextRows(PagePrinter& p, const TypeRows& rows)
         }
 
         const QString& pattern = rows.pattern(k);
-        const Fitted blanks = FitIfWider(p, pattern, W - split - 400 * s, h);
+        const Fitted blanks = FitIfWider(p, pattern, W - split - 400 * s, h, true);
         const double patternBlock = p.TextHeight(pattern) * (blanks.several ? blanks.lines.size() : 1);
         y = y0 + (R - h) / 2 + (h - patternBlock) / 2;
         for (const QString& line : blanks.lines) {

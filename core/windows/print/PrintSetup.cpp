@@ -108,6 +108,7 @@ QString ChoosePdfFile(QWidget* caller, const QString& exerciseFileName)
     r.folder = MyFilesFolder();
     r.fileName = r.folder.isEmpty() ? PdfNameFor(exerciseFileName) : QDir(r.folder).filePath(PdfNameFor(exerciseFileName));
     r.filters = {QStringLiteral("PDF (*.pdf)")};
+    r.noFileNameText = UI(kNoFileNameText);
     return platform::saveDialog().choose(r);
 }
 

@@ -48,9 +48,11 @@ void PrintPageNumber(platform::PagePrinter& p, int page, int pages);
 // The file name a PDF print is offered under: the exercise's name with ".pdf".
 QString PdfNameFor(const QString& exerciseFileName);
 
-// The interface texts of printing into a PDF file: the save dialog's title, the file
-// that could not be written, and the folder that cannot be written to.
+// The interface texts of printing into a PDF file: the save dialog's title, its box for
+// a name that ends in a folder, the file that could not be written, and the folder that
+// cannot be written to.
 inline constexpr int kNoPrinterSaveTitle = 943;
+inline constexpr int kNoFileNameText = 980;
 inline constexpr int kPdfNotWrittenText = 940;
 inline constexpr int kFolderNotWritableText = 941;
 // The headline of a print whose first document was saved and whose second (a sheet's
