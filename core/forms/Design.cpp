@@ -66,23 +66,105 @@ void ApplyDesign(VbControl& c, double left, double top, double width, double hei
     if (look.front) c.ZOrder(0);
 }
 
-// The widget that takes the focus for the control: a text box's editor, for one. The
-// focus chain is ordered by these; a box's own widget takes no focus, and ordering it
-// would leave the chain as it was.
-static QWidget* FocusTaker(const VbControl& c)
+namespace {
+
+constexpr const char* kTabIndexProperty = "qvDesignTabIndex";
+
+// The widget that takes the focus for w (its editor, for a text box), or w.
+QWidget* FocusTaker(QWidget* w)
 {
-    QWidget* w = c.widget();
-    while (w && w->focusProxy())
-        w = w->focusProxy();
+    while (w->focusProxy()) w = w->focusProxy();
     return w;
 }
 
+// While it lives, widgets that take no focus take it from Tab, so that Qt's setTabOrder
+// moves them; each policy is given back afterwards. (Qt hands a policy given to a widget
+// on to its focus proxy: the proxies' own policies are kept too, and given back last.)
+class LentFocus {
+public:
+    LentFocus() = default;
+    LentFocus(const LentFocus&) = delete;
+    LentFocus& operator=(const LentFocus&) = delete;
+    void lend(QWidget* w)
+    {
+        if (w->focusPolicy() != Qt::NoFocus) return;
+        for (QWidget* p = w; p; p = p->focusProxy())
+            if (std::find_if(m_kept.begin(), m_kept.end(), [p](const Kept& k) { return k.widget == p; }) == m_kept.end())
+                m_kept.push_back({p, p->focusPolicy(), Depth(p)});
+        w->setFocusPolicy(Qt::TabFocus);
+    }
+    ~LentFocus()
+    {
+        std::stable_sort(m_kept.begin(), m_kept.end(), [](const Kept& a, const Kept& b) { return a.depth > b.depth; });
+        for (const Kept& k : m_kept) k.widget->setFocusPolicy(k.policy);
+    }
+
+private:
+    struct Kept {
+        QWidget* widget;
+        Qt::FocusPolicy policy;
+        int depth;   // proxies between the widget and the one that takes its focus
+    };
+    static int Depth(const QWidget* w)
+    {
+        int depth = 0;
+        for (; w->focusProxy(); w = w->focusProxy()) ++depth;
+        return depth;
+    }
+    std::vector<Kept> m_kept;
+};
+
+} // namespace
+
+// The controls of the design's order come first after the window, in that order;
+// every other control follows in the order it was made, and so do those made
+// afterwards (at load or later), before the chain comes back to the window.
+//
+// Qt orders only widgets whose own policy takes the focus, and moves a widget that
+// hands its focus to a child together with the children after it that take the focus.
+// A text box hands its focus to its editor and by itself takes none. Ordered through its
+// editor, the box would stay in the chain where it was made, and Tab reaching it there
+// would jump to the editor and on from the editor's new place, past every control
+// between (a worksheet's Print, ordered before its header box, would never be reached
+// going forward). So the box itself is ordered, taking its editor's policy (which Qt hands on
+// to the editor unchanged). And the parts of a box of lines that take no focus (the
+// viewport that hands its focus back to the editor, the scroll bars) would stay behind,
+// where Shift+Tab would take them for the box: while the order is made they take the
+// focus too, and move with their box. The window takes the focus while the first control
+// is put after it.
 void SetDesignTabOrder(std::span<std::pair<int, VbControl*> const> tabs)
 {
     std::vector<std::pair<int, VbControl*>> order(tabs.begin(), tabs.end());
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(FocusTaker(*order[i - 1].second), FocusTaker(*order[i].second));
+    std::vector<QWidget*> widgets;
+    for (const auto& [index, c] : order)
+        if (QWidget* w = c->widget(); w && std::find(widgets.begin(), widgets.end(), w) == widgets.end()) {
+            w->setProperty(kTabIndexProperty, index);
+            widgets.push_back(w);
+        }
+    Form* form = order.empty() ? nullptr : order.front().second->form();
+    if (widgets.empty() || !form) return;
+    LentFocus lent;
+    lent.lend(form);
+    for (QWidget* w : widgets) {
+        QWidget* taker = FocusTaker(w);
+        if (taker == w || !w->isAncestorOf(taker)) continue;
+        if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(taker->focusPolicy());
+        for (QWidget* part = w->nextInFocusChain(); part != w && w->isAncestorOf(part); part = part->nextInFocusChain())
+            lent.lend(part);
+    }
+    QWidget* previous = form;
+    for (QWidget* w : widgets) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+int DesignTabIndex(const VbControl& control)
+{
+    const QWidget* w = control.widget();
+    const QVariant index = w ? w->property(kTabIndexProperty) : QVariant();
+    return index.isValid() ? index.toInt() : -1;
 }
 
 } // namespace qv

@@ -21,7 +21,8 @@
 // &HBBGGRR (red in the low byte); the fields of a look are given in the order of Look.
 // Rows are applied in order: a member of an array is made when its row is built (so it
 // lies above what was made before), `front` brings a control to the front of its layer
-// at its row, and `tab` orders the focus among the rows that give one.
+// at its row, and `tab` orders the focus among the rows that give one: Tab goes from the
+// window to them in that order, then on to the window's other controls.
 #include "Controls.h"
 #include "Form.h"
 #include <functional>
@@ -63,8 +64,12 @@ QColor DesignColour(long long bgr);
 
 // Applies a row to a control.
 void ApplyDesign(VbControl& control, double left, double top, double width, double height, const Look& look);
-// After every row: the focus order of the rows that give a TabIndex.
+// After every row: the focus order of the rows that give a TabIndex. They come first
+// after the window, in that order, each control with what it holds (a box's editor);
+// the window's other controls follow them in the order they were made.
 void SetDesignTabOrder(std::span<std::pair<int, VbControl*> const> tabs);
+// The TabIndex the window's design gave the control, or -1 when it gave none.
+int DesignTabIndex(const VbControl& control);
 
 // One control of window F in a design row: a control member, or member `index` of a
 // control array (a designed member: made when the row is built).
