@@ -930,8 +930,6 @@ VbTextBox::VbTextBox(Form* form, QWidget* container, bool multiLine, bool editor
         m_multi->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         // Lines wrap at words, so there is never anything to scroll sideways to.
         m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Tab goes on to the next control, as from every other box; it types no tab.
-        m_multi->setTabChangesFocus(true);
         lay->addWidget(m_multi);
         // Each paragraph keeps the glyphs its layout shaped: drawing it does not shape it again.
         QTextDocument* document = m_multi->document();
