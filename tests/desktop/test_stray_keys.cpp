@@ -231,6 +231,7 @@ protected:
                 if (!Ready(*current)) return;
                 ASSERT_TRUE(ClickAt(*current, Centre(*current, *c)));
                 if (before && !before->isUnloaded() && Host().find(name) == before.data() && before->isActiveWindow()) {
+                    std::cerr << "[ played ] " << clicked.toStdString() << std::endl;
                     StrayKeysChangeNothing(*current, QStringLiteral("after a click on ") + clicked);
                     break;
                 }

@@ -8,6 +8,7 @@
 #include "core/forms/Form.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -132,12 +133,45 @@ QWidget* PressOnDesktop(qv::Form& window, const char* key)
     return QApplication::focusWidget();
 }
 
+namespace {
+
+// The option buttons of one container choose one of them: the group is one stop of the
+// round, as on any desktop (Tab goes to the option last chosen or focused, the arrows
+// choose among them), named by its first option.
+QWidget* OptionGroup(const qv::Form& window, QWidget* w)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    if (!option || !option->autoExclusive()) return w;
+    for (const qv::VbControl* c : window.controls())
+        if (auto* first = qobject_cast<QRadioButton*>(c->widget());
+            first && first->autoExclusive() && first->parentWidget() == w->parentWidget())
+            return first;
+    return w;
+}
+
+// Whether any option of the group takes the focus from Tab (the toolkit leaves Tab to
+// one of them once one has had the focus).
+bool GroupTakesTab(const qv::Form& window, const QWidget* group)
+{
+    for (const qv::VbControl* c : window.controls())
+        if (QWidget* w = c->widget(); w && OptionGroup(window, w) == group && w->isEnabled() && w->isVisibleTo(&window))
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<QWidget*> TabStops(const qv::Form& window)
 {
     std::vector<QWidget*> stops;
     if (TakesTab(window, &window)) stops.push_back(const_cast<qv::Form*>(&window));
-    for (const qv::VbControl* c : window.controls())
-        if (QWidget* w = c->widget(); w && TakesTab(window, w)) stops.push_back(w);
+    for (const qv::VbControl* c : window.controls()) {
+        QWidget* w = c->widget();
+        if (!w) continue;
+        QWidget* stop = OptionGroup(window, w);
+        const bool takes = stop == w ? TakesTab(window, w) : GroupTakesTab(window, stop);
+        if (takes && std::find(stops.begin(), stops.end(), stop) == stops.end()) stops.push_back(stop);
+    }
     return stops;
 }
 
@@ -145,7 +179,7 @@ QWidget* FocusStop(const qv::Form& window, QWidget* w)
 {
     if (!w || w == &window) return w;
     const qv::VbControl* c = HoldingControl(window, w);
-    return c ? c->widget() : w;
+    return OptionGroup(window, c ? c->widget() : w);
 }
 
 QString FocusName(const qv::Form& window, const QWidget* w)
