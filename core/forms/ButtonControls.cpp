@@ -35,6 +35,20 @@ void ShowFocusAsItIs(QStyleOption& option, bool shown)
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
 }
 
+// The focus frame the learner sees: a dotted line around the caption, in the caption's
+// colour (the style's own mark of the focus is too faint to see at a glance).
+void DrawFocusFrame(QStylePainter& p, const QWidget& w, QStyle::SubElement where, const QStyleOptionButton& option)
+{
+    QRect r = w.style()->subElementRect(where, &option, &w);
+    if (where == QStyle::SE_PushButtonFocusRect) r = w.rect().adjusted(4, 4, -4, -4);
+    if (r.width() < 3 || r.height() < 3) return;
+    p.save();
+    p.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
 } // namespace
 
 VbCommandButton::VbCommandButton(Form* form, QWidget* container)
@@ -88,6 +102,7 @@ void VbCommandButton::paintEvent(QPaintEvent*)
         option.fontMetrics = QFontMetrics(shown);
     }
     p.drawControl(QStyle::CE_PushButton, option);
+    if (showsFocus()) DrawFocusFrame(p, *this, QStyle::SE_PushButtonFocusRect, option);
 }
 
 void VbCommandButton::setPicture(const QString& path)
@@ -188,6 +203,7 @@ void VbOptionButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     ShowFocusAsItIs(option, showsFocus());
     p.drawControl(QStyle::CE_RadioButton, option);
+    if (showsFocus()) DrawFocusFrame(p, *this, QStyle::SE_RadioButtonFocusRect, option);
 }
 
 void VbOptionButton::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QRadioButton::focusInEvent(e); }
@@ -233,6 +249,7 @@ void VbCheckBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     ShowFocusAsItIs(option, showsFocus());
     p.drawControl(QStyle::CE_CheckBox, option);
+    if (showsFocus()) DrawFocusFrame(p, *this, QStyle::SE_CheckBoxFocusRect, option);
 }
 
 void VbCheckBox::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QCheckBox::focusInEvent(e); }

@@ -15,7 +15,7 @@ using namespace qv;
 
 namespace {
 
-void LoadEnglishTexts()
+void LoadEnglishTextTables()
 {
     TextTableSink sink;
     sink.store = [](int id, const QString& text) { state().UIText[id] = text; };
@@ -56,7 +56,7 @@ protected:
     {
         QvTest::SetUp();
         ResetFrontPageSession();
-        LoadEnglishTexts();
+        LoadEnglishTextTables();
         ProgramState& s = state();
         s.ProductName = QStringLiteral("Quarvelin");
         s.DocumentsPath = folders->documents;

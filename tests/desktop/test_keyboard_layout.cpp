@@ -19,6 +19,7 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/gapfill/frmGapOutput.h"
 #include "mixgap/passagegaps/PassageGapWindows.h"
+#include "mixgap/textmix/frmTextMix.h"
 #include "wordgames/clickfill/frmOneWord.h"
 #include "wordgames/nextletter/frmLetters.h"
 #include <QGuiApplication>
@@ -34,7 +35,7 @@ using namespace mixgaptest;
 
 namespace {
 
-constexpr int kGapFillTile = 4, kWriteGapsTile = 19, kNextLetterTile = 7, kClickFillTile = 14;
+constexpr int kGapFillTile = 4, kTextMixTile = 6, kWriteGapsTile = 19, kNextLetterTile = 7, kClickFillTile = 14;
 
 // The key presses that type text, as a widget receives them.
 class KeyLog : public QObject {
@@ -316,6 +317,39 @@ TEST_F(KeyboardLayout, GapFillTakesPolishAndSlovakWordsTypedOnTheirLayouts)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown.empty(); }, 5000)) << "Enter checks";
         EXPECT_TRUE(messages->last().prompt.endsWith(QStringLiteral(" 100%"))) << messages->last().prompt.toStdString();
         for (int g = 1; g <= f->game().gapCount(); ++g) EXPECT_FALSE(f->box(g).Visible()) << "gap " << g << " right";
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+    }
+}
+
+// Text Mix: the passage typed into the answer box on the Polish and Slovak layouts; Tab
+// moves the focus on along the window's order (the box of words, then Check) and types
+// nothing into the answer, and Enter on Check judges the passage right. (Tab typed a
+// tab character into the answer, which then read as wrong from its start.)
+TEST_F(KeyboardLayout, TextMixTakesAPassageTypedOnItsLayoutAndTabMovesOn)
+{
+    for (const LayoutCase* c : {&Polish(), &Slovak()}) {
+        SCOPED_TRACE(c->layout);
+        ASSERT_TRUE(SetLayout(c->layout));
+        SetPassage(c->passage);
+        state().ActivityLangBase = c->language;
+        auto* f = FromTile<frmTextMix>("frmExampPupStart", kTextMixTile);
+        ASSERT_NE(f, nullptr);
+        const QString passage = c->passage.join(u' ');
+        ASSERT_TRUE(TypeOnKeyboard(f->Text2, passage, passage));
+        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Text1.editor(); }, 5000))
+            << "Tab from the answer goes to the box of words";
+        EXPECT_EQ(f->Text2.Text(), passage) << "Tab typed into the answer";
+        Shot(*f, QStringLiteral("Text Mix %1 after Tab").arg(QString::fromLatin1(c->layout)));
+        ASSERT_TRUE(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Command2.widget(); }, 5000))
+            << "Tab from the box of words goes to Check";
+        EXPECT_TRUE(f->Command2.showsFocus());
+        EnterOnKeyboard();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown.empty(); }, 5000)) << "Enter on Check checks";
+        EXPECT_EQ(messages->last().prompt, AT(140) + u' ' + AT(149)) << messages->last().prompt.toStdString();
         Host().resetForTests();
         pump();
         messages->shown.clear();

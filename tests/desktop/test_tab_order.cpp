@@ -11,6 +11,7 @@
 #include "mixgap/gapfill/frmGapOutput.h"
 #include "mixgap/passagegaps/PassageGapWindows.h"
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -255,6 +256,58 @@ TEST_F(TabOrder, ShiftTabGoesBackARowAndFromTheFirstRowToThePassage)
             ASSERT_TRUE(GapReads(*f, g, kAnswers[g - 1]));
         }
         CheckAllRight(*f, 8);
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+    }
+}
+
+// Every answer typed, the learner goes back with Shift+Tab to a button and presses
+// Enter: Enter checks, and does nothing else. On Restart the answers are not wiped
+// after the score shows; on Return the window stays. Once.
+TEST_F(TabOrder, EnterOnAButtonTabbedToChecksAndDoesNothingElse)
+{
+    struct Case {
+        const GapWindow* window;
+        const char* button;
+    };
+    const Case cases[] = {{&kPromptGaps, "Restart"}, {&kWriteGaps, "Restart"}, {&kPromptGaps, "Return"}, {&kWriteGaps, "Return"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window->name) + ", " + c.button);
+        SetExercise(3);
+        mixgap::PassageGapsForm* f = FromTile(*c.window);
+        ASSERT_NE(f, nullptr);
+        for (int g = 1; g <= 3; ++g) {
+            ASSERT_TRUE(FocusOnRow(*f, g - 1, g));
+            ASSERT_TRUE(TypeOnKeyboard(kAnswers[g - 1]));
+            ASSERT_TRUE(GapReads(*f, g, kAnswers[g - 1]));
+            if (g < 3) ASSERT_TRUE(PressKey("Tab"));
+        }
+        // Back along the order to the button, its focus shown.
+        VbCommandButton& button = QString::fromLatin1(c.button) == QStringLiteral("Restart") ? f->Command4 : f->Command3;
+        ASSERT_EQ(button.Caption(), QString::fromLatin1(c.button));
+        for (int presses = 0; presses < 16 && QApplication::focusWidget() != button.widget(); ++presses) {
+            ASSERT_TRUE(PressKey("shift+Tab"));
+            QTest::qWait(50);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), button.widget()) << "the focus is on " << Focused(*f);
+        EXPECT_TRUE(button.showsFocus());
+        if (QString::fromLatin1(c.button) == QStringLiteral("Restart")) Shot(*f, QStringLiteral("%1 on Restart").arg(c.window->name));
+        const QPointer<mixgap::PassageGapsForm> window(f);
+        messages->shown.clear();
+        ASSERT_TRUE(PressKey("Return"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->scorelabel.Caption() == QStringLiteral("Score: 100%"); }, 5000))
+            << f->scorelabel.Caption().toStdString();
+        QTest::qWait(300);
+        pump();
+        ASSERT_FALSE(window.isNull());
+        EXPECT_FALSE(f->isUnloaded()) << "Enter on " << c.button << " also pressed it";
+        EXPECT_EQ(Host().find(QString::fromLatin1(c.window->name)), f) << "the window was restarted";
+        EXPECT_EQ(messages->shown.size(), 1u) << "one box: the score";
+        for (int g = 1; g <= 3; ++g) EXPECT_EQ(f->written().gap(g).typed, kAnswers[g - 1]) << "gap " << g;
+        EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 100%"));
+        if (QString::fromLatin1(c.button) == QStringLiteral("Restart"))
+            Shot(*f, QStringLiteral("%1 after Enter on Restart").arg(c.window->name));
         Host().resetForTests();
         pump();
         messages->shown.clear();
