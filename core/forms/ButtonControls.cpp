@@ -49,6 +49,25 @@ void DrawFocusFrame(QStylePainter& p, const QWidget& w, QStyle::SubElement where
     p.restore();
 }
 
+// Draws a button as its style does, with its focus as the learner is to see it.
+void DrawShowingFocus(QWidget& w, QStyleOptionButton& option, QStyle::ControlElement element,
+                      QStyle::SubElement focusRect, bool shown)
+{
+    QStylePainter p(&w);
+    ShowFocusAsItIs(option, shown);
+    p.drawControl(element, option);
+    if (shown) DrawFocusFrame(p, w, focusRect, option);
+}
+
+// Space on an option or a check box whose focus does not show is the window's, as every
+// key the box does not take.
+bool StrayPress(const VbControl& c, QKeyEvent* e)
+{
+    if (!IsPressKey(*e) || c.showsFocus()) return false;
+    e->ignore();
+    return true;
+}
+
 } // namespace
 
 VbCommandButton::VbCommandButton(Form* form, QWidget* container)
@@ -198,29 +217,15 @@ VbOptionButton::VbOptionButton(Form* form, QWidget* container)
 
 void VbOptionButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    ShowFocusAsItIs(option, showsFocus());
-    p.drawControl(QStyle::CE_RadioButton, option);
-    if (showsFocus()) DrawFocusFrame(p, *this, QStyle::SE_RadioButtonFocusRect, option);
+    DrawShowingFocus(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonFocusRect, showsFocus());
 }
 
 void VbOptionButton::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QRadioButton::focusInEvent(e); }
 void VbOptionButton::focusOutEvent(QFocusEvent* e) { noteFocusOut(*e); QRadioButton::focusOutEvent(e); }
-
-// Space chooses the option whose focus the learner sees; on one whose focus does not
-// show it is the window's, as every key the option does not take.
-void VbOptionButton::keyPressEvent(QKeyEvent* e)
-{
-    if (IsPressKey(*e) && !showsFocus()) e->ignore();
-    else QRadioButton::keyPressEvent(e);
-}
-void VbOptionButton::keyReleaseEvent(QKeyEvent* e)
-{
-    if (IsPressKey(*e) && !showsFocus()) e->ignore();
-    else QRadioButton::keyReleaseEvent(e);
-}
+void VbOptionButton::keyPressEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QRadioButton::keyPressEvent(e); }
+void VbOptionButton::keyReleaseEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QRadioButton::keyReleaseEvent(e); }
 
 void VbOptionButton::setValue(bool v)
 {
@@ -244,27 +249,15 @@ VbCheckBox::VbCheckBox(Form* form, QWidget* container)
 
 void VbCheckBox::paintEvent(QPaintEvent*)
 {
-    QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    ShowFocusAsItIs(option, showsFocus());
-    p.drawControl(QStyle::CE_CheckBox, option);
-    if (showsFocus()) DrawFocusFrame(p, *this, QStyle::SE_CheckBoxFocusRect, option);
+    DrawShowingFocus(*this, option, QStyle::CE_CheckBox, QStyle::SE_CheckBoxFocusRect, showsFocus());
 }
 
 void VbCheckBox::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QCheckBox::focusInEvent(e); }
 void VbCheckBox::focusOutEvent(QFocusEvent* e) { noteFocusOut(*e); QCheckBox::focusOutEvent(e); }
-
-void VbCheckBox::keyPressEvent(QKeyEvent* e)
-{
-    if (IsPressKey(*e) && !showsFocus()) e->ignore();
-    else QCheckBox::keyPressEvent(e);
-}
-void VbCheckBox::keyReleaseEvent(QKeyEvent* e)
-{
-    if (IsPressKey(*e) && !showsFocus()) e->ignore();
-    else QCheckBox::keyReleaseEvent(e);
-}
+void VbCheckBox::keyPressEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QCheckBox::keyPressEvent(e); }
+void VbCheckBox::keyReleaseEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QCheckBox::keyReleaseEvent(e); }
 
 void VbCheckBox::setValue(int v)
 {
