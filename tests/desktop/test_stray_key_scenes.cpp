@@ -27,6 +27,7 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/oneinthree/frmMaG1in3.h"
 #include "quizzes/multimatch/frmMultiMatch.h"
+#include "support/FocusCycle.h"
 #include <QDir>
 #include <QPointer>
 
@@ -71,16 +72,17 @@ void ClickOn(Form& window, VbControl& c)
     return done;
 }
 
-// The learner's drag with the left button: pressed on one control, moved in steps to the
-// centre of another, released there.
+// The learner's drag with the left button: pressed on what lies at the centre of one
+// control, moved in steps to the centre of another, released there (released whatever
+// happens, so that no later test finds the button held).
 void DragOnScreen(Form& window, VbControl& from, VbControl& to)
 {
     const QPoint a = window.mapToGlobal(K::Centre(window, from)), b = window.mapToGlobal(K::Centre(window, to));
     const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
-    ASSERT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}));
+    EXPECT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}));
     for (int step = 1; step <= 4; ++step)
-        ASSERT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a + (b - a) * step / 4)));
-    ASSERT_TRUE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        EXPECT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a + (b - a) * step / 4)));
+    EXPECT_TRUE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     QTest::qWait(100);
     K::pump();
 }
@@ -95,6 +97,10 @@ void TypeOnKeyboard(const QString& text)
 
 template <class W> W& As(Form& f) { return dynamic_cast<W&>(f); }
 
+// Whether the window comes to show what a move did (the X server's events taken), within
+// three seconds.
+template <class Done> bool Comes(Done done) { return QTest::qWaitFor(done, 3000); }
+
 // ---- The rows' moves of play and what each shows of its own state
 
 // Text Match: five answers dragged from the pool into the slots of their prompts.
@@ -108,7 +114,8 @@ void DragFiveAnswers(Form& w)
             if (f.board().poolSource(k) == row) place = k;
         ASSERT_GE(place, 0);
         DragOnScreen(f, f.Label3Text(place), f.Label2(row));
-        ASSERT_EQ(f.board().placeIn(row), place) << "the answer of row " << row + 1 << " was not dropped into its slot";
+        ASSERT_TRUE(Comes([&] { return f.board().placeIn(row) == place; }))
+            << "the answer of row " << row + 1 << " was not dropped into its slot";
     }
 }
 
@@ -137,7 +144,7 @@ void MatchTwoPairsAgainstTheClock(Form& w)
         ASSERT_GE(right, 0);
         ClickOn(f, f.CoverLabel2(left));
         ClickOn(f, f.CoverLabel1(right));
-        ASSERT_EQ(f.MatchedCount(), left + 1) << "the pair of prompt " << left + 1 << " was not matched";
+        ASSERT_TRUE(Comes([&] { return f.MatchedCount() == left + 1; })) << "the pair of prompt " << left + 1 << " was not matched";
     }
     const int time = f.TimeLeft();
     f.Timer1_Timer();
@@ -174,7 +181,7 @@ void TurnAPair(Form& w)
     ASSERT_GE(right, 0);
     ClickOn(f, f.CoverLabel1(0));
     ClickOn(f, f.CoverLabel2(right));
-    ASSERT_EQ(f.game().attempts(), 1) << "the two cards were not turned";
+    ASSERT_TRUE(Comes([&] { return f.game().attempts() == 1; })) << "the two cards were not turned";
     ASSERT_TRUE(f.game().matched(activity::CardSide::Left, 0));
 }
 
@@ -201,7 +208,7 @@ void BuildTheFirstFloor(Form& w)
     const int right = f.game().rightChoice();
     ASSERT_GE(right, 0);
     ClickOn(f, f.coverlabel(right));
-    ASSERT_TRUE(f.Timer6.Enabled()) << "a right answer drops its floor";
+    ASSERT_TRUE(Comes([&] { return f.Timer6.Enabled(); })) << "a right answer drops its floor";
     for (int tick = 0; tick < 2000 && f.game().step() == 0; ++tick) {
         if (f.Timer6.Enabled()) f.Timer6_Timer();
         else if (f.Timer8.Enabled()) f.Timer8_Timer();
@@ -227,14 +234,15 @@ void GuessEAndX(Form& w)
     auto& f = As<frmOLDHangman>(w);
     const QString word = f.game().currentWord();
     ASSERT_TRUE(word.contains(u' ')) << "the word is the pair's two halves: " << word.toStdString();
-    ASSERT_EQ(f.Label7.Caption(), QStringLiteral("1/%1").arg(f.game().wordsPerGame()));
+    ASSERT_EQ(f.Label7.Caption().toStdString(), QStringLiteral("1/%1").arg(f.game().wordsPerGame()).toStdString());
     ASSERT_TRUE(K::Press({QStringLiteral("e"), QStringLiteral("x")}));
     int misses = 0;
-    for (const QChar c : {u'e', u'x'}) {
-        if (word.contains(c, Qt::CaseInsensitive)) EXPECT_TRUE(f.game().currentShown().contains(c, Qt::CaseInsensitive)) << "the key " << char(c.unicode()) << " guessed";
-        else ++misses;
-    }
-    ASSERT_EQ(f.game().misses(), misses) << "the keys e and x guessed";
+    for (const char16_t c : {u'e', u'x'})
+        if (!word.contains(QChar(c), Qt::CaseInsensitive)) ++misses;
+    ASSERT_TRUE(Comes([&] { return f.game().misses() == misses; })) << "the keys e and x guessed";
+    for (const char16_t c : {u'e', u'x'})
+        if (word.contains(QChar(c), Qt::CaseInsensitive))
+            EXPECT_TRUE(f.game().currentShown().contains(QChar(c), Qt::CaseInsensitive)) << "the key " << char(c) << " shows its letter";
 }
 
 QStringList HangmanSeen(Form& w)
@@ -256,7 +264,7 @@ void PlayHangmanToTheEnd(Form& w)
             if (!f.game().currentWord().contains(QChar(c), Qt::CaseInsensitive)) absent << QString(QChar(c));
         ASSERT_EQ(absent.size(), 6);
         ASSERT_TRUE(K::Press(absent));
-        ASSERT_TRUE(f.game().lost()) << "word " << word + 1 << " lost";
+        ASSERT_TRUE(Comes([&] { return f.game().lost(); })) << "word " << word + 1 << " lost";
         for (int tick = 0; tick < 2000 && !f.Command4.Visible() && !f.game().over(); ++tick) {
             if (f.Timer1.Enabled()) f.Timer1_Timer();
             else if (f.Timer2.Enabled()) f.Timer2_Timer();
@@ -266,7 +274,7 @@ void PlayHangmanToTheEnd(Form& w)
         if (f.game().over()) break;
         ASSERT_TRUE(f.Command4.Visible()) << "Next shows after word " << word + 1;
         ClickOn(f, f.Command4);
-        ASSERT_FALSE(f.Command4.Visible()) << "Next was clicked";
+        ASSERT_TRUE(Comes([&] { return !f.Command4.Visible(); })) << "Next was clicked";
     }
     ASSERT_TRUE(f.game().over()) << "every word is finished";
 }
@@ -276,9 +284,9 @@ void StartAMatch(Form& w)
 {
     auto& f = As<frmSoccer>(w);
     ClickOn(f, f.Option1);
-    ASSERT_TRUE(f.Option1.Value()) << "the option was chosen";
+    ASSERT_TRUE(Comes([&] { return f.Option1.Value(); })) << "the option was chosen";
     ClickOn(f, f.Command2);
-    ASSERT_TRUE(f.match().started()) << "Start starts the match";
+    ASSERT_TRUE(Comes([&] { return f.match().started(); })) << "Start starts the match";
 }
 
 QStringList FootballSeen(Form& w)
@@ -295,7 +303,7 @@ void StartInvaders(Form& w)
 {
     auto& f = As<frmTextInvaders>(w);
     ClickOn(f, f.Command2);
-    ASSERT_TRUE(f.game().started()) << "Start starts the game";
+    ASSERT_TRUE(Comes([&] { return f.game().started(); })) << "Start starts the game";
 }
 
 QStringList InvadersSeen(Form& w)
@@ -312,7 +320,7 @@ void Flip(Form& w)
     auto& f = As<frmText3inRow>(w);
     const QString side = state().ThreeInRowSide.toString();
     ClickOn(f, f.Command4);
-    EXPECT_NE(state().ThreeInRowSide.toString(), side) << "Flip turns the board";
+    EXPECT_TRUE(Comes([&] { return state().ThreeInRowSide.toString() != side; })) << "Flip turns the board";
 }
 
 QStringList ThreeInRowSeen(Form& w)
@@ -334,7 +342,7 @@ void PickTheFirstPart(Form& w)
         if (choices[static_cast<size_t>(k)] == f.game().parts().shown.front()) right = k;
     ASSERT_GE(right, 0);
     ClickOn(f, f.Command2(right));
-    ASSERT_EQ(f.game().currentPart(), 2);
+    ASSERT_TRUE(Comes([&] { return f.game().currentPart() == 2; })) << "the right pick moves on";
     ASSERT_EQ(f.game().score(), 100);
 }
 
@@ -360,7 +368,7 @@ void AnswerTheFirstQuestion(Form& w)
     ASSERT_EQ(f.CurrentQuestion(), 1);
     const int right = f.quiz().question(0).alternatives.rightSlot;
     ClickOn(f, f.Command4(right));
-    ASSERT_EQ(f.CurrentQuestion(), 2) << "a right answer moves on";
+    ASSERT_TRUE(Comes([&] { return f.CurrentQuestion() == 2; })) << "a right answer moves on";
 }
 
 QStringList MultiMatchSeen(Form& w)
@@ -383,7 +391,8 @@ void TypeIntoTheFirstGap(Form& w)
     const QString word = f.game().word(gap.line, gap.word);
     ASSERT_GE(word.size(), 2);
     TypeOnKeyboard(word.mid(1));
-    EXPECT_EQ(box.Text(), word) << "the letters typed land in the first gap";
+    EXPECT_TRUE(Comes([&] { return box.Text() == word; }))
+        << "the letters typed land in the first gap: it holds \"" << box.Text().toStdString() << '"';
 }
 
 QStringList GapDialogueSeen(Form& w)
@@ -476,6 +485,13 @@ const Scene kScenes[] = {
     {"PassageWordSnakeAtLoad", "Breakfast.PTX", nullptr, "_sna_", "frmMagSnake", FocusOnTheWindow, SnakeSeen},
 };
 
+// Saves what the window shows when QV_SHOT_DIR names a folder.
+void Shot(QWidget& w, const QString& name)
+{
+    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
 // The row's name in a failure's message.
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
@@ -524,20 +540,11 @@ protected:
         if (!tile || !Activate(*page)) return nullptr;
         EXPECT_TRUE(ClickAt(*page, Centre(*page, *tile)));
         const QString name = QString::fromLatin1(scene.window);
-        QTest::qWaitFor([&] { Form* w = Host().find(name); return w && w->isLoaded() && w->isVisible(); }, 5000);
+        const bool shown = QTest::qWaitFor([&] { Form* w = Host().find(name); return w && w->isLoaded() && w->isVisible(); }, 5000);
+        EXPECT_TRUE(shown) << "the tile " << scene.tile << " starts " << scene.window;
         Form* window = Host().find(name);
-        EXPECT_TRUE(window && window->isVisible()) << "the tile " << scene.tile << " starts " << scene.window;
-        if (!window || !window->isVisible() || !Activate(*window)) return nullptr;
+        if (!shown || !window || !Activate(*window)) return nullptr;
         return window;
-    }
-
-    // Saves what the window shows when QV_SHOT_DIR names a folder.
-    static void Shot(QWidget& w, const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("QV_SHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
 };
 
@@ -564,15 +571,20 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
         const QString focus = FocusName(*window);
         const QStringList look = strayKeys::Look(*window, !scene.typedTextIsWork, int(messages->shown.size()));
         const QStringList seen = scene.seen(*window);
-        ASSERT_TRUE(Press({QString::fromLatin1(key)}));
+        // (The key waited for until the program has handled it, a failure when it never
+        // comes; what it started let settle.)
+        qvtest::PressOnDesktop(*window, key);
+        QTest::qWait(100);
+        pump();
+        EXPECT_EQ(state().GameItemCount, count) << key << " with the focus on " << focus.toStdString() << " changed the count of items";
         const bool same = before && !before->isUnloaded() && Host().find(name) == before.data() && before->isVisible();
         ASSERT_TRUE(same) << key << " with the focus on " << focus.toStdString()
                           << (before && !before->isUnloaded() ? " restarted the window" : " closed or restarted the window");
-        EXPECT_EQ(state().GameItemCount, count) << key << " with the focus on " << focus.toStdString() << " changed the count of items";
-        EXPECT_EQ(scene.seen(*window), seen) << key << " with the focus on " << focus.toStdString();
+        EXPECT_EQ(scene.seen(*window).join(u'\n').toStdString(), seen.join(u'\n').toStdString())
+            << key << " with the focus on " << focus.toStdString();
         const QStringList after = strayKeys::Look(*window, !scene.typedTextIsWork, int(messages->shown.size()));
-        EXPECT_EQ(after, look) << key << " with the focus on " << focus.toStdString() << " changed what the window shows\n"
-                               << strayKeys::Changes(look, after).toStdString();
+        EXPECT_TRUE(after == look) << key << " with the focus on " << focus.toStdString() << " changed what the window shows\n"
+                                   << strayKeys::Changes(look, after).toStdString();
         if (scene.shot && std::string(key) == "space") Shot(*window, QString::fromLatin1(scene.name) + QStringLiteral(" after a space"));
     }
     if (scene.after) scene.after(*window);
