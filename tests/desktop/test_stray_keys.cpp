@@ -14,14 +14,9 @@
 #include "fronts/MatchFrontPage.h"
 #include "mixgap/PassageSections.h"
 #include "mixgap/front/frmExampPupStart.h"
-#include "support/ProgramStart.h"
-#include "support/RealKeys.h"
-#include "support/SeenTexts.h"
-#include <QGuiApplication>
+#include "StrayKeys.h"
 #include <QPointer>
-#include <QTimer>
 #include <map>
-#include <set>
 
 namespace strayKeys {
 
@@ -32,39 +27,6 @@ namespace {
 const char* const kExamples[] = {"Food.PVL",    "Nature.PVP", "Numbers.PVS", "Colours.PSS", "Verbs.PGR",
                                  "Breakfast.PTX", "Market.PVD", "Quiz.PVM",    "food.pvl3",  "breakfast.ptx3",
                                  "market.pvd3"};
-
-// What a learner sees of a window: each control shown, its text, place, colours and
-// whether it is enabled; and how many boxes the program has shown so far.
-QStringList Look(const Form& window, bool withTypedText, int boxes)
-{
-    QStringList seen{QStringLiteral("boxes shown: %1").arg(boxes)};
-    for (const VbControl* c : window.controls()) {
-        if (!qvtest::Seen(*c, window)) continue;
-        QString text = qvtest::ShownText(*c);
-        if (!withTypedText && dynamic_cast<const VbTextBox*>(c)) text.clear();
-        const QRect r = c->pixelPlace();
-        seen << QStringLiteral("%1 \"%2\" %3,%4 %5x%6 %7 %8 %9")
-                    .arg(qvtest::ControlName(*c), text)
-                    .arg(r.x())
-                    .arg(r.y())
-                    .arg(r.width())
-                    .arg(r.height())
-                    .arg(c->BackColor().name(), c->ForeColor().name(), c->Enabled() ? QString() : QStringLiteral("grey"));
-    }
-    return seen;
-}
-
-// The lines of one look that the other lacks.
-QString Changes(const QStringList& before, const QStringList& after)
-{
-    QStringList lines;
-    const std::multiset<QString> a(before.begin(), before.end()), b(after.begin(), after.end());
-    for (const QString& l : before)
-        if (!b.count(l)) lines << QStringLiteral("  was: ") + l;
-    for (const QString& l : after)
-        if (!a.count(l)) lines << QStringLiteral("  now: ") + l;
-    return lines.mid(0, 12).join(u'\n');
-}
 
 // Windows whose design gives the learner's keys a meaning of their own.
 struct OwnKeys {
@@ -93,59 +55,8 @@ const std::map<QString, OwnKeys>& WindowsWithOwnKeys()
     return own;
 }
 
-class StrayKeys : public qvtest::ProgramStartTest, public ::testing::WithParamInterface<const char*> {
+class StrayKeys : public KeysOnTheDisplay, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override
-    {
-        ProgramStartTest::SetUp();
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "not on an X display";
-        ASSERT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
-    }
-
-    // Keys on the keyboard, through the X server; then the window's time to take them.
-    static ::testing::AssertionResult Press(const QStringList& keys)
-    {
-        if (keys.isEmpty()) return ::testing::AssertionSuccess();
-        auto done = qvtest::RunDesktopProgram(QStringLiteral("xdotool"),
-                                              QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
-        QTest::qWait(150);
-        pump();
-        return done;
-    }
-
-    // The mouse pressed and released at a point of the window, on the screen: what lies
-    // there takes the click.
-    static ::testing::AssertionResult ClickAt(Form& window, QPoint at)
-    {
-        // A window the click opens over the game (the worksheets, a palette) is closed
-        // again: it is no move of play.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&window] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &window && w->isVisible() && dynamic_cast<Form*>(w) && w->isModal()) w->hide();
-        });
-        closer.start(300);
-        const QPoint screen = window.mapToGlobal(at);
-        auto done = qvtest::RunDesktopProgram(
-            QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
-                                        QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
-        QTest::qWait(150);
-        pump();
-        return done;
-    }
-
-    // The window in front, active, its animations held (what changes on its own is not
-    // what a key changed).
-    static bool Ready(Form& window)
-    {
-        window.raise();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window, 5000)) return false;
-        for (VbTimer* t : window.timers()) t->setEnabled(false);
-        pump();
-        return true;
-    }
-
     // The controls the learner plays by clicking them: the pictures, labels and drawn
     // words with a handler of their own (not the frame's help, full screen and answer
     // list), or the buttons; none that reads as a frame button (Restart, Return, "+").

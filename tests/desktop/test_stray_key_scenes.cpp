@@ -1,0 +1,596 @@
+// The games teachers saw restarted, shortened or answered by a key the learner never
+// meant for a button: each window opened from its front page by a click on its tile,
+// played with the mouse on the test run's X display where its controls stand (a drag,
+// a card, an answer, Start, Flip), then a Space and a Return pressed on the keyboard.
+// The window is the same one (not restarted, not closed), the count of items is as it
+// was, what the window shows is as it was, and so is the row's own state: its score,
+// its question, its board, the pairs matched, the floors built, the clock still
+// counting. Where the focus opens matters too: in the first gap of Gap Dialogue (the
+// letters typed land there), on Word Snake's blank button, on the window itself where
+// it has none.
+#include "StrayKeys.h"
+#include "activities/clock/frmTextClock.h"
+#include "activities/matching/frmSoundMatchOut.h"
+#include "activities/pelmanism/frmTextPel1.h"
+#include "activities/threeinrow/frmText3inRow.h"
+#include "activities/truefalse/frmTextTorF.h"
+#include "core/state/ProgramState.h"
+#include "dialogue/front/frmDialFront2.h"
+#include "dialogue/gapdialogue/frmDialogueDDStart.h"
+#include "fronts/MatchFrontPage.h"
+#include "games/football/frmSoccer.h"
+#include "games/hangman/frmOLDHangman.h"
+#include "games/invaders/frmTextInvaders.h"
+#include "games/snake/frmMagSnake.h"
+#include "games/snake/frmSnake.h"
+#include "games/tower/frmTextMillion.h"
+#include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/oneinthree/frmMaG1in3.h"
+#include "quizzes/multimatch/frmMultiMatch.h"
+#include "support/FocusCycle.h"
+#include <QDir>
+#include <QPointer>
+
+namespace strayKeyScenes {
+
+using namespace qv;
+using strayKeys::KeysOnTheDisplay;
+using K = KeysOnTheDisplay;
+
+namespace {
+
+// The control of the window that holds the keyboard's focus, by its designer's name.
+QString FocusName(const Form& window)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return QStringLiteral("nothing");
+    if (focus == &window) return QStringLiteral("the window");
+    for (const VbControl* c : window.controls())
+        if (c->widget() && (c->widget() == focus || c->widget()->isAncestorOf(focus)))
+            return qvtest::ControlName(*c) + QStringLiteral(" \"") + qvtest::ShownText(*c) + u'"';
+    return QStringLiteral("a widget outside the window's controls");
+}
+
+bool HasFocus(const VbControl& c)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && c.widget() && (c.widget() == focus || c.widget()->isAncestorOf(focus));
+}
+
+// A click where the control stands on the screen.
+void ClickOn(Form& window, VbControl& c)
+{
+    ASSERT_TRUE(qvtest::Seen(c, window)) << qvtest::ControlName(c).toStdString() << " is not shown";
+    ASSERT_TRUE(K::ClickAt(window, K::Centre(window, c)));
+}
+
+::testing::AssertionResult Xdotool(const QStringList& args)
+{
+    auto done = qvtest::RunDesktopProgram(QStringLiteral("xdotool"), args);
+    QTest::qWait(60);
+    K::pump();
+    return done;
+}
+
+// The learner's drag with the left button: pressed on what lies at the centre of one
+// control, moved in steps to the centre of another, released there (released whatever
+// happens, so that no later test finds the button held).
+void DragOnScreen(Form& window, VbControl& from, VbControl& to)
+{
+    const QPoint a = window.mapToGlobal(K::Centre(window, from)), b = window.mapToGlobal(K::Centre(window, to));
+    const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    EXPECT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}));
+    for (int step = 1; step <= 4; ++step)
+        EXPECT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a + (b - a) * step / 4)));
+    EXPECT_TRUE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTest::qWait(100);
+    K::pump();
+}
+
+// Letters typed on the keyboard.
+void TypeOnKeyboard(const QString& text)
+{
+    ASSERT_TRUE(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}));
+    QTest::qWait(100);
+    K::pump();
+}
+
+template <class W> W& As(Form& f) { return dynamic_cast<W&>(f); }
+
+// Whether the window comes to show what a move did (the X server's events taken), within
+// three seconds.
+template <class Done> bool Comes(Done done) { return QTest::qWaitFor(done, 3000); }
+
+// ---- The rows' moves of play and what each shows of its own state
+
+// Text Match: five answers dragged from the pool into the slots of their prompts.
+void DragFiveAnswers(Form& w)
+{
+    auto& f = As<frmSoundMatchOut>(w);
+    ASSERT_GE(f.RowCount, 5);
+    for (int row = 0; row < 5; ++row) {
+        int place = -1;
+        for (int k = 0; k < f.RowCount; ++k)
+            if (f.board().poolSource(k) == row) place = k;
+        ASSERT_GE(place, 0);
+        DragOnScreen(f, f.Label3Text(place), f.Label2(row));
+        ASSERT_TRUE(Comes([&] { return f.board().placeIn(row) == place; }))
+            << "the answer of row " << row + 1 << " was not dropped into its slot";
+    }
+}
+
+QStringList TextMatchSeen(Form& w)
+{
+    auto& f = As<frmSoundMatchOut>(w);
+    int filled = 0;
+    QStringList seen{QStringLiteral("rows %1, items %2").arg(f.RowCount).arg(f.NoOfItemsLabel.Caption())};
+    for (int row = 0; row < f.RowCount; ++row) {
+        if (f.board().slotFilled(row)) ++filled;
+        seen << QStringLiteral("slot %1 holds \"%2\"").arg(row + 1).arg(f.Label2Text(row).Caption());
+    }
+    seen << QStringLiteral("%1 slots filled").arg(filled);
+    return seen;
+}
+
+// Against the Clock: two pairs matched by clicks on their cells, the clock ticking.
+void MatchTwoPairsAgainstTheClock(Form& w)
+{
+    auto& f = As<frmTextClock>(w);
+    ASSERT_TRUE(f.Timer1.Enabled()) << "the clock runs from the load";
+    for (int left = 0; left < 2; ++left) {
+        int right = -1;
+        for (int j = 0; j < f.PairCount; ++j)
+            if (f.board().isPair(left, j)) right = j;
+        ASSERT_GE(right, 0);
+        ClickOn(f, f.CoverLabel2(left));
+        ClickOn(f, f.CoverLabel1(right));
+        ASSERT_TRUE(Comes([&] { return f.MatchedCount() == left + 1; })) << "the pair of prompt " << left + 1 << " was not matched";
+    }
+    const int time = f.TimeLeft();
+    f.Timer1_Timer();
+    f.Timer1_Timer();
+    ASSERT_EQ(f.TimeLeft(), time - 2) << "the clock counts down";
+}
+
+QStringList ClockSeen(Form& w)
+{
+    auto& f = As<frmTextClock>(w);
+    QStringList seen{QStringLiteral("%1 pairs, %2 matched, score \"%3\"").arg(f.PairCount).arg(f.MatchedCount()).arg(f.Label5.Caption()),
+                     QStringLiteral("clock \"%1\" (%2 s left) %3").arg(f.Label3.Caption()).arg(f.TimeLeft()).arg(f.Timer1.Enabled() ? "running" : "stopped")};
+    for (int i = 0; i < f.PairCount; ++i)
+        seen << QStringLiteral("row %1: \"%2\" | \"%3\"").arg(i + 1).arg(f.Label2(i).Caption(), f.Label1(i).Caption());
+    return seen;
+}
+
+// The clock still counts after the keys.
+void ClockStillCounts(Form& w)
+{
+    auto& f = As<frmTextClock>(w);
+    const int time = f.TimeLeft();
+    f.Timer1_Timer();
+    EXPECT_EQ(f.TimeLeft(), time - 1) << "the clock stopped counting";
+}
+
+// Pelmanism: a card of each side turned, a pair.
+void TurnAPair(Form& w)
+{
+    auto& f = As<frmTextPel1>(w);
+    int right = -1;
+    for (int j = 0; j < f.PairCount; ++j)
+        if (f.game().board().isPair(0, j)) right = j;
+    ASSERT_GE(right, 0);
+    ClickOn(f, f.CoverLabel1(0));
+    ClickOn(f, f.CoverLabel2(right));
+    ASSERT_TRUE(Comes([&] { return f.game().attempts() == 1; })) << "the two cards were not turned";
+    ASSERT_TRUE(f.game().matched(activity::CardSide::Left, 0));
+}
+
+QStringList PelmanismSeen(Form& w)
+{
+    auto& f = As<frmTextPel1>(w);
+    using activity::CardSide;
+    QStringList seen{QStringLiteral("%1 pairs, %2 attempts, %3 matched, %4 remaining")
+                         .arg(f.PairCount)
+                         .arg(f.game().attempts())
+                         .arg(f.game().score(0))
+                         .arg(f.game().remaining())};
+    for (int i = 0; i < f.PairCount; ++i)
+        seen << QStringLiteral("cards %1: %2 %3").arg(i + 1).arg(int(f.game().card(CardSide::Left, i))).arg(int(f.game().card(CardSide::Right, i)));
+    return seen;
+}
+
+// Ravid Odida: the first question answered right by a click, its floor brought down by
+// the crane (the animation's timers called), the second question asked.
+void BuildTheFirstFloor(Form& w)
+{
+    auto& f = As<frmTextMillion>(w);
+    ASSERT_EQ(f.game().step(), 0);
+    const int right = f.game().rightChoice();
+    ASSERT_GE(right, 0);
+    ClickOn(f, f.coverlabel(right));
+    ASSERT_TRUE(Comes([&] { return f.Timer6.Enabled(); })) << "a right answer drops its floor";
+    for (int tick = 0; tick < 2000 && f.game().step() == 0; ++tick) {
+        if (f.Timer6.Enabled()) f.Timer6_Timer();
+        else if (f.Timer8.Enabled()) f.Timer8_Timer();
+        else break;
+    }
+    ASSERT_EQ(f.game().step(), 1) << "the second question is asked once the floor stands";
+    ASSERT_TRUE(f.scene().storeyShown(0)) << "the first floor stands";
+}
+
+QStringList TowerSeen(Form& w)
+{
+    auto& f = As<frmTextMillion>(w);
+    QStringList seen{QStringLiteral("question %1: \"%2\" \"%3\"").arg(f.game().step() + 1).arg(f.Label5.Caption(), f.Label1.Caption())};
+    for (int s = 0; s < f.game().storeyCount(); ++s)
+        seen << QStringLiteral("floor %1 %2").arg(s + 1).arg(f.scene().storeyShown(s) ? "built" : "not built");
+    for (int k = 0; k < tower::kChoices; ++k) seen << QStringLiteral("choice %1 \"%2\"").arg(k).arg(f.Label2(k).Caption());
+    return seen;
+}
+
+// Hangman: the keys of letters guess.
+void GuessEAndX(Form& w)
+{
+    auto& f = As<frmOLDHangman>(w);
+    const QString word = f.game().currentWord();
+    ASSERT_TRUE(word.contains(u' ')) << "the word is the pair's two halves: " << word.toStdString();
+    ASSERT_EQ(f.Label7.Caption().toStdString(), QStringLiteral("1/%1").arg(f.game().wordsPerGame()).toStdString());
+    ASSERT_TRUE(K::Press({QStringLiteral("e"), QStringLiteral("x")}));
+    int misses = 0;
+    for (const char16_t c : {u'e', u'x'})
+        if (!word.contains(QChar(c), Qt::CaseInsensitive)) ++misses;
+    ASSERT_TRUE(Comes([&] { return f.game().misses() == misses; })) << "the keys e and x guessed";
+    for (const char16_t c : {u'e', u'x'})
+        if (word.contains(QChar(c), Qt::CaseInsensitive))
+            EXPECT_TRUE(f.game().currentShown().contains(QChar(c), Qt::CaseInsensitive)) << "the key " << char(c) << " shows its letter";
+}
+
+QStringList HangmanSeen(Form& w)
+{
+    auto& f = As<frmOLDHangman>(w);
+    return {QStringLiteral("counter \"%1\", score \"%2\", worth \"%3\"").arg(f.Label7.Caption(), f.Label1.Caption(), f.Label6.Caption()),
+            QStringLiteral("word %1 \"%2\" shown \"%3\"").arg(f.game().current()).arg(f.game().currentWord(), f.game().currentShown()),
+            QStringLiteral("%1 misses, %2 words finished, over: %3").arg(f.game().misses()).arg(f.game().wordsFinished()).arg(f.game().over())};
+}
+
+// Hangman to its end: every word lost with six letters it lacks (keys of the keyboard),
+// its animation run to its end (the timer handlers called), Next clicked.
+void PlayHangmanToTheEnd(Form& w)
+{
+    auto& f = As<frmOLDHangman>(w);
+    for (int word = 0; word < hangman::kMostWords && !f.game().over(); ++word) {
+        QStringList absent;
+        for (char16_t c = u'a'; c <= u'z' && absent.size() < 6; ++c)
+            if (!f.game().currentWord().contains(QChar(c), Qt::CaseInsensitive)) absent << QString(QChar(c));
+        ASSERT_EQ(absent.size(), 6);
+        ASSERT_TRUE(K::Press(absent));
+        ASSERT_TRUE(Comes([&] { return f.game().lost(); })) << "word " << word + 1 << " lost";
+        for (int tick = 0; tick < 2000 && !f.Command4.Visible() && !f.game().over(); ++tick) {
+            if (f.Timer1.Enabled()) f.Timer1_Timer();
+            else if (f.Timer2.Enabled()) f.Timer2_Timer();
+            else if (f.Timer3.Enabled()) f.Timer3_Timer();
+            else break;
+        }
+        if (f.game().over()) break;
+        ASSERT_TRUE(f.Command4.Visible()) << "Next shows after word " << word + 1;
+        ClickOn(f, f.Command4);
+        ASSERT_TRUE(Comes([&] { return !f.Command4.Visible(); })) << "Next was clicked";
+    }
+    ASSERT_TRUE(f.game().over()) << "every word is finished";
+}
+
+// Football: "first to" chosen and Start clicked: the match is under way.
+void StartAMatch(Form& w)
+{
+    auto& f = As<frmSoccer>(w);
+    ClickOn(f, f.Option1);
+    ASSERT_TRUE(Comes([&] { return f.Option1.Value(); })) << "the option was chosen";
+    ClickOn(f, f.Command2);
+    ASSERT_TRUE(Comes([&] { return f.match().started(); })) << "Start starts the match";
+}
+
+QStringList FootballSeen(Form& w)
+{
+    auto& f = As<frmSoccer>(w);
+    return {QStringLiteral("match %1, Start %2, options %3").arg(f.match().started() ? "under way" : "not started",
+                                                                  f.Command2.Visible() ? "shown" : "hidden",
+                                                                  f.Option1.Visible() ? "shown" : "hidden"),
+            QStringLiteral("score %1 : %2, ball with %3").arg(f.Label3.Caption(), f.Label5.Caption()).arg(f.match().ballHolder())};
+}
+
+// Invaders: Start clicked; the prompt falls.
+void StartInvaders(Form& w)
+{
+    auto& f = As<frmTextInvaders>(w);
+    ClickOn(f, f.Command2);
+    ASSERT_TRUE(Comes([&] { return f.game().started(); })) << "Start starts the game";
+}
+
+QStringList InvadersSeen(Form& w)
+{
+    auto& f = As<frmTextInvaders>(w);
+    return {QStringLiteral("game %1, Start %2").arg(f.game().started() ? "under way" : "not started", f.Command2.Enabled() ? "open" : "grey"),
+            QStringLiteral("score \"%1\", %2 lives, target %3, %4 left").arg(f.Label3.Caption()).arg(f.game().lives()).arg(f.game().target()).arg(f.game().itemsLeft()),
+            QStringLiteral("falling \"%1\"").arg(f.Label2.Caption())};
+}
+
+// 3 in a row: Flip clicked; the board starts again from the other side.
+void Flip(Form& w)
+{
+    auto& f = As<frmText3inRow>(w);
+    const QString side = state().ThreeInRowSide.toString();
+    ClickOn(f, f.Command4);
+    EXPECT_TRUE(Comes([&] { return state().ThreeInRowSide.toString() != side; })) << "Flip turns the board";
+}
+
+QStringList ThreeInRowSeen(Form& w)
+{
+    auto& f = As<frmText3inRow>(w);
+    QStringList seen{QStringLiteral("side %1").arg(state().ThreeInRowSide.toString())};
+    for (int i : f.Label1.indices()) seen << QStringLiteral("cell %1 \"%2\"").arg(i).arg(f.Label1(i).Caption());
+    for (int i : f.Label2.indices()) seen << QStringLiteral("entry %1 \"%2\"").arg(i).arg(f.Label2(i).Caption());
+    return seen;
+}
+
+// 1 in 3: the right choice of part 1 clicked.
+void PickTheFirstPart(Form& w)
+{
+    auto& f = As<frmMaG1in3>(w);
+    const auto& choices = f.game().choices(1);
+    int right = -1;
+    for (int k = 0; k < 3; ++k)
+        if (choices[static_cast<size_t>(k)] == f.game().parts().shown.front()) right = k;
+    ASSERT_GE(right, 0);
+    ClickOn(f, f.Command2(right));
+    ASSERT_TRUE(Comes([&] { return f.game().currentPart() == 2; })) << "the right pick moves on";
+    ASSERT_EQ(f.game().score(), 100);
+}
+
+QStringList OneInThreeSeen(Form& w)
+{
+    auto& f = As<frmMaG1in3>(w);
+    return {QStringLiteral("\"%1\" \"%2\"").arg(f.Label4.Caption(), f.Label3.Caption()),
+            QStringLiteral("%1 picks, %2 right").arg(f.game().clicks()).arg(f.game().rightClicks()),
+            QStringLiteral("text \"%1\"").arg(f.Text1.Text())};
+}
+
+QStringList TrueOrFalseSeen(Form& w)
+{
+    auto& f = As<frmTextTorF>(w);
+    return {QStringLiteral("%1 correct, %2 wrong, answered: %3").arg(f.game().correctCount()).arg(f.game().wrongCount()).arg(f.game().answered()),
+            QStringLiteral("\"%1\" \"%2\" \"%3\" \"%4\"").arg(f.Label3.Caption(), f.Label4.Caption(), f.Label5.Caption(), f.Label10.Caption())};
+}
+
+// Multi-match: the right answer of the first question clicked; the second question shows.
+void AnswerTheFirstQuestion(Form& w)
+{
+    auto& f = As<frmMultiMatch>(w);
+    ASSERT_EQ(f.CurrentQuestion(), 1);
+    const int right = f.quiz().question(0).alternatives.rightSlot;
+    ClickOn(f, f.Command4(right));
+    ASSERT_TRUE(Comes([&] { return f.CurrentQuestion() == 2; })) << "a right answer moves on";
+}
+
+QStringList MultiMatchSeen(Form& w)
+{
+    auto& f = As<frmMultiMatch>(w);
+    return {QStringLiteral("question %1 \"%2\" \"%3\"").arg(f.CurrentQuestion()).arg(f.Label3.Caption(), f.Label1Text.Caption()),
+            QStringLiteral("score \"%1\"").arg(f.Label4.Caption())};
+}
+
+// Gap Dialogue: the focus opens in the first gap, and the learner types there at once.
+dialogue::GapPlace FirstGap(frmDialogueDDStart& f) { return f.game().nextOpenGap(0, 0); }
+
+void TypeIntoTheFirstGap(Form& w)
+{
+    auto& f = As<frmDialogueDDStart>(w);
+    const dialogue::GapPlace gap = FirstGap(f);
+    ASSERT_TRUE(gap.valid());
+    VbTextBox& box = f.GapBoxes(gap.line)(gap.word);
+    EXPECT_TRUE(HasFocus(box)) << "the focus opens on " << FocusName(f).toStdString();
+    const QString word = f.game().word(gap.line, gap.word);
+    ASSERT_GE(word.size(), 2);
+    TypeOnKeyboard(word.mid(1));
+    EXPECT_TRUE(Comes([&] { return box.Text() == word; }))
+        << "the letters typed land in the first gap: it holds \"" << box.Text().toStdString() << '"';
+}
+
+QStringList GapDialogueSeen(Form& w)
+{
+    auto& f = As<frmDialogueDDStart>(w);
+    const dialogue::GapPlace gap = FirstGap(f);
+    const Form* palette = Host().find(QStringLiteral("frmAccents"));
+    return {QStringLiteral("first gap \"%1\"").arg(f.GapBoxes(gap.line)(gap.word).Text().trimmed()),
+            QStringLiteral("accents palette %1").arg(palette && palette->isVisible() ? "shown" : "not shown")};
+}
+
+// The space ended the first gap, as a space typed at a word's end does: the learner
+// types on in the next one.
+void TypingGoesOnInTheNextGap(Form& w)
+{
+    auto& f = As<frmDialogueDDStart>(w);
+    const dialogue::GapPlace first = FirstGap(f), next = f.game().nextOpenGap(first.line, first.word);
+    ASSERT_TRUE(next.valid());
+    EXPECT_TRUE(HasFocus(f.GapBoxes(next.line)(next.word))) << "the focus is on " << FocusName(f).toStdString();
+}
+
+void FocusOnTheBlankButton(Form& w)
+{
+    auto& f = As<frmSnake>(w);
+    EXPECT_TRUE(HasFocus(f.blankbutton)) << "the focus opens on " << FocusName(f).toStdString();
+}
+
+void FocusOnTheWindow(Form& w)
+{
+    EXPECT_EQ(QApplication::focusWidget(), &w) << "the focus opens on " << FocusName(w).toStdString();
+}
+
+QStringList SnakeSeen(Form& w)
+{
+    auto& f = As<snake::SnakeForm>(w);
+    return {QStringLiteral("line \"%1\", points \"%2\", score \"%3\"").arg(f.Label2.Caption(), f.Label4.Caption(), f.Label5.Caption())};
+}
+
+// ---- The table
+
+// A Text Match file of German and English pairs, each prompt two words.
+QByteArray AnimalsFile()
+{
+    const char* pairs[][2] = {{"der Hund", "dog"},   {"die Katze", "cat"}, {"das Pferd", "horse"}, {"die Kuh", "cow"},
+                              {"der Vogel", "bird"}, {"die Maus", "mouse"}, {"das Schaf", "sheep"}, {"der Fisch", "fish"}};
+    QByteArray b = QByteArray::number(int(std::size(pairs))) + "\r\nAnimals\r\n";
+    for (const auto& p : pairs) b += QByteArray(p[0]) + "\r\n";
+    for (const auto& p : pairs) b += QByteArray(p[1]) + "\r\n";
+    // No activity list (every activity), text games on, no sound, English.
+    return b + "\r\n1\r\n\r\n0\r\n";
+}
+
+void GallowsStyle() { state().HangmanStyle = QStringLiteral("hang"); }
+
+struct Scene {
+    const char* name;
+    const char* file;             // an example, or the name of the file `written` gives
+    QByteArray (*written)();      // the file's bytes when the test writes it
+    const char* tile;             // the tile's code on the file's front page
+    const char* window;           // the window the tile starts
+    void (*play)(Form&);          // the learner's moves before the keys (none: the window as it opens)
+    QStringList (*seen)(Form&);   // what the row's window shows of its own state
+    void (*after)(Form&) = nullptr;   // what the window still does after the keys
+    void (*before)() = nullptr;       // set before the tile is clicked
+    bool typedTextIsWork = false;     // a key typed into a box is the learner's own text
+    bool shot = false;                // a screenshot after the play and a Space
+};
+
+const Scene kScenes[] = {
+    {"TextMatchFiveAnswersDragged", "Food.PVL", nullptr, "_mat_", "frmSoundMatchOut", DragFiveAnswers, TextMatchSeen,
+     nullptr, nullptr, false, true},
+    {"AgainstTheClockTwoPairsMatched", "Food.PVL", nullptr, "_clo_", "frmTextClock", MatchTwoPairsAgainstTheClock, ClockSeen,
+     ClockStillCounts, nullptr, false, true},
+    {"PelmanismAPairTurned", "Food.PVL", nullptr, "_pl1_", "frmTextPel1", TurnAPair, PelmanismSeen},
+    {"RavidOdidaFirstFloorBuilt", "Food.PVL", nullptr, "_tow_", "frmTextMillion", BuildTheFirstFloor, TowerSeen,
+     nullptr, nullptr, false, true},
+    {"HangmanTwoLettersTyped", "Animals.PVL", AnimalsFile, "_hng_", "frmOLDHangman", GuessEAndX, HangmanSeen,
+     nullptr, GallowsStyle, false, true},
+    {"HangmanGameOver", "Animals.PVL", AnimalsFile, "_hng_", "frmOLDHangman", PlayHangmanToTheEnd, HangmanSeen,
+     nullptr, GallowsStyle},
+    {"FootballMatchStarted", "Food.PVL", nullptr, "_foo_", "frmSoccer", StartAMatch, FootballSeen},
+    {"InvadersStarted", "Food.PVL", nullptr, "_inv_", "frmTextInvaders", StartInvaders, InvadersSeen},
+    {"ThreeInARowFlipped", "Food.PVL", nullptr, "_3ir_", "frmText3inRow", Flip, ThreeInRowSeen},
+    {"OneInThreeFirstPartRight", "Breakfast.PTX", nullptr, "_in3_", "frmMaG1in3", PickTheFirstPart, OneInThreeSeen},
+    {"TrueOrFalseAtLoad", "Food.PVL", nullptr, "_tof_", "frmTextTorF", nullptr, TrueOrFalseSeen},
+    {"MultiMatchRightAnswer", "Food.PVL", nullptr, "_mul_", "frmMultiMatch", AnswerTheFirstQuestion, MultiMatchSeen},
+    {"GapDialogueTypedInTheFirstGap", "Market.PVD", nullptr, "_g13_", "frmDialogueDDStart", TypeIntoTheFirstGap,
+     GapDialogueSeen, TypingGoesOnInTheNextGap, nullptr, true},
+    {"WordSnakeAtLoad", "Food.PVL", nullptr, "_sna_", "frmSnake", FocusOnTheBlankButton, SnakeSeen},
+    {"PassageWordSnakeAtLoad", "Breakfast.PTX", nullptr, "_sna_", "frmMagSnake", FocusOnTheWindow, SnakeSeen},
+};
+
+// Saves what the window shows when QV_SHOT_DIR names a folder.
+void Shot(QWidget& w, const QString& name)
+{
+    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// The row's name in a failure's message.
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
+
+class StrayKeysInPlay : public KeysOnTheDisplay, public ::testing::WithParamInterface<Scene> {
+protected:
+    // The tile of the shown front page, or null when the page has no such tile shown.
+    static VbControl* ShownTile(const QString& code, Form*& page)
+    {
+        for (Form* f : Host().forms()) {
+            if (!f->isLoaded() || !f->Visible()) continue;
+            int index = -1;
+            ControlArray<VbImage>* tiles = nullptr;
+            if (auto* match = dynamic_cast<MatchFrontPage*>(f)) {
+                index = match->tileIndex(code);
+                tiles = &match->Image1;
+            } else if (auto* passage = dynamic_cast<frmExampPupStart*>(f)) {
+                index = mixgap::PassageTileIndex(code);
+                tiles = &passage->Image1;
+            } else if (auto* dialogue = dynamic_cast<frmDialFront2*>(f)) {
+                const auto& rows = dialogue::DialogueTiles();
+                for (size_t i = 0; i < rows.size(); ++i)
+                    if (rows[i].code == code) index = int(i);
+                tiles = &dialogue->Image1;
+            } else {
+                continue;
+            }
+            page = f;
+            if (index < 0 || !tiles->exists(index) || !(*tiles)(index).Visible()) return nullptr;
+            return &(*tiles)(index);
+        }
+        return nullptr;
+    }
+
+    // The file opened as the learner opens it, its tile clicked on the front page: the
+    // window it starts, in front.
+    Form* OpenFromItsPage(const Scene& scene)
+    {
+        const QString file = QString::fromLatin1(scene.file);
+        const QString path = scene.written ? writeTemp(file, scene.written()) : qvtest::ExampleFile(scene.file);
+        Start(QStringLiteral("\"%1\"").arg(path));
+        pump();
+        if (scene.before) scene.before();
+        Form* page = nullptr;
+        VbControl* tile = ShownTile(QString::fromLatin1(scene.tile), page);
+        EXPECT_NE(tile, nullptr) << "the page of " << scene.file << " shows the tile " << scene.tile;
+        if (!tile || !Activate(*page)) return nullptr;
+        EXPECT_TRUE(ClickAt(*page, Centre(*page, *tile)));
+        const QString name = QString::fromLatin1(scene.window);
+        const bool shown = QTest::qWaitFor([&] { Form* w = Host().find(name); return w && w->isLoaded() && w->isVisible(); }, 5000);
+        EXPECT_TRUE(shown) << "the tile " << scene.tile << " starts " << scene.window;
+        Form* window = Host().find(name);
+        if (!shown || !window || !Activate(*window)) return nullptr;
+        return window;
+    }
+};
+
+} // namespace
+
+TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
+{
+    const Scene& scene = GetParam();
+    const QString name = QString::fromLatin1(scene.window);
+    Form* window = OpenFromItsPage(scene);
+    ASSERT_NE(window, nullptr);
+    if (scene.play) {
+        scene.play(*window);
+        if (HasFatalFailure()) return;
+        // (A move may start the window again: 3 in a row's Flip.)
+        window = Host().find(name);
+        ASSERT_TRUE(window && window->isVisible()) << "the play left the window";
+        ASSERT_TRUE(Activate(*window));
+    }
+    for (const char* key : {"space", "Return"}) {
+        SCOPED_TRACE(key);
+        const QPointer<Form> before(window);
+        const int count = state().GameItemCount;
+        const QString focus = FocusName(*window);
+        const QStringList look = strayKeys::Look(*window, !scene.typedTextIsWork, int(messages->shown.size()));
+        const QStringList seen = scene.seen(*window);
+        // (The key waited for until the program has handled it, a failure when it never
+        // comes; what it started let settle.)
+        qvtest::PressOnDesktop(*window, key);
+        QTest::qWait(100);
+        pump();
+        EXPECT_EQ(state().GameItemCount, count) << key << " with the focus on " << focus.toStdString() << " changed the count of items";
+        const bool same = before && !before->isUnloaded() && Host().find(name) == before.data() && before->isVisible();
+        ASSERT_TRUE(same) << key << " with the focus on " << focus.toStdString()
+                          << (before && !before->isUnloaded() ? " restarted the window" : " closed or restarted the window");
+        EXPECT_EQ(scene.seen(*window).join(u'\n').toStdString(), seen.join(u'\n').toStdString())
+            << key << " with the focus on " << focus.toStdString();
+        const QStringList after = strayKeys::Look(*window, !scene.typedTextIsWork, int(messages->shown.size()));
+        EXPECT_TRUE(after == look) << key << " with the focus on " << focus.toStdString() << " changed what the window shows\n"
+                                   << strayKeys::Changes(look, after).toStdString();
+        if (scene.shot && std::string(key) == "space") Shot(*window, QString::fromLatin1(scene.name) + QStringLiteral(" after a space"));
+    }
+    if (scene.after) scene.after(*window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reported, StrayKeysInPlay, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+
+} // namespace strayKeyScenes
