@@ -22,8 +22,13 @@ inline QStringList Look(const qv::Form& window, bool withTypedText, int boxes)
     QStringList seen{QStringLiteral("boxes shown: %1").arg(boxes)};
     for (const qv::VbControl* c : window.controls()) {
         if (!qvtest::Seen(*c, window)) continue;
-        QString text = qvtest::ShownText(*c);
-        if (!withTypedText && dynamic_cast<const qv::VbTextBox*>(c)) text.clear();
+        // A box the learner types into shows only that it is there: its text and the size
+        // it takes for it (a box that fits its text) are the learner's own.
+        if (!withTypedText && dynamic_cast<const qv::VbTextBox*>(c)) {
+            seen << qvtest::ControlName(*c);
+            continue;
+        }
+        const QString text = qvtest::ShownText(*c);
         const QRect r = c->pixelPlace();
         seen << QStringLiteral("%1 \"%2\" %3,%4 %5x%6 %7 %8 %9")
                     .arg(qvtest::ControlName(*c), text)

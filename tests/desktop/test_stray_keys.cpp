@@ -1,5 +1,6 @@
 // The keys a learner presses between the ones a game reads: every activity and game
-// window the examples' pages start, on the test run's X display with openbox, played
+// window the examples' pages start, and those of a teacher's own Polish files in this
+// edition, on the test run's X display with openbox, played
 // with the mouse as a learner plays it. At load, and again after a move of play by the
 // mouse (a card, a tile, a key or an answer clicked where it stands on the screen), a
 // Space and a Return pressed on the keyboard press no button the learner cannot see
@@ -15,6 +16,8 @@
 #include "mixgap/PassageSections.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "StrayKeys.h"
+#include "support/TeacherFiles.h"
+#include <QFileInfo>
 #include <QPointer>
 #include <map>
 
@@ -55,7 +58,7 @@ const std::map<QString, OwnKeys>& WindowsWithOwnKeys()
     return own;
 }
 
-class StrayKeys : public KeysOnTheDisplay, public ::testing::WithParamInterface<const char*> {
+class StrayKeySweep : public KeysOnTheDisplay {
 protected:
     // The controls the learner plays by clicking them: the pictures, labels and drawn
     // words with a handler of their own (not the frame's help, full screen and answer
@@ -64,9 +67,11 @@ protected:
     {
         std::vector<VbControl*> found;
         auto* frame = dynamic_cast<activity::ActivityForm*>(&window);
-        static const QSet<QString> frameWords = {QStringLiteral("Restart"), QStringLiteral("Return"), QStringLiteral("Close"),
-                                                 QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Help"),
-                                                 QStringLiteral("Accents"), QStringLiteral("Worksheets")};
+        // (In the interface's words and in those of the exercise's language.)
+        QSet<QString> frameWords = {QStringLiteral("Restart"), QStringLiteral("Return"), QStringLiteral("Close"),
+                                    QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Help"),
+                                    QStringLiteral("Accents"), QStringLiteral("Worksheets")};
+        for (const int id : {102, 106, 268, 221, 275}) frameWords.insert(AT(id).trimmed());
         for (VbControl* c : window.controls()) {
             if (c->kind() == ControlKind::TextBox) continue;
             if ((c->kind() == ControlKind::CommandButton) != buttons) continue;
@@ -112,7 +117,7 @@ protected:
         EXPECT_EQ(int(state().GameItemCount), count) << name.toStdString() << " " << when.toStdString();
         if (before && !before->isUnloaded() && now == before.data()) {
             const QStringList after = Look(window, !keys.typedTextIsWork, int(messages->shown.size()));
-            EXPECT_EQ(after, look) << name.toStdString() << " " << when.toStdString() << ": " << keys.keys.join(u'+').toStdString()
+            EXPECT_TRUE(after == look) << name.toStdString() << " " << when.toStdString() << ": " << keys.keys.join(u'+').toStdString()
                                    << " changed what it shows\n" << Changes(look, after).toStdString();
         }
     }
@@ -189,28 +194,38 @@ protected:
                 return PlayAndPress(*f, file);
     }
 
+    // Every tile of the file's page (the passage's once more with every section).
+    void SweepFile(const QString& path, const QString& name)
+    {
+        Start(path);
+        pump();
+        EveryTileOfTheShownPage(name);
+        if (dynamic_cast<frmExampPupStart*>(Host().find(QStringLiteral("frmExampPupStart"))) && state().MultiGapCount == 0) {
+            // The passage once more with every section, on a page that offers every tile.
+            mixgaptest::AddPassageSections();
+            Host().resetForTests();
+            Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
+            pump();
+            EveryTileOfTheShownPage(name + QStringLiteral(" with every section"));
+        }
+        EXPECT_FALSE(played.empty());
+    }
+
     std::set<QString> played;
 };
+
+class StrayKeys : public StrayKeySweep, public ::testing::WithParamInterface<const char*> {};
+
+// A teacher's own files in Polish, opened in this (English) edition: the frame's buttons
+// in the exercise's language, long words, a long pair.
+class StrayKeysOverTeachersFiles : public StrayKeySweep, public ::testing::WithParamInterface<int> {};
 
 } // namespace
 
 // (An example file a test: each plays a page of windows.)
 TEST_P(StrayKeys, SpaceAndReturnPressNoUnseenButtonInAnyWindowPlayedWithTheMouse)
 {
-    const char* example = GetParam();
-    const QString file = QString::fromLatin1(example);
-    Start(qvtest::ExampleFile(example));
-    pump();
-    EveryTileOfTheShownPage(file);
-    if (dynamic_cast<frmExampPupStart*>(Host().find(QStringLiteral("frmExampPupStart"))) && state().MultiGapCount == 0) {
-        // The passage once more with every section, on a page that offers every tile.
-        mixgaptest::AddPassageSections();
-        Host().resetForTests();
-        Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
-        pump();
-        EveryTileOfTheShownPage(file + QStringLiteral(" with every section"));
-    }
-    EXPECT_FALSE(played.empty());
+    SweepFile(qvtest::ExampleFile(GetParam()), QString::fromLatin1(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StrayKeys, ::testing::ValuesIn(kExamples),
@@ -220,5 +235,18 @@ INSTANTIATE_TEST_SUITE_P(Examples, StrayKeys, ::testing::ValuesIn(kExamples),
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// (A file of the eight kinds a test.)
+TEST_P(StrayKeysOverTeachersFiles, SpaceAndReturnPressNoUnseenButtonInAnyWindowPlayedWithTheMouse)
+{
+    const qvtest::TeacherLanguage& polish = qvtest::kTeacherLanguages[2];
+    ASSERT_EQ(polish.activityLangBase, 600);
+    const QStringList files = qvtest::WriteTeacherFiles(tempPath(QStringLiteral("Polish")), polish);
+    ASSERT_GT(files.size(), GetParam());
+    const QString file = files[GetParam()];
+    SweepFile(file, QStringLiteral("Polish ") + QFileInfo(file).fileName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Polish, StrayKeysOverTeachersFiles, ::testing::Range(0, 8));
 
 } // namespace strayKeys
