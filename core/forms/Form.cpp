@@ -459,9 +459,9 @@ bool Form::event(QEvent* e)
         QWidget* had = focusWidget();
         if (!had || (had != this && (!had->isVisibleTo(this) || !had->isEnabled())))
             restFocus();
+        if (m_loaded && !m_unloaded && isVisible())
+            FormHost::instance().activated(*this);
     }
-    if (e->type() == QEvent::WindowActivate && m_loaded && !m_unloaded && isVisible())
-        FormHost::instance().activated(*this);
     return QWidget::event(e);
 }
 
