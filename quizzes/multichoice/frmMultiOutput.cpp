@@ -31,9 +31,8 @@ constexpr long long kText = 0x3E4A3F;
 constexpr long long kWhite = 0xFFFFFF;
 constexpr long long kBlack = 0x000000;
 constexpr long long kRed = 0x0000FF;
-// The feedback beside a clicked answer: red when the answer is wrong, green when right.
-const QColor kWrongFeedback(255, 0, 0);
-const QColor kRightFeedback(0, 128, 0);
+// The feedback beside a clicked answer, right or wrong: red, as the page draws it.
+const QColor kFeedback(255, 0, 0);
 // The description box's font and the smallest it goes to (11 pixels); more text scrolls.
 constexpr double kHowToFont = 9.75, kSmallestHowToFont = 8;
 
@@ -270,7 +269,7 @@ void frmMultiOutput::LoadRows()
     for (int r = 0; r < kRows; ++r) {
         Label2(r).ZOrder(0);
         Label5(r).ZOrder(0);
-        Label5(r).setForeColor(kWrongFeedback);
+        Label5(r).setForeColor(kFeedback);
         Label5(r).setFontBold(false);
         Label5(r).setFontItalic(false);
         Label2(r).setAlignment(Centre);
@@ -343,8 +342,6 @@ void frmMultiOutput::ShowQuestion()
     for (int r = 0; r < m; ++r) {
         Label2(r).setCaption(m_quiz.answer(r).text);
         Label5(r).setCaption(m_quiz.answer(r).feedback);
-        // Wrong answers keep the red of the feedback; right ones are told apart in green.
-        Label5(r).setForeColor(m_quiz.answer(r).right ? kRightFeedback : kWrongFeedback);
     }
     LayOutRows();
     ShowPicture();

@@ -98,7 +98,7 @@ TEST_F(MultiChoicePage, TheExampleQuizPlaysToItsEndFromTheTextFileAndThePackage)
         EXPECT_EQ(Score(*f), QStringLiteral("100"));
         const int row = RowOf(*f, QString::fromUtf8(kRight[0]));
         EXPECT_TRUE(f->Label5(row).Visible());
-        EXPECT_EQ(f->Label5(row).ForeColor(), QColor(0, 128, 0)) << "right: green";
+        EXPECT_EQ(f->Label5(row).ForeColor(), QColor(255, 0, 0)) << "right or wrong, the feedback is red";
         EXPECT_EQ(f->Label5(row).Caption(), QString::fromUtf8("\xc2\xa1Muy bien! The sun is \xc2\xab" "el sol\xc2\xbb."));
         // "<" on the first question does nothing.
         Click(f->Command3);
@@ -459,7 +459,7 @@ TEST_F(MultiChoicePage, LongTextsShowWholeOrShortenedInTheMiddleInTheRealFonts)
     ASSERT_NE(f, nullptr);
     ClickAnswer(*f, QStringLiteral("rain"));
     ClickAnswer(*f, QStringLiteral("sun"));
-    EXPECT_EQ(f->Label5(RowOf(*f, QStringLiteral("rain"))).ForeColor(), QColor(0, 128, 0));
+    EXPECT_EQ(f->Label5(RowOf(*f, QStringLiteral("rain"))).ForeColor(), QColor(255, 0, 0));
     EXPECT_EQ(f->Label5(RowOf(*f, QStringLiteral("sun"))).ForeColor(), QColor(255, 0, 0));
     for (const char* size : {"design size", "full screen"}) {
         SCOPED_TRACE(size);
