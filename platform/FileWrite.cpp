@@ -47,6 +47,14 @@ int MakeFolderPath(const QString& folder)
     return errno;
 }
 
+QString PlaceWrittenFor(const QString& path)
+{
+    QFileInfo place(path);
+    for (int depth = 0; depth < 40 && place.isSymLink(); ++depth)
+        place.setFile(place.symLinkTarget());
+    return place.absoluteFilePath();
+}
+
 WholeFileWriter::WholeFileWriter(QString path) : m_path(std::move(path)) {}
 
 WholeFileWriter::~WholeFileWriter()
@@ -82,11 +90,14 @@ int WholeFileWriter::open()
     if (m_path.isEmpty())
         return fail(EINVAL);
     // A link in the file's place: its target is the file written (as far as links go).
-    QFileInfo place(m_path);
-    for (int depth = 0; depth < 40 && place.isSymLink(); ++depth)
-        place.setFile(place.symLinkTarget());
+    // Only the folder of a name as given is made; one a link points into must be there
+    // (a link left dangling never makes folders nobody chose).
+    const bool linked = QFileInfo(m_path).isSymLink();
+    const QFileInfo place(PlaceWrittenFor(m_path));
     m_path = place.absoluteFilePath();
     const QString folder = place.absolutePath();
+    if (linked && !QFileInfo(folder).isDir())
+        return fail(ENOENT);
     if (const int error = MakeFolderPath(folder))
         return fail(error);
 

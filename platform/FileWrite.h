@@ -25,9 +25,14 @@ QString SystemMessage(int error);
 // the error number of the step that failed.
 int MakeFolderPath(const QString& folder);
 
+// The place a name writes to, as an absolute path: the name itself, or where its link
+// leads (through links to links, as far as 40 of them).
+QString PlaceWrittenFor(const QString& path);
+
 // A file written whole, in steps: open() makes its folder and a new file beside the
 // file's place, write() adds bytes to it, commit() syncs it and puts it in the file's
-// place. A link in the file's place is followed (its target is replaced); a file that
+// place. A link in the file's place is followed (its target is replaced), into a folder
+// that is there: the folder a link points into is never made (ENOENT); a file that
 // was there keeps its permissions. Each step answers the error number of the call that
 // failed, 0 when it went through; after a failure the later steps do nothing and answer
 // the same number, and the new file is taken away (so is a file never committed, when

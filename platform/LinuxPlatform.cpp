@@ -1,4 +1,5 @@
 #include "LinuxPlatform.h"
+#include "FileWrite.h"
 #include "InstanceRegistry.h"
 #include "ModalWindow.h"
 #include "XattrLocator.h"
@@ -194,8 +195,9 @@ bool NamesNoFile(const QString& typed)
 // not, staying open for another name: the toolkit's dialog took a name ending in "/"
 // ("units/trail.pdf/") for a hidden ".pdf" in a folder of that name, and a name in a
 // folder mistyped ("nmaes/typo.pdf") for a file in a new folder, both made by the write
-// where nobody would look for them. A name ending in a folder that is there opens it, as
-// the toolkit's dialog does.
+// where nobody would look for them; a name that is a link pointing into a folder that is
+// not there is refused as that folder. A name ending in a folder that is there opens it,
+// as the toolkit's dialog does.
 // The toolkit's dialog also reads a name that holds quotation marks as a list of names
 // ("a" "b") and would save under the quoted part alone, in the folder it shows:
 // `pdf/teacher "best" quiz.pdf` became `best.pdf` elsewhere. Such a name is taken as
@@ -234,7 +236,9 @@ public:
                                           : QDir::toNativeSeparators(named) + u'\n' + m_noFileName);
             return;
         }
-        const QString folder = QFileInfo(path).absolutePath();
+        // The folder the file goes into: the name's own, or for a name that is a link,
+        // the folder the link points into.
+        const QString folder = QFileInfo(PlaceWrittenFor(path)).absolutePath();
         if (!QFileInfo(folder).isDir()) {
             refuse(FolderNotFound(folder));
             return;

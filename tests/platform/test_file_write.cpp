@@ -165,7 +165,16 @@ TEST_F(FileWrite, AFileIsReplacedWholeKeepingItsPermissionsAndItsLink)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadAll(own), QByteArray("through the link"));
 
+    // A link pointing into a folder that is not there: nothing is written and no folder
+    // is made for it.
+    const QString dangling = dir.filePath(QStringLiteral("dangling.txt"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone/deeper/sheet.txt")), dangling));
+    EXPECT_EQ(WriteWholeFile(dangling, "nowhere"), ENOENT);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+
     // Nothing but the files themselves is left in the folder.
+    // (A link that leads nowhere is no file or folder of the list.)
     EXPECT_EQ(Entries(dir.path()), QStringList({"a", "link.txt", "own.txt"}));
     EXPECT_EQ(WriteWholeFile(QString(), "x"), EINVAL);
 }

@@ -197,8 +197,9 @@ QStringList Entries(const QString& folder)
 } // namespace
 
 // A name that ends in a folder ("unit.pdf/": the dialog chose a hidden ".pdf" in a new
-// folder "unit.pdf") or names a folder that is not there ("nmaes/typo.pdf": the folder
-// was made) is refused with a box that says why, and the dialog stays open for the next
+// folder "unit.pdf"), names a folder that is not there ("nmaes/typo.pdf": the folder
+// was made) or is a link pointing into one (the write followed it and made the folder)
+// is refused with a box that says why, and the dialog stays open for the next
 // name, which is saved. Through the program's print into a PDF file on a desktop without
 // a printer, in every edition: the folder's box is the dialog's own message in the
 // edition's language, the name's box the edition's own words below the name.
@@ -231,12 +232,16 @@ TEST_F(SaveDialogRefusals, ANameWithoutAFileOrInAFolderNotThereIsRefusedAndTheDi
         ASSERT_TRUE(QDir().mkpath(docs));
         state().DocumentsPath = docs;
         const QString unit = QDir(docs).filePath(QStringLiteral("unit.pdf"));
+        // A name that is a link left pointing into a folder that is not there.
+        const QString dangling = QDir(docs).filePath(QStringLiteral("trail.pdf"));
+        ASSERT_TRUE(QFile::link(QDir(docs).filePath(QStringLiteral("gone/trail.pdf")), dangling));
         QStringList boxes;
         int copies = 1;
         PrintEnd end;
         {
             qvtest::ModalScript script({Type(unit + u'/'), Box(&boxes), Type(QDir(docs).filePath(QStringLiteral("nmaes/typo.pdf"))),
-                                        Box(&boxes), Type(QStringLiteral("unit.pdf/")), Box(&boxes), Type(unit)});
+                                        Box(&boxes), Type(QStringLiteral("unit.pdf/")), Box(&boxes), Type(dangling),
+                                        Box(&boxes), Type(unit)});
             end = RunPrint(nullptr, {QStringLiteral("Lesson"), state().ExerciseFileName, true}, copies, [](platform::PagePrinter& p) {
                 p.setCurrentX(1000);
                 p.setCurrentY(1000);
@@ -249,14 +254,20 @@ TEST_F(SaveDialogRefusals, ANameWithoutAFileOrInAFolderNotThereIsRefusedAndTheDi
         EXPECT_TRUE(messages->shown.empty()) << "not cancelled";
         const QString noFileName = QDir::toNativeSeparators(unit) + u'\n' + UI(kNoFileNameText);
         const QString noFolder = QDir::toNativeSeparators(QDir(docs).filePath(QStringLiteral("nmaes")));
-        ASSERT_EQ(boxes.size(), 3);
+        ASSERT_EQ(boxes.size(), 4);
         EXPECT_EQ(boxes[0], noFileName);
         EXPECT_TRUE(boxes[1].startsWith(noFolder + u'\n')) << boxes[1].toStdString();
         EXPECT_TRUE(boxes[1].contains(QString::fromUtf8(c.folderNotFound))) << boxes[1].toStdString();
         // A name alone ending in a folder is named in the folder the dialog shows.
         EXPECT_EQ(boxes[2], noFileName);
-        // Nothing made but the file saved at last.
+        // The link is refused as the folder it points into.
+        const QString gone = QDir::toNativeSeparators(QDir(docs).filePath(QStringLiteral("gone")));
+        EXPECT_TRUE(boxes[3].startsWith(gone + u'\n')) << boxes[3].toStdString();
+        EXPECT_TRUE(boxes[3].contains(QString::fromUtf8(c.folderNotFound))) << boxes[3].toStdString();
+        // Nothing made but the file saved at last (the link, which leads nowhere, stays
+        // as it was).
         EXPECT_EQ(Entries(docs), QStringList{QStringLiteral("unit.pdf")});
+        EXPECT_TRUE(QFileInfo(dangling).isSymLink());
         EXPECT_TRUE(QFileInfo(unit).isFile());
     }
 }
