@@ -7,12 +7,23 @@
 #include <cmath>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace qv {
 
 // ---------------------------------------------------------------- CommandButton
+
+void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& colour)
+{
+    if (r.width() < 3 || r.height() < 3) return;
+    p.save();
+    p.setPen(QPen(colour, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
 
 namespace {
 
@@ -35,18 +46,37 @@ void ShowFocusAsItIs(QStyleOption& option, bool shown)
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
 }
 
-// The focus frame the learner sees: a dotted line around the caption, in the caption's
-// colour (the style's own mark of the focus is too faint to see at a glance).
-void DrawFocusFrame(QStylePainter& p, const QWidget& w, QStyle::SubElement where, const QStyleOptionButton& option)
+// The frame where the style places a button's focus (round a box's caption).
+void DrawStyleFocusFrame(QStylePainter& p, const QWidget& w, QStyle::SubElement where, const QStyleOptionButton& option)
 {
-    QRect r = w.style()->subElementRect(where, &option, &w);
-    if (where == QStyle::SE_PushButtonFocusRect) r = w.rect().adjusted(4, 4, -4, -4);
-    if (r.width() < 3 || r.height() < 3) return;
-    p.save();
-    p.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.restore();
+    qv::DrawFocusFrame(p, w.style()->subElementRect(where, &option, &w), option.palette.color(QPalette::ButtonText));
+}
+
+// Where a command button's caption leaves ink, as its style lays the caption out: in the
+// middle of the button's contents, one line or several.
+QRect CaptionInk(const QWidget& w, const QStyleOptionButton& option, const QFont& font, const QString& shown)
+{
+    if (shown.isEmpty()) return {};
+    const QRect contents = w.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &w);
+    const QFontMetrics fm(font);
+    const QRect line = fm.boundingRect(contents, Qt::AlignCenter, shown);
+    if (shown.contains(u'\n')) return line;
+    return fm.tightBoundingRect(shown).translated(line.left(), line.top() + fm.ascent());
+}
+
+// A command button's focus frame: four pixels inside its edge, or nearer the edge on the
+// side where the caption's ink would meet it there (a small button's large caption),
+// clear of the caption wherever the button leaves room for it. (The ink is taken a pixel
+// wider all round, for the smoothing of its edges.)
+QRect ButtonFrameClearOf(const QRect& area, const QRect& glyphs)
+{
+    int x = 4, y = 4;
+    if (!glyphs.isEmpty()) {
+        const QRect ink = glyphs.adjusted(-1, -1, 1, 1);
+        while (x > 0 && !(ink.left() > area.left() + x && ink.right() < area.right() - x)) --x;
+        while (y > 0 && !(ink.top() > area.top() + y && ink.bottom() < area.bottom() - y)) --y;
+    }
+    return area.adjusted(x, y, -x, -y);
 }
 
 // Draws a button as its style does, with its focus as the learner is to see it.
@@ -56,7 +86,7 @@ void DrawShowingFocus(QWidget& w, QStyleOptionButton& option, QStyle::ControlEle
     QStylePainter p(&w);
     ShowFocusAsItIs(option, shown);
     p.drawControl(element, option);
-    if (shown) DrawFocusFrame(p, w, focusRect, option);
+    if (shown) DrawStyleFocusFrame(p, w, focusRect, option);
 }
 
 // Space on an option or a check box whose focus does not show is the window's, as every
@@ -121,7 +151,9 @@ void VbCommandButton::paintEvent(QPaintEvent*)
         option.fontMetrics = QFontMetrics(shown);
     }
     p.drawControl(QStyle::CE_PushButton, option);
-    if (showsFocus()) DrawFocusFrame(p, *this, QStyle::SE_PushButtonFocusRect, option);
+    if (showsFocus())
+        DrawFocusFrame(p, ButtonFrameClearOf(rect(), CaptionInk(*this, option, shown, icon().isNull() ? ShownCaption(m_caption) : QString())),
+                       option.palette.color(QPalette::ButtonText));
 }
 
 void VbCommandButton::setPicture(const QString& path)
@@ -219,11 +251,85 @@ void VbOptionButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    DrawShowingFocus(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonFocusRect, showsFocus());
+    // An option whose caption a label shows has its frame drawn there.
+    DrawShowingFocus(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonFocusRect, showsFocus() && !m_captionFrame);
 }
 
-void VbOptionButton::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QRadioButton::focusInEvent(e); }
-void VbOptionButton::focusOutEvent(QFocusEvent* e) { noteFocusOut(*e); QRadioButton::focusOutEvent(e); }
+// The focus frame of an option whose caption a label shows: a dotted line around the
+// label's text, drawn in the label's container a little clear of the letters (the text
+// may begin at the label's very edge), seen through the label's clear ground. It takes no
+// input and follows the label; it shows while the option shows its focus.
+class CaptionFocusFrame : public QWidget {
+public:
+    CaptionFocusFrame(VbOptionButton& option, VbLabel& label) : QWidget(label.parentWidget()), m_option(&option), m_label(&label)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        label.installEventFilter(this);
+        hide();
+    }
+    void refresh()
+    {
+        if (!m_option || !m_label || !m_option->showsFocus() || m_label->isHidden() || m_label->text().isEmpty()) {
+            hide();
+            return;
+        }
+        const int flags = int(QStyle::visualAlignment(m_label->layoutDirection(), m_label->alignment()))
+                          | (m_label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = QFontMetrics(m_label->font()).boundingRect(m_label->contentsRect(), flags, m_label->text());
+        setGeometry(text.translated(m_label->pos()).adjusted(-2, -1, 2, 1));
+        raise();
+        show();
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::FontChange:
+            refresh();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        DrawFocusFrame(p, rect(), m_label ? m_label->palette().color(m_label->foregroundRole()) : QColor(Qt::black));
+    }
+
+private:
+    QPointer<VbOptionButton> m_option;
+    QPointer<VbLabel> m_label;
+};
+
+void VbOptionButton::setCaptionLabel(VbLabel* label)
+{
+    if (m_captionFrame) m_captionFrame->deleteLater();
+    m_captionFrame = label ? new CaptionFocusFrame(*this, *label) : nullptr;
+    update();
+}
+
+void VbOptionButton::focusInEvent(QFocusEvent* e)
+{
+    noteFocusIn(*e);
+    QRadioButton::focusInEvent(e);
+    if (m_captionFrame) m_captionFrame->refresh();
+}
+
+void VbOptionButton::focusOutEvent(QFocusEvent* e)
+{
+    noteFocusOut(*e);
+    QRadioButton::focusOutEvent(e);
+    if (m_captionFrame) m_captionFrame->refresh();
+}
 void VbOptionButton::keyPressEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QRadioButton::keyPressEvent(e); }
 void VbOptionButton::keyReleaseEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QRadioButton::keyReleaseEvent(e); }
 

@@ -2,10 +2,20 @@
 // Buttons: command buttons, option buttons and check boxes.
 #include "Control.h"
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
+class QPainter;
+
 namespace qv {
+
+class VbLabel;
+class CaptionFocusFrame;
+
+// The focus frame the learner sees: a dotted line, in the caption's colour (the style's
+// own mark of the focus is too faint to see at a glance), drawn around r.
+void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& colour);
 
 // Command button
 class VbCommandButton : public QPushButton, public VbControl {
@@ -57,12 +67,17 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool v);
     void copyFrom(const VbControl& other) override;
+    // A label that shows the option's caption beside its round button (the option itself
+    // narrowed to the button): the option's focus frame is drawn around that caption.
+    void setCaptionLabel(VbLabel* label);
 protected:
     void paintEvent(QPaintEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
+private:
+    QPointer<CaptionFocusFrame> m_captionFrame;
 };
 
 // Check box (Value 0 unchecked, 1 checked)

@@ -58,6 +58,8 @@ struct Look {
     bool front = false;              // to the front of its layer when its row is built
     int tab = -1;                    // TabIndex among the rows that give one
     bool holdsFocus = false;         // the window's focus holder (Form::restFocus)
+    bool catchesFocus = false;       // a focus catcher out of sight that still takes Tab
+                                     // (it hands the focus back as it gets it)
 };
 
 QColor DesignColour(long long bgr);
@@ -124,6 +126,7 @@ void BuildDesign(F& form, std::span<const ControlRow<F>> rows)
                         row.height, row.look);
             if (row.look.tab >= 0) tabs.emplace_back(row.look.tab + k, &c);
             if (row.look.holdsFocus) form.setFocusHolder(&c);
+            if (row.look.catchesFocus) form.setFocusCatcher(&c);
         }
     }
     SetDesignTabOrder(tabs);

@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "FormHost.h"
+#include "Design.h"
 #include "Guard.h"
 #include "ShapeControls.h"
 #include "core/runtime/Conversions.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <optional>
@@ -22,6 +24,42 @@ namespace {
 constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                     | Qt::WindowCloseButtonHint;
+} // namespace
+
+namespace {
+
+// What the program's windows watch of every event: a mouse press anywhere on a window
+// (a frame the keys gave ends), and every move of the focus (a control out of sight
+// holds none).
+class FocusRules : public QObject {
+public:
+    explicit FocusRules(QObject* app) : QObject(app)
+    {
+        app->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
+            if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) form->keepFocusInSight();
+            // A box turned grey with the caret in it loses it to nothing (the toolkit
+            // hands on only the focus of a control turned grey itself).
+            if (auto* form = !now && old ? qobject_cast<Form*>(old->window()) : nullptr) form->focusCleared(old);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && o->isWidgetType())
+            if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->mousePressed();
+        return false;
+    }
+};
+
+void WatchFocusRules()
+{
+    static QPointer<FocusRules> rules;
+    if (!rules && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        rules = new FocusRules(QCoreApplication::instance());
+}
+
 } // namespace
 
 void UseProgramIcon()
@@ -54,6 +92,7 @@ Form::Form(NoIconYet) : QWidget(nullptr, kFramed) { setUp(); }
 
 void Form::setUp()
 {
+    WatchFocusRules();
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_back = QColor(0xF0, 0xF0, 0xF0);
     setFont(QFont(QStringLiteral("Arial")));
@@ -387,8 +426,93 @@ bool Form::keyNoControlTook(QKeyEvent* e)
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressDefaultButton();
 }
 
+namespace {
+
+// The widget that takes the focus for w (a box's editor), or w.
+QWidget* FocusTaker(QWidget* w)
+{
+    while (w->focusProxy()) w = w->focusProxy();
+    return w;
+}
+
+// Whether a box takes the caret from the keyboard: its editor (or the box itself, while
+// its editor is still to be made) takes the focus from Tab and the text may be typed.
+bool TakesTyping(const VbTextBox& box)
+{
+    QWidget* taker = FocusTaker(const_cast<VbTextBox*>(&box));
+    return (taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !box.Locked();
+}
+
+// While it lives, the controls of the window the learner does not see take no focus
+// from Tab, so that the toolkit's round passes them; each policy is given back
+// afterwards. (Only the widgets that take the focus themselves are lent: a policy given
+// to one that hands its focus on would go on to the one it hands it to.)
+class OutOfSightSkipped {
+public:
+    explicit OutOfSightSkipped(const Form& form)
+    {
+        for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain()) {
+            if (w->window() != &form || w->focusProxy()) continue;
+            if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
+            if (!w->isVisibleTo(&form) || !w->isEnabled() || form.inSight(w)) continue;
+            if (form.focusCatcher() && form.focusCatcher()->widget() == w) continue;
+            m_lent.emplace_back(w, w->focusPolicy());
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    ~OutOfSightSkipped()
+    {
+        for (const auto& [w, policy] : m_lent)
+            if (w) w->setFocusPolicy(policy);
+    }
+    OutOfSightSkipped(const OutOfSightSkipped&) = delete;
+    OutOfSightSkipped& operator=(const OutOfSightSkipped&) = delete;
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_lent;
+};
+
+// The control whose widget is w or holds it (the innermost).
+VbControl* HoldingControl(const Form& form, const QWidget* w)
+{
+    VbControl* found = nullptr;
+    for (VbControl* c : form.controls()) {
+        const QWidget* own = c->widget();
+        if (!own || (own != w && !own->isAncestorOf(w))) continue;
+        if (!found || found->widget()->isAncestorOf(own)) found = c;
+    }
+    return found;
+}
+
+bool IsButtonKind(const VbControl* c)
+{
+    return c && (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton
+                 || c->kind() == ControlKind::CheckBox);
+}
+
+} // namespace
+
+VbTextBox* Form::firstTypingBox() const
+{
+    VbTextBox* first = nullptr;
+    int firstIndex = 0;
+    for (VbControl* c : m_controls) {
+        auto* box = dynamic_cast<VbTextBox*>(c);
+        const int index = box ? DesignTabIndex(*box) : -1;
+        if (index < 0 || (first && index >= firstIndex)) continue;
+        if (!box->isVisibleTo(this) || !box->isEnabled() || !TakesTyping(*box) || !inSight(box)) continue;
+        first = box;
+        firstIndex = index;
+    }
+    return first;
+}
+
 void Form::restFocus()
 {
+    if (VbTextBox* box = firstTypingBox()) {
+        box->SetFocus();
+        return;
+    }
     QWidget* holder = m_focusHolder ? m_focusHolder->widget() : nullptr;
     if (holder && holder->isVisibleTo(this) && holder->isEnabled())
         holder->setFocus(Qt::OtherFocusReason);
@@ -396,22 +520,101 @@ void Form::restFocus()
         setFocus(Qt::OtherFocusReason);
 }
 
+bool Form::focusRests() const
+{
+    QWidget* focus = focusWidget();
+    QWidget* holder = m_focusHolder ? m_focusHolder->widget() : nullptr;
+    return !focus || focus == this || (holder && focus == holder);
+}
+
+bool Form::inSight(const QWidget* w) const
+{
+    if (!w || w == this) return true;
+    if (w->window() != this || !w->isVisibleTo(this)) return false;
+    const QRect own(w->mapTo(this, QPoint(0, 0)), w->size());
+    const qint64 area = qint64(own.width()) * own.height();
+    if (area <= 0) return false;
+    QRegion seen(own);
+    for (const QWidget* child = w; child != this; child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        if (!parent) return false;
+        seen &= QRect(parent->mapTo(this, QPoint(0, 0)), parent->size());
+        // The controls drawn over it: those of its container made or raised after it
+        // (labels, pictures and shapes lie beneath, and cover nothing).
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(child)) + 1; i < siblings.size(); ++i) {
+            if (!siblings[i]->isWidgetType()) continue;
+            const auto* over = static_cast<const QWidget*>(siblings[i]);
+            if (over->isWindow() || over->isHidden()) continue;
+            const auto* control = dynamic_cast<const VbControl*>(over);
+            if (!control || control->isLightweight()) continue;
+            seen -= QRect(over->mapTo(this, QPoint(0, 0)), over->size());
+        }
+        if (seen.isEmpty()) return false;
+    }
+    qint64 seenArea = 0;
+    for (const QRect& r : seen) seenArea += qint64(r.width()) * r.height();
+    return seenArea * 2 >= area;
+}
+
+void Form::mousePressed()
+{
+    if (m_unloaded) return;
+    QWidget* focus = focusWidget();
+    if (!focus || focus == this) return;
+    VbControl* c = HoldingControl(*this, focus);
+    if (IsButtonKind(c) && c != m_focusHolder) restFocus();
+}
+
+void Form::keepFocusInSight()
+{
+    if (m_unloaded || focusRests()) return;
+    QWidget* focus = focusWidget();
+    if (m_focusCatcher && focus == m_focusCatcher->widget()) return;
+    if (!focus->isVisibleTo(this) || !focus->isEnabled() || inSight(focus)) return;
+    // (A box's editor stands in for its box.)
+    if (VbControl* c = HoldingControl(*this, focus); c && c->widget() && c->widget() != focus && inSight(c->widget()))
+        return;
+    restFocus();
+}
+
+void Form::focusCleared(QWidget* from)
+{
+    if (m_unloaded || !isActiveWindow() || focusWidget() || from->isEnabled()) return;
+    VbControl* c = HoldingControl(*this, from);
+    if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget(), true))) restFocus();
+}
+
+bool Form::handCaretOn(QWidget* from, bool next)
+{
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        auto* box = dynamic_cast<VbTextBox*>(w);
+        if (!box || box->window() != this || box->isAncestorOf(from)) continue;
+        if (!box->isVisibleTo(this) || !box->isEnabled() || !TakesTyping(*box) || !inSight(box)) continue;
+        box->SetFocus();
+        return true;
+    }
+    return false;
+}
+
 bool Form::focusNextPrevChild(bool next)
 {
     // The toolkit hands the focus on here both for the learner's Tab and Shift+Tab and
     // for a control that hides itself or turns grey while it holds the focus. A button
     // that goes so leaves the focus to rest (never on the next button of the order, which
-    // a stray key would press unseen); a text box's focus goes on along the order.
-    QWidget* from = QApplication::focusWidget();
+    // a stray key would press unseen); a text box hands its caret to the next box the
+    // learner can type into, or where none is left, the focus rests.
+    QWidget* from = focusWidget();
     const bool gone = from && from != this && (!from->isVisible() || !from->isEnabled());
     if (gone) {
-        if (qobject_cast<QAbstractButton*>(from)) {
-            restFocus();
-            return true;
-        }
-        return QWidget::focusNextPrevChild(next);
+        VbControl* c = HoldingControl(*this, from);
+        if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget(), true))) restFocus();
+        return true;
     }
+    // The learner's Tab: round the controls in sight.
     KeyboardMove move(*this);
+    const OutOfSightSkipped skipped(*this);
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -455,9 +658,11 @@ bool Form::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
         // As the window becomes active, the toolkit gives the focus to the control that
-        // had it, or where none has, to the first of the focus order: it rests instead.
+        // had it, or where none has, to the first of the focus order: where it rested, or
+        // the control is gone or out of sight, it rests instead (a box shown meanwhile for
+        // typing takes the caret).
         QWidget* had = focusWidget();
-        if (!had || (had != this && (!had->isVisibleTo(this) || !had->isEnabled())))
+        if (focusRests() || !had->isVisibleTo(this) || !had->isEnabled() || !inSight(had))
             restFocus();
         if (m_loaded && !m_unloaded && isVisible())
             FormHost::instance().activated(*this);

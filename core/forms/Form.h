@@ -120,13 +120,45 @@ public:
     // Return presses the default button. True when it did something.
     bool keyNoControlTook(QKeyEvent* e);
 
-    // The keyboard's focus. Where no control of the window has it, it rests on the
+    // The keyboard's focus. Where no control of the window has it, it rests: in the first
+    // text box of the window's design order (a window made for typing opens with its
+    // caret there), or where the design has none the learner can type into, on the
     // window's focus holder (a button that does nothing, or moves on, as the window's own
-    // design gives it) or on the window itself: as the window loads, and when the control
-    // that held it hides itself or turns grey. A key pressed then presses no button.
+    // design gives it) or on the window itself. It rests as the window loads, as it
+    // becomes active with the focus resting or nowhere, when the button that held it
+    // hides itself or turns grey, when a mouse press ends a focus the keys gave a button,
+    // and when the control that holds it goes out of the learner's sight. A key pressed
+    // then presses no button.
     void setFocusHolder(VbControl* c) { m_focusHolder = c; }
     VbControl* focusHolder() const { return m_focusHolder; }
+    // A control out of sight that the window's design keeps in the Tab round all the
+    // same: a focus catcher, which hands the focus back among the controls it keeps Tab
+    // in as it gets it.
+    void setFocusCatcher(VbControl* c) { m_focusCatcher = c; }
+    VbControl* focusCatcher() const { return m_focusCatcher; }
     void restFocus();
+    // Whether the focus rests (on the window, its holder or nowhere in it).
+    bool focusRests() const;
+    // The first text box of the design order the learner can type into now (shown,
+    // enabled and in sight), or nullptr.
+    VbTextBox* firstTypingBox() const;
+    // Whether the learner sees a widget of the window where it stands: shown, inside
+    // the window (and its containers) and not under the other controls drawn over it,
+    // for at least half of it. A control out of sight is no stop of the Tab round and
+    // holds no focus: a focus the window's code gives it, or that it has as another
+    // control comes over it, goes to rest. (The focus holder is the window's own place
+    // of rest, wherever it lies.)
+    bool inSight(const QWidget* w) const;
+    // A mouse press anywhere on the window: a focus the keys or the window's code gave a
+    // button, an option or a check box (its frame) ends, and goes to rest, so that the
+    // next Space or Return presses only what the learner tabs to afterwards.
+    void mousePressed();
+    // After a handler of the window has run: a focus on a control the learner no longer
+    // sees (a panel came over it) goes to rest.
+    void keepFocusInSight();
+    // The window's focus went to nothing from a control that turned grey with it (a box's
+    // editor, whose box turned grey): it goes on as from a control turned grey.
+    void focusCleared(QWidget* from);
     // While the learner's Tab or Shift+Tab moves the focus on.
     bool movingFocusByKeys() const { return m_keyMoves > 0; }
     class KeyboardMove {
@@ -155,6 +187,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // A text box hidden or turned grey with the caret hands it on to the next box of the
+    // order the learner can type into (round to the first); true when one took it.
+    bool handCaretOn(QWidget* from, bool next);
     friend class FormHost;
     friend class StackBatch;
     void setUp();
@@ -181,6 +216,7 @@ private:
     bool m_restorePending = false;
     bool m_pressed = false;
     VbControl* m_focusHolder = nullptr;
+    VbControl* m_focusCatcher = nullptr;
     int m_keyMoves = 0;
 };
 

@@ -29,11 +29,17 @@ Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
     m_forms[name] = f;            // known before its Form_Load runs
     f->m_loading = true;
     f->m_loaded = true;
-    // The focus rests until the window's own code puts it elsewhere.
+    // The focus rests until the window's own code puts it elsewhere; where the load left
+    // it resting, it rests again as the load has made the window (a box shown for typing
+    // takes the caret).
     f->restFocus();
+    QWidget* rested = f->focusWidget();
     try {
-        StackBatch batch(*f);   // one restack for every control the load makes
-        f->Form_Load();
+        {
+            StackBatch batch(*f);   // one restack for every control the load makes
+            f->Form_Load();
+        }
+        if (!f->m_unloaded && (f->focusWidget() == rested || f->focusRests())) f->restFocus();
     } catch (...) {
         // A load that failed leaves no half-made window behind: the next load of this
         // name starts afresh.

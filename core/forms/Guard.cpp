@@ -13,6 +13,8 @@ void Guarded(Form* form, const std::function<void()>& handler)
     QPointer<Form> guard(form);
     try {
         handler();
+        // What the handler did may have put a control over the one with the focus.
+        if (guard && !guard->isUnloaded()) guard->keepFocusInSight();
     } catch (const EndProgramUnwind&) {
         // the program is ending: nothing after End runs
     } catch (const VbError& e) {

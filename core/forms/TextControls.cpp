@@ -1440,7 +1440,7 @@ void VbTextBox::moveFocusOn(bool next)
         const bool takesTab = (proxy->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
         // A box whose editor stands after it in the order is reached at its editor going back.
         const bool composite = proxy != w && (next ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy));
-        if (takesTab && !composite && w->isVisibleTo(window) && w->isEnabled()) {
+        if (takesTab && !composite && w->isVisibleTo(window) && w->isEnabled() && (!m_form || m_form->inSight(w))) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }

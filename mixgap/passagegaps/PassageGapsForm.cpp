@@ -55,7 +55,7 @@ std::span<const Row> DesignTable()
         {{&F::cmdAccents},         6360,  7560,  1335,  375,    {.bold = true}},
         {{&F::Command4},           7800,  7560,  1215,  375,    {.bold = true}},
         {{&F::Command3},           10080, 7560,  1215,  375,    {.bold = true}},
-        {{&F::Command1},           8280,  7680,  375,   195,    {.tab = 6}},
+        {{&F::Command1},           8280,  7680,  375,   195,    {.tab = 6, .catchesFocus = true}},
         {{&F::ResizePic},          11415, 7140,  375,   375,    {.front = true}},
         {{&F::HelpPic},            11415, 7590,  375,   375,    {.front = true}},
     };

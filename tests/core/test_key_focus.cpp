@@ -2,12 +2,17 @@
 // on its focus holder or on itself as it loads and when the button that had it hides or
 // turns grey; a click leaves the focus where it was; Space and Return press a button
 // only where the learner sees its focus (moved there with Tab, or put there by the
-// window's code); a key the window's preview has seen reaches the window once.
+// window's code); a key the window's preview has seen reaches the window once. A mouse
+// press ends a frame the keys gave; a control out of the learner's sight holds no focus
+// and is no stop of the Tab round; a window made for typing opens with its caret in its
+// first box; a box that hides with the caret hands it to the next open box; a button's
+// frame keeps clear of its caption.
 #include "support/QvTest.h"
 #include "core/forms/Design.h"
 #include "core/forms/FormHost.h"
 #include <QTest>
 #include <QLineEdit>
+#include <set>
 
 using namespace qv;
 
@@ -22,6 +27,9 @@ public:
     VbCommandButton blankbutton{this};
     VbTextBox Text1{this};
     VbTextBox Text2{this, nullptr, false, true};   // its editor made on demand
+    VbLabel Label1{this};
+    // A panel that comes over Restart and Next (made after them: drawn over them).
+    VbPictureBox Panel{this};
     int keyDowns = 0, restarts = 0, nexts = 0, oks = 0, blanks = 0;
     std::vector<int> codes;
     explicit frmKeys(bool holder)
@@ -33,6 +41,10 @@ public:
         blankbutton.Move(4000, 600, 600, 195);
         Text1.Move(600, 2600, 3000, 495);
         Text2.Move(600, 3300, 3000, 495);
+        Label1.Move(2400, 1800, 1500, 495);
+        Label1.setCaption(QStringLiteral("a word"));
+        Panel.Move(300, 300, 2100, 1500);
+        Panel.setVisible(false);
         Command1.Click = [this] { ++restarts; };
         Command2.Click = [this] { ++nexts; Command2.setVisible(false); };
         Command3.Click = [this] { ++oks; };
@@ -58,7 +70,7 @@ protected:
         return static_cast<frmKeys&>(f);
     }
     // The key as the window system hands it to the window with the keyboard.
-    static void Press(frmKeys& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    static void Press(Form& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(f.windowHandle(), key, modifiers);
     }
@@ -169,5 +181,317 @@ TEST_F(KeyFocus, ABoxsEditorFollowsItsBoxThroughANewSizeAndFont)
         const int expected = std::min(f.Text2.height(), measure.sizeHint().height());
         EXPECT_EQ(f.Text2.editor()->height(), expected);
         EXPECT_EQ(f.Text2.editor()->font(), f.Text2.font());
+    }
+}
+
+namespace {
+
+// The widget that holds the keyboard's focus stands for which control of the window.
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+bool Holds(const VbControl& c)
+{
+    const QWidget* focus = Focus();
+    return focus && c.widget() && (focus == c.widget() || c.widget()->isAncestorOf(focus));
+}
+
+} // namespace
+
+// A frame the keys gave a button ends with the next mouse press anywhere on the window:
+// on its ground, a label, another button or the framed button itself. The focus rests
+// (on the holder where the window has one), or goes into the box clicked; Space and
+// Return then press nothing the learner did not tab to afterwards.
+TEST_F(KeyFocus, AMousePressAnywhereEndsAFrameTheKeysOrTheWindowGave)
+{
+    struct Place {
+        const char* name;
+        QWidget* (*where)(frmKeys&);
+        int restarts, nexts;   // what the click itself plays
+    };
+    const Place places[] = {
+        {"the window's ground", [](frmKeys& f) -> QWidget* { return &f; }, 0, 0},
+        {"a label", [](frmKeys& f) -> QWidget* { return f.Label1.widget(); }, 0, 0},
+        {"another button", [](frmKeys& f) -> QWidget* { return f.Command2.widget(); }, 0, 1},
+        {"the framed button", [](frmKeys& f) -> QWidget* { return f.Command1.widget(); }, 1, 0},
+    };
+    for (const bool holder : {false, true})
+        for (const bool byKeys : {true, false})
+            for (const Place& place : places) {
+                SCOPED_TRACE(std::string(place.name) + (holder ? ", with a holder" : "") + (byKeys ? ", framed by Tab" : ", framed by the window"));
+                frmKeys& f = Show(holder);
+                if (byKeys) {
+                    f.restFocus();
+                    f.setFocus(Qt::OtherFocusReason);
+                    Press(f, Qt::Key_Tab);
+                } else {
+                    f.Command1.setFocusNow();
+                }
+                ASSERT_TRUE(Holds(f.Command1) && f.Command1.showsFocus()) << "Restart is framed";
+                QWidget* w = place.where(f);
+                QTest::mouseClick(w, Qt::LeftButton, {}, w == &f ? QPoint(5, 5) : w->rect().center());
+                EXPECT_EQ(f.restarts, place.restarts);
+                EXPECT_EQ(f.nexts, place.nexts);
+                EXPECT_FALSE(f.Command1.showsFocus()) << "the frame ends with the press";
+                EXPECT_EQ(Focus(), holder ? f.blankbutton.widget() : static_cast<QWidget*>(&f)) << "the focus rests";
+                Press(f, Qt::Key_Space);
+                EXPECT_EQ(f.restarts, place.restarts) << "Space after the mouse play pressed Restart";
+                // Return goes where no control takes it: to the default button (or the holder).
+                Press(f, Qt::Key_Return);
+                EXPECT_EQ(f.restarts, place.restarts) << "Return after the mouse play pressed Restart";
+                // Tabbed to again, it is the learner's choice: Space presses it.
+                f.setFocus(Qt::OtherFocusReason);
+                Press(f, Qt::Key_Tab);
+                ASSERT_TRUE(Holds(f.Command1));
+                Press(f, Qt::Key_Space);
+                EXPECT_EQ(f.restarts, place.restarts + 1);
+                Host().resetForTests();
+                pump();
+            }
+}
+
+// A press in a box puts the caret there: the frame a button had ends, and a space typed
+// goes into the box.
+TEST_F(KeyFocus, APressInABoxTakesTheCaretFromAFramedButton)
+{
+    for (VbTextBox* (*box)(frmKeys&) : {+[](frmKeys& f) { return &f.Text1; }, +[](frmKeys& f) { return &f.Text2; }}) {
+        frmKeys& f = Show();
+        Press(f, Qt::Key_Tab);
+        ASSERT_TRUE(Holds(f.Command1) && f.Command1.showsFocus());
+        VbTextBox& b = *box(f);
+        // (What lies at the box's middle takes the click: its editor, where it has one.)
+        const QPoint middle = b.widget()->mapTo(&f, b.widget()->rect().center());
+        QWidget* at = f.childAt(middle);
+        ASSERT_TRUE(at == b.widget() || b.widget()->isAncestorOf(at));
+        QTest::mouseClick(at, Qt::LeftButton, {}, at->mapFrom(&f, middle));
+        EXPECT_TRUE(Holds(b)) << "the box clicked has the caret";
+        EXPECT_FALSE(f.Command1.showsFocus());
+        QTest::keyClicks(Focus(), QStringLiteral("a b"));
+        EXPECT_EQ(b.Text(), QStringLiteral("a b"));
+        EXPECT_EQ(f.restarts, 0);
+        Host().resetForTests();
+        pump();
+    }
+}
+
+// A control the learner cannot see (under a panel drawn over it, or outside the window)
+// is no stop of the Tab round, a focus the window's code gives it rests instead, and a
+// focus it holds as a panel comes over it goes to rest once the handler that showed the
+// panel has run.
+TEST_F(KeyFocus, AControlOutOfSightIsNoTabStopAndHoldsNoFocus)
+{
+    for (const bool holder : {false, true}) {
+        SCOPED_TRACE(holder ? "with a focus holder" : "without");
+        frmKeys& f = Show(holder);
+        QWidget* rest = holder ? f.blankbutton.widget() : static_cast<QWidget*>(&f);
+        EXPECT_TRUE(f.inSight(f.Command1.widget()));
+        // The panel comes over Restart and Next as a handler of the window shows it.
+        f.Command1.setFocusNow();
+        f.Command3.Click = [&f] { f.Panel.setVisible(true); };
+        QTest::mouseClick(f.Command3.widget(), Qt::LeftButton);
+        ASSERT_TRUE(f.Panel.Visible());
+        EXPECT_FALSE(f.inSight(f.Command1.widget()));
+        EXPECT_FALSE(f.inSight(f.Command2.widget()));
+        EXPECT_EQ(Focus(), rest);
+        // Focus given again by the window's code: it rests at once.
+        f.Command1.setFocusNow();
+        EXPECT_EQ(Focus(), rest);
+        f.Panel.setVisible(false);
+        f.Command1.setFocusNow();
+        ASSERT_TRUE(Holds(f.Command1));
+        // ... and so it does for a focus the panel comes over in a timer's tick.
+        f.Panel.setVisible(true);
+        f.keepFocusInSight();
+        EXPECT_EQ(Focus(), rest);
+        // A control moved outside the window is out of sight too.
+        f.Command3.Move(-3000, 1800, 1500, 495);
+        EXPECT_FALSE(f.inSight(f.Command3.widget()));
+        // The Tab round passes every control out of sight, both ways.
+        std::set<QWidget*> met;
+        for (int i = 0; i < 12; ++i) {
+            Press(f, Qt::Key_Tab, i >= 6 ? Qt::ShiftModifier : Qt::NoModifier);
+            met.insert(Focus());
+        }
+        for (VbCommandButton* hidden : {&f.Command1, &f.Command2, &f.Command3})
+            EXPECT_FALSE(met.count(hidden->widget())) << qPrintable(hidden->Name()) << " was reached by Tab";
+        EXPECT_TRUE(met.count(f.Text1.editor())) << "the boxes in sight are reached";
+        Press(f, Qt::Key_Space);
+        Press(f, Qt::Key_Return);
+        EXPECT_EQ(f.restarts + f.nexts, 0);
+        Host().resetForTests();
+        pump();
+    }
+}
+
+namespace {
+
+// A window made for typing: its design puts a box first in its order. Its boxes hide
+// (a gap solved) with the caret in them.
+class frmTyping : public Form {
+    QV_FORM(frmTyping)
+public:
+    VbCommandButton Command1{this};   // Check
+    VbTextBox Text1{this};
+    VbTextBox Text2{this};
+    VbTextBox Text3{this, nullptr, false, true};
+    VbCommandButton blankbutton{this};
+    int checks = 0;
+    explicit frmTyping(bool firstShown)
+    {
+        setScaleSize(6000, 4500);
+        static const ControlRow<frmTyping> kDesign[] = {
+            {{&frmTyping::Text1}, 600, 600, 3000, 495, {.tab = 0}},
+            {{&frmTyping::Text2}, 600, 1200, 3000, 495, {.tab = 1}},
+            {{&frmTyping::Text3}, 600, 1800, 3000, 495, {.tab = 2}},
+            {{&frmTyping::Command1}, 600, 2600, 1500, 495, {.tab = 3}},
+            {{&frmTyping::blankbutton}, 4000, 600, 600, 195, {.holdsFocus = true}},
+        };
+        BuildDesign(*this, kDesign);
+        Text1.setVisible(firstShown);
+        Command1.Click = [this] { ++checks; };
+    }
+};
+
+} // namespace
+
+// A window whose design puts a box first opens with the caret in it (letters typed at
+// once land there), and the caret comes back to it wherever the focus would rest: after
+// a mouse press ends a frame, and as the window becomes active again. Where that box is
+// hidden, the next box of the order takes it.
+TEST_F(KeyFocus, AWindowMadeForTypingOpensWithItsCaretInItsFirstBox)
+{
+    for (const bool firstShown : {true, false}) {
+        SCOPED_TRACE(firstShown ? "its first box shown" : "its first box hidden");
+        Form& form = Host().loadNew(QStringLiteral("frmTyping"), [firstShown] { return new frmTyping(firstShown); });
+        auto& f = static_cast<frmTyping&>(form);
+        Host().show(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        VbTextBox& first = firstShown ? f.Text1 : f.Text2;
+        EXPECT_TRUE(Holds(first)) << "the caret opens in the first box";
+        QTest::keyClicks(Focus(), QStringLiteral("la nar"));
+        EXPECT_EQ(first.Text(), QStringLiteral("la nar"));
+        // Tab to Check, a click on the window's ground: the caret is back in the box.
+        f.Command1.setFocusNow();
+        QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(350, 250));
+        EXPECT_TRUE(Holds(first));
+        // The focus put to rest on the holder (before a box, say) comes back to the box
+        // as the window becomes active again.
+        f.blankbutton.setFocusNow();
+        Form& other = Host().loadNew(QStringLiteral("frmKeys"), [] { return new frmKeys(false); });
+        Host().show(other);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 5000));
+        Host().unload(other);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        pump();
+        EXPECT_TRUE(Holds(first)) << "the caret is back in the first box";
+        EXPECT_EQ(f.checks, 0);
+        Host().resetForTests();
+        pump();
+    }
+}
+
+// A box that hides itself (or turns grey) with the caret hands it to the next box of the
+// order the learner can type into, round to the first; with none left, the focus rests,
+// never on a button the learner does not see.
+TEST_F(KeyFocus, ABoxThatHidesWithTheCaretHandsItToTheNextOpenBox)
+{
+    for (const bool grey : {false, true}) {
+        SCOPED_TRACE(grey ? "turned grey" : "hidden");
+        Form& form = Host().loadNew(QStringLiteral("frmTyping"), [] { return new frmTyping(true); });
+        auto& f = static_cast<frmTyping&>(form);
+        Host().show(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        const auto gone = [grey](VbTextBox& b) { grey ? b.setEnabled(false) : b.setVisible(false); };
+        f.Text2.SetFocus();
+        gone(f.Text2);
+        EXPECT_TRUE(Holds(f.Text3)) << "on to the next box";
+        gone(f.Text3);
+        EXPECT_TRUE(Holds(f.Text1)) << "round to the first open box";
+        QTest::keyClicks(Focus(), QStringLiteral("go"));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("go"));
+        gone(f.Text1);
+        EXPECT_EQ(Focus(), f.blankbutton.widget()) << "no box left: the focus rests";
+        Press(f, Qt::Key_Space);
+        EXPECT_EQ(f.checks, 0) << "Check was not reached unseen";
+        Host().resetForTests();
+        pump();
+    }
+}
+
+namespace {
+
+// The pixels of a widget's picture, as its style draws it.
+QImage Picture(QWidget& w)
+{
+    w.repaint();
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels where two pictures of one size differ.
+std::vector<QPoint> Differences(const QImage& a, const QImage& b)
+{
+    std::vector<QPoint> out;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) out.emplace_back(x, y);
+    return out;
+}
+
+QRect Bounds(const std::vector<QPoint>& points)
+{
+    QRect r;
+    for (const QPoint& p : points) r |= QRect(p, QSize(1, 1));
+    return r;
+}
+
+} // namespace
+
+// A button's focus frame runs clear of its caption: four pixels inside its edge where the
+// caption leaves room, nearer the edge where a large caption on a small button (a window
+// at twice its size) would meet it, never through a letter.
+TEST_F(KeyFocus, AButtonsFocusFrameKeepsClearOfItsCaption)
+{
+    struct Case {
+        const char* caption;
+        double width, height, points;
+    } cases[] = {
+        {"Restart", 1215, 375, 8.25},   // room enough: the frame four pixels in
+        {"Zamknij", 1215, 375, 14},     // the j reaches down near the foot
+        {"<", 375, 375, 28},            // a large "<" on a small square button
+        {">", 375, 375, 28},
+        {"-", 375, 375, 32},
+    };
+    frmKeys& f = Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        VbCommandButton& b = f.Command3;
+        b.Move(600, 1800, c.width, c.height);
+        b.setFontSize(c.points);
+        b.setFontBold(true);
+        b.setCaption(QString());
+        f.restFocus();
+        const QImage blank = Picture(b);
+        b.setCaption(QString::fromUtf8(c.caption));
+        const QImage plain = Picture(b);
+        b.setFocusNow();
+        ASSERT_TRUE(b.showsFocus());
+        const QImage framed = Picture(b);
+        const QRect ink = Bounds(Differences(blank, plain));
+        ASSERT_FALSE(ink.isEmpty()) << "the caption shows";
+        // What the focus adds (the frame, and the style's own mark at the button's edge)
+        // lies nowhere in the caption's ink.
+        const std::vector<QPoint> frame = Differences(plain, framed);
+        EXPECT_FALSE(frame.empty()) << "a frame shows";
+        for (const QPoint& p : frame)
+            EXPECT_FALSE(ink.contains(p)) << "the frame runs through the caption at " << p.x() << "," << p.y() << " (ink "
+                                          << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << ")";
+        // Where the caption leaves room, the frame stands four pixels inside the edge.
+        if (std::string(c.caption) == "Restart") {
+            const QRect four = b.rect().adjusted(4, 4, -4, -4);
+            int onTheLine = 0;
+            for (const QPoint& p : frame)
+                if ((p.x() == four.left() || p.x() == four.right()) && p.y() >= four.top() && p.y() <= four.bottom()) ++onTheLine;
+            EXPECT_GE(onTheLine, 6) << "a dotted frame four pixels in";
+        }
     }
 }

@@ -38,6 +38,7 @@ public:
         Command4.Move(1560, 3000, 1200, 450);
         Command1.Move(2880, 3000, 1200, 450);
         Command5.Move(4200, 3000, 1200, 450);
+        MediaPlayer1.Move(240, 240, 2400, 450);
         bindFrame(&Command4, &Command3);
         bindAccents(&Command1, &Command5);
         framePlayer = &MediaPlayer1;

@@ -24,13 +24,14 @@ const QWidget* FocusTaker(const QWidget* w)
     return w;
 }
 
-// Whether Tab stops at w, as Qt's focus chain decides it: the focus it takes (its own,
-// or its editor's) comes from Tab, and it is enabled and shown on the window.
+// Whether Tab stops at w: the focus it takes (its own, or its editor's) comes from Tab,
+// and it is enabled, shown on the window and in the learner's sight (not under another
+// control, nor outside the window).
 bool TakesTab(const qv::Form& window, const QWidget* w)
 {
     const QWidget* taker = FocusTaker(w);
     const bool byTab = taker->isEnabled() && (taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-    return byTab && w->isEnabled() && (w == &window || w->isVisibleTo(&window));
+    return byTab && w->isEnabled() && (w == &window || (w->isVisibleTo(&window) && window.inSight(w)));
 }
 
 // The control whose widget is w or holds it (the innermost, for a control in a container).
@@ -154,7 +155,7 @@ QWidget* OptionGroup(const qv::Form& window, QWidget* w)
 bool GroupTakesTab(const qv::Form& window, const QWidget* group)
 {
     for (const qv::VbControl* c : window.controls())
-        if (QWidget* w = c->widget(); w && OptionGroup(window, w) == group && w->isEnabled() && w->isVisibleTo(&window))
+        if (QWidget* w = c->widget(); w && OptionGroup(window, w) == group && w->isEnabled() && w->isVisibleTo(&window) && window.inSight(w))
             return true;
     return false;
 }
@@ -222,7 +223,9 @@ Round GoRound(qv::Form& window, const KeyPress& press, bool forward, const std::
             round.problems << QStringLiteral("%1 never reaches %2 (round: %3)").arg(key, FocusName(window, stop), Names(window, round.stops));
     for (QWidget* w : round.stops) {
         if (std::find(stops.begin(), stops.end(), w) == stops.end())
-            round.problems << QStringLiteral("%1 goes to %2, which takes no focus from the keyboard").arg(key, FocusName(window, w));
+            round.problems << (w && w != &window && !window.inSight(w)
+                                   ? QStringLiteral("%1 goes to %2, which the learner cannot see").arg(key, FocusName(window, w))
+                                   : QStringLiteral("%1 goes to %2, which takes no focus from the keyboard").arg(key, FocusName(window, w)));
         else if (std::count(round.stops.begin(), round.stops.end(), w) > 1)
             round.problems << QStringLiteral("%1 visits %2 twice a round").arg(key, FocusName(window, w));
     }
@@ -247,9 +250,10 @@ QStringList TabCycleProblems(qv::Form& window, const KeyPress& press)
     std::erase(stops, catcher);
     const int n = static_cast<int>(stops.size());
     if (n == 0) {
-        // Nothing to go round: Tab lands on no control.
+        // Nothing to go round: Tab lands on no control (the focus stays where it rests).
         QWidget* once = press(window, "Tab");
-        if (once && once != &window)
+        const QWidget* holder = window.focusHolder() ? window.focusHolder()->widget() : nullptr;
+        if (once && once != &window && once != holder)
             problems << QStringLiteral("no control takes the focus, yet Tab goes to %1").arg(FocusName(window, once));
         return problems;
     }

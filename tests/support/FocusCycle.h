@@ -37,7 +37,8 @@ QWidget* PressOnDesktop(qv::Form& window, const char* key);
 
 // The controls a Tab round visits, in the order they were made: each that takes the focus
 // from the keyboard (itself, or through the editor it holds), enabled and shown on the
-// window (its containers too). The window itself, when it takes the focus from Tab.
+// window (its containers too), in the learner's sight (no other control over it, not
+// outside the window). The window itself, when it takes the focus from Tab.
 std::vector<QWidget*> TabStops(const qv::Form& window);
 
 // The widget that stands for the control that holds w (a box for its editor), or w.
