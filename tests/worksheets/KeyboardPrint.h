@@ -104,29 +104,39 @@ protected:
     qvtest::RecordingPrinter* printer = nullptr;
 };
 
-// Each worksheet form over an example exercise of its kind (opened as from the command
-// line, the form shown by name over it), printed from the keyboard: Print pressed with
-// Return from whatever has the focus as the form opens, and with Space from the form
-// itself. `atPrint` gets the form as Print has the focus.
+// The worksheet forms, each with an example exercise of its kind.
+struct WorksheetCase {
+    const char* form;
+    const char* example;
+};
+inline constexpr WorksheetCase kWorksheetForms[] = {{"frmTextWS", "Food.PVL"},   {"frmPicWS", "Nature.PVP"},
+                                                     {"frmDialWS", "Market.PVD"}, {"frmMagWS", "Breakfast.PTX"},
+                                                     {"frmMChWS", "Quiz.PVM"}};
+
+// The form over its example exercise (opened as from the command line, the form shown by
+// name over it), active; nullptr when it does not show.
+inline qv::WorksheetForm* ShownOverItsExample(const WorksheetCase& c)
+{
+    qvtest::StartProgram(qvtest::ExampleFile(c.example));
+    qv::Form* shown = nullptr;
+    qv::Guarded(nullptr, [&] { shown = &qv::Host().showByName(QString::fromLatin1(c.form)); });
+    auto* form = dynamic_cast<qv::WorksheetForm*>(shown);
+    if (!form) return nullptr;
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form, 5000) ? form : nullptr;
+}
+
+// Each worksheet form over an example exercise of its kind, printed from the keyboard:
+// Print pressed with Return from whatever has the focus as the form opens, and with
+// Space from the form itself. `atPrint` gets the form as Print has the focus.
 inline void PrintEveryWorksheetFromTheKeyboard(const qvtest::KeyPress& press, const qvtest::RecordingPrinter& printer,
                                                const std::function<void(qv::WorksheetForm&)>& atPrint = {})
 {
-    struct Case {
-        const char* form;
-        const char* example;
-    };
-    const Case cases[] = {{"frmTextWS", "Food.PVL"},   {"frmPicWS", "Nature.PVP"}, {"frmDialWS", "Market.PVD"},
-                          {"frmMagWS", "Breakfast.PTX"}, {"frmMChWS", "Quiz.PVM"}};
-    for (const Case& c : cases)
+    for (const WorksheetCase& c : kWorksheetForms)
         for (const char* key : {"Return", "space"}) {
             SCOPED_TRACE(std::string(c.form) + ", Print pressed with " + key);
-            qvtest::StartProgram(qvtest::ExampleFile(c.example));
-            qv::Form* shown = nullptr;
-            qv::Guarded(nullptr, [&] { shown = &qv::Host().showByName(QString::fromLatin1(c.form)); });
-            auto* form = dynamic_cast<qv::WorksheetForm*>(shown);
+            qv::WorksheetForm* form = ShownOverItsExample(c);
             ASSERT_NE(form, nullptr);
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
             if (qstrcmp(key, "space") == 0) form->setFocus(Qt::OtherFocusReason);
             const QStringList faults = PrintFromTheKeyboard(*form, key, press, printer, [&] {
                 if (atPrint) atPrint(*form);

@@ -35,20 +35,10 @@ QImage PictureAround(qv::Form& form, const qv::VbControl& c)
 // Space then chooses it.
 TEST_F(WorksheetKeyboard, TheHeaderTakesTheLettersTypedAtOnceAndATypeTabbedToIsFramedAroundItsCaption)
 {
-    const struct {
-        const char* form;
-        const char* example;
-    } cases[] = {{"frmTextWS", "Food.PVL"}, {"frmPicWS", "Nature.PVP"}, {"frmDialWS", "Market.PVD"}, {"frmMagWS", "Breakfast.PTX"},
-                 {"frmMChWS", "Quiz.PVM"}};
-    for (const auto& c : cases) {
+    for (const wstest::WorksheetCase& c : wstest::kWorksheetForms) {
         SCOPED_TRACE(c.form);
-        qvtest::StartProgram(qvtest::ExampleFile(c.example));
-        qv::Form* shown = nullptr;
-        qv::Guarded(nullptr, [&] { shown = &qv::Host().showByName(QString::fromLatin1(c.form)); });
-        auto* form = dynamic_cast<qv::WorksheetForm*>(shown);
+        qv::WorksheetForm* form = wstest::ShownOverItsExample(c);
         ASSERT_NE(form, nullptr);
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Test 3"));
         EXPECT_EQ(form->headertext.Text(), QStringLiteral("Test 3")) << "the header typed at once";
         if (form->record().rows == qv::sheets::RowRule::OneSheet) continue;
