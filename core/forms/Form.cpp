@@ -24,9 +24,6 @@ namespace {
 constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                     | Qt::WindowCloseButtonHint;
-} // namespace
-
-namespace {
 
 // What the program's windows watch of every event: a mouse press anywhere on a window
 // (a frame the keys gave ends), and every move of the focus (a control out of sight
@@ -582,13 +579,12 @@ void Form::focusCleared(QWidget* from)
 {
     if (m_unloaded || !isActiveWindow() || focusWidget() || from->isEnabled()) return;
     VbControl* c = HoldingControl(*this, from);
-    if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget(), true))) restFocus();
+    if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget()))) restFocus();
 }
 
-bool Form::handCaretOn(QWidget* from, bool next)
+bool Form::handCaretOn(QWidget* from)
 {
-    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         auto* box = dynamic_cast<VbTextBox*>(w);
         if (!box || box->window() != this || box->isAncestorOf(from)) continue;
         if (!box->isVisibleTo(this) || !box->isEnabled() || !TakesTyping(*box) || !inSight(box)) continue;
@@ -609,7 +605,7 @@ bool Form::focusNextPrevChild(bool next)
     const bool gone = from && from != this && (!from->isVisible() || !from->isEnabled());
     if (gone) {
         VbControl* c = HoldingControl(*this, from);
-        if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget(), true))) restFocus();
+        if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget()))) restFocus();
         return true;
     }
     // The learner's Tab: round the controls in sight.

@@ -189,7 +189,7 @@ protected:
 private:
     // A text box hidden or turned grey with the caret hands it on to the next box of the
     // order the learner can type into (round to the first); true when one took it.
-    bool handCaretOn(QWidget* from, bool next);
+    bool handCaretOn(QWidget* from);
     friend class FormHost;
     friend class StackBatch;
     void setUp();
