@@ -582,14 +582,18 @@ std::vector<FocusBreach> FocusBreaches(const Form& form, const FocusWatch& watch
             const QWidget* clipping = nullptr;
             for (const QWidget* p = own->parentWidget(); p && p != &form; p = p->parentWidget())
                 if (!QRect(p->mapTo(&form, QPoint(0, 0)), p->size()).contains(centre)) clipping = p;
-            if (!form.rect().contains(centre)) {
+            if (own->width() <= 0 || own->height() <= 0) {
+                breach("outside", QStringLiteral("holds the focus with no area (%1 x %2)").arg(own->width()).arg(own->height()));
+            } else if (!form.rect().contains(centre)) {
                 breach("outside", QStringLiteral("holds the focus with its middle (%1, %2) outside the window (%3 x %4)")
                                       .arg(centre.x()).arg(centre.y()).arg(form.width()).arg(form.height()));
             } else if (clipping) {
                 breach("outside", QStringLiteral("holds the focus with its middle outside its container, %1")
                                       .arg(Describe(form, HoldingControl(form, clipping), clipping)));
-            } else if (QWidget* at = form.childAt(centre); at != own && !own->isAncestorOf(at)) {
-                breach("covered", QStringLiteral("holds the focus with %1 over its middle").arg(Describe(form, at ? HoldingControl(form, at) : nullptr, at)));
+            } else if (QWidget* at = form.childAt(centre); !at) {
+                breach("covered", QStringLiteral("holds the focus where the window shows nothing of it at its middle"));
+            } else if (at != own && !own->isAncestorOf(at)) {
+                breach("covered", QStringLiteral("holds the focus with %1 over its middle").arg(Describe(form, HoldingControl(form, at), at)));
             }
         }
     }
