@@ -5,9 +5,27 @@
 // passage lacks, a course of one unit), then
 // it receives random events drawn from a fixed seed of its own: clicks at random points
 // of the window (what lies there takes them), drags, letters (accented too), Return,
-// Escape, Tab, arrows, its timers' ticks, Help, Restart, full screen on and off, and
-// finally its close box. The events go to whichever window is active, so a modal window
-// it opens is used by the same hand; boxes are answered at random from their buttons.
+// Space, Escape, Tab, arrows, its timers' ticks, Help, Restart, full screen on and off,
+// and finally its close box. The events go to whichever window is active, so a modal
+// window it opens is used by the same hand; boxes are answered at random from their
+// buttons.
+//
+// After every event (those sent inside a modal window too) the focus of every window
+// shown is looked at as the learner sees it, and a breach is a finding from the event
+// it begins at:
+// - the control that holds a window's focus (a box's editor stands for its box), unless
+//   it is the window's focus holder or its focus catcher, is shown, enabled, and its
+//   middle lies inside the window with nothing over it (the window's control at that
+//   point is the control or a part of it);
+// - a button, option or check box draws its focus frame only where its focus came
+//   after the last mouse press on its window (from a key or the window's own code: a
+//   press ends such a frame); the window's focus holder draws its frame always. The
+//   order is that of the program's events, numbered as they come;
+// - a Space or a Return pressed while a button, option or check box holds the focus
+//   without its frame (not the focus holder) presses nothing there: the button's Click
+//   does not run, the option or check box is not clicked. (Return pressing the window's
+//   default button is the window's own; where that is the focused button, Return is let
+//   be.)
 //
 // The desktop has no printer, so every print goes through the program's own PDF printer
 // into the file a teacher names in the save dialog: a folder of the run's own
@@ -39,11 +57,13 @@
 #include "core/test_course_support.h"
 #include "mixgap/PassageSections.h"
 #include "platform/Platform.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,9 +75,11 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <pthread.h>
 #include <random>
 #include <set>
+#include <unordered_map>
 #include <thread>
 #include <unistd.h>
 #include <fcntl.h>
@@ -414,6 +436,177 @@ QStringList RegisteredWindows()
     return names;
 }
 
+// ---- The focus as the learner sees it ------------------------------------------------
+
+// Numbers the program's events as they come (every event of every object) and keeps the
+// number of each window's last mouse press (a press or a double click on any widget of
+// it) and of each widget's last focus that moved to it: a focus given by a key, the
+// window's code or a click, and a focus put there while its window was not active, which
+// comes with the window's activation (one that comes back with it, having left with its
+// deactivation, moved nowhere). Installed last of the program's filters, it numbers a
+// press before what the program does about it.
+class FocusWatch : public QObject {
+public:
+    void start()
+    {
+        m_serial = 0;
+        m_press.clear();
+        m_focusIn.clear();
+        m_away.clear();
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+    void stop() { qApp->removeEventFilter(this); }
+
+    long long lastPress(const QWidget* window) const { return Serial(m_press, window); }
+    long long lastFocusIn(const QWidget* w) const { return Serial(m_focusIn, w); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        ++m_serial;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (o->isWidgetType()) Note(m_press, static_cast<QWidget*>(o)->window());
+            break;
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            const bool withWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            const bool cameBack = Serial(m_away, o) > 0;
+            m_away.erase(o);
+            if (!withWindow || !cameBack) Note(m_focusIn, o);
+            break;
+        }
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) Note(m_away, o);
+            else m_away.erase(o);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Kept with a guard: an entry of an object gone (its address taken again) counts as none.
+    using Serials = std::unordered_map<const QObject*, std::pair<QPointer<QObject>, long long>>;
+    void Note(Serials& serials, QObject* o) { serials[o] = {QPointer<QObject>(o), m_serial}; }
+    static long long Serial(const Serials& serials, const QObject* o)
+    {
+        const auto it = serials.find(o);
+        return it != serials.end() && it->second.first == o ? it->second.second : 0;
+    }
+
+    long long m_serial = 0;
+    Serials m_press, m_focusIn, m_away;
+};
+
+// The control whose widget is w or holds it (the innermost), or nullptr.
+VbControl* HoldingControl(const Form& form, const QWidget* w)
+{
+    VbControl* found = nullptr;
+    for (VbControl* c : form.controls()) {
+        const QWidget* own = c->widget();
+        if (!own || (own != w && !own->isAncestorOf(w))) continue;
+        if (!found || found->widget()->isAncestorOf(own)) found = c;
+    }
+    return found;
+}
+
+bool IsButtonKind(const VbControl* c)
+{
+    return c && (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton
+                 || c->kind() == ControlKind::CheckBox);
+}
+
+// A control as a finding names it: its kind, its caption (a button's, an option's, a
+// check box's) and its place among the window's controls; a widget of no control by its class.
+QString Describe(const Form& form, const VbControl* c, const QWidget* w)
+{
+    if (!c) return w ? QStringLiteral("a %1").arg(QString::fromLatin1(w->metaObject()->className())) : QStringLiteral("nothing");
+    QString caption;
+    if (auto* b = dynamic_cast<const VbCommandButton*>(c)) caption = b->Caption();
+    else if (auto* o = dynamic_cast<const VbOptionButton*>(c)) caption = o->Caption();
+    else if (auto* k = dynamic_cast<const VbCheckBox*>(c)) caption = k->Caption();
+    caption = caption.simplified();
+    if (caption.size() > 30) caption = caption.left(29) + QChar(0x2026);
+    const auto& all = form.controls();
+    const auto at = std::find(all.begin(), all.end(), c);
+    return QStringLiteral("%1%2 (control %3)")
+        .arg(ControlKindName(c->kind()), caption.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(caption))
+        .arg(at - all.begin());
+}
+
+// The button Return presses where no control takes it (Form::pressDefaultButton's).
+const VbCommandButton* DefaultButton(const Form& form)
+{
+    for (VbControl* c : form.controls())
+        if (auto* b = dynamic_cast<const VbCommandButton*>(c); b && b->Default() && b->isVisibleTo(&form) && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+// A breach of the focus rules in a window: what identifies it while it stands (a
+// window's control and the rule), and how the finding tells it.
+struct FocusBreach {
+    QString key, text;
+};
+
+// What is wrong with a window's focus now: the control that holds it out of the
+// learner's sight, a focus frame that a mouse press should have ended.
+std::vector<FocusBreach> FocusBreaches(const Form& form, const FocusWatch& watch)
+{
+    std::vector<FocusBreach> breaches;
+    QWidget* focus = form.focusWidget();
+    if (!focus || focus == &form) return breaches;
+    VbControl* c = HoldingControl(form, focus);
+    if (c && c == form.focusHolder()) return breaches;   // the place of rest, wherever it lies
+    const QString name = Describe(form, c, focus);
+    const QString id = QString::number(c ? qintptr(c) : qintptr(focus), 16);
+    const auto breach = [&](const char* rule, const QString& text) {
+        breaches.push_back({QStringLiteral("%1 %2 %3").arg(form.formName(), QString::fromLatin1(rule), id),
+                            QStringLiteral("%1: %2 %3").arg(form.formName(), name, text)});
+    };
+    if (!(c && c == form.focusCatcher())) {
+        QWidget* own = c && c->widget() ? c->widget() : focus;
+        if (!own->isVisibleTo(&form) || !focus->isVisibleTo(&form)) {
+            breach("hidden", QStringLiteral("holds the focus hidden"));
+        } else if (!own->isEnabled() || !focus->isEnabled()) {
+            breach("grey", QStringLiteral("holds the focus greyed"));
+        } else {
+            const QPoint centre = own->mapTo(&form, own->rect().center());
+            // The container (a picture box, a frame) that its middle lies outside of, if any.
+            const QWidget* clipping = nullptr;
+            for (const QWidget* p = own->parentWidget(); p && p != &form; p = p->parentWidget())
+                if (!QRect(p->mapTo(&form, QPoint(0, 0)), p->size()).contains(centre)) clipping = p;
+            if (own->width() <= 0 || own->height() <= 0) {
+                breach("outside", QStringLiteral("holds the focus with no area (%1 x %2)").arg(own->width()).arg(own->height()));
+            } else if (!form.rect().contains(centre)) {
+                breach("outside", QStringLiteral("holds the focus with its middle (%1, %2) outside the window (%3 x %4)")
+                                      .arg(centre.x()).arg(centre.y()).arg(form.width()).arg(form.height()));
+            } else if (clipping) {
+                breach("outside", QStringLiteral("holds the focus with its middle outside its container, %1")
+                                      .arg(Describe(form, HoldingControl(form, clipping), clipping)));
+            } else if (QWidget* at = form.childAt(centre); !at) {
+                breach("covered", QStringLiteral("holds the focus where the window shows nothing of it at its middle"));
+            } else if (at != own && !own->isAncestorOf(at)) {
+                breach("covered", QStringLiteral("holds the focus with %1 over its middle").arg(Describe(form, HoldingControl(form, at), at)));
+            }
+        }
+    }
+    if (IsButtonKind(c) && c->showsFocus()) {
+        const long long focused = watch.lastFocusIn(focus), pressed = watch.lastPress(&form);
+        if (focused < pressed)
+            breach("frame", QStringLiteral("shows its focus frame from before the last mouse press on the window "
+                                           "(the focus came with the program's event #%1, the press with #%2)")
+                                .arg(focused).arg(pressed));
+    }
+    return breaches;
+}
+
 // ---- The fixture ---------------------------------------------------------------------
 
 class RandomUse : public qvtest::ProgramStartTest {
@@ -432,6 +625,7 @@ protected:
     void TearDown() override
     {
         m_finished = true;
+        m_focusWatch.stop();
         state().CourseBuild = false;
         SetCourseFolderForTests(std::nullopt);
         ProgramStartTest::TearDown();
@@ -610,6 +804,9 @@ protected:
             return out;
         }
         m_rng.seed(seed);
+        m_event = 0;
+        m_breaches.clear();
+        m_focusWatch.start();
         messages->responder = [this](const MessageRequest& r) { return Answer(r); };
         QElapsedTimer clock;
         clock.start();
@@ -627,6 +824,7 @@ protected:
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
                 LookAtPdfs();
+                LookAtFocus(m_event);
             }
             if (!m_allClosed || m_done >= m_events || reopened >= kReopenings) break;
             m_allClosed = false;
@@ -678,6 +876,70 @@ protected:
 
 private:
     int Draw(int n) { return int(m_rng() % uint64_t(std::max(1, n))); }
+
+    // The focus of every window shown, after the event numbered `event` (and what it
+    // left to run): a breach is a finding as it begins.
+    void LookAtFocus(int event)
+    {
+        std::set<QString> standing;
+        for (Form* f : Host().forms()) {
+            if (!Shows(f)) continue;
+            for (const FocusBreach& b : FocusBreaches(*f, m_focusWatch)) {
+                if (!m_breaches.count(b.key)) m_findings << QStringLiteral("event %1: %2").arg(event).arg(b.text);
+                standing.insert(b.key);
+            }
+        }
+        m_breaches = std::move(standing);
+    }
+
+    // Sends a Space or a Return (`send`): where a button, an option or a check box holds
+    // the window's focus without showing it (and is not its focus holder), the key must
+    // press nothing there. A button's Click is watched for the key's time (Return may
+    // press the focused button where it is the window's default button); an option or a
+    // check box must not be clicked.
+    void PressKey(Form& f, const QString& key, const std::function<void()>& send)
+    {
+        QWidget* focus = f.focusWidget();
+        VbControl* c = focus && focus != &f ? HoldingControl(f, focus) : nullptr;
+        if (!IsButtonKind(c) || c == f.focusHolder() || c->showsFocus()) {
+            send();
+            return;
+        }
+        const int event = m_done;
+        const QString name = Describe(f, c, focus), window = f.formName();
+        const QString finding = QStringLiteral("event %1: %2: %3 pressed %4 whose focus frame did not show");
+        if (auto* b = dynamic_cast<VbCommandButton*>(c)) {
+            if (key == QStringLiteral("Return") && DefaultButton(f) == b) {
+                send();
+                return;
+            }
+            QPointer<VbCommandButton> button(b);
+            const std::function<void()> own = b->Click;
+            auto fired = std::make_shared<bool>(false);
+            b->Click = [fired, own] {
+                *fired = true;
+                if (own) own();
+            };
+            send();
+            if (button) button->Click = own;
+            if (*fired) m_findings << finding.arg(event).arg(window, key, name);
+            return;
+        }
+        auto* box = dynamic_cast<QAbstractButton*>(c);
+        if (!box) {
+            send();
+            return;
+        }
+        const bool before = box->isChecked();
+        QPointer<QAbstractButton> guard(box);
+        auto clicked = std::make_shared<bool>(false);
+        const QMetaObject::Connection watch = QObject::connect(box, &QAbstractButton::clicked, [clicked] { *clicked = true; });
+        send();
+        QObject::disconnect(watch);
+        if (*clicked)
+            m_findings << finding.arg(event).arg(window, key, name) +
+                              (guard ? QStringLiteral(" (checked %1 before, %2 after)").arg(before ? "yes" : "no", guard->isChecked() ? "yes" : "no") : QString());
+    }
 
     // What the prints since the last look left in the PDF folder.
     void LookAtPdfs()
@@ -740,13 +1002,16 @@ private:
                 m_allClosed = true;
             } else {
                 ++m_done;
+                m_event = m_done;
                 SetWhere(m_window, m_seed, m_done, m_events);
                 Event(*f);
             }
         } else {
+            m_event = m_done + m_closes + 1;
             Close();
         }
         nested.stop();
+        LookAtFocus(m_event);
         g_lastStep.store(NowMs());
         --g_depth;
     }
@@ -798,7 +1063,10 @@ private:
     {
         static const QString letters = QStringLiteral(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                                       u" áéíóúüñçàèìòùâêîôûäößÁÉÍÓÚÑÜ¿¡'-.,?!«»łąęśćńżźčšžťďľňœŁŻČ");
-        qvtest::TypeRealKeys(KeyTarget(f), QString(letters[Draw(int(letters.size()))]));
+        const QChar letter = letters[Draw(int(letters.size()))];
+        const auto type = [&] { qvtest::TypeRealKeys(KeyTarget(f), QString(letter)); };
+        if (letter == u' ') PressKey(f, QStringLiteral("Space"), type);
+        else type();
     }
 
     void Drag(Form& f)
@@ -834,8 +1102,10 @@ private:
             Drag(f);
         } else if (roll < 650) {
             Letter(f);
+        } else if (roll < 680) {
+            PressKey(f, QStringLiteral("Return"), [&] { Key(f, Qt::Key_Return); });
         } else if (roll < 700) {
-            Key(f, Qt::Key_Return);
+            PressKey(f, QStringLiteral("Space"), [&] { Key(f, Qt::Key_Space); });
         } else if (roll < 730) {
             Key(f, Qt::Key_Escape);
         } else if (roll < 770) {
@@ -869,6 +1139,9 @@ private:
     std::set<QString> m_modalsSeen;
     QStringList m_findings;
     int m_pdfsAsked = 0, m_pdfsWhole = 0;
+    FocusWatch m_focusWatch;
+    std::set<QString> m_breaches;   // the focus breaches standing, by window, rule and control
+    int m_event = 0;                // the number of the event last sent
     std::mt19937_64 m_rng;
 };
 
