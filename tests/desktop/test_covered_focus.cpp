@@ -384,9 +384,11 @@ TEST_P(CoveredFocusInDoors, AQuestionPanelTakesTheFrameFromTheRoomAndTabGoesRoun
     VbPictureBox& panel = f->*c.panel;
     for (int door = 0; door < 30 && !panel.Visible(); ++door) {
         // A door ahead whose room the skull is not in.
+        const auto open = [&](int d) {
+            return f->game().doors().has(d, f->game().room()) && doors::Neighbour(f->game().room(), d) != f->game().skullRoom();
+        };
         int d = f->game().facing();
-        for (int turn = 0; turn < 4 && (!f->game().doors().has(d, f->game().room()) || doors::Neighbour(f->game().room(), d) == f->game().skullRoom()); ++turn)
-            d = (d + 1) % 4;
+        for (int turn = 0; turn < 4 && !open(d); ++turn) d = (d + 1) % 4;
         Face(*f, d);
         ASSERT_TRUE(f->game().doorAhead());
         ASSERT_TRUE(Activate(*f));

@@ -432,7 +432,11 @@ QStringList OneInThreeSeen(Form& w)
 {
     auto& f = As<frmMaG1in3>(w);
     return {QStringLiteral("\"%1\" \"%2\"").arg(f.Label4.Caption(), f.Label3.Caption()),
-            QStringLiteral("%1 picks, %2 right, part %3, score %4").arg(f.game().clicks()).arg(f.game().rightClicks()).arg(f.game().currentPart()).arg(f.game().score()),
+            QStringLiteral("%1 picks, %2 right, part %3, score %4")
+                .arg(f.game().clicks())
+                .arg(f.game().rightClicks())
+                .arg(f.game().currentPart())
+                .arg(f.game().score()),
             QStringLiteral("text \"%1\"").arg(f.Text1.Text())};
 }
 
