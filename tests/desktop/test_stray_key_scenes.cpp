@@ -7,7 +7,9 @@
 // its question, its board, the pairs matched, the floors built, the clock still
 // counting. Where the focus opens matters too: in the first gap of Gap Dialogue (the
 // letters typed land there), on Word Snake's blank button, on the window itself where
-// it has none.
+// it has none. Some rows press Tab before the play, as the learners did who reported
+// them: the button Tab framed (Restart, "-", Flip, Close, a choice) loses its frame to
+// the mouse, and the keys after the play press it not.
 #include "StrayKeys.h"
 #include "activities/clock/frmTextClock.h"
 #include "activities/matching/frmSoundMatchOut.h"
@@ -29,6 +31,7 @@
 #include "quizzes/multimatch/frmMultiMatch.h"
 #include "support/FocusCycle.h"
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 
 namespace strayKeyScenes {
@@ -55,6 +58,20 @@ bool HasFocus(const VbControl& c)
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus && c.widget() && (c.widget() == focus || c.widget()->isAncestorOf(focus));
+}
+
+bool IsButtonKind(const VbControl& c)
+{
+    return c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::CheckBox;
+}
+
+// The button, option or check box of the window that shows its focus frame (the
+// window's focus holder, its own place of rest, left out), or null.
+VbControl* Framed(const Form& window)
+{
+    for (VbControl* c : window.controls())
+        if (IsButtonKind(*c) && c != window.focusHolder() && c->showsFocus()) return c;
+    return nullptr;
 }
 
 // A click where the control stands on the screen.
@@ -97,6 +114,9 @@ void TypeOnKeyboard(const QString& text)
 
 template <class W> W& As(Form& f) { return dynamic_cast<W&>(f); }
 
+// The boxes the program has shown (the test's scripted host answers them).
+qvtest::ScriptedMessages& Messages() { return *static_cast<qvtest::ScriptedMessages*>(messageHost()); }
+
 // Whether the window comes to show what a move did (the X server's events taken), within
 // three seconds.
 template <class Done> bool Comes(Done done) { return QTest::qWaitFor(done, 3000); }
@@ -130,6 +150,29 @@ QStringList TextMatchSeen(Form& w)
     }
     seen << QStringLiteral("%1 slots filled").arg(filled);
     return seen;
+}
+
+// Text Match: Check clicked over the answers dragged in; its box ("Score = 100%") shown
+// and answered.
+void ClickCheck(Form& w)
+{
+    auto& f = As<frmSoundMatchOut>(w);
+    const size_t boxes = Messages().shown.size();
+    ClickOn(f, f.Command1);
+    ASSERT_TRUE(Comes([&] { return Messages().shown.size() == boxes + 1; })) << "Check shows the score";
+    EXPECT_TRUE(Messages().last().prompt.startsWith(QStringLiteral("Score = "))) << Messages().last().prompt.toStdString();
+}
+
+// The five answers dragged in are where they were dropped.
+void FiveAnswersKept(Form& w)
+{
+    auto& f = As<frmSoundMatchOut>(w);
+    for (int row = 0; row < 5; ++row) {
+        int place = -1;
+        for (int k = 0; k < f.RowCount; ++k)
+            if (f.board().poolSource(k) == row) place = k;
+        EXPECT_EQ(f.board().placeIn(row), place) << "the answer of row " << row + 1 << " left its slot";
+    }
 }
 
 // Against the Clock: two pairs matched by clicks on their cells, the clock ticking.
@@ -323,10 +366,33 @@ void Flip(Form& w)
     EXPECT_TRUE(Comes([&] { return state().ThreeInRowSide.toString() != side; })) << "Flip turns the board";
 }
 
+// 3 in a row: a square won by each player, a cell and its entry clicked where they
+// stand (the turn passes after each).
+void WinTwoSquares(Form& w)
+{
+    auto& f = As<frmText3inRow>(w);
+    const activity::ThreeInRowGame& g = f.game();
+    for (const int cell : {0, 1}) {
+        int entry = -1;
+        for (int e = 0; e < g.boardSize() && entry < 0; ++e)
+            if (g.entryInPlay(e) && g.entryPair(e).right == g.cellPair(cell).right) entry = e;
+        ASSERT_GE(entry, 0);
+        const int player = g.currentPlayer();
+        ClickOn(f, f.Label1(cell));
+        ClickOn(f, f.Label7(entry));
+        ASSERT_TRUE(Comes([&] { return g.owner(cell) == player; })) << "square " << cell << " won";
+    }
+}
+
 QStringList ThreeInRowSeen(Form& w)
 {
     auto& f = As<frmText3inRow>(w);
-    QStringList seen{QStringLiteral("side %1").arg(state().ThreeInRowSide.toString())};
+    QStringList seen{QStringLiteral("side %1, turn %2, scores %3 : %4")
+                         .arg(state().ThreeInRowSide.toString())
+                         .arg(f.game().currentPlayer())
+                         .arg(f.game().score(0))
+                         .arg(f.game().score(1))};
+    for (int i = 0; i < f.game().boardSize(); ++i) seen << QStringLiteral("square %1 owner %2").arg(i).arg(f.game().owner(i));
     for (int i : f.Label1.indices()) seen << QStringLiteral("cell %1 \"%2\"").arg(i).arg(f.Label1(i).Caption());
     for (int i : f.Label2.indices()) seen << QStringLiteral("entry %1 \"%2\"").arg(i).arg(f.Label2(i).Caption());
     return seen;
@@ -346,11 +412,31 @@ void PickTheFirstPart(Form& w)
     ASSERT_EQ(f.game().score(), 100);
 }
 
+// 1 in 3: the choices other than the one Tab framed clicked in turn (each still open
+// to a click).
+void ClickTheOtherChoices(Form& w)
+{
+    auto& f = As<frmMaG1in3>(w);
+    const VbControl* tabbed = Framed(f);
+    ASSERT_NE(tabbed, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        VbCommandButton& choice = f.Command2(k);
+        if (&choice == tabbed || !choice.Enabled() || !choice.Visible()) continue;
+        const int clicks = f.game().clicks();
+        ClickOn(f, choice);
+        ASSERT_TRUE(Comes([&] { return f.game().clicks() == clicks + 1; })) << "choice " << k << " was picked";
+    }
+}
+
 QStringList OneInThreeSeen(Form& w)
 {
     auto& f = As<frmMaG1in3>(w);
     return {QStringLiteral("\"%1\" \"%2\"").arg(f.Label4.Caption(), f.Label3.Caption()),
-            QStringLiteral("%1 picks, %2 right").arg(f.game().clicks()).arg(f.game().rightClicks()),
+            QStringLiteral("%1 picks, %2 right, part %3, score %4")
+                .arg(f.game().clicks())
+                .arg(f.game().rightClicks())
+                .arg(f.game().currentPart())
+                .arg(f.game().score()),
             QStringLiteral("text \"%1\"").arg(f.Text1.Text())};
 }
 
@@ -445,20 +531,31 @@ QByteArray AnimalsFile()
     return b + "\r\n1\r\n\r\n0\r\n";
 }
 
+// Breakfast's passage as a file of a single game of 1 in 3 (its name gives the game).
+QByteArray BreakfastFile()
+{
+    QFile example(qvtest::ExampleFile("Breakfast.PTX"));
+    return example.open(QIODevice::ReadOnly) ? example.readAll() : QByteArray();
+}
+
 void GallowsStyle() { state().HangmanStyle = QStringLiteral("hang"); }
 
 struct Scene {
     const char* name;
     const char* file;             // an example, or the name of the file `written` gives
     QByteArray (*written)();      // the file's bytes when the test writes it
-    const char* tile;             // the tile's code on the file's front page
+    const char* tile;             // the tile's code on the file's front page (none: a single game's file)
     const char* window;           // the window the tile starts
     void (*play)(Form&);          // the learner's moves before the keys (none: the window as it opens)
     QStringList (*seen)(Form&);   // what the row's window shows of its own state
     void (*after)(Form&) = nullptr;   // what the window still does after the keys
     void (*before)() = nullptr;       // set before the tile is clicked
     bool typedTextIsWork = false;     // a key typed into a box is the learner's own text
-    bool shot = false;                // a screenshot after the play and a Space
+    bool shot = false;                // a screenshot after the play and the keys
+    int tabs = 0;                     // Tabs pressed before the play
+    const char* framed = nullptr;     // the caption of the button they frame
+    void (*beforeTabs)(Form&) = nullptr;   // the learner's moves before the Tabs
+    const char* keys = "space Return";     // the keys pressed after the play, as xdotool names them
 };
 
 const Scene kScenes[] = {
@@ -483,6 +580,21 @@ const Scene kScenes[] = {
      GapDialogueSeen, TypingGoesOnInTheNextGap, nullptr, true},
     {"WordSnakeAtLoad", "Food.PVL", nullptr, "_sna_", "frmSnake", FocusOnTheBlankButton, SnakeSeen},
     {"PassageWordSnakeAtLoad", "Breakfast.PTX", nullptr, "_sna_", "frmMagSnake", FocusOnTheWindow, SnakeSeen},
+    // Tab before the play.
+    {.name = "TextMatchCheckedAfterTabsToRestart", .file = "Food.PVL", .tile = "_mat_", .window = "frmSoundMatchOut",
+     .play = ClickCheck, .seen = TextMatchSeen, .after = FiveAnswersKept, .shot = true, .tabs = 4, .framed = "Restart",
+     .beforeTabs = DragFiveAnswers, .keys = "Return Return"},
+    {.name = "AgainstTheClockPairsMatchedAfterATabToMinus", .file = "Food.PVL", .tile = "_clo_", .window = "frmTextClock",
+     .play = MatchTwoPairsAgainstTheClock, .seen = ClockSeen, .after = ClockStillCounts, .tabs = 1, .framed = "-",
+     .keys = "space"},
+    {.name = "ThreeInARowSquaresWonAfterATabToFlip", .file = "Food.PVL", .tile = "_3ir_", .window = "frmText3inRow",
+     .play = WinTwoSquares, .seen = ThreeInRowSeen, .tabs = 3, .framed = "Flip", .keys = "space"},
+    {.name = "OneInThreeSingleGameRightPickAfterTabsToClose", .file = "_in3_Breakfast._TX", .written = BreakfastFile,
+     .window = "frmMaG1in3", .play = PickTheFirstPart, .seen = OneInThreeSeen, .tabs = 3, .framed = "Close",
+     .keys = "space"},
+    {.name = "OneInThreeOtherChoicesClickedAfterTabsToOne", .file = "Breakfast.PTX", .tile = "_in3_",
+     .window = "frmMaG1in3", .play = ClickTheOtherChoices, .seen = OneInThreeSeen, .tabs = 4, .framed = "a",
+     .keys = "space"},
 };
 
 // Saves what the window shows when QV_SHOT_DIR names a folder.
@@ -525,8 +637,8 @@ protected:
         return nullptr;
     }
 
-    // The file opened as the learner opens it, its tile clicked on the front page: the
-    // window it starts, in front.
+    // The file opened as the learner opens it, its tile clicked on the front page (a
+    // single game's file opens on its game): the window it starts, in front.
     Form* OpenFromItsPage(const Scene& scene)
     {
         const QString file = QString::fromLatin1(scene.file);
@@ -534,14 +646,17 @@ protected:
         Start(QStringLiteral("\"%1\"").arg(path));
         pump();
         if (scene.before) scene.before();
-        Form* page = nullptr;
-        VbControl* tile = ShownTile(QString::fromLatin1(scene.tile), page);
-        EXPECT_NE(tile, nullptr) << "the page of " << scene.file << " shows the tile " << scene.tile;
-        if (!tile || !Activate(*page)) return nullptr;
-        EXPECT_TRUE(ClickAt(*page, Centre(*page, *tile)));
+        if (scene.tile) {
+            Form* page = nullptr;
+            VbControl* tile = ShownTile(QString::fromLatin1(scene.tile), page);
+            EXPECT_NE(tile, nullptr) << "the page of " << scene.file << " shows the tile " << scene.tile;
+            if (!tile || !Activate(*page)) return nullptr;
+            EXPECT_TRUE(ClickAt(*page, Centre(*page, *tile)));
+        }
         const QString name = QString::fromLatin1(scene.window);
         const bool shown = QTest::qWaitFor([&] { Form* w = Host().find(name); return w && w->isLoaded() && w->isVisible(); }, 5000);
-        EXPECT_TRUE(shown) << "the tile " << scene.tile << " starts " << scene.window;
+        EXPECT_TRUE(shown) << (scene.tile ? "the tile " : "the file ") << (scene.tile ? scene.tile : scene.file) << " starts "
+                           << scene.window;
         Form* window = Host().find(name);
         if (!shown || !window || !Activate(*window)) return nullptr;
         return window;
@@ -556,6 +671,17 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
     const QString name = QString::fromLatin1(scene.window);
     Form* window = OpenFromItsPage(scene);
     ASSERT_NE(window, nullptr);
+    if (scene.beforeTabs) {
+        scene.beforeTabs(*window);
+        if (HasFatalFailure()) return;
+    }
+    if (scene.tabs > 0) {
+        for (int i = 0; i < scene.tabs; ++i) ASSERT_NE(qvtest::PressOnDesktop(*window, "Tab"), nullptr);
+        const VbControl* framed = Framed(*window);
+        ASSERT_NE(framed, nullptr) << scene.tabs << " Tabs frame no button: the focus is on " << FocusName(*window).toStdString();
+        ASSERT_EQ(qvtest::ShownText(*framed).toStdString(), std::string(scene.framed))
+            << scene.tabs << " Tabs frame " << FocusName(*window).toStdString();
+    }
     if (scene.play) {
         scene.play(*window);
         if (HasFatalFailure()) return;
@@ -564,7 +690,15 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
         ASSERT_TRUE(window && window->isVisible()) << "the play left the window";
         ASSERT_TRUE(Activate(*window));
     }
-    for (const char* key : {"space", "Return"}) {
+    if (scene.tabs > 0) {
+        const VbControl* framed = Framed(*window);
+        EXPECT_EQ(framed, nullptr) << "the play by the mouse left the frame Tab gave on "
+                                   << FocusName(*window).toStdString();
+    }
+    const QStringList keys = QString::fromLatin1(scene.keys).split(u' ');
+    for (const QString& pressed : keys) {
+        const QByteArray name8 = pressed.toLatin1();
+        const char* key = name8.constData();
         SCOPED_TRACE(key);
         const QPointer<Form> before(window);
         const int count = state().GameItemCount;
@@ -577,6 +711,7 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
         QTest::qWait(100);
         pump();
         EXPECT_EQ(state().GameItemCount, count) << key << " with the focus on " << focus.toStdString() << " changed the count of items";
+        ASSERT_FALSE(Host().programEnded()) << key << " with the focus on " << focus.toStdString() << " ended the program";
         const bool same = before && !before->isUnloaded() && Host().find(name) == before.data() && before->isVisible();
         ASSERT_TRUE(same) << key << " with the focus on " << focus.toStdString()
                           << (before && !before->isUnloaded() ? " restarted the window" : " closed or restarted the window");
@@ -585,8 +720,8 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
         const QStringList after = strayKeys::Look(*window, !scene.typedTextIsWork, int(messages->shown.size()));
         EXPECT_TRUE(after == look) << key << " with the focus on " << focus.toStdString() << " changed what the window shows\n"
                                    << strayKeys::Changes(look, after).toStdString();
-        if (scene.shot && std::string(key) == "space") Shot(*window, QString::fromLatin1(scene.name) + QStringLiteral(" after a space"));
     }
+    if (scene.shot) Shot(*window, QString::fromLatin1(scene.name) + QStringLiteral(" after the keys"));
     if (scene.after) scene.after(*window);
 }
 

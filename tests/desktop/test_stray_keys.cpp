@@ -6,7 +6,10 @@
 // Space and a Return pressed on the keyboard press no button the learner cannot see
 // holds the focus: the window is the same one (not restarted, not closed), the count of
 // items is as it was, and what the window shows (its score, its item, its board) is as
-// it was. Where the window's own design gives Space or Return a meaning (Return checks
+// it was. Before the move of play the learner has pressed Tab once or more (one to three
+// times, by the window's place in the sweep, and on to the next button, option or check
+// box where those land on none): the click ends the frame Tab gave, and the keys after
+// it press nothing. Where the window's own design gives Space or Return a meaning (Return checks
 // the answers typed, a space is typed into the answer box), those keys are left out or
 // what they may change is left out of the look.
 #include "activities/frame/ActivityForm.h"
@@ -16,6 +19,7 @@
 #include "mixgap/PassageSections.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "StrayKeys.h"
+#include "support/FocusCycle.h"
 #include "support/TeacherFiles.h"
 #include <QFileInfo>
 #include <QPointer>
@@ -122,12 +126,33 @@ protected:
         }
     }
 
-    // The window at load, then after one move of play by the mouse.
+    // Tab pressed on the keyboard `count` times, then on until a button, an option or a
+    // check box shows its focus frame (a handful of presses at most): what shows its
+    // frame then (empty: none), by its name and caption.
+    static QString TabToAButton(Form& window, int count)
+    {
+        for (int press = 1; press <= 6; ++press) {
+            QWidget* focus = qvtest::PressOnDesktop(window, "Tab");
+            if (!focus) return {};
+            if (press < count) continue;
+            for (VbControl* c : window.controls()) {
+                const bool button = c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton
+                                    || c->kind() == ControlKind::CheckBox;
+                if (button && c != window.focusHolder() && c->showsFocus())
+                    return qvtest::FocusName(window, c->widget());
+            }
+        }
+        return {};
+    }
+
+    // The window at load, then after Tab and one move of play by the mouse.
     void PlayAndPress(Form& window, const QString& how)
     {
         const QString name = window.formName();
         SCOPED_TRACE((name + QStringLiteral(", ") + how).toStdString());
         played.insert(name);
+        // One to three Tabs before the move of play, by the window's place in the sweep.
+        const int tabs = 1 + visits++ % 3;
         std::cerr << "[ window ] " << name.toStdString() << ", " << how.toStdString() << std::endl;
         ASSERT_TRUE(Ready(window)) << "the window did not become active";
         StrayKeysChangeNothing(window, QStringLiteral("at load"));
@@ -145,10 +170,21 @@ protected:
                 const QString clicked = qvtest::ControlName(*c) + u' ' + qvtest::ShownText(*c).left(20);
                 const QPointer<Form> before(current);
                 if (!Ready(*current)) return;
+                // Where the window's design gives Space and Return a meaning of their
+                // own throughout, the Tab is left out too.
+                const auto own = WindowsWithOwnKeys().find(name);
+                const bool tabbed = own == WindowsWithOwnKeys().end() || !own->second.keys.isEmpty();
+                const QString framed = tabbed ? TabToAButton(*current, tabs) : QString();
+                if (HasFatalFailure() || !before || before->isUnloaded()) return;
                 ASSERT_TRUE(ClickAt(*current, Centre(*current, *c)));
                 if (before && !before->isUnloaded() && Host().find(name) == before.data() && before->isActiveWindow()) {
-                    std::cerr << "[ played ] " << clicked.toStdString() << std::endl;
-                    StrayKeysChangeNothing(*current, QStringLiteral("after a click on ") + clicked);
+                    const QString after = tabbed ? QStringLiteral("%1 Tab%2 (%3 framed), then a click on ")
+                                                       .arg(tabs)
+                                                       .arg(tabs > 1 ? "s" : "")
+                                                       .arg(framed.isEmpty() ? QStringLiteral("nothing") : framed)
+                                                 : QStringLiteral("a click on ");
+                    std::cerr << "[ played ] " << (after + clicked).toStdString() << std::endl;
+                    StrayKeysChangeNothing(*current, QStringLiteral("after ") + after + clicked);
                     break;
                 }
                 current = Host().find(name);
@@ -212,6 +248,7 @@ protected:
     }
 
     std::set<QString> played;
+    int visits = 0;   // the windows played so far
 };
 
 class StrayKeys : public StrayKeySweep, public ::testing::WithParamInterface<const char*> {};
