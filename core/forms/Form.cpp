@@ -517,6 +517,17 @@ void Form::restFocus()
         setFocus(Qt::OtherFocusReason);
 }
 
+void Form::restFocusAsItOpens()
+{
+    restFocus();
+    VbTextBox* box = firstTypingBox();
+    QWidget* focus = focusWidget();
+    if (box && focus && (focus == box || box->isAncestorOf(focus)) && !box->Text().isEmpty()) {
+        box->setSelStart(0);
+        box->setSelLength(int(box->Text().size()));
+    }
+}
+
 bool Form::focusRests() const
 {
     QWidget* focus = focusWidget();

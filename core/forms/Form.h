@@ -137,6 +137,10 @@ public:
     void setFocusCatcher(VbControl* c) { m_focusCatcher = c; }
     VbControl* focusCatcher() const { return m_focusCatcher; }
     void restFocus();
+    // As the window opens: the focus rests, and a box that takes the caret holding a
+    // text already (the copies box's "1") has it selected, so that what is typed
+    // replaces it.
+    void restFocusAsItOpens();
     // Whether the focus rests (on the window, its holder or nowhere in it).
     bool focusRests() const;
     // The first text box of the design order the learner can type into now (shown,

@@ -39,7 +39,7 @@ Form& FormHost::loadNew(const QString& name, const std::function<Form*()>& make)
             StackBatch batch(*f);   // one restack for every control the load makes
             f->Form_Load();
         }
-        if (!f->m_unloaded && (f->focusWidget() == rested || f->focusRests())) f->restFocus();
+        if (!f->m_unloaded && (f->focusWidget() == rested || f->focusRests())) f->restFocusAsItOpens();
     } catch (...) {
         // A load that failed leaves no half-made window behind: the next load of this
         // name starts afresh.

@@ -335,7 +335,7 @@ public:
     VbTextBox Text3{this, nullptr, false, true};
     VbCommandButton blankbutton{this};
     int checks = 0;
-    explicit frmTyping(bool firstShown)
+    explicit frmTyping(bool firstShown, const QString& given = QString())
     {
         setScaleSize(6000, 4500);
         static const ControlRow<frmTyping> kDesign[] = {
@@ -347,6 +347,8 @@ public:
         };
         BuildDesign(*this, kDesign);
         Text1.setVisible(firstShown);
+        Text1.setText(given);
+        Text2.setText(given);
         Command1.Click = [this] { ++checks; };
     }
 };
@@ -354,14 +356,15 @@ public:
 } // namespace
 
 // A window whose design puts a box first opens with the caret in it (letters typed at
-// once land there), and the caret comes back to it wherever the focus would rest: after
-// a mouse press ends a frame, and as the window becomes active again. Where that box is
-// hidden, the next box of the order takes it.
+// once land there, in place of a text the box opens with), and the caret comes back to
+// it wherever the focus would rest: after a mouse press ends a frame, and as the window
+// becomes active again. Where that box is hidden, the next box of the order takes it.
 TEST_F(KeyFocus, AWindowMadeForTypingOpensWithItsCaretInItsFirstBox)
 {
     for (const bool firstShown : {true, false}) {
-        SCOPED_TRACE(firstShown ? "its first box shown" : "its first box hidden");
-        Form& form = Host().loadNew(QStringLiteral("frmTyping"), [firstShown] { return new frmTyping(firstShown); });
+        SCOPED_TRACE(firstShown ? "its first box shown, holding \"1\"" : "its first box hidden");
+        const QString given = firstShown ? QStringLiteral("1") : QString();
+        Form& form = Host().loadNew(QStringLiteral("frmTyping"), [firstShown, given] { return new frmTyping(firstShown, given); });
         auto& f = static_cast<frmTyping&>(form);
         Host().show(f);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));

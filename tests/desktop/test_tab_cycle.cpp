@@ -72,7 +72,10 @@ QString TypedLettersMissTheFirstBox(Form& window, const QString& letters)
     const ::testing::AssertionResult typed = qvtest::RunDesktopProgram(
         QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), letters});
     if (!typed) return QString::fromStdString(typed.message());
-    if (QTest::qWaitFor([&] { return box->Text().contains(letters, Qt::CaseInsensitive); }, 3000)) return {};
+    // (A box that opens holding a text, the copies box's "1", has it replaced.)
+    const bool replaces = window.formName() == QStringLiteral("CustomPrintDialog");
+    if (QTest::qWaitFor([&] { return replaces ? box->Text() == letters : box->Text().contains(letters, Qt::CaseInsensitive); }, 3000))
+        return {};
     return QStringLiteral("\"%1\" typed at load, the focus on %2, does not show in %3 (it holds \"%4\"; the focus is now on %5)")
         .arg(letters, focus, qvtest::FocusName(window, box), box->Text(), qvtest::FocusName(window, QApplication::focusWidget()));
 }
