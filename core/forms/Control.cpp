@@ -407,6 +407,12 @@ void VbControl::fireMouse(const std::function<void(int, int, double, double)>& f
     Guarded(m_form, [&] { f(button, shift, x, y); });
 }
 
+bool TakesPressKeys(const VbControl* c)
+{
+    return c && (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton
+                 || c->kind() == ControlKind::CheckBox);
+}
+
 bool VbControl::showsFocus() const
 {
     if (!m_self || !m_self->hasFocus()) return false;

@@ -30,6 +30,11 @@ int VbKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = {});
 int VbShift(Qt::KeyboardModifiers m);
 int VbButton(Qt::MouseButton b);
 
+class VbControl;
+// Whether the control is a button, an option or a check box: those that take Space and
+// Return where their focus frame shows.
+bool TakesPressKeys(const VbControl* c);
+
 class VbControl {
 public:
     VbControl(Form* form, ControlKind kind, QWidget* self, QWidget* container);

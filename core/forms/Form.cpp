@@ -469,25 +469,18 @@ private:
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_lent;
 };
 
-// The control whose widget is w or holds it (the innermost).
-VbControl* HoldingControl(const Form& form, const QWidget* w)
+} // namespace
+
+VbControl* Form::controlHolding(const QWidget* w) const
 {
     VbControl* found = nullptr;
-    for (VbControl* c : form.controls()) {
+    for (VbControl* c : m_controls) {
         const QWidget* own = c->widget();
-        if (!own || (own != w && !own->isAncestorOf(w))) continue;
+        if (!own || !w || (own != w && !own->isAncestorOf(w))) continue;
         if (!found || found->widget()->isAncestorOf(own)) found = c;
     }
     return found;
 }
-
-bool IsButtonKind(const VbControl* c)
-{
-    return c && (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton
-                 || c->kind() == ControlKind::CheckBox);
-}
-
-} // namespace
 
 VbTextBox* Form::firstTypingBox() const
 {
@@ -570,8 +563,8 @@ void Form::mousePressed()
     if (m_unloaded) return;
     QWidget* focus = focusWidget();
     if (!focus || focus == this) return;
-    VbControl* c = HoldingControl(*this, focus);
-    if (IsButtonKind(c) && c != m_focusHolder) restFocus();
+    VbControl* c = controlHolding(focus);
+    if (TakesPressKeys(c) && c != m_focusHolder) restFocus();
 }
 
 void Form::keepFocusInSight()
@@ -581,7 +574,7 @@ void Form::keepFocusInSight()
     if (m_focusCatcher && focus == m_focusCatcher->widget()) return;
     if (!focus->isVisibleTo(this) || !focus->isEnabled() || inSight(focus)) return;
     // (A box's editor stands in for its box.)
-    if (VbControl* c = HoldingControl(*this, focus); c && c->widget() && c->widget() != focus && inSight(c->widget()))
+    if (VbControl* c = controlHolding(focus); c && c->widget() && c->widget() != focus && inSight(c->widget()))
         return;
     restFocus();
 }
@@ -589,7 +582,7 @@ void Form::keepFocusInSight()
 void Form::focusCleared(QWidget* from)
 {
     if (m_unloaded || !isActiveWindow() || focusWidget() || from->isEnabled()) return;
-    VbControl* c = HoldingControl(*this, from);
+    VbControl* c = controlHolding(from);
     if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget()))) restFocus();
 }
 
@@ -615,7 +608,7 @@ bool Form::focusNextPrevChild(bool next)
     QWidget* from = focusWidget();
     const bool gone = from && from != this && (!from->isVisible() || !from->isEnabled());
     if (gone) {
-        VbControl* c = HoldingControl(*this, from);
+        VbControl* c = controlHolding(from);
         if (!(c && c->kind() == ControlKind::TextBox && handCaretOn(c->widget()))) restFocus();
         return true;
     }

@@ -92,6 +92,9 @@ public:
 
     // The window's own controls, in the order they were made.
     const std::vector<VbControl*>& controls() const { return m_controls; }
+    // The control whose widget is w or holds it (the innermost: a box for its editor), or
+    // nullptr.
+    VbControl* controlHolding(const QWidget* w) const;
     std::vector<VbTimer*> timers() const;
     void registerControl(VbControl* c);
     void unregisterControl(VbControl* c);

@@ -10,6 +10,7 @@
 // Football's full screen, on and off with its resize picture on the options screen:
 // the match started by clicks afterwards goes on after a Space.
 #include "StrayKeys.h"
+#include "games/DoorsTestWays.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
 #include "fronts/MatchFrontPage.h"
@@ -21,8 +22,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <deque>
-#include <map>
 
 namespace coveredfocus {
 
@@ -278,26 +277,6 @@ void AnswerAndGoThrough(frmDoors& f)
     if (f.pbthroughTimer2.Enabled()) f.pbthroughTimer2_Timer();
 }
 
-// The first step of a shortest way from the player's room to `to` through the open
-// doors, not through `avoid`; -1 where there is none.
-int FirstStep(const frmDoors& f, int to, int avoid)
-{
-    const int from = f.game().room();
-    std::map<int, int> first{{from, -1}};
-    std::deque<int> queue{from};
-    while (!queue.empty()) {
-        const int room = queue.front();
-        queue.pop_front();
-        if (room == to) return first[room];
-        for (int d = 0; d < 4; ++d) {
-            const int n = doors::Neighbour(room, d);
-            if (n == avoid || first.count(n) || !f.game().doors().has(d, room)) continue;
-            first[n] = room == from ? d : first[room];
-            queue.push_back(n);
-        }
-    }
-    return -1;
-}
 
 // Plays on, keys and bags collected, until the level is reached.
 void PlayToLevel(frmDoors& f, int level)
@@ -305,7 +284,7 @@ void PlayToLevel(frmDoors& f, int level)
     for (int guard = 0; f.game().level() < level && guard < 300; ++guard) {
         const auto& keys = f.game().keyRooms();
         const int target = keys[0] != -1 ? keys[0] : f.game().swagRooms()[0];
-        const int d = FirstStep(f, target, f.game().skullRoom());
+        const int d = doorstest::FirstStep(f.game().room(), target, f.game().skullRoom(), &f.game().doors());
         ASSERT_GE(d, 0);
         Face(f, d);
         WalkIn(f);

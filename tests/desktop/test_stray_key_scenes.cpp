@@ -60,17 +60,12 @@ bool HasFocus(const VbControl& c)
     return focus && c.widget() && (c.widget() == focus || c.widget()->isAncestorOf(focus));
 }
 
-bool IsButtonKind(const VbControl& c)
-{
-    return c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::CheckBox;
-}
-
 // The button, option or check box of the window that shows its focus frame (the
 // window's focus holder, its own place of rest, left out), or null.
 VbControl* Framed(const Form& window)
 {
     for (VbControl* c : window.controls())
-        if (IsButtonKind(*c) && c != window.focusHolder() && c->showsFocus()) return c;
+        if (TakesPressKeys(c) && c != window.focusHolder() && c->showsFocus()) return c;
     return nullptr;
 }
 

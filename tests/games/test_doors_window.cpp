@@ -17,10 +17,9 @@
 #include "fronts/frmVGFront.h"
 #include "games/doors/frmDoors.h"
 #include "platform/QtMediaPlayer.h"
+#include "DoorsTestWays.h"
 #include "GamesTestSupport.h"
-#include <deque>
 #include <set>
-#include <map>
 
 namespace doorswindow {
 
@@ -112,25 +111,6 @@ protected:
         ClickThrough(f, f.pbqtLabel2(RightRow(f)));
         OpenAndGoThrough(f);
     }
-    // The first step of a shortest way (round the edges, every door open on level 1)
-    // from the player's room to `to`, not through `avoid`.
-    static int FirstStep(int from, int to, int avoid, const DoorFlags* doors = nullptr)
-    {
-        std::map<int, int> first{{from, -1}};
-        std::deque<int> queue{from};
-        while (!queue.empty()) {
-            const int room = queue.front();
-            queue.pop_front();
-            if (room == to) return first[room];
-            for (int d = 0; d < 4; ++d) {
-                const int n = Neighbour(room, d);
-                if (n == avoid || first.count(n) || (doors && !doors->has(d, room))) continue;
-                first[n] = room == from ? d : first[room];
-                queue.push_back(n);
-            }
-        }
-        return -1;
-    }
     // The anagram door solved as a learner would: the tile of the next letter pressed
     // and its flight run out, letter by letter; then the solved pause.
     static void SolveAnagram(frmDoors& f)
@@ -191,7 +171,7 @@ protected:
         for (int guard = 0; f.game().level() < level && guard < 300; ++guard) {
             const auto& keys = f.game().keyRooms();
             const int target = keys[0] != -1 ? keys[0] : f.game().swagRooms()[0];
-            const int d = FirstStep(f.game().room(), target, f.game().skullRoom(), &f.game().doors());
+            const int d = doorstest::FirstStep(f.game().room(), target, f.game().skullRoom(), &f.game().doors());
             ASSERT_GE(d, 0);
             SCOPED_TRACE(QStringLiteral("level %1 room %2 facing %3 to %4 visible %5 %6%7%8")
                              .arg(f.game().level()).arg(f.game().room()).arg(f.game().facing()).arg(d)
@@ -449,7 +429,7 @@ TEST_F(DoorsWindow, PickUpsScoreAndThreeOfEachEndTheLevel)
     while (f->game().level() == 1 && guard++ < 80) {
         const auto& keys = f->game().keyRooms();
         const int target = keys[0] != -1 ? keys[0] : f->game().swagRooms()[0];
-        const int d = FirstStep(f->game().room(), target, f->game().skullRoom());
+        const int d = doorstest::FirstStep(f->game().room(), target, f->game().skullRoom());
         ASSERT_GE(d, 0);
         const int keysBefore = f->game().keysCollected();
         Step(*f, d);
@@ -803,7 +783,7 @@ TEST_F(DoorsWindow, FromLevelThreeTheTypingDoorAndTheTokensFreePassage)
 
     // The token taken: every door opens without a question for 10 points each.
     for (int guard = 0; !f->game().tokenActive() && guard < 40; ++guard) {
-        const int d = FirstStep(f->game().room(), f->game().tokenRoom(), f->game().skullRoom(), &f->game().doors());
+        const int d = doorstest::FirstStep(f->game().room(), f->game().tokenRoom(), f->game().skullRoom(), &f->game().doors());
         ASSERT_GE(d, 0);
         Go(*f, d);
     }

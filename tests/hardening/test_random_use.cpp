@@ -504,23 +504,6 @@ private:
     Serials m_press, m_focusIn, m_away;
 };
 
-// The control whose widget is w or holds it (the innermost), or nullptr.
-VbControl* HoldingControl(const Form& form, const QWidget* w)
-{
-    VbControl* found = nullptr;
-    for (VbControl* c : form.controls()) {
-        const QWidget* own = c->widget();
-        if (!own || (own != w && !own->isAncestorOf(w))) continue;
-        if (!found || found->widget()->isAncestorOf(own)) found = c;
-    }
-    return found;
-}
-
-bool IsButtonKind(const VbControl* c)
-{
-    return c && (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton
-                 || c->kind() == ControlKind::CheckBox);
-}
 
 // A control as a finding names it: its kind, its caption (a button's, an option's, a
 // check box's) and its place among the window's controls; a widget of no control by its class.
@@ -562,7 +545,7 @@ std::vector<FocusBreach> FocusBreaches(const Form& form, const FocusWatch& watch
     std::vector<FocusBreach> breaches;
     QWidget* focus = form.focusWidget();
     if (!focus || focus == &form) return breaches;
-    VbControl* c = HoldingControl(form, focus);
+    VbControl* c = form.controlHolding(focus);
     if (c && c == form.focusHolder()) return breaches;   // the place of rest, wherever it lies
     const QString name = Describe(form, c, focus);
     const QString id = QString::number(c ? qintptr(c) : qintptr(focus), 16);
@@ -589,15 +572,15 @@ std::vector<FocusBreach> FocusBreaches(const Form& form, const FocusWatch& watch
                                       .arg(centre.x()).arg(centre.y()).arg(form.width()).arg(form.height()));
             } else if (clipping) {
                 breach("outside", QStringLiteral("holds the focus with its middle outside its container, %1")
-                                      .arg(Describe(form, HoldingControl(form, clipping), clipping)));
+                                      .arg(Describe(form, form.controlHolding(clipping), clipping)));
             } else if (QWidget* at = form.childAt(centre); !at) {
                 breach("covered", QStringLiteral("holds the focus where the window shows nothing of it at its middle"));
             } else if (at != own && !own->isAncestorOf(at)) {
-                breach("covered", QStringLiteral("holds the focus with %1 over its middle").arg(Describe(form, HoldingControl(form, at), at)));
+                breach("covered", QStringLiteral("holds the focus with %1 over its middle").arg(Describe(form, form.controlHolding(at), at)));
             }
         }
     }
-    if (IsButtonKind(c) && c->showsFocus()) {
+    if (TakesPressKeys(c) && c->showsFocus()) {
         const long long focused = watch.lastFocusIn(focus), pressed = watch.lastPress(&form);
         if (focused < pressed)
             breach("frame", QStringLiteral("shows its focus frame from before the last mouse press on the window "
@@ -900,8 +883,8 @@ private:
     void PressKey(Form& f, const QString& key, const std::function<void()>& send)
     {
         QWidget* focus = f.focusWidget();
-        VbControl* c = focus && focus != &f ? HoldingControl(f, focus) : nullptr;
-        if (!IsButtonKind(c) || c == f.focusHolder() || c->showsFocus()) {
+        VbControl* c = focus && focus != &f ? f.controlHolding(focus) : nullptr;
+        if (!TakesPressKeys(c) || c == f.focusHolder() || c->showsFocus()) {
             send();
             return;
         }

@@ -34,18 +34,6 @@ bool TakesTab(const qv::Form& window, const QWidget* w)
     return byTab && w->isEnabled() && (w == &window || (w->isVisibleTo(&window) && window.inSight(w)));
 }
 
-// The control whose widget is w or holds it (the innermost, for a control in a container).
-const qv::VbControl* HoldingControl(const qv::Form& window, const QWidget* w)
-{
-    const qv::VbControl* found = nullptr;
-    for (const qv::VbControl* c : window.controls()) {
-        const QWidget* own = c->widget();
-        if (!own || (own != w && !own->isAncestorOf(w))) continue;
-        if (!found || found->widget()->isAncestorOf(own)) found = c;
-    }
-    return found;
-}
-
 QString Names(const qv::Form& window, const std::vector<QWidget*>& ws)
 {
     QStringList names;
@@ -179,7 +167,7 @@ std::vector<QWidget*> TabStops(const qv::Form& window)
 QWidget* FocusStop(const qv::Form& window, QWidget* w)
 {
     if (!w || w == &window) return w;
-    const qv::VbControl* c = HoldingControl(window, w);
+    const qv::VbControl* c = window.controlHolding(w);
     return OptionGroup(window, c ? c->widget() : w);
 }
 
@@ -187,7 +175,7 @@ QString FocusName(const qv::Form& window, const QWidget* w)
 {
     if (!w) return QStringLiteral("nothing");
     if (w == &window) return QStringLiteral("the window");
-    const qv::VbControl* c = HoldingControl(window, w);
+    const qv::VbControl* c = window.controlHolding(w);
     if (!c) return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" (no control of the window)");
     QString name = ControlName(*c);
     QString caption;
@@ -278,7 +266,7 @@ QStringList TabCycleProblems(qv::Form& window, const KeyPress& press)
     // The design's order, round from its first control.
     std::vector<std::pair<int, QWidget*>> designed;
     for (QWidget* w : cycle)
-        if (const qv::VbControl* c = HoldingControl(window, w); c && c->widget() == w && qv::DesignTabIndex(*c) >= 0)
+        if (const qv::VbControl* c = window.controlHolding(w); c && c->widget() == w && qv::DesignTabIndex(*c) >= 0)
             designed.emplace_back(qv::DesignTabIndex(*c), w);
     if (designed.empty()) return problems;
     const auto first = std::min_element(designed.begin(), designed.end(), [](auto& a, auto& b) { return a.first < b.first; });
