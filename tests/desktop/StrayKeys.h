@@ -5,10 +5,16 @@
 // window's focus is and what lies at a point of the screen takes the click there; and
 // what a learner sees of a window, to set beside what it showed before the keys.
 #include "core/forms/Form.h"
+#include "dialogue/front/DialogueFrontRules.h"
+#include "dialogue/front/frmDialFront2.h"
+#include "fronts/MatchFrontPage.h"
+#include "mixgap/PassageSections.h"
+#include "mixgap/front/frmExampPupStart.h"
 #include "support/ProgramStart.h"
 #include "support/RealKeys.h"
 #include "support/SeenTexts.h"
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTimer>
 #include <set>
@@ -119,6 +125,56 @@ public:
         return place ? place->mapTo(&window, centre) : centre;
     }
 
+    // The tile with this code on the front page shown (a match, passage or dialogue
+    // page), and that page; null where the page shows no such tile.
+    static qv::VbControl* ShownTile(const QString& code, qv::Form*& page)
+    {
+        using namespace qv;
+        for (Form* f : Host().forms()) {
+            if (!f->isLoaded() || !f->Visible()) continue;
+            int index = -1;
+            ControlArray<VbImage>* tiles = nullptr;
+            if (auto* match = dynamic_cast<MatchFrontPage*>(f)) {
+                index = match->tileIndex(code);
+                tiles = &match->Image1;
+            } else if (auto* passage = dynamic_cast<frmExampPupStart*>(f)) {
+                index = mixgap::PassageTileIndex(code);
+                tiles = &passage->Image1;
+            } else if (auto* dialogue = dynamic_cast<frmDialFront2*>(f)) {
+                const auto& rows = dialogue::DialogueTiles();
+                for (size_t i = 0; i < rows.size(); ++i)
+                    if (rows[i].code == code) index = int(i);
+                tiles = &dialogue->Image1;
+            } else {
+                continue;
+            }
+            page = f;
+            if (index < 0 || !tiles->exists(index) || !(*tiles)(index).Visible()) return nullptr;
+            return &(*tiles)(index);
+        }
+        return nullptr;
+    }
+
+    // The window `name` of the program started: the one the tile `tile` of the front page
+    // shown starts, clicked where it stands on the screen (none: the window the file
+    // opened on), in front; null, with a failure said, where it does not show.
+    static qv::Form* StartedWindow(const char* tile, const QString& name)
+    {
+        using namespace qv;
+        if (tile) {
+            Form* page = nullptr;
+            VbControl* picture = ShownTile(QString::fromLatin1(tile), page);
+            EXPECT_NE(picture, nullptr) << "the page shows the tile " << tile;
+            if (!picture || !Activate(*page)) return nullptr;
+            EXPECT_TRUE(ClickAt(*page, Centre(*page, *picture)));
+        }
+        const bool shown = QTest::qWaitFor([&] { Form* w = Host().find(name); return w && w->isLoaded() && w->isVisible(); }, 5000);
+        EXPECT_TRUE(shown) << (tile ? "the tile " : "the file ") << (tile ? tile : "") << " starts " << name.toStdString();
+        Form* window = Host().find(name);
+        if (!shown || !window || !Activate(*window)) return nullptr;
+        return window;
+    }
+
 protected:
     void SetUp() override
     {
@@ -127,5 +183,19 @@ protected:
         ASSERT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
     }
 };
+
+// A click where the control stands on the screen: what lies there takes it.
+inline void ClickOn(qv::Form& window, qv::VbControl& c)
+{
+    ASSERT_TRUE(qvtest::Seen(c, window)) << qvtest::ControlName(c).toStdString() << " is not shown";
+    ASSERT_TRUE(KeysOnTheDisplay::ClickAt(window, KeysOnTheDisplay::Centre(window, c)));
+}
+
+// Saves what the window shows when QV_SHOT_DIR names a folder.
+inline void Shot(QWidget& w, const QString& name)
+{
+    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
 
 } // namespace strayKeys

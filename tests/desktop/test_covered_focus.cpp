@@ -28,22 +28,10 @@ namespace coveredfocus {
 using namespace qv;
 using strayKeys::KeysOnTheDisplay;
 using K = KeysOnTheDisplay;
+using strayKeys::ClickOn;
+using strayKeys::Shot;
 
 namespace {
-
-// Saves what the window shows when QV_SHOT_DIR names a folder.
-void Shot(QWidget& w, const QString& name)
-{
-    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
-        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-
-// A click where the control stands on the screen: what lies there takes it.
-void ClickOn(Form& window, VbControl& c)
-{
-    ASSERT_TRUE(qvtest::Seen(c, window)) << qvtest::ControlName(c).toStdString() << " is not shown";
-    ASSERT_TRUE(K::ClickAt(window, K::Centre(window, c)));
-}
 
 // Whether the window comes to show what a move did, within three seconds.
 template <class Done> bool Comes(Done done) { return QTest::qWaitFor(done, 3000); }
@@ -105,24 +93,11 @@ class CoveredFocus : public KeysOnTheDisplay {
 protected:
     // The file opened as the learner opens it and the tile clicked on its front page:
     // the window it starts, in front.
-    Form* OpenTile(const QString& path, const QString& code, const QString& name)
+    Form* OpenTile(const QString& path, const char* code, const QString& name)
     {
         Start(QStringLiteral("\"%1\"").arg(path));
         pump();
-        MatchFrontPage* page = nullptr;
-        for (Form* f : Host().forms())
-            if (auto* m = dynamic_cast<MatchFrontPage*>(f); m && m->isLoaded() && m->isVisible()) page = m;
-        EXPECT_NE(page, nullptr) << "the file opens on its page";
-        if (!page || !Activate(*page)) return nullptr;
-        const int tile = page->tileIndex(code);
-        EXPECT_TRUE(tile >= 0 && page->tileVisible(tile)) << "the page shows the tile " << code.toStdString();
-        if (tile < 0 || !page->tileVisible(tile)) return nullptr;
-        EXPECT_TRUE(ClickAt(*page, Centre(*page, page->Image1(tile))));
-        const bool shown = QTest::qWaitFor([&] { Form* w = Host().find(name); return w && w->isLoaded() && w->isVisible(); }, 5000);
-        EXPECT_TRUE(shown) << "the tile " << code.toStdString() << " starts " << name.toStdString();
-        Form* window = Host().find(name);
-        if (!shown || !window || !Activate(*window)) return nullptr;
-        return window;
+        return StartedWindow(code, name);
     }
 
     // Return and Space on the keyboard: the window is the same one, and what `kept`
@@ -332,7 +307,7 @@ class CoveredFocusInDoors : public CoveredFocus, public ::testing::WithParamInte
 TEST_F(CoveredFocus, FootballsQuestionScreenTakesTheFrameFromThePitchAndTabGoesRoundItAlone)
 {
     SetRandomSeed(41);
-    auto* f = dynamic_cast<frmSoccer*>(OpenTile(qvtest::ExampleFile("Food.PVL"), QStringLiteral("_foo_"), QStringLiteral("frmSoccer")));
+    auto* f = dynamic_cast<frmSoccer*>(OpenTile(qvtest::ExampleFile("Food.PVL"), "_foo_", QStringLiteral("frmSoccer")));
     ASSERT_NE(f, nullptr);
     StartAMatch(*f);
     if (HasFatalFailure()) return;
@@ -356,7 +331,7 @@ TEST_P(CoveredFocusInDoors, AQuestionPanelTakesTheFrameFromTheRoomAndTabGoesRoun
     SetRandomSeed(c.seed);
     const QString file = QString::fromLatin1(c.file);
     const QString path = c.written ? writeTemp(file, c.written()) : qvtest::ExampleFile(c.file);
-    auto* f = dynamic_cast<frmDoors*>(OpenTile(path, QStringLiteral("_dor_"), QStringLiteral("frmDoors")));
+    auto* f = dynamic_cast<frmDoors*>(OpenTile(path, "_dor_", QStringLiteral("frmDoors")));
     ASSERT_NE(f, nullptr);
     PlayToLevel(*f, c.level);
     if (HasFatalFailure()) return;
@@ -393,7 +368,7 @@ TEST_F(CoveredFocus, AFootballMatchStartedAfterFullScreenOnAndOffGoesOnAfterASpa
 {
     // Full screen covers the X display's screen.
     platform::setDisplay(platform::linux_::makeDisplay());
-    auto* f = dynamic_cast<frmSoccer*>(OpenTile(qvtest::ExampleFile("Food.PVL"), QStringLiteral("_foo_"), QStringLiteral("frmSoccer")));
+    auto* f = dynamic_cast<frmSoccer*>(OpenTile(qvtest::ExampleFile("Food.PVL"), "_foo_", QStringLiteral("frmSoccer")));
     ASSERT_NE(f, nullptr);
     const QSize size = f->size();
     // Full screen on, then off, with the resize picture on the options screen.

@@ -16,6 +16,7 @@ namespace gapcaret {
 using namespace qv;
 using dialogue::GapPlace;
 using dialogue::GapState;
+using strayKeys::ClickOn;
 
 namespace {
 
@@ -27,18 +28,8 @@ protected:
     {
         Start(QStringLiteral("\"%1\"").arg(qvtest::ExampleFile("Market.PVD")));
         pump();
-        frmDialFront2* page = nullptr;
-        for (Form* f : Host().forms())
-            if (auto* p = dynamic_cast<frmDialFront2*>(f); p && p->isLoaded() && p->isVisible()) page = p;
-        EXPECT_NE(page, nullptr) << "Market opens on its page";
-        if (!page || !Activate(*page)) return nullptr;
-        const int tile = dialogue::kGapDialogueTile;
-        EXPECT_EQ(dialogue::DialogueTiles()[tile].code, QStringLiteral("_g13_"));
-        EXPECT_TRUE(page->tileVisible(tile));
-        EXPECT_TRUE(ClickAt(*page, Centre(*page, page->Image1(tile))));
-        QTest::qWaitFor([] { auto* w = Host().find<frmDialogueDDStart>(); return w && w->isVisible(); }, 5000);
-        auto* window = Host().find<frmDialogueDDStart>();
-        return window && window->isVisible() && Activate(*window) ? window : nullptr;
+        EXPECT_EQ(dialogue::DialogueTiles()[dialogue::kGapDialogueTile].code, QStringLiteral("_g13_"));
+        return dynamic_cast<frmDialogueDDStart*>(StartedWindow("_g13_", QStringLiteral("frmDialogueDDStart")));
     }
 
     // The box of a gap.
@@ -52,14 +43,6 @@ protected:
         QTest::qWait(100);
         pump();
         return done;
-    }
-
-    // A click where the control stands on the screen; the box it shows (Check's score)
-    // answered by the test's message host.
-    void ClickOn(frmDialogueDDStart& f, VbControl& c)
-    {
-        ASSERT_TRUE(qvtest::Seen(c, f)) << qvtest::ControlName(c).toStdString() << " is not shown";
-        ASSERT_TRUE(ClickAt(f, Centre(f, c)));
     }
 
     // Letters typed go on in `gap`: the caret is in its box (not nowhere, not on a

@@ -39,6 +39,8 @@ namespace strayKeyScenes {
 using namespace qv;
 using strayKeys::KeysOnTheDisplay;
 using K = KeysOnTheDisplay;
+using strayKeys::ClickOn;
+using strayKeys::Shot;
 
 namespace {
 
@@ -67,13 +69,6 @@ VbControl* Framed(const Form& window)
     for (VbControl* c : window.controls())
         if (TakesPressKeys(c) && c != window.focusHolder() && c->showsFocus()) return c;
     return nullptr;
-}
-
-// A click where the control stands on the screen.
-void ClickOn(Form& window, VbControl& c)
-{
-    ASSERT_TRUE(qvtest::Seen(c, window)) << qvtest::ControlName(c).toStdString() << " is not shown";
-    ASSERT_TRUE(K::ClickAt(window, K::Centre(window, c)));
 }
 
 ::testing::AssertionResult Xdotool(const QStringList& args)
@@ -592,46 +587,11 @@ const Scene kScenes[] = {
      .keys = "space"},
 };
 
-// Saves what the window shows when QV_SHOT_DIR names a folder.
-void Shot(QWidget& w, const QString& name)
-{
-    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
-        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-
 // The row's name in a failure's message.
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
 class StrayKeysInPlay : public KeysOnTheDisplay, public ::testing::WithParamInterface<Scene> {
 protected:
-    // The tile of the shown front page, or null when the page has no such tile shown.
-    static VbControl* ShownTile(const QString& code, Form*& page)
-    {
-        for (Form* f : Host().forms()) {
-            if (!f->isLoaded() || !f->Visible()) continue;
-            int index = -1;
-            ControlArray<VbImage>* tiles = nullptr;
-            if (auto* match = dynamic_cast<MatchFrontPage*>(f)) {
-                index = match->tileIndex(code);
-                tiles = &match->Image1;
-            } else if (auto* passage = dynamic_cast<frmExampPupStart*>(f)) {
-                index = mixgap::PassageTileIndex(code);
-                tiles = &passage->Image1;
-            } else if (auto* dialogue = dynamic_cast<frmDialFront2*>(f)) {
-                const auto& rows = dialogue::DialogueTiles();
-                for (size_t i = 0; i < rows.size(); ++i)
-                    if (rows[i].code == code) index = int(i);
-                tiles = &dialogue->Image1;
-            } else {
-                continue;
-            }
-            page = f;
-            if (index < 0 || !tiles->exists(index) || !(*tiles)(index).Visible()) return nullptr;
-            return &(*tiles)(index);
-        }
-        return nullptr;
-    }
-
     // The file opened as the learner opens it, its tile clicked on the front page (a
     // single game's file opens on its game): the window it starts, in front.
     Form* OpenFromItsPage(const Scene& scene)
@@ -641,20 +601,7 @@ protected:
         Start(QStringLiteral("\"%1\"").arg(path));
         pump();
         if (scene.before) scene.before();
-        if (scene.tile) {
-            Form* page = nullptr;
-            VbControl* tile = ShownTile(QString::fromLatin1(scene.tile), page);
-            EXPECT_NE(tile, nullptr) << "the page of " << scene.file << " shows the tile " << scene.tile;
-            if (!tile || !Activate(*page)) return nullptr;
-            EXPECT_TRUE(ClickAt(*page, Centre(*page, *tile)));
-        }
-        const QString name = QString::fromLatin1(scene.window);
-        const bool shown = QTest::qWaitFor([&] { Form* w = Host().find(name); return w && w->isLoaded() && w->isVisible(); }, 5000);
-        EXPECT_TRUE(shown) << (scene.tile ? "the tile " : "the file ") << (scene.tile ? scene.tile : scene.file) << " starts "
-                           << scene.window;
-        Form* window = Host().find(name);
-        if (!shown || !window || !Activate(*window)) return nullptr;
-        return window;
+        return StartedWindow(scene.tile, QString::fromLatin1(scene.window));
     }
 };
 

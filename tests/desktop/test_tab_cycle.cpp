@@ -26,15 +26,9 @@
 namespace tabcycledesktop {
 
 using namespace qv;
+using strayKeys::Shot;
 
 namespace {
-
-// Saves what the window shows when QV_SHOT_DIR names a folder.
-void Shot(QWidget& w, const QString& name)
-{
-    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
-        w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
 
 // Whether the window's design puts a text box in its Tab order.
 bool DesignOrdersABox(const Form& window)
