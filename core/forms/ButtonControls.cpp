@@ -282,6 +282,7 @@ public:
         show();
         update();
     }
+    const VbLabel* label() const { return m_label; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -310,10 +311,32 @@ private:
     QPointer<VbLabel> m_label;
 };
 
-void VbOptionButton::setCaptionLabel(VbLabel* label)
+// An option narrowed to its round button whose caption stands in a label beside it: a
+// shown label of its container with the option's caption, to the right of the button's
+// left edge and across its height. Its focus frame is drawn around that label.
+VbLabel* VbOptionButton::captionLabel() const
 {
-    if (m_captionFrame) m_captionFrame->deleteLater();
-    m_captionFrame = label ? new CaptionFocusFrame(*this, *label) : nullptr;
+    if (!m_form || text().isEmpty()) return nullptr;
+    const QRect own = geometry();
+    for (VbControl* c : m_form->controls()) {
+        auto* label = dynamic_cast<VbLabel*>(c);
+        if (!label || label->parentWidget() != parentWidget() || label->isHidden() || label->Caption() != text()) continue;
+        const QRect at = label->geometry();
+        if (at.left() >= own.left() && at.top() <= own.bottom() && at.bottom() >= own.top()) return label;
+    }
+    return nullptr;
+}
+
+void VbOptionButton::refreshCaptionFrame()
+{
+    VbLabel* label = captionLabel();
+    if (m_captionFrame && m_captionFrame->label() != label) {
+        m_captionFrame->hide();
+        m_captionFrame->deleteLater();
+        m_captionFrame = nullptr;
+    }
+    if (label && !m_captionFrame) m_captionFrame = new CaptionFocusFrame(*this, *label);
+    if (m_captionFrame) m_captionFrame->refresh();
     update();
 }
 
@@ -321,7 +344,7 @@ void VbOptionButton::focusInEvent(QFocusEvent* e)
 {
     noteFocusIn(*e);
     QRadioButton::focusInEvent(e);
-    if (m_captionFrame) m_captionFrame->refresh();
+    refreshCaptionFrame();
 }
 
 void VbOptionButton::focusOutEvent(QFocusEvent* e)

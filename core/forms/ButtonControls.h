@@ -67,9 +67,9 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool v);
     void copyFrom(const VbControl& other) override;
-    // A label that shows the option's caption beside its round button (the option itself
-    // narrowed to the button): the option's focus frame is drawn around that caption.
-    void setCaptionLabel(VbLabel* label);
+    // The label that shows the option's caption beside its round button (the option itself
+    // narrowed to the button), or nullptr: the option's focus frame is drawn around it.
+    VbLabel* captionLabel() const;
 protected:
     void paintEvent(QPaintEvent*) override;
     void focusInEvent(QFocusEvent*) override;
@@ -77,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 private:
+    void refreshCaptionFrame();
     QPointer<CaptionFocusFrame> m_captionFrame;
 };
 

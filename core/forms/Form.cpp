@@ -34,7 +34,10 @@ public:
     {
         app->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
-            if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) form->keepFocusInSight();
+            if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) {
+                form->keepFocusInSight();
+                form->keepOpeningSelection();
+            }
             // A box turned grey with the caret in it loses it to nothing (the toolkit
             // hands on only the focus of a control turned grey itself).
             if (auto* form = !now && old ? qobject_cast<Form*>(old->window()) : nullptr) form->focusCleared(old);
@@ -46,6 +49,8 @@ protected:
     {
         if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && o->isWidgetType())
             if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->mousePressed();
+        if (e->type() == QEvent::KeyPress && o->isWidgetType())
+            if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->forgetOpeningSelection();
         return false;
     }
 };
@@ -516,9 +521,18 @@ void Form::restFocusAsItOpens()
     VbTextBox* box = firstTypingBox();
     QWidget* focus = focusWidget();
     if (box && focus && (focus == box || box->isAncestorOf(focus)) && !box->Text().isEmpty()) {
-        box->setSelStart(0);
-        box->setSelLength(int(box->Text().size()));
+        m_openingSelection = box;
+        keepOpeningSelection();
     }
+}
+
+void Form::keepOpeningSelection()
+{
+    VbTextBox* box = m_openingSelection;
+    QWidget* focus = focusWidget();
+    if (!box || m_unloaded || !focus || (focus != box && !box->isAncestorOf(focus))) return;
+    box->setSelStart(0);
+    box->setSelLength(int(box->Text().size()));
 }
 
 bool Form::focusRests() const
@@ -560,6 +574,7 @@ bool Form::inSight(const QWidget* w) const
 
 void Form::mousePressed()
 {
+    forgetOpeningSelection();
     if (m_unloaded) return;
     QWidget* focus = focusWidget();
     if (!focus || focus == this) return;
@@ -666,6 +681,9 @@ bool Form::event(QEvent* e)
             restFocus();
         if (m_loaded && !m_unloaded && isVisible())
             FormHost::instance().activated(*this);
+        const bool done = QWidget::event(e);
+        keepOpeningSelection();
+        return done;
     }
     return QWidget::event(e);
 }

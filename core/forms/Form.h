@@ -1,6 +1,7 @@
 #pragma once
 #include "Controls.h"
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -144,6 +145,11 @@ public:
     // text already (the copies box's "1") has it selected, so that what is typed
     // replaces it.
     void restFocusAsItOpens();
+    // That box keeps its text selected whenever the window gives it the caret (at its
+    // activation, the window manager taking the focus out and back in), until the learner
+    // presses a key or the mouse in the window.
+    void keepOpeningSelection();
+    void forgetOpeningSelection() { m_openingSelection = nullptr; }
     // Whether the focus rests (on the window, its holder or nowhere in it).
     bool focusRests() const;
     // The first text box of the design order the learner can type into now (shown,
@@ -224,6 +230,7 @@ private:
     bool m_pressed = false;
     VbControl* m_focusHolder = nullptr;
     VbControl* m_focusCatcher = nullptr;
+    QPointer<VbTextBox> m_openingSelection;
     int m_keyMoves = 0;
 };
 

@@ -181,6 +181,9 @@ void BoxForm::closeEvent(QCloseEvent* e)
 frmMsgBox2::frmMsgBox2()
 {
     Command1.Click = [this](int i) { Command1_Click(i); };
+    // The box's focus rests on its first button: a click on its text leaves Return and
+    // Space to answer it.
+    setFocusHolder(&Command1(0));
 }
 
 void frmMsgBox2::Prepare(const MessageRequest& r)

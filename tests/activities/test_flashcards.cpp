@@ -8,6 +8,7 @@
 #include "core/runtime/Random.h"
 #include "core/services/media/Placeholders.h"
 #include "platform/QtVoiceCapture.h"
+#include "support/CaptionFrame.h"
 
 namespace flashcardwindow {
 
@@ -311,6 +312,23 @@ TEST_F(Flashcards, NumbersSoundFirstWaitsForTheEndOfTheSound)
     Click(f.Command5);
     EXPECT_FALSE(media->playing);
     EXPECT_TRUE(page->Visible());
+}
+
+// The sound cards' options keep only their round buttons, their captions standing in
+// labels beside them: an option tabbed to shows its frame round its caption, clear of its
+// letters, and Space then chooses it.
+TEST_F(Flashcards, NumbersOptionsTabbedToAreFramedRoundTheirCaptionsAndSpaceChoosesThem)
+{
+    frmTextPres& f = open(Example::Numbers, 0);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // (Tab comes to the pair of options at the one chosen, or at the first.)
+    const QStringList faults = qvtest::CaptionFrameProblems(f, f.Option1, f.Option1Label, qvtest::PressInProgram);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    qvtest::PressInProgram(f, "shift+Tab");
+    ASSERT_TRUE(f.Option1.showsFocus());
+    qvtest::PressInProgram(f, "space");
+    EXPECT_TRUE(f.Option1.Value()) << "Space chose it";
 }
 
 TEST_F(Flashcards, NumbersWithTextGamesShowTheTextFirst)

@@ -7,6 +7,7 @@
 #include "activities/reveal/frmPicReveal.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
+#include "support/CaptionFrame.h"
 #include <QDir>
 #include <QPointer>
 
@@ -172,6 +173,24 @@ TEST_F(PicReveal, OnePlayerPlaysEveryPictureToTheEnd)
     for (int i = 0; i < 16; ++i) EXPECT_FALSE(f.Label2(i).Enabled());
     f.CoverLabel2_Click(rightRow(f));
     EXPECT_EQ(messages->shown.size(), 1u);
+}
+
+// The options of the players keep only their round buttons, their captions standing in
+// labels beside them: an option tabbed to shows its frame round its caption, clear of its
+// letters, and Space then chooses it (Start appears).
+TEST_F(PicReveal, TheOptionsTabbedToAreFramedRoundTheirCaptionsAndSpaceChoosesThem)
+{
+    frmPicReveal& f = open();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // (Tab comes to the pair of options at the one chosen, or at the first.)
+    const QStringList faults = qvtest::CaptionFrameProblems(f, f.Option1, f.Option1Label, qvtest::PressInProgram);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    qvtest::PressInProgram(f, "shift+Tab");
+    ASSERT_TRUE(f.Option1.showsFocus());
+    qvtest::PressInProgram(f, "space");
+    EXPECT_TRUE(f.Option1.Value()) << "Space chose it";
+    EXPECT_TRUE(f.Command5.Visible()) << "Start appears";
 }
 
 TEST_F(PicReveal, TwoPlayersTakeTurnsAndTheClockHandWalksRound)

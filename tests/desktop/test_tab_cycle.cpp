@@ -62,12 +62,21 @@ QString TypedLettersMissTheFirstBox(Form& window, const QString& letters)
     VbTextBox* box = FirstBoxToTypeInto(window);
     if (!box) return {};
     if (!QTest::qWaitForWindowActive(&window, 5000)) return QStringLiteral("the window does not have the keyboard");
+    // (A box that opens holding a text, the copies box's "1", has it replaced: it comes to
+    // have the caret and its text selected, whatever the order of the window manager's
+    // events as the window became active.)
+    const bool replaces = window.formName() == QStringLiteral("CustomPrintDialog");
+    const auto selected = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == box || box->isAncestorOf(f)) && box->SelLength() == box->Text().size();
+    };
+    if (replaces && !QTest::qWaitFor(selected, 5000))
+        return QStringLiteral("the box's \"%1\" is not selected with the caret in it (%2 of it selected, the focus on %3)")
+            .arg(box->Text()).arg(box->SelLength()).arg(qvtest::FocusName(window, QApplication::focusWidget()));
     const QString focus = qvtest::FocusName(window, QApplication::focusWidget());
     const ::testing::AssertionResult typed = qvtest::RunDesktopProgram(
         QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), letters});
     if (!typed) return QString::fromStdString(typed.message());
-    // (A box that opens holding a text, the copies box's "1", has it replaced.)
-    const bool replaces = window.formName() == QStringLiteral("CustomPrintDialog");
     if (QTest::qWaitFor([&] { return replaces ? box->Text() == letters : box->Text().contains(letters, Qt::CaseInsensitive); }, 3000))
         return {};
     return QStringLiteral("\"%1\" typed at load, the focus on %2, does not show in %3 (it holds \"%4\"; the focus is now on %5)")

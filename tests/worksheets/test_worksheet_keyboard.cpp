@@ -3,6 +3,7 @@
 // or Space, Return in the copies dialog; the sheet prints and the form closes. (With the
 // X display's keyboard: tests/desktop/test_tab_cycle.cpp.)
 #include "KeyboardPrint.h"
+#include "support/CaptionFrame.h"
 
 namespace test_worksheet_keyboard {
 
@@ -16,18 +17,6 @@ TEST_F(WorksheetKeyboard, TabToPrintThenReturnOrSpacePrintsEveryWorksheet)
 } // namespace test_worksheet_keyboard
 
 namespace test_worksheet_keyboard {
-
-namespace {
-
-// What the window shows around a control: its place and a few pixels more.
-QImage PictureAround(qv::Form& form, const qv::VbControl& c)
-{
-    form.repaint();
-    const QRect around = c.widget()->geometry().adjusted(-4, -4, 4, 4);
-    return form.grab(around).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 // Each worksheet form opens with the caret in its header box: a header typed at once is
 // kept. A type's round button reached with Tab shows its focus where the learner sees the
@@ -50,27 +39,8 @@ TEST_F(WorksheetKeyboard, TheHeaderTakesTheLettersTypedAtOnceAndATypeTabbedToIsF
             return type >= 0;
         });
         ASSERT_GE(type, 0) << "Tab reaches a type";
-        qv::VbLabel& caption = form->Option1Label(type);
-        ASSERT_TRUE(form->Option1(type).showsFocus());
-        const QImage framed = PictureAround(*form, caption);
-        qvtest::PressInProgram(*form, "Tab");
-        ASSERT_FALSE(form->Option1(type).showsFocus());
-        const QImage plain = PictureAround(*form, caption);
-        // The caption's letters: what differs from the label's ground, within the label.
-        const QRgb ground = plain.pixel(4, 4);
-        QRect ink;
-        for (int y = 4; y < plain.height() - 4; ++y)
-            for (int x = 4; x < plain.width() - 4; ++x)
-                if (plain.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
-        ASSERT_FALSE(ink.isEmpty());
-        int frame = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                if (framed.pixel(x, y) != plain.pixel(x, y)) {
-                    ++frame;
-                    EXPECT_FALSE(ink.contains(x, y)) << "the frame runs through the caption at " << x << "," << y;
-                }
-        EXPECT_GT(frame, 20) << "a frame round the caption";
+        const QStringList faults = qvtest::CaptionFrameProblems(*form, form->Option1(type), form->Option1Label(type), qvtest::PressInProgram);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         // Back to it, Space chooses it.
         qvtest::PressInProgram(*form, "shift+Tab");
         ASSERT_TRUE(form->Option1(type).showsFocus());

@@ -229,7 +229,6 @@ void WorksheetForm::PlaceCaptionLabel(int i)
     l.setLeft(o.Left() + 240);
     l.setTop(o.Top() + (o.Height() - l.Height()) / 2);
     o.setWidth(200);
-    o.setCaptionLabel(&l);
     l.ZOrder(0);
 }
 
