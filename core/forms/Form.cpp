@@ -297,6 +297,33 @@ void Form::restackNowIfAsked()
     if (m_restackAsked) restackLightweight();
 }
 
+namespace {
+
+// The keys that move a frame or press what it is on: never play that ends it.
+bool KeepsFrame(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key that types a character (a letter, a digit, a mark), not a command with Ctrl or Alt.
+bool TypesCharacter(const QKeyEvent& e)
+{
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = e.text();
+    return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace();
+}
+
+} // namespace
+
 bool Form::previewKey(QKeyEvent* e, bool down)
 {
     if (!m_keyPreview)
@@ -305,6 +332,7 @@ bool Form::previewKey(QKeyEvent* e, bool down)
     int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;
+    const QPointer<QWidget> focus = focusWidget();
     Guarded(this, [&] {
         if (down) Form_KeyDown(code, shift);
         else Form_KeyUp(code, shift);
@@ -317,6 +345,10 @@ bool Form::previewKey(QKeyEvent* e, bool down)
         Guarded(this, [&] { Form_KeyPress(ascii); });
         if (ascii == 0) swallowed = true;
     }
+    // Play by the keys ends a frame that stands from before the key (not one the window's
+    // code gave as it took the key).
+    if (down && !isUnloaded() && !KeepsFrame(*e) && (swallowed || TypesCharacter(*e)) && focusWidget() == focus)
+        keyPlayed();
     return swallowed || isUnloaded();
 }
 
@@ -420,7 +452,8 @@ bool Form::keyNoControlTook(QKeyEvent* e)
     // Return that no control took (a button whose focus shows takes it itself) presses
     // the window's default button.
     if (e->type() != QEvent::KeyPress || isUnloaded()) return false;
-    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressDefaultButton();
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    return !e->isAutoRepeat() && pressDefaultButton();
 }
 
 namespace {
@@ -558,7 +591,11 @@ bool Form::inSight(const QWidget* w) const
     return seenArea * 2 >= area;
 }
 
-void Form::mousePressed()
+void Form::mousePressed() { endFrame(); }
+
+void Form::keyPlayed() { endFrame(); }
+
+void Form::endFrame()
 {
     if (m_unloaded) return;
     QWidget* focus = focusWidget();
