@@ -332,6 +332,11 @@ bool Form::previewKey(QKeyEvent* e, bool down)
     int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;
+    // Play by the keys ends a frame that stands from before the key, not one the window's
+    // code gives as it takes the key: a character typed, before the window's handlers see
+    // it; a key they take, after them, where they left the focus as it was.
+    const bool play = down && !KeepsFrame(*e);
+    if (play && TypesCharacter(*e)) keyPlayed();
     const QPointer<QWidget> focus = focusWidget();
     Guarded(this, [&] {
         if (down) Form_KeyDown(code, shift);
@@ -345,10 +350,7 @@ bool Form::previewKey(QKeyEvent* e, bool down)
         Guarded(this, [&] { Form_KeyPress(ascii); });
         if (ascii == 0) swallowed = true;
     }
-    // Play by the keys ends a frame that stands from before the key (not one the window's
-    // code gave as it took the key).
-    if (down && !isUnloaded() && !KeepsFrame(*e) && (swallowed || TypesCharacter(*e)) && focusWidget() == focus)
-        keyPlayed();
+    if (play && swallowed && !isUnloaded() && focusWidget() == focus) keyPlayed();
     return swallowed || isUnloaded();
 }
 

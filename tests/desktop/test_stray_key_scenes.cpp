@@ -40,7 +40,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QWindow>
 
 namespace strayKeyScenes {
 
@@ -549,6 +548,9 @@ QStringList DoorsSeen(Form& w) { return doorsplay::Doors(As<frmDoors>(w)); }
 
 // How often a row's framed button has been pressed, as its window shows it.
 int OneInThreePicks(Form& w) { return As<frmMaG1in3>(w).game().clicks(); }
+// 1 in 3 from a seed whose first two parts have their right choice first ("a"): a choice
+// pressed again is taken again.
+void SeedOneInThree() { SetRandomSeed(1); }
 int FirstTo(Form& w) { return As<frmVerbGridOut>(w).Label67.Caption().toInt(); }
 
 // The windows of a name the program has shown since the count began: one more for each
@@ -593,23 +595,23 @@ int Restarts(Form&) { return Shown().count(); }
 ::testing::AssertionResult HoldOnKeyboard(Form& window, const char* key, int& repeats)
 {
     if (!QTest::qWaitForWindowActive(&window, 5000)) return ::testing::AssertionFailure() << "the window does not have the keyboard";
+    // (Each key event from the X server comes to a window of the program first: counted
+    // there, whichever window has the keyboard, a restarted one too.)
     struct Repeats : QObject {
         int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override
+        bool eventFilter(QObject* o, QEvent* e) override
         {
-            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++n;
+            if (o->isWindowType() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++n;
             return false;
         }
     } counted;
-    // (Each key event reaches the filter once, at the window.)
-    QWindow* handle = window.windowHandle();
-    handle->installEventFilter(&counted);
+    qApp->installEventFilter(&counted);
     const ::testing::AssertionResult down = Xdotool({QStringLiteral("keydown"), QString::fromLatin1(key)});
     QTest::qWait(1500);
     const ::testing::AssertionResult up = Xdotool({QStringLiteral("keyup"), QString::fromLatin1(key)});
     QTest::qWait(300);
     K::pump();
-    if (handle) handle->removeEventFilter(&counted);
+    qApp->removeEventFilter(&counted);
     repeats = counted.n;
     return !down ? down : up;
 }
@@ -717,9 +719,9 @@ const Scene kScenes[] = {
      .beforeTabs = BringUpTheTypingQuestion},
     // A key held on the button Tab framed.
     {.name = "OneInThreeChoiceSpaceHeld", .file = "Breakfast.PTX", .tile = "_in3_", .window = "frmMaG1in3",
-     .seen = OneInThreeSeen, .tabs = 4, .framed = "a", .held = "space", .presses = OneInThreePicks},
+     .seen = OneInThreeSeen, .before = SeedOneInThree, .tabs = 4, .framed = "a", .held = "space", .presses = OneInThreePicks},
     {.name = "OneInThreeChoiceReturnHeld", .file = "Breakfast.PTX", .tile = "_in3_", .window = "frmMaG1in3",
-     .seen = OneInThreeSeen, .tabs = 4, .framed = "a", .held = "Return", .presses = OneInThreePicks},
+     .seen = OneInThreeSeen, .before = SeedOneInThree, .tabs = 4, .framed = "a", .held = "Return", .presses = OneInThreePicks},
     {.name = "FiveCountersMoreSpaceHeld", .file = "Verbs.PGR", .tile = "_5cn_", .window = "frmVerbGridOut",
      .seen = nullptr, .tabs = 2, .framed = ">", .held = "space", .presses = FirstTo},
     // (Return is the window's own there: its preview takes it for OK, which has no answer
