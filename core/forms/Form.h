@@ -166,7 +166,8 @@ public:
     // (sets its code to 0: a game's key, a letter judged), or a character typed that the
     // preview sees (a letter guessed, an answer typed). Tab and Shift+Tab, and Space and
     // Return, the framed control's own keys, keep it; so do keys the preview lets pass
-    // to the control (an option's arrows).
+    // to the control (an option's arrows), and a frame the window's code gives as it
+    // takes the key stands.
     void keyPlayed();
     // After a handler of the window has run: a focus on a control the learner no longer
     // sees (a panel came over it) goes to rest.
