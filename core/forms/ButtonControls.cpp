@@ -5,6 +5,7 @@
 #include "TextControls.h"
 #include <QIcon>
 #include <cmath>
+#include <optional>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -97,6 +98,16 @@ bool StrayPress(const VbControl& c, QKeyEvent* e)
     e->ignore();
     return true;
 }
+
+// A key an option or a check box takes as the toolkit's do: its arrows move the focus
+// among the buttons beside it, by the keys, and the frame goes with it.
+template <class Take> void ByTheKeys(Form* form, Take take)
+{
+    std::optional<Form::KeyboardMove> move;
+    if (form) move.emplace(*form);
+    take();
+}
+
 
 } // namespace
 
@@ -212,12 +223,15 @@ void VbCommandButton::focusInEvent(QFocusEvent* e)
 
 void VbCommandButton::focusOutEvent(QFocusEvent* e)
 {
+    m_spacePressed = false;
     noteFocusOut(*e);
     QPushButton::focusOutEvent(e);
     fire(LostFocus);
 }
 
-// Space and Return press the button whose focus the learner sees. Every other key, and
+// Space and Return press the button whose focus the learner sees, once a press: Return
+// as it goes down, Space as it comes up (the button looks pressed while it is held), as
+// the desktop's buttons do; the repeats of a held key press nothing. Every other key, and
 // those two on a button whose focus does not show, are the window's, as where no control
 // has the focus (the window's preview has seen them already): Return presses its default
 // button; the arrows move no focus.
@@ -225,17 +239,29 @@ void VbCommandButton::keyPressEvent(QKeyEvent* e)
 {
     if (dispatchKey(e, true)) return;
     if (IsPressKey(*e) && showsFocus()) {
-        fire(Click);
+        if (e->isAutoRepeat()) return;
+        if (e->key() == Qt::Key_Space) {
+            m_spacePressed = true;
+            setDown(true);
+        } else {
+            fire(Click);
+        }
         return;
     }
     e->accept();
     if (m_form) m_form->keyNoControlTook(e);
 }
 
+// Space's release clicks only the button it went down on (not one the focus came to
+// while it was held), its frame still showing.
 void VbCommandButton::keyReleaseEvent(QKeyEvent* e)
 {
-    dispatchKey(e, false);
+    const bool taken = dispatchKey(e, false);
     e->accept();
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat() || !m_spacePressed) return;
+    m_spacePressed = false;
+    setDown(false);
+    if (!taken && showsFocus()) fire(Click);
 }
 
 // ---------------------------------------------------------------- Option / Check
@@ -353,7 +379,10 @@ void VbOptionButton::focusOutEvent(QFocusEvent* e)
     QRadioButton::focusOutEvent(e);
     if (m_captionFrame) m_captionFrame->refresh();
 }
-void VbOptionButton::keyPressEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QRadioButton::keyPressEvent(e); }
+void VbOptionButton::keyPressEvent(QKeyEvent* e)
+{
+    if (!StrayPress(*this, e)) ByTheKeys(m_form, [&] { QRadioButton::keyPressEvent(e); });
+}
 void VbOptionButton::keyReleaseEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QRadioButton::keyReleaseEvent(e); }
 
 void VbOptionButton::setValue(bool v)
@@ -385,7 +414,10 @@ void VbCheckBox::paintEvent(QPaintEvent*)
 
 void VbCheckBox::focusInEvent(QFocusEvent* e) { noteFocusIn(*e); QCheckBox::focusInEvent(e); }
 void VbCheckBox::focusOutEvent(QFocusEvent* e) { noteFocusOut(*e); QCheckBox::focusOutEvent(e); }
-void VbCheckBox::keyPressEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QCheckBox::keyPressEvent(e); }
+void VbCheckBox::keyPressEvent(QKeyEvent* e)
+{
+    if (!StrayPress(*this, e)) ByTheKeys(m_form, [&] { QCheckBox::keyPressEvent(e); });
+}
 void VbCheckBox::keyReleaseEvent(QKeyEvent* e) { if (!StrayPress(*this, e)) QCheckBox::keyReleaseEvent(e); }
 
 void VbCheckBox::setValue(int v)

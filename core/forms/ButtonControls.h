@@ -51,6 +51,8 @@ protected:
 private:
     QString m_caption;
     bool m_default = false, m_cancel = false;
+    // Space went down on the button with its frame showing: its release clicks.
+    bool m_spacePressed = false;
     // The last fit: for this caption, width and font, this font.
     mutable QString m_fitKey;
     mutable QFont m_fitFont;

@@ -302,6 +302,33 @@ void Form::restackNowIfAsked()
     if (m_restackAsked) restackLightweight();
 }
 
+namespace {
+
+// The keys that move a frame or press what it is on: never play that ends it.
+bool KeepsFrame(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key that types a character (a letter, a digit, a mark), not a command with Ctrl or Alt.
+bool TypesCharacter(const QKeyEvent& e)
+{
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = e.text();
+    return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace();
+}
+
+} // namespace
+
 bool Form::previewKey(QKeyEvent* e, bool down)
 {
     if (!m_keyPreview)
@@ -310,6 +337,12 @@ bool Form::previewKey(QKeyEvent* e, bool down)
     int code = given;
     const int shift = VbShift(e->modifiers());
     bool swallowed = false;
+    // Play by the keys ends a frame that stands from before the key, not one the window's
+    // code gives as it takes the key: a character typed, before the window's handlers see
+    // it; a key they take, after them, where they left the focus as it was.
+    const bool play = down && !KeepsFrame(*e);
+    if (play && TypesCharacter(*e)) keyPlayed();
+    const QPointer<QWidget> focus = focusWidget();
     Guarded(this, [&] {
         if (down) Form_KeyDown(code, shift);
         else Form_KeyUp(code, shift);
@@ -322,6 +355,7 @@ bool Form::previewKey(QKeyEvent* e, bool down)
         Guarded(this, [&] { Form_KeyPress(ascii); });
         if (ascii == 0) swallowed = true;
     }
+    if (play && swallowed && !isUnloaded() && focusWidget() == focus) keyPlayed();
     return swallowed || isUnloaded();
 }
 
@@ -425,7 +459,8 @@ bool Form::keyNoControlTook(QKeyEvent* e)
     // Return that no control took (a button whose focus shows takes it itself) presses
     // the window's default button.
     if (e->type() != QEvent::KeyPress || isUnloaded()) return false;
-    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressDefaultButton();
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    return !e->isAutoRepeat() && pressDefaultButton();
 }
 
 namespace {
@@ -572,7 +607,11 @@ bool Form::inSight(const QWidget* w) const
     return seenArea * 2 >= area;
 }
 
-void Form::mousePressed()
+void Form::mousePressed() { endFrame(); }
+
+void Form::keyPlayed() { endFrame(); }
+
+void Form::endFrame()
 {
     forgetOpeningSelection();
     if (m_unloaded) return;

@@ -115,13 +115,15 @@ public:
     bool isUnloaded() const { return m_unloaded; }
     bool unloadedDuringLoad() const { return m_unloadedDuringLoad; }
 
-    // Keys seen before the focused control when KeyPreview is on; true = swallowed.
+    // Keys seen before the focused control when KeyPreview is on; true = swallowed. A key
+    // the window takes as play ends a frame, as a mouse press does (keyPlayed).
     bool previewKey(QKeyEvent* e, bool down);
     // Clicks the visible, enabled button marked Default (the one Return presses);
     // false when the window has none.
     bool pressDefaultButton();
     // What a key does that no control took (the window's preview has seen it already):
-    // Return presses the default button. True when it did something.
+    // Return presses the default button, once a press (its repeats, the key held, press
+    // nothing). True when it did something.
     bool keyNoControlTook(QKeyEvent* e);
 
     // The keyboard's focus. Where no control of the window has it, it rests: in the first
@@ -166,6 +168,13 @@ public:
     // button, an option or a check box (its frame) ends, and goes to rest, so that the
     // next Space or Return presses only what the learner tabs to afterwards.
     void mousePressed();
+    // Play by the keys ends such a frame the same way: a key the window's preview takes
+    // (sets its code to 0: a game's key, a letter judged), or a character typed that the
+    // preview sees (a letter guessed, an answer typed). Tab and Shift+Tab, and Space and
+    // Return, the framed control's own keys, keep it; so do keys the preview lets pass
+    // to the control (an option's arrows), and a frame the window's code gives as it
+    // takes the key stands.
+    void keyPlayed();
     // After a handler of the window has run: a focus on a control the learner no longer
     // sees (a panel came over it) goes to rest.
     void keepFocusInSight();
@@ -200,6 +209,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // A frame given by the keys or the window's code ends: the focus rests.
+    void endFrame();
     // A text box hidden or turned grey with the caret hands it on to the next box of the
     // order the learner can type into (round to the first); true when one took it.
     bool handCaretOn(QWidget* from);

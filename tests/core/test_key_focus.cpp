@@ -2,8 +2,9 @@
 // on its focus holder or on itself as it loads and when the button that had it hides or
 // turns grey; a click leaves the focus where it was; Space and Return press a button
 // only where the learner sees its focus (moved there with Tab, or put there by the
-// window's code); a key the window's preview has seen reaches the window once. A mouse
-// press ends a frame the keys gave; a control out of the learner's sight holds no focus
+// window's code), once a press however long the key is held; a key the window's preview
+// has seen reaches the window once. A mouse press ends a frame the keys gave, and so does
+// a key the window takes as play; a control out of the learner's sight holds no focus
 // and is no stop of the Tab round; a window made for typing opens with its caret in its
 // first box; a box that hides with the caret hands it to the next open box; a button's
 // frame keeps clear of its caption.
@@ -496,5 +497,276 @@ TEST_F(KeyFocus, AButtonsFocusFrameKeepsClearOfItsCaption)
                 if ((p.x() == four.left() || p.x() == four.right()) && p.y() >= four.top() && p.y() <= four.bottom()) ++onTheLine;
             EXPECT_GE(onTheLine, 6) << "a dotted frame four pixels in";
         }
+    }
+}
+
+namespace {
+
+// A window that takes keys as play through its preview, as the games do: the letters
+// and digits it judges (seen, not taken from the control), the left and right arrows
+// its game's own (taken: the code set to 0); N answered by the window's code giving Next
+// the focus. Restart and Next, two options, a check box, OK the default button.
+class frmPlay : public Form {
+    QV_FORM(frmPlay)
+public:
+    VbCommandButton Command1{this};   // Restart
+    VbCommandButton Command2{this};   // Next
+    VbOptionButton Option1{this};
+    VbOptionButton Option2{this};
+    VbCheckBox Check1{this};
+    VbCommandButton Command3{this};   // OK, the default button
+    int restarts = 0, nexts = 0, options = 0, checks = 0, oks = 0;
+    QString judged;
+    explicit frmPlay(bool preview)
+    {
+        setScaleSize(6000, 4500);
+        Command1.Move(600, 600, 1500, 495);
+        Command2.Move(600, 1200, 1500, 495);
+        Option1.Move(2400, 600, 1500, 300);
+        Option2.Move(2400, 1000, 1500, 300);
+        Check1.Move(2400, 1500, 1500, 300);
+        Command3.Move(600, 1800, 1500, 495);
+        Option1.setCaption(QStringLiteral("one"));
+        Option2.setCaption(QStringLiteral("two"));
+        Check1.setCaption(QStringLiteral("sound"));
+        Command1.Click = [this] { ++restarts; };
+        Command2.Click = [this] { ++nexts; };
+        Option1.Click = Option2.Click = [this] { ++options; };
+        Check1.Click = [this] { ++checks; };
+        Command3.Click = [this] { ++oks; };
+        Command3.setDefault(true);
+        setKeyPreview(preview);
+    }
+    void Form_KeyDown(int& keyCode, int) override
+    {
+        if (keyCode == 37 || keyCode == 39) keyCode = 0;
+        if (keyCode == 'N') Command2.setFocusNow();
+        else if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) judged += QChar(keyCode);
+    }
+    int presses() const { return restarts + nexts + options + checks + oks; }
+};
+
+// A key as the window system hands it to the window: pressed (or repeated by the
+// keyboard while it is held) or released.
+void KeyDown(Form& f, Qt::Key key, const QString& text = {}, bool repeat = false, Qt::KeyboardModifiers mods = {})
+{
+    QTest::simulateEvent(f.windowHandle(), true, key, mods, text, repeat);
+}
+void KeyUp(Form& f, Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers mods = {})
+{
+    QTest::simulateEvent(f.windowHandle(), false, key, mods, text, false);
+}
+
+// The button, option or check box showing its frame, or null.
+VbControl* Framed(const Form& f)
+{
+    for (VbControl* c : f.controls())
+        if (TakesPressKeys(c) && c != f.focusHolder() && c->showsFocus()) return c;
+    return nullptr;
+}
+
+class KeyPlay : public KeyFocus {
+protected:
+    frmPlay& ShowPlay(bool preview = true)
+    {
+        Form& f = Host().loadNew(QStringLiteral("frmPlay"), [preview] { return new frmPlay(preview); });
+        Host().show(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        return static_cast<frmPlay&>(f);
+    }
+    void Close()
+    {
+        Host().resetForTests();
+        pump();
+    }
+};
+
+} // namespace
+
+// A key the window takes as play (a letter or a digit its preview judges, its game's own
+// key) ends a frame the keys or the window's code gave, as a mouse press does: the focus
+// rests, and Space and Return after it press nothing. Tab and Shift+Tab move the frame
+// on; Space and Return press what it is on and keep it; a key the window lets pass to the
+// control (an arrow, Escape, Shift as Shift+Tab begins) keeps it. A frame the window's
+// code gives as it takes the key stands; a window that does not see the keys first takes
+// none as play.
+TEST_F(KeyPlay, AKeyTheWindowTakesAsPlayEndsAFrameAsAMousePressDoes)
+{
+    enum class After { Rests, Kept, MovedOn, OnNext };
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers mods;
+        After after;
+        bool onAButtonOnly = false;   // (an option's or a check box's arrows are its own)
+    };
+    const Key keys[] = {
+        {"a letter the window judges", Qt::Key_E, "e", {}, After::Rests},
+        {"a capital", Qt::Key_E, "E", Qt::ShiftModifier, After::Rests},
+        {"a digit", Qt::Key_7, "7", {}, After::Rests},
+        {"an accented letter (no key code)", Qt::Key_Eacute, "\xc3\xa9", {}, After::Rests},
+        {"the game's arrow, taken", Qt::Key_Left, "", {}, After::Rests, true},
+        {"an arrow the window lets pass", Qt::Key_Down, "", {}, After::Kept, true},
+        {"F2, which the window lets pass", Qt::Key_F2, "", {}, After::Kept},
+        {"Escape", Qt::Key_Escape, "\x1b", {}, After::Kept},
+        {"Shift, as Shift+Tab begins", Qt::Key_Shift, "", Qt::ShiftModifier, After::Kept},
+        {"Space", Qt::Key_Space, " ", {}, After::Kept},
+        {"Return", Qt::Key_Return, "\r", {}, After::Kept},
+        {"Tab", Qt::Key_Tab, "\t", {}, After::MovedOn},
+        {"Shift+Tab", Qt::Key_Backtab, "", Qt::ShiftModifier, After::MovedOn},
+        {"N, answered by the window's code framing Next", Qt::Key_N, "n", {}, After::OnNext},
+    };
+    struct Framing {
+        const char* name;
+        VbControl& (*control)(frmPlay&);
+        bool byTab;
+    };
+    const Framing framings[] = {
+        {"Restart framed by Tab", [](frmPlay& f) -> VbControl& { return f.Command1; }, true},
+        {"Restart framed by the window", [](frmPlay& f) -> VbControl& { return f.Command1; }, false},
+        {"an option framed by the window", [](frmPlay& f) -> VbControl& { return f.Option2; }, false},
+        {"a check box framed by the window", [](frmPlay& f) -> VbControl& { return f.Check1; }, false},
+    };
+    for (const Framing& framing : framings)
+        for (const Key& k : keys) {
+            SCOPED_TRACE(std::string(framing.name) + ", then " + k.name);
+            frmPlay& f = ShowPlay();
+            VbControl& framed = framing.control(f);
+            if (k.onAButtonOnly && framed.kind() != ControlKind::CommandButton) {
+                Close();
+                continue;
+            }
+            if (framing.byTab) Press(f, Qt::Key_Tab);
+            else framed.widget()->setFocus(Qt::OtherFocusReason);
+            ASSERT_EQ(Framed(f), &framed);
+            const QString text = QString::fromUtf8(k.text);
+            KeyDown(f, k.key, text, false, k.mods);
+            KeyUp(f, k.key, text, k.mods);
+            switch (k.after) {
+            case After::Rests:
+                EXPECT_EQ(Framed(f), nullptr) << "the frame outlived the play";
+                EXPECT_EQ(Focus(), static_cast<QWidget*>(&f)) << "the focus rests";
+                break;
+            case After::Kept:
+                EXPECT_EQ(Framed(f), &framed);
+                break;
+            case After::MovedOn:
+                EXPECT_NE(Framed(f), nullptr) << "Tab frames the next stop";
+                EXPECT_NE(Framed(f), &framed);
+                break;
+            case After::OnNext:
+                EXPECT_EQ(Framed(f), &f.Command2) << "the frame the window gave as it took the key";
+                break;
+            }
+            if (k.after == After::Rests) {
+                // Space and Return after the play press nothing the learner did not tab to
+                // (Return goes to the default button, as where no control has the focus).
+                const int before = f.presses();
+                Press(f, Qt::Key_Space);
+                Press(f, Qt::Key_Return);
+                EXPECT_EQ(f.presses(), before + 1);
+                EXPECT_EQ(f.oks, 1);
+            }
+            Close();
+        }
+    // An option's arrows go among the options: the frame goes with them.
+    {
+        frmPlay& f = ShowPlay();
+        f.Option2.widget()->setFocus(Qt::OtherFocusReason);
+        Press(f, Qt::Key_Up);
+        EXPECT_EQ(Framed(f), &f.Option1);
+        Close();
+    }
+    // A window that does not see the keys first takes none as play: a letter on a framed
+    // button is the button's (it does nothing with it), and the frame stays.
+    frmPlay& f = ShowPlay(false);
+    f.Command1.setFocusNow();
+    Press(f, Qt::Key_E);
+    EXPECT_EQ(Framed(f), &f.Command1);
+    EXPECT_TRUE(f.judged.isEmpty());
+    Close();
+}
+
+// A held key presses once: Space on a button, an option or a check box as it comes up,
+// Return on a button as it goes down; the repeats of the keyboard while it is held press
+// nothing. Return on an option or a check box, or where the focus rests, presses the
+// window's default button, once too.
+TEST_F(KeyPlay, AHeldSpaceOrReturnPressesOnce)
+{
+    struct Case {
+        const char* name;
+        VbControl* (*control)(frmPlay&);   // framed by the window; null: the focus rests
+        Qt::Key key;
+        int (*count)(const frmPlay&);
+        int onThePress;   // presses counted once the key is down (and repeated)
+    };
+    const Case cases[] = {
+        {"Space on a button", [](frmPlay& f) -> VbControl* { return &f.Command1; }, Qt::Key_Space,
+         [](const frmPlay& f) { return f.restarts; }, 0},
+        {"Return on a button", [](frmPlay& f) -> VbControl* { return &f.Command1; }, Qt::Key_Return,
+         [](const frmPlay& f) { return f.restarts; }, 1},
+        {"Space on an option", [](frmPlay& f) -> VbControl* { return &f.Option2; }, Qt::Key_Space,
+         [](const frmPlay& f) { return f.options; }, 0},
+        {"Space on a check box", [](frmPlay& f) -> VbControl* { return &f.Check1; }, Qt::Key_Space,
+         [](const frmPlay& f) { return f.checks; }, 0},
+        {"Return on an option", [](frmPlay& f) -> VbControl* { return &f.Option2; }, Qt::Key_Return,
+         [](const frmPlay& f) { return f.oks; }, 1},
+        {"Return on a check box", [](frmPlay& f) -> VbControl* { return &f.Check1; }, Qt::Key_Return,
+         [](const frmPlay& f) { return f.oks; }, 1},
+        {"Return where the focus rests", [](frmPlay&) -> VbControl* { return nullptr; }, Qt::Key_Return,
+         [](const frmPlay& f) { return f.oks; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPlay& f = ShowPlay();
+        if (VbControl* framed = c.control(f)) framed->widget()->setFocus(Qt::OtherFocusReason);
+        const QString text = c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        KeyDown(f, c.key, text);
+        for (int repeat = 0; repeat < 6; ++repeat) KeyDown(f, c.key, text, true);
+        EXPECT_EQ(c.count(f), c.onThePress) << "while the key is held";
+        KeyUp(f, c.key, text);
+        EXPECT_EQ(c.count(f), 1) << "once the key is up";
+        EXPECT_EQ(f.presses(), 1) << "nothing else pressed";
+        if (c.key == Qt::Key_Space) EXPECT_EQ(f.Check1.Value(), c.control(f) == &f.Check1 ? 1 : 0);
+        Close();
+    }
+}
+
+// Space's release clicks only what it went down on: not a button the focus came to while
+// it was held, nor the one it went down on once the focus has left it.
+TEST_F(KeyPlay, SpaceUpClicksOnlyWhereItWentDown)
+{
+    struct Case {
+        const char* name;
+        VbControl* (*down)(frmPlay&);   // framed as Space goes down (null: the focus rests)
+        VbControl* (*up)(frmPlay&);     // framed by the window's code before it comes up
+    };
+    const Case cases[] = {
+        {"down where the focus rests, up on Restart", [](frmPlay&) -> VbControl* { return nullptr; },
+         [](frmPlay& f) -> VbControl* { return &f.Command1; }},
+        {"down on Restart, up on Next", [](frmPlay& f) -> VbControl* { return &f.Command1; },
+         [](frmPlay& f) -> VbControl* { return &f.Command2; }},
+        {"down on the check box, up on Restart", [](frmPlay& f) -> VbControl* { return &f.Check1; },
+         [](frmPlay& f) -> VbControl* { return &f.Command1; }},
+        {"down on Restart, up on the option", [](frmPlay& f) -> VbControl* { return &f.Command1; },
+         [](frmPlay& f) -> VbControl* { return &f.Option2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPlay& f = ShowPlay();
+        if (VbControl* down = c.down(f)) down->widget()->setFocus(Qt::OtherFocusReason);
+        KeyDown(f, Qt::Key_Space, QStringLiteral(" "));
+        KeyDown(f, Qt::Key_Space, QStringLiteral(" "), true);
+        c.up(f)->widget()->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(Framed(f), c.up(f));
+        KeyDown(f, Qt::Key_Space, QStringLiteral(" "), true);
+        KeyUp(f, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(f.presses(), 0);
+        EXPECT_EQ(f.Check1.Value(), 0);
+        // The next press there is the learner's own: it clicks.
+        Press(f, Qt::Key_Space);
+        EXPECT_EQ(f.presses(), 1);
+        Close();
     }
 }

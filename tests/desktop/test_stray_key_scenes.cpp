@@ -9,19 +9,25 @@
 // letters typed land there), on Word Snake's blank button, on the window itself where
 // it has none. Some rows press Tab before the play, as the learners did who reported
 // them: the button Tab framed (Restart, "-", Flip, Close, a choice) loses its frame to
-// the mouse, and the keys after the play press it not.
+// the mouse, or to the keys of play (Hangman's letters, the letters of Doors' typing
+// question), and the keys after the play press it not. And a button Tab framed, held
+// down with Space or Return for a second and a half while the X server repeats the key
+// (a 1 in 3 choice, 5 Counters' ">", Text Match's Restart): it is pressed once.
+#include "DoorsPlay.h"
 #include "StrayKeys.h"
 #include "activities/clock/frmTextClock.h"
 #include "activities/matching/frmSoundMatchOut.h"
 #include "activities/pelmanism/frmTextPel1.h"
 #include "activities/threeinrow/frmText3inRow.h"
 #include "activities/truefalse/frmTextTorF.h"
+#include "core/runtime/Random.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
 #include "fronts/MatchFrontPage.h"
 #include "games/football/frmSoccer.h"
-#include "games/hangman/frmOLDHangman.h"
+#include "games/grid/frmVerbGridOut.h"
+#include "games/hangman/HangmanForm.h"
 #include "games/invaders/frmTextInvaders.h"
 #include "games/snake/frmMagSnake.h"
 #include "games/snake/frmSnake.h"
@@ -32,6 +38,7 @@
 #include "support/FocusCycle.h"
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace strayKeyScenes {
@@ -261,10 +268,10 @@ QStringList TowerSeen(Form& w)
     return seen;
 }
 
-// Hangman: the keys of letters guess.
+// Hangman (the gallows or the flower): the keys of letters guess.
 void GuessEAndX(Form& w)
 {
-    auto& f = As<frmOLDHangman>(w);
+    auto& f = As<hangman::HangmanForm>(w);
     const QString word = f.game().currentWord();
     ASSERT_TRUE(word.contains(u' ')) << "the word is the pair's two halves: " << word.toStdString();
     ASSERT_EQ(f.Label7.Caption().toStdString(), QStringLiteral("1/%1").arg(f.game().wordsPerGame()).toStdString());
@@ -280,7 +287,7 @@ void GuessEAndX(Form& w)
 
 QStringList HangmanSeen(Form& w)
 {
-    auto& f = As<frmOLDHangman>(w);
+    auto& f = As<hangman::HangmanForm>(w);
     return {QStringLiteral("counter \"%1\", score \"%2\", worth \"%3\"").arg(f.Label7.Caption(), f.Label1.Caption(), f.Label6.Caption()),
             QStringLiteral("word %1 \"%2\" shown \"%3\"").arg(f.game().current()).arg(f.game().currentWord(), f.game().currentShown()),
             QStringLiteral("%1 misses, %2 words finished, over: %3").arg(f.game().misses()).arg(f.game().wordsFinished()).arg(f.game().over())};
@@ -290,7 +297,7 @@ QStringList HangmanSeen(Form& w)
 // its animation run to its end (the timer handlers called), Next clicked.
 void PlayHangmanToTheEnd(Form& w)
 {
-    auto& f = As<frmOLDHangman>(w);
+    auto& f = As<hangman::HangmanForm>(w);
     for (int word = 0; word < hangman::kMostWords && !f.game().over(); ++word) {
         QStringList absent;
         for (char16_t c = u'a'; c <= u'z' && absent.size() < 6; ++c)
@@ -507,19 +514,126 @@ QStringList SnakeSeen(Form& w)
     return {QStringLiteral("line \"%1\", points \"%2\", score \"%3\"").arg(f.Label2.Caption(), f.Label4.Caption(), f.Label5.Caption())};
 }
 
+// Doors: the typing question up at level 3 (the game played through its handlers to
+// there, as the games' tests play it, from the seed `SeedDoors` gives).
+void SeedDoors() { SetRandomSeed(74); }
+
+void BringUpTheTypingQuestion(Form& w)
+{
+    auto& f = As<frmDoors>(w);
+    doorsplay::PlayToLevel(f, 3);
+    if (::testing::Test::HasFatalFailure()) return;
+    doorsplay::WalkUntilItAsks(f, f.pbqt2, [&f] { doorsplay::WalkIn(f); });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(f.KeyPreview()) << "the typing question takes the keys first";
+    ASSERT_TRUE(KeysOnTheDisplay::Activate(f));
+}
+
+// Doors' typing question: the next two characters of the answer typed on the keyboard,
+// each taken (the answer line shows it).
+void TypeTwoRightCharacters(Form& w)
+{
+    auto& f = As<frmDoors>(w);
+    for (int n = 0; n < 2; ++n) {
+        const int gap = f.typing().nextGap();
+        ASSERT_GE(gap, 0);
+        const QChar c = f.typing().answer()[gap].toLower();
+        ASSERT_TRUE((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) << "the answer wants " << QString(c).toStdString();
+        ASSERT_TRUE(K::Press({QString(c)}));
+        ASSERT_TRUE(Comes([&] { return f.typing().nextGap() != gap; })) << "the key " << QString(c).toStdString() << " was taken";
+    }
+}
+
+QStringList DoorsSeen(Form& w) { return doorsplay::Doors(As<frmDoors>(w)); }
+
+// How often a row's framed button has been pressed, as its window shows it.
+int OneInThreePicks(Form& w) { return As<frmMaG1in3>(w).game().clicks(); }
+// 1 in 3 from a seed whose first two parts have their right choice first ("a"): a choice
+// pressed again is taken again.
+void SeedOneInThree() { SetRandomSeed(1); }
+int FirstTo(Form& w) { return As<frmVerbGridOut>(w).Label67.Caption().toInt(); }
+
+// The windows of a name the program has shown since the count began: one more for each
+// restart.
+class ShownWindows : public QObject {
+public:
+    void start(const QString& name)
+    {
+        m_name = name;
+        m_count = 0;
+        qApp->installEventFilter(this);
+    }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* f = e->type() == QEvent::Show ? qobject_cast<Form*>(o) : nullptr;
+        if (f && f->formName() == m_name && !f->property("qvCounted").toBool()) {
+            f->setProperty("qvCounted", true);
+            ++m_count;
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+    int m_count = 0;
+};
+
+ShownWindows& Shown()
+{
+    static ShownWindows shown;
+    return shown;
+}
+
+int Restarts(Form&) { return Shown().count(); }
+
+// A key held down on the keyboard for a second and a half, the X server repeating it,
+// then let up (let up whatever happens, so that no later test finds it held); the
+// repeats the program was sent while it was down are counted.
+::testing::AssertionResult HoldOnKeyboard(Form& window, const char* key, int& repeats)
+{
+    if (!QTest::qWaitForWindowActive(&window, 5000)) return ::testing::AssertionFailure() << "the window does not have the keyboard";
+    // (Each key event from the X server comes to a window of the program first: counted
+    // there, whichever window has the keyboard, a restarted one too.)
+    struct Repeats : QObject {
+        int n = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o->isWindowType() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++n;
+            return false;
+        }
+    } counted;
+    qApp->installEventFilter(&counted);
+    const ::testing::AssertionResult down = Xdotool({QStringLiteral("keydown"), QString::fromLatin1(key)});
+    QTest::qWait(1500);
+    const ::testing::AssertionResult up = Xdotool({QStringLiteral("keyup"), QString::fromLatin1(key)});
+    QTest::qWait(300);
+    K::pump();
+    qApp->removeEventFilter(&counted);
+    repeats = counted.n;
+    return !down ? down : up;
+}
+
 // ---- The table
 
-// A Text Match file of German and English pairs, each prompt two words.
-QByteArray AnimalsFile()
+// A Text Match file of the first `count` of twelve German and English pairs, each prompt
+// two words.
+QByteArray AnimalPairs(int count)
 {
-    const char* pairs[][2] = {{"der Hund", "dog"},   {"die Katze", "cat"}, {"das Pferd", "horse"}, {"die Kuh", "cow"},
-                              {"der Vogel", "bird"}, {"die Maus", "mouse"}, {"das Schaf", "sheep"}, {"der Fisch", "fish"}};
-    QByteArray b = QByteArray::number(int(std::size(pairs))) + "\r\nAnimals\r\n";
-    for (const auto& p : pairs) b += QByteArray(p[0]) + "\r\n";
-    for (const auto& p : pairs) b += QByteArray(p[1]) + "\r\n";
+    const char* pairs[][2] = {{"der Hund", "dog"},   {"die Katze", "cat"},   {"das Pferd", "horse"}, {"die Kuh", "cow"},
+                              {"der Vogel", "bird"}, {"die Maus", "mouse"},  {"das Schaf", "sheep"}, {"der Fisch", "fish"},
+                              {"der Hase", "hare"},  {"die Ziege", "goat"},  {"der Fuchs", "fox"},   {"die Ente", "duck"}};
+    QByteArray b = QByteArray::number(count) + "\r\nAnimals\r\n";
+    for (int i = 0; i < count; ++i) b += QByteArray(pairs[i][0]) + "\r\n";
+    for (int i = 0; i < count; ++i) b += QByteArray(pairs[i][1]) + "\r\n";
     // No activity list (every activity), text games on, no sound, English.
     return b + "\r\n1\r\n\r\n0\r\n";
 }
+QByteArray AnimalsFile() { return AnimalPairs(8); }
+// Enough pairs for Hangman's "+" and "-".
+QByteArray TwelveAnimalsFile() { return AnimalPairs(12); }
 
 // Breakfast's passage as a file of a single game of 1 in 3 (its name gives the game).
 QByteArray BreakfastFile()
@@ -529,6 +643,7 @@ QByteArray BreakfastFile()
 }
 
 void GallowsStyle() { state().HangmanStyle = QStringLiteral("hang"); }
+void FlowerStyle() { state().HangmanStyle = QStringLiteral("flow"); }
 
 struct Scene {
     const char* name;
@@ -546,6 +661,11 @@ struct Scene {
     const char* framed = nullptr;     // the caption of the button they frame
     void (*beforeTabs)(Form&) = nullptr;   // the learner's moves before the Tabs
     const char* keys = "space Return";     // the keys pressed after the play, as xdotool names them
+    // Or the key held down on the framed button after the Tabs (and the play): what counts
+    // its presses, and how many the held key makes (one).
+    const char* held = nullptr;
+    int (*presses)(Form&) = nullptr;
+    int heldPresses = 1;
 };
 
 const Scene kScenes[] = {
@@ -585,6 +705,33 @@ const Scene kScenes[] = {
     {.name = "OneInThreeOtherChoicesClickedAfterTabsToOne", .file = "Breakfast.PTX", .tile = "_in3_",
      .window = "frmMaG1in3", .play = ClickTheOtherChoices, .seen = OneInThreeSeen, .tabs = 4, .framed = "a",
      .keys = "space"},
+    // Tab before the play by the keys.
+    {.name = "HangmanLettersTypedAfterATabToReturn", .file = "Animals.PVL", .written = TwelveAnimalsFile, .tile = "_hng_",
+     .window = "frmOLDHangman", .play = GuessEAndX, .seen = HangmanSeen, .before = GallowsStyle, .shot = true, .tabs = 1,
+     .framed = "Return"},
+    {.name = "HangmanLettersTypedAfterTabsToMinus", .file = "Animals.PVL", .written = TwelveAnimalsFile, .tile = "_hng_",
+     .window = "frmOLDHangman", .play = GuessEAndX, .seen = HangmanSeen, .before = GallowsStyle, .tabs = 2,
+     .framed = "-", .keys = "Return space"},
+    {.name = "FlowerLettersTypedAfterATabToReturn", .file = "Animals.PVL", .written = TwelveAnimalsFile, .tile = "_hng_",
+     .window = "frmHangman", .play = GuessEAndX, .seen = HangmanSeen, .before = FlowerStyle, .tabs = 1, .framed = "Return"},
+    {.name = "DoorsTypingQuestionLettersTypedAfterATabToRestart", .file = "Food.PVL", .tile = "_dor_", .window = "frmDoors",
+     .play = TypeTwoRightCharacters, .seen = DoorsSeen, .before = SeedDoors, .shot = true, .tabs = 1, .framed = "Restart",
+     .beforeTabs = BringUpTheTypingQuestion},
+    // A key held on the button Tab framed.
+    {.name = "OneInThreeChoiceSpaceHeld", .file = "Breakfast.PTX", .tile = "_in3_", .window = "frmMaG1in3",
+     .seen = OneInThreeSeen, .before = SeedOneInThree, .tabs = 4, .framed = "a", .held = "space", .presses = OneInThreePicks},
+    {.name = "OneInThreeChoiceReturnHeld", .file = "Breakfast.PTX", .tile = "_in3_", .window = "frmMaG1in3",
+     .seen = OneInThreeSeen, .before = SeedOneInThree, .tabs = 4, .framed = "a", .held = "Return", .presses = OneInThreePicks},
+    {.name = "FiveCountersMoreSpaceHeld", .file = "Verbs.PGR", .tile = "_5cn_", .window = "frmVerbGridOut",
+     .seen = nullptr, .tabs = 2, .framed = ">", .held = "space", .presses = FirstTo},
+    // (Return is the window's own there: its preview takes it for OK, which has no answer
+    // to judge; ">" takes none.)
+    {.name = "FiveCountersMoreReturnHeld", .file = "Verbs.PGR", .tile = "_5cn_", .window = "frmVerbGridOut",
+     .seen = nullptr, .tabs = 2, .framed = ">", .held = "Return", .presses = FirstTo, .heldPresses = 0},
+    {.name = "TextMatchRestartSpaceHeld", .file = "Food.PVL", .tile = "_mat_", .window = "frmSoundMatchOut",
+     .seen = TextMatchSeen, .tabs = 4, .framed = "Restart", .held = "space", .presses = Restarts},
+    {.name = "TextMatchRestartReturnHeld", .file = "Food.PVL", .tile = "_mat_", .window = "frmSoundMatchOut",
+     .seen = TextMatchSeen, .tabs = 4, .framed = "Restart", .held = "Return", .presses = Restarts},
 };
 
 // The row's name in a failure's message.
@@ -632,10 +779,26 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
         ASSERT_TRUE(window && window->isVisible()) << "the play left the window";
         ASSERT_TRUE(Activate(*window));
     }
-    if (scene.tabs > 0) {
+    if (scene.tabs > 0 && scene.play) {
         const VbControl* framed = Framed(*window);
-        EXPECT_EQ(framed, nullptr) << "the play by the mouse left the frame Tab gave on "
-                                   << FocusName(*window).toStdString();
+        EXPECT_EQ(framed, nullptr) << "the play left the frame Tab gave on " << FocusName(*window).toStdString();
+    }
+    if (scene.held) {
+        // The framed button, held down: pressed once.
+        Shown().start(name);
+        const int before = scene.presses(*window);
+        const QString focus = FocusName(*window);
+        int repeats = 0;
+        ASSERT_TRUE(HoldOnKeyboard(*window, scene.held, repeats));
+        qApp->removeEventFilter(&Shown());
+        ASSERT_GE(repeats, 2) << "the X server repeated the held key";
+        ASSERT_FALSE(Host().programEnded());
+        window = Host().find(name);
+        ASSERT_TRUE(window && window->isVisible()) << scene.held << " held on " << focus.toStdString() << " left the window";
+        EXPECT_EQ(scene.presses(*window) - before, scene.heldPresses)
+            << scene.held << " held on " << focus.toStdString() << " (" << repeats << " repeats)";
+        if (scene.shot) Shot(*window, QString::fromLatin1(scene.name));
+        return;
     }
     const QStringList keys = QString::fromLatin1(scene.keys).split(u' ');
     for (const QString& pressed : keys) {

@@ -5,8 +5,9 @@
 // passage lacks, a course of one unit), then
 // it receives random events drawn from a fixed seed of its own: clicks at random points
 // of the window (what lies there takes them), drags, letters (accented too), Return,
-// Space, Escape, Tab, arrows, its timers' ticks, Help, Restart, full screen on and off,
-// and finally its close box. The events go to whichever window is active, so a modal
+// Space, Space or Return held down (the keyboard repeating it before it comes up),
+// Escape, Tab, arrows, its timers' ticks, Help, Restart, full screen on and off, and
+// finally its close box. The events go to whichever window is active, so a modal
 // window it opens is used by the same hand; boxes are answered at random from their
 // buttons.
 //
@@ -18,14 +19,17 @@
 //   middle lies inside the window with nothing over it (the window's control at that
 //   point is the control or a part of it);
 // - a button, option or check box draws its focus frame only where its focus came
-//   after the last mouse press on its window (from a key or the window's own code: a
-//   press ends such a frame); the window's focus holder draws its frame always. The
+//   after the last mouse press on its window and after its last key play (from a key or
+//   the window's own code: a press, or a character typed on a window that sees the keys
+//   first, ends such a frame); the window's focus holder draws its frame always. The
 //   order is that of the program's events, numbered as they come;
 // - a Space or a Return pressed while a button, option or check box holds the focus
 //   without its frame (not the focus holder) presses nothing there: the button's Click
 //   does not run, the option or check box is not clicked. (Return pressing the window's
 //   default button is the window's own; where that is the focused button, Return is let
 //   be.)
+// - a Space or a Return, however long it is held, presses the button, option or check
+//   box that holds the focus, and the window's default button, once at most.
 //
 // The desktop has no printer, so every print goes through the program's own PDF printer
 // into the file a teacher names in the save dialog: a folder of the run's own
@@ -440,7 +444,9 @@ QStringList RegisteredWindows()
 
 // Numbers the program's events as they come (every event of every object) and keeps the
 // number of each window's last mouse press (a press or a double click on any widget of
-// it) and of each widget's last focus that moved to it: a focus given by a key, the
+// it) or key play (a character typed, on a window that sees the keys before its
+// controls: its preview takes it, whatever control has the focus) and of each widget's
+// last focus that moved to it: a focus given by a key, the
 // window's code or a click, and a focus put there while its window was not active, which
 // comes with the window's activation (one that comes back with it, having left with its
 // deactivation, moved nowhere). Installed last of the program's filters, it numbers a
@@ -458,6 +464,7 @@ public:
     }
     void stop() { qApp->removeEventFilter(this); }
 
+    // The window's last mouse press or key play.
     long long lastPress(const QWidget* window) const { return Serial(m_press, window); }
     long long lastFocusIn(const QWidget* w) const { return Serial(m_focusIn, w); }
 
@@ -469,6 +476,14 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (o->isWidgetType()) Note(m_press, static_cast<QWidget*>(o)->window());
+            break;
+        case QEvent::KeyPress:
+            // (A key a control leaves goes on to its container: its first delivery counts.)
+            if (e != m_lastKey && o->isWidgetType()) {
+                m_lastKey = e;
+                auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window());
+                if (form && form->KeyPreview() && TypesCharacter(*static_cast<QKeyEvent*>(e))) Note(m_press, form);
+            }
             break;
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
@@ -500,8 +515,17 @@ private:
         return it != serials.end() && it->second.first == o ? it->second.second : 0;
     }
 
+    // A character: no Space, no command with Ctrl, Alt or the logo key.
+    static bool TypesCharacter(const QKeyEvent& k)
+    {
+        const QString text = k.text();
+        return !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty()
+               && text.at(0).isPrint() && !text.at(0).isSpace();
+    }
+
     long long m_serial = 0;
     Serials m_press, m_focusIn, m_away;
+    const QEvent* m_lastKey = nullptr;
 };
 
 
@@ -583,8 +607,8 @@ std::vector<FocusBreach> FocusBreaches(const Form& form, const FocusWatch& watch
     if (TakesPressKeys(c) && c->showsFocus()) {
         const long long focused = watch.lastFocusIn(focus), pressed = watch.lastPress(&form);
         if (focused < pressed)
-            breach("frame", QStringLiteral("shows its focus frame from before the last mouse press on the window "
-                                           "(the focus came with the program's event #%1, the press with #%2)")
+            breach("frame", QStringLiteral("shows its focus frame from before the last mouse press or key play on the window "
+                                           "(the focus came with the program's event #%1, the press or play with #%2)")
                                 .arg(focused).arg(pressed));
     }
     return breaches;
@@ -875,53 +899,97 @@ private:
         m_breaches = std::move(standing);
     }
 
-    // Sends a Space or a Return (`send`): where a button, an option or a check box holds
-    // the window's focus without showing it (and is not its focus holder), the key must
-    // press nothing there. A button's Click is watched for the key's time (Return may
-    // press the focused button where it is the window's default button); an option or a
-    // check box must not be clicked.
+    // Sends a Space or a Return (`send`, which may hold it down): where a button, an
+    // option or a check box holds the window's focus without showing it (and is not its
+    // focus holder), the key must press nothing there; and whatever holds the focus, and
+    // the window's default button, are pressed once at most. A button's Click is watched
+    // for the key's time (Return may press the focused button where it is the window's
+    // default button); an option's or a check box's clicks are counted.
     void PressKey(Form& f, const QString& key, const std::function<void()>& send)
     {
         QWidget* focus = f.focusWidget();
         VbControl* c = focus && focus != &f ? f.controlHolding(focus) : nullptr;
-        if (!TakesPressKeys(c) || c == f.focusHolder() || c->showsFocus()) {
-            send();
-            return;
-        }
+        if (!TakesPressKeys(c)) c = nullptr;
+        const bool unseen = c && c != f.focusHolder() && !c->showsFocus()
+                            && !(key == QStringLiteral("Return") && DefaultButton(f) == c);
         const int event = m_done;
-        const QString name = Describe(f, c, focus), window = f.formName();
-        const QString finding = QStringLiteral("event %1: %2: %3 pressed %4 whose focus frame did not show");
-        if (auto* b = dynamic_cast<VbCommandButton*>(c)) {
-            if (key == QStringLiteral("Return") && DefaultButton(f) == b) {
-                send();
-                return;
-            }
-            QPointer<VbCommandButton> button(b);
-            const std::function<void()> own = b->Click;
-            auto fired = std::make_shared<bool>(false);
-            b->Click = [fired, own] {
-                *fired = true;
-                if (own) own();
-            };
-            send();
-            if (button) button->Click = own;
-            if (*fired) m_findings << finding.arg(event).arg(window, key, name);
-            return;
-        }
-        auto* box = dynamic_cast<QAbstractButton*>(c);
-        if (!box) {
-            send();
-            return;
-        }
-        const bool before = box->isChecked();
-        QPointer<QAbstractButton> guard(box);
-        auto clicked = std::make_shared<bool>(false);
-        const QMetaObject::Connection watch = QObject::connect(box, &QAbstractButton::clicked, [clicked] { *clicked = true; });
+        const QString name = c ? Describe(f, c, focus) : QString(), window = f.formName();
+        auto* button = const_cast<VbCommandButton*>(DefaultButton(f));
+        std::vector<std::unique_ptr<ClickCount>> counts;
+        if (c) counts.push_back(std::make_unique<ClickCount>(*c));
+        if (button && button != c) counts.push_back(std::make_unique<ClickCount>(*button));
         send();
-        QObject::disconnect(watch);
-        if (*clicked)
-            m_findings << finding.arg(event).arg(window, key, name) +
-                              (guard ? QStringLiteral(" (checked %1 before, %2 after)").arg(before ? "yes" : "no", guard->isChecked() ? "yes" : "no") : QString());
+        for (const auto& count : counts) {
+            const int clicks = count->stop();
+            if (unseen && count->control() == c && clicks > 0)
+                m_findings << QStringLiteral("event %1: %2: %3 pressed %4 whose focus frame did not show%5")
+                                  .arg(event)
+                                  .arg(window, key, name, count->checked());
+            else if (clicks > 1)
+                m_findings << QStringLiteral("event %1: %2: one %3 pressed %4 %5 times")
+                                  .arg(event)
+                                  .arg(window, key, count->name())
+                                  .arg(clicks);
+        }
+    }
+
+    // The clicks of a button (its Click run), an option or a check box (clicked), while it lives.
+    class ClickCount {
+    public:
+        explicit ClickCount(VbControl& c) : m_control(&c), m_widget(c.widget()), m_name(Describe(*c.form(), &c, c.widget()))
+        {
+            if (auto* b = dynamic_cast<VbCommandButton*>(&c)) {
+                m_button = b;
+                m_own = b->Click;
+                b->Click = [clicks = m_clicks, own = m_own] {
+                    ++*clicks;
+                    if (own) own();
+                };
+            } else if (auto* box = dynamic_cast<QAbstractButton*>(&c)) {
+                m_box = box;
+                m_before = box->isChecked();
+                m_watch = QObject::connect(box, &QAbstractButton::clicked, [clicks = m_clicks] { ++*clicks; });
+            }
+        }
+        // The clicks counted; the button's Click as it was.
+        int stop()
+        {
+            if (m_button) m_button->Click = m_own;
+            QObject::disconnect(m_watch);
+            return *m_clicks;
+        }
+        const VbControl* control() const { return m_control; }
+        const QString& name() const { return m_name; }
+        // How an option or a check box stood before and after, where it still stands.
+        QString checked() const
+        {
+            if (!m_box) return {};
+            return QStringLiteral(" (checked %1 before, %2 after)").arg(m_before ? "yes" : "no", m_box->isChecked() ? "yes" : "no");
+        }
+
+    private:
+        const VbControl* m_control;
+        QPointer<QWidget> m_widget;
+        QString m_name;
+        std::shared_ptr<int> m_clicks = std::make_shared<int>(0);
+        QPointer<VbCommandButton> m_button;
+        std::function<void()> m_own;
+        QPointer<QAbstractButton> m_box;
+        bool m_before = false;
+        QMetaObject::Connection m_watch;
+    };
+
+    // Space or Return held down: pressed, repeated by the keyboard a few times, released;
+    // each to what has the keyboard's focus then.
+    void Hold(Form& f, Qt::Key key)
+    {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const QPointer<Form> window(&f);
+        const int repeats = 1 + Draw(6);
+        for (int n = 0; n <= repeats + 1 && window && !window->isUnloaded(); ++n) {
+            QPointer<QWidget> target = KeyTarget(*window);
+            QTest::simulateEvent(target.data(), n <= repeats, key, {}, text, n > 0 && n <= repeats);
+        }
     }
 
     // What the prints since the last look left in the PDF folder.
@@ -1089,6 +1157,9 @@ private:
             PressKey(f, QStringLiteral("Return"), [&] { Key(f, Qt::Key_Return); });
         } else if (roll < 700) {
             PressKey(f, QStringLiteral("Space"), [&] { Key(f, Qt::Key_Space); });
+        } else if (roll < 715) {
+            const bool space = Draw(2) == 0;
+            PressKey(f, space ? QStringLiteral("Space") : QStringLiteral("Return"), [&] { Hold(f, space ? Qt::Key_Space : Qt::Key_Return); });
         } else if (roll < 730) {
             Key(f, Qt::Key_Escape);
         } else if (roll < 770) {
