@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -34,7 +35,10 @@ public:
     {
         app->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
-            if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) form->keepFocusInSight();
+            if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) {
+                form->keepFocusInSight();
+                form->bringFocusIntoView();
+            }
             // A box turned grey with the caret in it loses it to nothing (the toolkit
             // hands on only the focus of a control turned grey itself).
             if (auto* form = !now && old ? qobject_cast<Form*>(old->window()) : nullptr) form->focusCleared(old);
@@ -484,11 +488,12 @@ VbControl* Form::controlHolding(const QWidget* w) const
 
 VbTextBox* Form::firstTypingBox() const
 {
+    // (Boxes of one place in the order, the members of an array, by the focus order.)
     VbTextBox* first = nullptr;
     int firstIndex = 0;
-    for (VbControl* c : m_controls) {
-        auto* box = dynamic_cast<VbTextBox*>(c);
-        const int index = box ? DesignTabIndex(*box) : -1;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        auto* box = dynamic_cast<VbTextBox*>(w);
+        const int index = box && box->form() == this ? DesignTabIndex(*box) : -1;
         if (index < 0 || (first && index >= firstIndex)) continue;
         if (!box->isVisibleTo(this) || !box->isEnabled() || !TakesTyping(*box) || !inSight(box)) continue;
         first = box;
@@ -501,6 +506,7 @@ void Form::restFocus()
 {
     if (VbTextBox* box = firstTypingBox()) {
         box->SetFocus();
+        bringFocusIntoView();
         return;
     }
     QWidget* holder = m_focusHolder ? m_focusHolder->widget() : nullptr;
@@ -535,10 +541,20 @@ bool Form::inSight(const QWidget* w) const
     const QRect own(w->mapTo(this, QPoint(0, 0)), w->size());
     const qint64 area = qint64(own.width()) * own.height();
     if (area <= 0) return false;
+    const auto halfSeen = [area](const QRegion& seen) {
+        qint64 seenArea = 0;
+        for (const QRect& r : seen) seenArea += qint64(r.width()) * r.height();
+        return seenArea * 2 >= area;
+    };
     QRegion seen(own);
     for (const QWidget* child = w; child != this; child = child->parentWidget()) {
         const QWidget* parent = child->parentWidget();
         if (!parent) return false;
+        // A view that scrolls shows its content wherever it has scrolled to: the control
+        // counts as seen where it stands in the content, and then as the view is seen.
+        if (std::any_of(m_scrollingViews.begin(), m_scrollingViews.end(),
+                        [parent](const ScrollingView& v) { return v.view.data() == parent; }))
+            return halfSeen(seen) && inSight(parent);
         seen &= QRect(parent->mapTo(this, QPoint(0, 0)), parent->size());
         // The controls drawn over it: those of its container made or raised after it
         // (labels, pictures and shapes lie beneath, and cover nothing).
@@ -553,9 +569,32 @@ bool Form::inSight(const QWidget* w) const
         }
         if (seen.isEmpty()) return false;
     }
-    qint64 seenArea = 0;
-    for (const QRect& r : seen) seenArea += qint64(r.width()) * r.height();
-    return seenArea * 2 >= area;
+    return halfSeen(seen);
+}
+
+void Form::setScrollingView(VbControl& view, std::function<void(VbControl&)> bringIntoView)
+{
+    m_scrollingViews.push_back({view.widget(), std::move(bringIntoView)});
+}
+
+const Form::ScrollingView* Form::scrollingViewOf(const QWidget* w) const
+{
+    for (const ScrollingView& v : m_scrollingViews)
+        if (v.view && v.view->isAncestorOf(w)) return &v;
+    return nullptr;
+}
+
+void Form::bringFocusIntoView()
+{
+    if (m_unloaded || m_bringingIntoView || focusRests()) return;
+    VbControl* c = controlHolding(focusWidget());
+    const ScrollingView* v = c && c->widget() ? scrollingViewOf(c->widget()) : nullptr;
+    if (!v || !v->bringIntoView || !inSight(c->widget())) return;
+    // (The window's scrolling moves no focus: a focus change it made would come back here.)
+    const std::function<void(VbControl&)> bring = v->bringIntoView;
+    m_bringingIntoView = true;
+    Guarded(this, [&] { bring(*c); });
+    m_bringingIntoView = false;
 }
 
 void Form::mousePressed()
@@ -614,8 +653,13 @@ bool Form::focusNextPrevChild(bool next)
     }
     // The learner's Tab: round the controls in sight.
     KeyboardMove move(*this);
-    const OutOfSightSkipped skipped(*this);
-    return QWidget::focusNextPrevChild(next);
+    bool moved = false;
+    {
+        const OutOfSightSkipped skipped(*this);
+        moved = QWidget::focusNextPrevChild(next);
+    }
+    bringFocusIntoView();
+    return moved;
 }
 
 bool Form::pressDefaultButton()
