@@ -35,10 +35,7 @@ public:
     {
         app->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
-            if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) {
-                form->keepFocusInSight();
-                form->bringFocusIntoView();
-            }
+            if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) form->keepFocusInSight();
             // A box turned grey with the caret in it loses it to nothing (the toolkit
             // hands on only the focus of a control turned grey itself).
             if (auto* form = !now && old ? qobject_cast<Form*>(old->window()) : nullptr) form->focusCleared(old);
@@ -586,7 +583,7 @@ const Form::ScrollingView* Form::scrollingViewOf(const QWidget* w) const
 
 void Form::bringFocusIntoView()
 {
-    if (m_unloaded || m_bringingIntoView || focusRests()) return;
+    if (m_scrollingViews.empty() || m_unloaded || m_bringingIntoView || focusRests()) return;
     VbControl* c = controlHolding(focusWidget());
     const ScrollingView* v = c && c->widget() ? scrollingViewOf(c->widget()) : nullptr;
     if (!v || !v->bringIntoView || !inSight(c->widget())) return;
@@ -611,11 +608,13 @@ void Form::keepFocusInSight()
     if (m_unloaded || focusRests()) return;
     QWidget* focus = focusWidget();
     if (m_focusCatcher && focus == m_focusCatcher->widget()) return;
-    if (!focus->isVisibleTo(this) || !focus->isEnabled() || inSight(focus)) return;
+    if (!focus->isVisibleTo(this) || !focus->isEnabled()) return;
     // (A box's editor stands in for its box.)
-    if (VbControl* c = controlHolding(focus); c && c->widget() && c->widget() != focus && inSight(c->widget()))
-        return;
-    restFocus();
+    const VbControl* c = controlHolding(focus);
+    if (inSight(focus) || (c && c->widget() && c->widget() != focus && inSight(c->widget())))
+        bringFocusIntoView();
+    else
+        restFocus();
 }
 
 void Form::focusCleared(QWidget* from)

@@ -174,8 +174,9 @@ public:
     // button, an option or a check box (its frame) ends, and goes to rest, so that the
     // next Space or Return presses only what the learner tabs to afterwards.
     void mousePressed();
-    // After a handler of the window has run: a focus on a control the learner no longer
-    // sees (a panel came over it) goes to rest.
+    // After a handler of the window has run, and as the focus moves: a focus on a control
+    // the learner no longer sees (a panel came over it) goes to rest; one in a view that
+    // scrolls is brought into view.
     void keepFocusInSight();
     // The window's focus went to nothing from a control that turned grey with it (a box's
     // editor, whose box turned grey): it goes on as from a control turned grey.

@@ -91,8 +91,11 @@ frmGapOutput::frmGapOutput() : ActivityForm(FormName)
     VScroll1.Scroll = [this] { VScroll1_Change(); };
     startBankDrag = [this](int slot) { DragBankWord(slot); };
     // The gaps go round in the order of the passage, each brought into view as it takes
-    // the focus, as Check brings the first open one.
-    setScrollingView(Picture1, [this](VbControl& c) { ScrollIntoView(c); });
+    // the focus, as Check brings the first open one. (While the window scrolls to a
+    // control of its own, the focus it will give that control is the one brought.)
+    setScrollingView(Picture1, [this](VbControl& c) {
+        if (!m_scrollingToControl) ScrollIntoView(c);
+    });
     Picture2.Paint = [this](QPainter& p) {
         p.setFont(CanvasFont(m_drawing.canvasPoints));
         for (const DrawnText& t : m_drawing.texts) {
