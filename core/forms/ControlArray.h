@@ -8,6 +8,8 @@
 
 namespace qv {
 
+void FollowInDesignOrder(VbControl& loaded, const VbControl& previous);   // Design.h
+
 // A control array: members by index; Load(i) makes a new member from the lowest one.
 template <typename T>
 class ControlArray {
@@ -26,7 +28,8 @@ public:
         return *c;
     }
     // Run-time Load: copies every property of the lowest member (tag included) and
-    // starts hidden. Raises 360 when the index exists already.
+    // starts hidden; where the design orders the array, it takes its place in the focus
+    // order after the member before it. Raises 360 when the index exists already.
     T& Load(int index);
     // Unload a run-time member.
     void Unload(int index);

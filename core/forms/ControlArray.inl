@@ -1,5 +1,6 @@
 #pragma once
 #include "core/runtime/VbError.h"
+#include <iterator>
 
 namespace qv {
 
@@ -26,6 +27,9 @@ T& ControlArray<T>::Load(int index)
     if (m_members.empty())
         Raise(340);
     T& first = *m_members.begin()->second;
+    // The member before it in the array's order (the lowest where none is lower).
+    const auto above = m_members.lower_bound(index);
+    const VbControl* previous = above == m_members.begin() ? nullptr : std::prev(above)->second.data();
     T* c = nullptr;
     if constexpr (requires { T::LoadedLike(m_form, first); })
         c = T::LoadedLike(m_form, first);
@@ -35,6 +39,7 @@ T& ControlArray<T>::Load(int index)
     c->setIndex(index);
     static_cast<VbControl*>(c)->setVisible(false);
     install(index, c);
+    FollowInDesignOrder(*c, previous ? *previous : static_cast<const VbControl&>(first));
     return *c;
 }
 

@@ -114,6 +114,27 @@ private:
     std::vector<Kept> m_kept;
 };
 
+// Puts the widgets in the focus order one after another after `previous` (the window, or
+// a control already in the order): each box ordered itself, with what it holds.
+void OrderAfter(QWidget* previous, const std::vector<QWidget*>& widgets)
+{
+    LentFocus lent;
+    const auto lendParts = [&lent](QWidget* w) {
+        QWidget* taker = FocusTaker(w);
+        if (taker == w || !w->isAncestorOf(taker)) return;
+        if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(taker->focusPolicy());
+        for (QWidget* part = w->nextInFocusChain(); part != w && w->isAncestorOf(part); part = part->nextInFocusChain())
+            lent.lend(part);
+    };
+    lent.lend(previous);
+    lendParts(previous);
+    for (QWidget* w : widgets) lendParts(w);
+    for (QWidget* w : widgets) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace
 
 // The controls of the design's order come first after the window, in that order;
@@ -144,20 +165,19 @@ void SetDesignTabOrder(std::span<std::pair<int, VbControl*> const> tabs)
         }
     Form* form = order.empty() ? nullptr : order.front().second->form();
     if (widgets.empty() || !form) return;
-    LentFocus lent;
-    lent.lend(form);
-    for (QWidget* w : widgets) {
-        QWidget* taker = FocusTaker(w);
-        if (taker == w || !w->isAncestorOf(taker)) continue;
-        if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(taker->focusPolicy());
-        for (QWidget* part = w->nextInFocusChain(); part != w && w->isAncestorOf(part); part = part->nextInFocusChain())
-            lent.lend(part);
-    }
-    QWidget* previous = form;
-    for (QWidget* w : widgets) {
-        QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    OrderAfter(form, widgets);
+}
+
+// A member loaded into an array that the design orders takes the array's TabIndex and
+// its place: after the member before it, so that the members go round in their order.
+void FollowInDesignOrder(VbControl& loaded, const VbControl& previous)
+{
+    const int index = DesignTabIndex(previous);
+    QWidget* w = loaded.widget();
+    QWidget* after = previous.widget();
+    if (index < 0 || !w || !after || w->window() != after->window()) return;
+    w->setProperty(kTabIndexProperty, index);
+    OrderAfter(after, {w});
 }
 
 int DesignTabIndex(const VbControl& control)

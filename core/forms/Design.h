@@ -72,6 +72,9 @@ void ApplyDesign(VbControl& control, double left, double top, double width, doub
 void SetDesignTabOrder(std::span<std::pair<int, VbControl*> const> tabs);
 // The TabIndex the window's design gave the control, or -1 when it gave none.
 int DesignTabIndex(const VbControl& control);
+// A member loaded into a control array whose members the design puts in its order stands
+// there too (ControlArray::Load): the array's TabIndex, after the member before it.
+void FollowInDesignOrder(VbControl& loaded, const VbControl& previous);
 
 // One control of window F in a design row: a control member, or member `index` of a
 // control array (a designed member: made when the row is built).

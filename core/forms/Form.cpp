@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -524,11 +525,12 @@ VbControl* Form::controlHolding(const QWidget* w) const
 
 VbTextBox* Form::firstTypingBox() const
 {
+    // (Boxes of one place in the order, the members of an array, by the focus order.)
     VbTextBox* first = nullptr;
     int firstIndex = 0;
-    for (VbControl* c : m_controls) {
-        auto* box = dynamic_cast<VbTextBox*>(c);
-        const int index = box ? DesignTabIndex(*box) : -1;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        auto* box = dynamic_cast<VbTextBox*>(w);
+        const int index = box && box->form() == this ? DesignTabIndex(*box) : -1;
         if (index < 0 || (first && index >= firstIndex)) continue;
         if (!box->isVisibleTo(this) || !box->isEnabled() || !TakesTyping(*box) || !inSight(box)) continue;
         first = box;
@@ -541,6 +543,7 @@ void Form::restFocus()
 {
     if (VbTextBox* box = firstTypingBox()) {
         box->SetFocus();
+        bringFocusIntoView();
         return;
     }
     QWidget* holder = m_focusHolder ? m_focusHolder->widget() : nullptr;
@@ -584,10 +587,20 @@ bool Form::inSight(const QWidget* w) const
     const QRect own(w->mapTo(this, QPoint(0, 0)), w->size());
     const qint64 area = qint64(own.width()) * own.height();
     if (area <= 0) return false;
+    const auto halfSeen = [area](const QRegion& seen) {
+        qint64 seenArea = 0;
+        for (const QRect& r : seen) seenArea += qint64(r.width()) * r.height();
+        return seenArea * 2 >= area;
+    };
     QRegion seen(own);
     for (const QWidget* child = w; child != this; child = child->parentWidget()) {
         const QWidget* parent = child->parentWidget();
         if (!parent) return false;
+        // A view that scrolls shows its content wherever it has scrolled to: the control
+        // counts as seen where it stands in the content, and then as the view is seen.
+        if (std::any_of(m_scrollingViews.begin(), m_scrollingViews.end(),
+                        [parent](const ScrollingView& v) { return v.view.data() == parent; }))
+            return halfSeen(seen) && inSight(parent);
         seen &= QRect(parent->mapTo(this, QPoint(0, 0)), parent->size());
         // The controls drawn over it: those of its container made or raised after it
         // (labels, pictures and shapes lie beneath, and cover nothing).
@@ -602,9 +615,32 @@ bool Form::inSight(const QWidget* w) const
         }
         if (seen.isEmpty()) return false;
     }
-    qint64 seenArea = 0;
-    for (const QRect& r : seen) seenArea += qint64(r.width()) * r.height();
-    return seenArea * 2 >= area;
+    return halfSeen(seen);
+}
+
+void Form::setScrollingView(VbControl& view, std::function<void(VbControl&)> bringIntoView)
+{
+    m_scrollingViews.push_back({view.widget(), std::move(bringIntoView)});
+}
+
+const Form::ScrollingView* Form::scrollingViewOf(const QWidget* w) const
+{
+    for (const ScrollingView& v : m_scrollingViews)
+        if (v.view && v.view->isAncestorOf(w)) return &v;
+    return nullptr;
+}
+
+void Form::bringFocusIntoView()
+{
+    if (m_scrollingViews.empty() || m_unloaded || m_bringingIntoView || focusRests()) return;
+    VbControl* c = controlHolding(focusWidget());
+    const ScrollingView* v = c && c->widget() ? scrollingViewOf(c->widget()) : nullptr;
+    if (!v || !v->bringIntoView || !inSight(c->widget())) return;
+    // (The window's scrolling moves no focus: a focus change it made would come back here.)
+    const std::function<void(VbControl&)> bring = v->bringIntoView;
+    m_bringingIntoView = true;
+    Guarded(this, [&] { bring(*c); });
+    m_bringingIntoView = false;
 }
 
 void Form::mousePressed() { endFrame(); }
@@ -626,11 +662,13 @@ void Form::keepFocusInSight()
     if (m_unloaded || focusRests()) return;
     QWidget* focus = focusWidget();
     if (m_focusCatcher && focus == m_focusCatcher->widget()) return;
-    if (!focus->isVisibleTo(this) || !focus->isEnabled() || inSight(focus)) return;
+    if (!focus->isVisibleTo(this) || !focus->isEnabled()) return;
     // (A box's editor stands in for its box.)
-    if (VbControl* c = controlHolding(focus); c && c->widget() && c->widget() != focus && inSight(c->widget()))
-        return;
-    restFocus();
+    const VbControl* c = controlHolding(focus);
+    if (inSight(focus) || (c && c->widget() && c->widget() != focus && inSight(c->widget())))
+        bringFocusIntoView();
+    else
+        restFocus();
 }
 
 void Form::focusCleared(QWidget* from)
@@ -668,8 +706,13 @@ bool Form::focusNextPrevChild(bool next)
     }
     // The learner's Tab: round the controls in sight.
     KeyboardMove move(*this);
-    const OutOfSightSkipped skipped(*this);
-    return QWidget::focusNextPrevChild(next);
+    bool moved = false;
+    {
+        const OutOfSightSkipped skipped(*this);
+        moved = QWidget::focusNextPrevChild(next);
+    }
+    bringFocusIntoView();
+    return moved;
 }
 
 bool Form::pressDefaultButton()

@@ -1,8 +1,9 @@
 #pragma once
 #include "Controls.h"
-#include <QString>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace qv {
@@ -159,11 +160,23 @@ public:
     VbTextBox* firstTypingBox() const;
     // Whether the learner sees a widget of the window where it stands: shown, inside
     // the window (and its containers) and not under the other controls drawn over it,
-    // for at least half of it. A control out of sight is no stop of the Tab round and
+    // for at least half of it (in a view that scrolls, where the view can scroll it to:
+    // setScrollingView). A control out of sight is no stop of the Tab round and
     // holds no focus: a focus the window's code gives it, or that it has as another
     // control comes over it, goes to rest. (The focus holder is the window's own place
     // of rest, wherever it lies.)
     bool inSight(const QWidget* w) const;
+    // A view of the window whose content scrolls (a container the window moves its
+    // content in, with a scroll bar of its own): the controls in it are in the learner's
+    // sight wherever the content stands, so long as the view itself is in sight and the
+    // control within the content (not under another control there), since the window can
+    // scroll each into view. They so take Tab and hold the focus; as one takes the focus
+    // (from Tab, from the window's code, as the window opens) the window brings it into
+    // view with `bringIntoView`, which scrolls the content and leaves the focus where it is.
+    void setScrollingView(VbControl& view, std::function<void(VbControl& control)> bringIntoView);
+    // The control that holds the focus, where it lies in a view that scrolls, is brought
+    // into view.
+    void bringFocusIntoView();
     // A mouse press anywhere on the window: a focus the keys or the window's code gave a
     // button, an option or a check box (its frame) ends, and goes to rest, so that the
     // next Space or Return presses only what the learner tabs to afterwards.
@@ -175,8 +188,9 @@ public:
     // to the control (an option's arrows), and a frame the window's code gives as it
     // takes the key stands.
     void keyPlayed();
-    // After a handler of the window has run: a focus on a control the learner no longer
-    // sees (a panel came over it) goes to rest.
+    // After a handler of the window has run, and as the focus moves: a focus on a control
+    // the learner no longer sees (a panel came over it) goes to rest; one in a view that
+    // scrolls is brought into view.
     void keepFocusInSight();
     // The window's focus went to nothing from a control that turned grey with it (a box's
     // editor, whose box turned grey): it goes on as from a control turned grey.
@@ -243,6 +257,14 @@ private:
     VbControl* m_focusCatcher = nullptr;
     QPointer<VbTextBox> m_openingSelection;
     int m_keyMoves = 0;
+    struct ScrollingView {
+        QPointer<QWidget> view;
+        std::function<void(VbControl&)> bringIntoView;
+    };
+    std::vector<ScrollingView> m_scrollingViews;
+    bool m_bringingIntoView = false;
+    // The view that scrolls that w lies in, or null.
+    const ScrollingView* scrollingViewOf(const QWidget* w) const;
 };
 
 // While it lives, the restacks a window asks for wait and are done once when the last

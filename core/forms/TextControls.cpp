@@ -1442,6 +1442,7 @@ void VbTextBox::moveFocusOn(bool next)
         const bool composite = proxy != w && (next ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy));
         if (takesTab && !composite && w->isVisibleTo(window) && w->isEnabled() && (!m_form || m_form->inSight(w))) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (m_form) m_form->bringFocusIntoView();
             return;
         }
     }

@@ -44,7 +44,7 @@ std::span<const Row> DesignTable()
         {{&F::Picture1},        600,   840,   10695, 4455,   {.back = kWhite, .border = 0}},
         {{&F::Picture2},        240,   0,     10155, 4455,   {.fore = kPassageInk, .back = kWhite, .border = 0}},
         {{&F::VScroll1},        11040, 840,   255,   4455,   {.hidden = true}},
-        {{&F::pbText1, 0},      0,     0,     1200,  360,    {.fore = kPassageInk, .back = kBoxBack, .border = 0, .hidden = true}},
+        {{&F::pbText1, 0},      0,     0,     1200,  360,    {.fore = kPassageInk, .back = kBoxBack, .border = 0, .hidden = true, .tab = 0}},
         {{&F::gapnolabel, 0},   0,     0,     375,   195,    {.font = 8, .fore = kPassageInk, .backStyle = Clear, .autoSize = true, .hidden = true}},
         {{&F::cmdDelete},       0,     0,     255,   255,    {.font = 8, .bold = true, .caption = "X", .hidden = true}},
         {{&F::Shape1},          600,   5520,  10695, 1575,   {.border = 0, .shape = VbShape::Rectangle, .fillStyle = Solid, .fill = kWhite}},
@@ -90,6 +90,12 @@ frmGapOutput::frmGapOutput() : ActivityForm(FormName)
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.Scroll = [this] { VScroll1_Change(); };
     startBankDrag = [this](int slot) { DragBankWord(slot); };
+    // The gaps go round in the order of the passage, each brought into view as it takes
+    // the focus, as Check brings the first open one. (While the window scrolls to a
+    // control of its own, the focus it will give that control is the one brought.)
+    setScrollingView(Picture1, [this](VbControl& c) {
+        if (!m_scrollingToControl) ScrollIntoView(c);
+    });
     Picture2.Paint = [this](QPainter& p) {
         p.setFont(CanvasFont(m_drawing.canvasPoints));
         for (const DrawnText& t : m_drawing.texts) {
@@ -301,8 +307,10 @@ void frmGapOutput::Command2_Click()
             b.setForeColor(VbColor(kGapFillPage));
     }
     DrawGapPassage();
-    if (const int open = m_game.firstOpenGap())
-        ScrollIntoView(open);
+    if (const int open = m_game.firstOpenGap()) {
+        ScrollIntoView(box(open));
+        box(open).SetFocus();
+    }
     QApplication::restoreOverrideCursor();
 
     const QString percent = QString::number(r.score) + u'%';
@@ -314,24 +322,31 @@ void frmGapOutput::Command2_Click()
         MsgBox2(this, AT(118) + QStringLiteral(" = ") + percent, QStringLiteral("Quarvelin"), QStringLiteral("Okay"));
 }
 
-// The passage scrolls until the box stands above the viewport's bottom, and the box
-// takes the focus.
-void frmGapOutput::ScrollIntoView(int g)
+// The passage scrolls, in the scroll bar's steps, until the control of the canvas stands
+// in the viewport: down while its bottom lies below the viewport's bottom, up while its
+// top lies above the viewport's top. The focus stays where it is.
+void frmGapOutput::ScrollIntoView(const VbControl& c)
 {
-    VbTextBox& b = box(g);
-    const double step = 60 * CurrentLayoutScale();
-    while (VScroll1.Visible() && b.Top() + b.Height() + Picture2.Top() > Picture1.Height()
+    const int step = std::max(1, static_cast<int>(CInt(60 * CurrentLayoutScale())));
+    const bool wasScrolling = m_scrollingToControl;
+    m_scrollingToControl = true;
+    while (VScroll1.Visible() && c.Top() + c.Height() + Picture2.Top() > Picture1.Height()
            && VScroll1.Value() < VScroll1.Max()) {
-        VScroll1.setValue(std::min(VScroll1.Max(), VScroll1.Value() + std::max(1, static_cast<int>(CInt(step)))));
+        VScroll1.setValue(std::min(VScroll1.Max(), VScroll1.Value() + step));
         setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
     }
-    b.SetFocus();
+    while (VScroll1.Visible() && c.Top() + Picture2.Top() < 0 && VScroll1.Value() > VScroll1.Min()) {
+        VScroll1.setValue(std::max(VScroll1.Min(), VScroll1.Value() - step));
+        setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
+    }
+    m_scrollingToControl = wasScrolling;
 }
 
 void frmGapOutput::VScroll1_Change()
 {
     setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
-    blankbutton.setFocus();
+    // (The learner's scrolling: the bar takes no focus. The window's own keeps it where it is.)
+    if (!m_scrollingToControl) blankbutton.setFocus();
 }
 
 void frmGapOutput::pbText1_Change(int index)

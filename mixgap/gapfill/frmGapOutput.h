@@ -71,7 +71,7 @@ private:
     void setCanvasTop(double top);
     void ShowWholeLines();
     void PlaceBank(const mixgap::GapFillLayout& layout);
-    void ScrollIntoView(int g);
+    void ScrollIntoView(const VbControl& c);
     void DragBankWord(int slot);
     int boxIndexOf(QObject* editor) const;
 
@@ -82,6 +82,7 @@ private:
     double m_fullScreenFactor = 1;
     int m_deleteBox = 0;
     bool m_loadingBoxes = false;
+    bool m_scrollingToControl = false;
 };
 
 } // namespace qv

@@ -13,6 +13,8 @@
 #include "core/forms/FormHost.h"
 #include <QTest>
 #include <QLineEdit>
+#include <algorithm>
+#include <functional>
 #include <set>
 
 using namespace qv;
@@ -581,6 +583,50 @@ protected:
     }
 };
 
+// A window whose boxes stand on a content that scrolls in a view (a passage of gaps), a
+// control array the design puts first in its order; the boxes are loaded as the window
+// opens, the lower one last. Its code scrolls a box into view by moving the content.
+class frmScrolling : public Form {
+    QV_FORM(frmScrolling)
+public:
+    VbPictureBox View{this};
+    VbPictureBox Content{this, &View};
+    ControlArray<VbTextBox> Boxes{this, &Content};
+    VbCommandButton Command1{this};   // Check
+    VbPictureBox Panel{this};         // comes over the view
+    int checks = 0, brought = 0;
+    frmScrolling()
+    {
+        setScaleSize(6000, 4500);
+        static const ControlRow<frmScrolling> kDesign[] = {
+            {{&frmScrolling::View}, 600, 600, 3000, 1500},
+            {{&frmScrolling::Content}, 0, 0, 3000, 9000},
+            {{&frmScrolling::Boxes, 0}, 0, 0, 1500, 360, {.hidden = true, .tab = 0}},
+            {{&frmScrolling::Command1}, 600, 3000, 1500, 495, {.tab = 1}},
+            {{&frmScrolling::Panel}, 300, 300, 3600, 2100, {.hidden = true}},
+        };
+        BuildDesign(*this, kDesign);
+        Command1.Click = [this] { ++checks; };
+        setScrollingView(View, [this](VbControl& c) {
+            ++brought;
+            Content.setTop(std::clamp(120 - c.Top(), View.Height() - Content.Height(), 0.0));
+        });
+    }
+    void Form_Load() override
+    {
+        for (const int i : {7, 2}) {
+            VbTextBox& b = Boxes.Load(i);
+            b.Move(300, i * 1000, 1500, 360);
+            b.setVisible(true);
+        }
+    }
+    // Whether the box stands whole in the view, where it has scrolled.
+    bool inView(const VbTextBox& b) const
+    {
+        return b.Top() + Content.Top() >= 0 && b.Top() + b.Height() + Content.Top() <= View.Height();
+    }
+};
+
 } // namespace
 
 // A key the window takes as play (a letter or a digit its preview judges, its game's own
@@ -769,4 +815,59 @@ TEST_F(KeyPlay, SpaceUpClicksOnlyWhereItWentDown)
         EXPECT_EQ(f.presses(), 1);
         Close();
     }
+}
+
+// The boxes of a view that scrolls are in the learner's sight wherever the content has
+// scrolled them: the window opens with the caret in the first of them (the array's order,
+// not the order they were loaded in), and Tab and Shift+Tab go from box to box, each
+// brought into view as it takes the caret, the letters typed landing there. A panel over
+// the view, or the view put outside the window, takes them out of sight: Tab passes them.
+TEST_F(KeyFocus, TheBoxesOfAViewThatScrollsTakeTabAndComeIntoView)
+{
+    Form& form = Host().loadNew(QStringLiteral("frmScrolling"), [] { return new frmScrolling; });
+    auto& f = static_cast<frmScrolling&>(form);
+    Host().show(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    VbTextBox &upper = f.Boxes(2), &lower = f.Boxes(7);
+    ASSERT_FALSE(f.inView(lower));
+    EXPECT_TRUE(f.inSight(lower.widget())) << "the window can scroll it into view";
+    EXPECT_TRUE(Holds(upper)) << "the caret opens in the first box of the array";
+    EXPECT_TRUE(f.inView(upper)) << "brought into view";
+    QTest::keyClicks(Focus(), QStringLiteral("ab"));
+    EXPECT_EQ(upper.Text(), QStringLiteral("ab"));
+
+    Press(f, Qt::Key_Tab);
+    ASSERT_TRUE(Holds(lower)) << "Tab goes to the box below the view";
+    EXPECT_TRUE(f.inView(lower)) << "and brings it into view";
+    QTest::keyClicks(Focus(), QStringLiteral("cd"));
+    EXPECT_EQ(lower.Text(), QStringLiteral("cd"));
+    Press(f, Qt::Key_Tab);
+    EXPECT_TRUE(Holds(f.Command1)) << "on to Check after the last box";
+    Press(f, Qt::Key_Tab, Qt::ShiftModifier);
+    Press(f, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(Holds(upper)) << "Shift+Tab goes back box by box";
+    EXPECT_TRUE(f.inView(upper)) << "and scrolls the first back into view";
+    EXPECT_EQ(f.checks, 0);
+
+    const std::pair<const char*, std::function<void()>> hiders[] = {
+        {"a panel over the view", [&f] { f.Panel.setVisible(true); }},
+        {"the view outside the window", [&f] { f.View.setLeft(-6000); }},
+    };
+    for (const auto& [what, hide] : hiders) {
+        SCOPED_TRACE(what);
+        f.Panel.setVisible(false);
+        f.View.setLeft(600);
+        f.Command1.setFocusNow();
+        hide();
+        EXPECT_FALSE(f.inSight(upper.widget()));
+        EXPECT_FALSE(f.inSight(lower.widget()));
+        std::set<QWidget*> met;
+        for (int i = 0; i < 6; ++i) {
+            Press(f, Qt::Key_Tab, i >= 3 ? Qt::ShiftModifier : Qt::NoModifier);
+            met.insert(Focus());
+        }
+        EXPECT_FALSE(met.count(upper.editor()) || met.count(lower.editor())) << "Tab reached a box out of sight";
+    }
+    Host().resetForTests();
+    pump();
 }

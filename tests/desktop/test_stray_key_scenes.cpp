@@ -21,6 +21,7 @@
 #include "activities/threeinrow/frmText3inRow.h"
 #include "activities/truefalse/frmTextTorF.h"
 #include "core/runtime/Random.h"
+#include "core/services/packages/Package.h"
 #include "core/state/ProgramState.h"
 #include "dialogue/front/frmDialFront2.h"
 #include "dialogue/gapdialogue/frmDialogueDDStart.h"
@@ -33,6 +34,7 @@
 #include "games/snake/frmSnake.h"
 #include "games/tower/frmTextMillion.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "mixgap/gapfill/frmGapOutput.h"
 #include "mixgap/oneinthree/frmMaG1in3.h"
 #include "quizzes/multimatch/frmMultiMatch.h"
 #include "support/FocusCycle.h"
@@ -832,5 +834,88 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(Reported, StrayKeysInPlay, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A teacher's Gap Fill over a passage of 300 words whose two gaps, "charlie" and "kilo",
+// stand a screen apart (the 3rd word and the 250th), with the word bank; its path.
+QString WriteScrollingGapFill(const QString& path)
+{
+    const ProgramState before = state();
+    ResetState();
+    ProgramState& s = state();
+    constexpr int n = 300;
+    s.MagWordCount = n;
+    s.MagWords.redim(0, n);
+    s.MagWordLengths.redim(0, n);
+    for (int i = 1; i <= n; ++i) {
+        s.MagWords[i] = i == 3 ? QStringLiteral("charlie") : i == 250 ? QStringLiteral("kilo") : QStringLiteral("word%1").arg(i);
+        s.MagWordLengths[i] = int(s.MagWords[i].size());
+    }
+    s.GapCount = 2;
+    s.GapPositions[1] = 3;
+    s.GapTexts[1] = s.MagWords[3];
+    s.GapPositions[2] = 250;
+    s.GapTexts[2] = s.MagWords[250];
+    s.GapWordBank = 1;
+    s.GapInstructions = QStringLiteral("Fill in the gaps.");
+    const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
+    state() = before;
+    return written;
+}
+
+// Whether the learner sees the whole box: inside the passage's viewport, on a line the
+// canvas shows.
+bool Shows(const frmGapOutput& f, const VbTextBox& box)
+{
+    const QRect inView(box.widget()->mapTo(f.Picture1.widget(), QPoint(0, 0)), box.widget()->size());
+    const QRect onCanvas(box.widget()->mapTo(f.Picture2.widget(), QPoint(0, 0)), box.widget()->size());
+    const QRegion shown = f.Picture2.mask().isEmpty() ? QRegion(f.Picture2.widget()->rect()) : f.Picture2.mask();
+    return f.Picture1.widget()->rect().contains(inView) && shown.contains(onCanvas) && (shown & onCanvas) == QRegion(onCanvas);
+}
+
+class GapFillOnTheKeyboard : public KeysOnTheDisplay {};
+
+} // namespace
+
+// Gap Fill over a passage that scrolls, played from the keyboard: the letters typed as it
+// opens land in gap (1); Tab takes the caret to gap (2) a screen below, which comes into
+// view, and what is typed next (a space among it) lands there and presses no Check;
+// Shift+Tab takes it back to gap (1), in view again.
+TEST_F(GapFillOnTheKeyboard, TabGoesToTheGapAScreenBelowAndBack)
+{
+    const QString path = WriteScrollingGapFill(tempPath(QStringLiteral("story.ptx3")));
+    Start(QStringLiteral("\"%1\"").arg(path));
+    pump();
+    auto* f = dynamic_cast<frmGapOutput*>(StartedWindow("_gap_", QStringLiteral("frmGapOutput")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->game().gapCount(), 2);
+    ASSERT_TRUE(f->VScroll1.Visible()) << "the passage scrolls";
+    VbTextBox &one = f->box(1), &two = f->box(2);
+    ASSERT_FALSE(Shows(*f, two)) << "gap (2) lies a screen below gap (1)";
+    const size_t boxes = Messages().shown.size();
+
+    EXPECT_TRUE(HasFocus(one)) << "the caret opens on " << FocusName(*f).toStdString();
+    TypeOnKeyboard(QStringLiteral("charlie"));
+    EXPECT_TRUE(Comes([&] { return one.Text() == QStringLiteral("charlie"); })) << "gap (1) holds \"" << one.Text().toStdString() << '"';
+
+    ASSERT_NE(qvtest::PressOnDesktop(*f, "Tab"), nullptr);
+    ASSERT_TRUE(HasFocus(two)) << "Tab went to " << FocusName(*f).toStdString();
+    EXPECT_TRUE(Shows(*f, two)) << "gap (2) is brought into view";
+    const int down = f->VScroll1.Value();
+    EXPECT_GT(down, f->VScroll1.Min()) << "the bar follows";
+    TypeOnKeyboard(QStringLiteral("ki lo"));
+    EXPECT_TRUE(Comes([&] { return two.Text() == QStringLiteral("ki lo"); })) << "gap (2) holds \"" << two.Text().toStdString() << '"';
+    EXPECT_EQ(Messages().shown.size(), boxes) << "Check was pressed";
+    EXPECT_EQ(Framed(*f), nullptr) << "a button shows its frame";
+    Shot(*f, QStringLiteral("Gap Fill after Tab into gap 2"));
+
+    ASSERT_NE(qvtest::PressOnDesktop(*f, "shift+Tab"), nullptr);
+    EXPECT_TRUE(HasFocus(one)) << "Shift+Tab went to " << FocusName(*f).toStdString();
+    EXPECT_TRUE(Shows(*f, one)) << "gap (1) is brought back into view";
+    EXPECT_LT(f->VScroll1.Value(), down) << "the bar follows";
+    EXPECT_EQ(one.Text(), QStringLiteral("charlie"));
+    EXPECT_EQ(Messages().shown.size(), boxes);
+}
 
 } // namespace strayKeyScenes

@@ -437,6 +437,68 @@ TEST_F(GapFillTest, ALongPassageScrollsAndCheckBringsTheFirstOpenBoxIntoView)
     EXPECT_EQ(f->focusWidget(), open.editor());
 }
 
+// A passage that scrolls, its two gaps a screen apart (the 3rd and the 250th of 300
+// words): the window opens with the caret in gap (1), and the letters typed at once land
+// there. Tab takes the caret to gap (2), which the passage brings into view as Check
+// does, the bar moving in its steps and the canvas with it; what is typed next, a space
+// among it, lands in gap (2) and presses no Check. Shift+Tab goes back to gap (1),
+// scrolled back into view.
+TEST_F(GapFillTest, TabGoesFromGapToGapThroughAPassageThatScrolls)
+{
+    QStringList words;
+    for (int i = 1; i <= 300; ++i) words << QStringLiteral("palabra%1").arg(i);
+    words[2] = QStringLiteral("charlie");
+    words[249] = QStringLiteral("kilo");
+    SetGaps(words, {{"charlie", 3}, {"kilo", 250}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    ASSERT_TRUE(f->VScroll1.Visible()) << "the passage scrolls";
+    const auto shows = [f](int g) {
+        const VbTextBox& b = f->box(g);
+        return CanvasRowsShow(*f, b.Top(), b.Top() + b.Height());
+    };
+    const auto holds = [f](int g) { return QApplication::focusWidget() == f->box(g).editor(); };
+    ASSERT_FALSE(shows(2)) << "gap (2) lies a screen below gap (1)";
+    // Each move of the bar is one step (or to its end), and the canvas follows it.
+    const int step = std::max(1, static_cast<int>(CInt(60 * CurrentLayoutScale())));
+    std::vector<int> values{f->VScroll1.Value()};
+    QObject::connect(&f->VScroll1, &QScrollBar::valueChanged, f, [&values](int v) { values.push_back(v); });
+    const auto movedInSteps = [&] {
+        for (size_t i = 1; i < values.size(); ++i) {
+            const int by = std::abs(values[i] - values[i - 1]);
+            const bool atEnd = values[i] == f->VScroll1.Min() || values[i] == f->VScroll1.Max();
+            if (by != step && !(atEnd && by < step)) return false;
+        }
+        return f->Picture2.Top() == mixgap::CanvasTopFor(f->VScroll1.Value(), f->Picture1.Height());
+    };
+
+    EXPECT_TRUE(holds(1)) << "the caret opens in gap (1)";
+    EXPECT_TRUE(shows(1));
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("charlie")));
+    EXPECT_EQ(f->box(1).Text(), QStringLiteral("charlie"));
+
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(holds(2)) << "Tab goes to gap (2)";
+    EXPECT_TRUE(shows(2)) << "and brings it into view";
+    EXPECT_GT(f->VScroll1.Value(), f->VScroll1.Min());
+    EXPECT_TRUE(movedInSteps());
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("ki lo")));
+    EXPECT_EQ(f->box(2).Text(), QStringLiteral("ki lo"));
+    EXPECT_TRUE(messages->shown.empty()) << "Check was pressed";
+    EXPECT_FALSE(f->game().markedWrong(2));
+    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+        f->grab().save(QDir(dir).filePath(QStringLiteral("gapfill-tab-to-gap-2.png")));
+
+    values.assign(1, f->VScroll1.Value());
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(holds(1)) << "Shift+Tab goes back to gap (1)";
+    EXPECT_TRUE(shows(1)) << "scrolled back into view";
+    EXPECT_TRUE(movedInSteps());
+    EXPECT_EQ(f->box(1).Text(), QStringLiteral("charlie"));
+    EXPECT_TRUE(messages->shown.empty());
+}
+
 TEST_F(GapFillTest, FullScreenRedrawsThePassageAndKeepsTheBank)
 {
     SetGaps(NumberedWords(30), {{"w3", 3}, {"w7", 7}, {"w19", 19}, {"w25", 25}});

@@ -263,11 +263,15 @@ QStringList TabCycleProblems(qv::Form& window, const KeyPress& press)
                             .arg(FocusName(window, cycle[0]), Names(window, met), Names(window, expected));
     }
 
-    // The design's order, round from its first control.
-    std::vector<std::pair<int, QWidget*>> designed;
+    // The design's order, round from its first control. (Controls of one place in it, the
+    // members of an array, go round in the window's focus order.)
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) chain.push_back(w);
+    const auto placeInChain = [&chain](const QWidget* w) { return std::find(chain.begin(), chain.end(), w) - chain.begin(); };
+    std::vector<std::pair<std::pair<int, qsizetype>, QWidget*>> designed;
     for (QWidget* w : cycle)
         if (const qv::VbControl* c = window.controlHolding(w); c && c->widget() == w && qv::DesignTabIndex(*c) >= 0)
-            designed.emplace_back(qv::DesignTabIndex(*c), w);
+            designed.push_back({{qv::DesignTabIndex(*c), placeInChain(w)}, w});
     if (designed.empty()) return problems;
     const auto first = std::min_element(designed.begin(), designed.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::rotate(designed.begin(), first, designed.end());
