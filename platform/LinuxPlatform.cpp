@@ -11,9 +11,11 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QMutex>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -105,6 +107,11 @@ public:
 // whose read never returns (/proc/kmsg, a file on a network share that has stalled)
 // would stop the dialog's listing for good, and the dialog with it, which waits for
 // its listing when it closes.
+// A type's icon is looked up in the icon theme once, for its first file: the listing
+// asks for every file's icon on the dialog's own thread, and a theme lookup can take
+// several milliseconds (a user's icon folder without its cache is searched anew each
+// time), which over a folder of a thousand files kept the dialog from taking a key for
+// many seconds, at every folder the name box's completion listed as well.
 class TypesByName : public QFileIconProvider {
 public:
     using QFileIconProvider::icon;
@@ -114,9 +121,12 @@ public:
         if (info.isDir()) return icon(Folder);
         if (!info.isFile()) return icon(File);
         const QMimeType t = byName(info);
+        const QMutexLocker lock(&m_lock);
+        if (const auto known = m_icons.constFind(t.name()); known != m_icons.cend())
+            return *known;
         QIcon themed = QIcon::fromTheme(t.iconName());
         if (themed.isNull()) themed = QIcon::fromTheme(t.genericIconName());
-        return themed.isNull() ? icon(File) : themed;
+        return *m_icons.insert(t.name(), themed.isNull() ? icon(File) : themed);
     }
     QString type(const QFileInfo& info) const override
     {
@@ -131,6 +141,10 @@ private:
     {
         return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     }
+
+    // The icons found, by type name (the listing may ask from a thread of its own).
+    mutable QMutex m_lock;
+    mutable QHash<QString, QIcon> m_icons;
 };
 
 // The toolkit's own dialog, the same on every desktop, with the types named as above
