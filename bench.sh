@@ -208,11 +208,17 @@ click_maze="$(click pairs10000.PVL _maz_)"
 # medians of the process's CPU time).
 sheets="$(QT_QPA_PLATFORM=offscreen measure "$build/bench/qv-bench-sheets" --runs "$runs" "$work/sheets")"
 
-# The open dialog sent into a folder of 1,000 files beside the toolkit's own dialog (in
-# the tool's own process, alternating, medians), on this display, with the user's data
-# folder as the player's first start left it (its file types registered, its icon in the
-# user's icon folder).
-dialogs="$(measure "$build/bench/qv-bench-dialogs" --runs "$runs")"
+# The open dialog sent into a folder of 1,000 files beside the toolkit's own dialog, one
+# dialog a process, alternating, on this display, with the user's data folder as the
+# player's first start left it (its file types registered, its icon in the user's icon
+# folder).
+dialogs="$build/bench/qv-bench-dialogs"
+measure "$dialogs" ours >/dev/null
+measure "$dialogs" toolkit >/dev/null
+for i in $(seq 1 "$runs"); do
+  record dialog_ours "$(cell listed_ms "$(measure "$dialogs" ours)")"
+  record dialog_toolkit "$(cell listed_ms "$(measure "$dialogs" toolkit)")"
+done
 
 # Media names in another letter case: the loader alone, in its own process.
 lookup="$(QT_QPA_PLATFORM=offscreen measure "$build/bench/qv-bench-lookup")"
@@ -256,8 +262,8 @@ sheet_row() {
 }
 sheet_row "Find It!" findit
 sheet_row "Gap Fill" gapfill
-dialog_ms="$(cell ours_ms "$dialogs")"; dialog_ref="$(cell toolkit_ms "$dialogs")"
-row "Open dialog: Return in a folder of 1,000 files to the folder listed whole (ms)" "$dialog_ms" "$dialog_ref (the toolkit's own file dialog, same folder)" "$(ratio "$dialog_ms" "$dialog_ref")" "≤ 1.3"
+dialog_ms="$(median dialog_ours)"; dialog_ref="$(median dialog_toolkit)"
+row "Open dialog: a folder of 1,000 files, its name typed and Return, to the folder listed whole (ms)" "$dialog_ms" "$dialog_ref (the toolkit's own file dialog, same folder)" "$(ratio "$dialog_ms" "$dialog_ref")" "≤ 1.3"
 row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(cell cased_ms "$lookup")" "-" "-" "< 1000"
 row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(cell bare_ms "$lookup")" "-" "-" "< 1000"
 # A window measured twice reads "first, then next"; the references read alike beside it.
