@@ -4,7 +4,8 @@
 # run (and, for the start's CPU, the same window holding one word), and how fast the
 # slowest activities open from their tile beside a one-label window opened by the same
 # click, and the CPU of printing two worksheets into a PDF beside a plain Qt program
-# drawing the same text, and prints a table of medians and ratios. Not a test: nothing here passes or
+# drawing the same text, how fast the open dialog lists a folder of 1,000 files beside the
+# toolkit's own file dialog, and prints a table of medians and ratios. Not a test: nothing here passes or
 # fails. Run it after ./test.sh (it builds the optimised program in build-release/). A
 # measure that fails prints "failed:" and why in its cell.
 #
@@ -25,7 +26,7 @@ first=""
 [ -e "$build/quarvelin-play" ] || first=1
 t0="$(date +%s)"
 QV_BENCH=1 QV_BUILD_DIR="$build" QV_BUILD_TYPE=Release "$here/scripts/setup.sh" \
-  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup qv-bench-activities qv-bench-sheets >/dev/null
+  --target quarvelin qv-bench-empty qv-bench-probe qv-bench-packages qv-bench-lookup qv-bench-activities qv-bench-sheets qv-bench-dialogs >/dev/null
 if [ -n "$first" ]; then echo $(( $(date +%s) - t0 )) >"$first_build_file"; fi
 
 player="${QV_BENCH_PLAYER:-$build/quarvelin-play}"
@@ -207,6 +208,18 @@ click_maze="$(click pairs10000.PVL _maz_)"
 # medians of the process's CPU time).
 sheets="$(QT_QPA_PLATFORM=offscreen measure "$build/bench/qv-bench-sheets" --runs "$runs" "$work/sheets")"
 
+# The open dialog sent into a folder of 1,000 files beside the toolkit's own dialog, one
+# dialog a process, alternating, on this display, with the user's data folder as the
+# player's first start left it (its file types registered, its icon in the user's icon
+# folder).
+dialogs="$build/bench/qv-bench-dialogs"
+measure "$dialogs" ours >/dev/null
+measure "$dialogs" toolkit >/dev/null
+for i in $(seq 1 "$runs"); do
+  record dialog_ours "$(cell listed_ms "$(measure "$dialogs" ours)")"
+  record dialog_toolkit "$(cell listed_ms "$(measure "$dialogs" toolkit)")"
+done
+
 # Media names in another letter case: the loader alone, in its own process.
 lookup="$(QT_QPA_PLATFORM=offscreen measure "$build/bench/qv-bench-lookup")"
 
@@ -249,6 +262,8 @@ sheet_row() {
 }
 sheet_row "Find It!" findit
 sheet_row "Gap Fill" gapfill
+dialog_ms="$(median dialog_ours)"; dialog_ref="$(median dialog_toolkit)"
+row "Open dialog: a folder of 1,000 files, its name typed and Return, to the folder listed whole (ms)" "$dialog_ms" "$dialog_ref (the toolkit's own file dialog, same folder)" "$(ratio "$dialog_ms" "$dialog_ref")" "≤ 1.3"
 row "Open a 10,001-picture text file, each file only in another letter case (ms)" "$(cell cased_ms "$lookup")" "-" "-" "< 1000"
 row "Open a 10,001-picture text file without its side folder, 1,000 files beside (ms)" "$(cell bare_ms "$lookup")" "-" "-" "< 1000"
 # A window measured twice reads "first, then next"; the references read alike beside it.

@@ -100,11 +100,17 @@ public:
 };
 
 
-// The file dialogs name the type of a file from its name alone, and so does its icon:
-// the toolkit's own provider reads a file's first bytes to tell its type, and a file
-// whose read never returns (/proc/kmsg, a file on a network share that has stalled)
-// would stop the dialog's listing for good, and the dialog with it, which waits for
-// its listing when it closes.
+// The file dialogs name the type of a file from its name alone: the toolkit's own
+// provider reads a file's first bytes to tell its type, and a file whose read never
+// returns (/proc/kmsg, a file on a network share that has stalled) would stop the
+// dialog's listing for good, and the dialog with it, which waits for its listing when it
+// closes.
+// Every file shows the plain file icon. The listing asks for each file's icon on the
+// dialog's own thread, and a lookup in the icon theme can take several milliseconds (a
+// user's icon folder without its cache is searched anew each time): a thousand files
+// kept the dialog from taking a key for many seconds, at every folder the name box's
+// completion listed as well, and even one lookup a type made the listing several times
+// slower than the toolkit's own dialog.
 class TypesByName : public QFileIconProvider {
 public:
     using QFileIconProvider::icon;
@@ -112,24 +118,14 @@ public:
     {
         if (info.isRoot()) return icon(Drive);
         if (info.isDir()) return icon(Folder);
-        if (!info.isFile()) return icon(File);
-        const QMimeType t = byName(info);
-        QIcon themed = QIcon::fromTheme(t.iconName());
-        if (themed.isNull()) themed = QIcon::fromTheme(t.genericIconName());
-        return themed.isNull() ? icon(File) : themed;
+        return icon(File);
     }
     QString type(const QFileInfo& info) const override
     {
         // Anything but a file is named from what the system says of it (a folder, a drive).
         if (!info.isFile()) return QFileIconProvider::type(info);
-        const QMimeType t = byName(info);
+        const QMimeType t = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
         return t.comment().isEmpty() ? t.name() : t.comment();
-    }
-
-private:
-    static QMimeType byName(const QFileInfo& info)
-    {
-        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     }
 };
 

@@ -1,13 +1,18 @@
 // The open and save dialogs as the program shows them, on the test run's X display with
 // openbox, driven as a learner or a teacher drives them: over a folder holding a file
-// whose read never returns, with a file name that holds quotation marks, and with names
-// that end in a folder or lie in a folder that is not there.
+// whose read never returns, over a folder of a thousand files, with a file name that
+// holds quotation marks, and with names that end in a folder or lie in a folder that is
+// not there.
 #include "worksheets/WorksheetTestSupport.h"
 #include "platform/LinuxPlatform.h"
 #include "support/ModalScript.h"
+#include "core/services/settings/StartupSettings.h"
 #include "core/windows/print/PrintSetup.h"
+#include "platform/XdgAssociations.h"
+#include "support/RealKeys.h"
 #include "worksheets/forms/frmTextWS.h"
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace test_file_dialogs {
 
@@ -50,6 +56,95 @@ TEST_F(FileDialogs, AFolderWithAFileWhoseReadNeverEndsListsAndClosesOnEscape)
         const QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         EXPECT_TRUE(ended) << "the dialog over /proc did not close; it said: " << said.join(u'|').toStdString();
         EXPECT_EQ(said.join(u'|').toStdString(), "shown|in /proc|listed|closed");
+    }
+}
+
+// Waits at most `ms` for the probe to say a line that begins with `start`, keeping in
+// `said` every line it says meanwhile; whether it came.
+bool WaitForLine(QProcess& probe, const QString& start, int ms, QStringList& said)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        while (probe.canReadLine()) {
+            said << QString::fromUtf8(probe.readLine()).trimmed();
+            if (said.last().startsWith(start)) return true;
+        }
+        if (probe.state() == QProcess::NotRunning) return false;
+        probe.waitForReadyRead(int(std::max<qint64>(1, ms - clock.elapsed())));
+    }
+    return false;
+}
+
+// A learner's downloads folder of a thousand files of a dozen types, on a desktop where
+// the program has registered its file types (its icon in the user's icon folder, as its
+// first start leaves it). The open and the save dialog, sent into the folder with Return,
+// or listing it in the name box's completion as a name in it is typed, take Escape at
+// once and close: the dialog looked up every file's icon in the icon theme anew, and
+// took no key for 15 to 20 seconds. The keys come from the display's keyboard, where
+// they wait behind the listing; the probe (a process of its own) is stopped when it has
+// not closed in time.
+TEST_F(FileDialogs, AFolderOfAThousandFilesTakesEscapeWhileItIsListed)
+{
+    if (!OnXDisplay()) GTEST_SKIP() << "not on an X display";
+    platform::XdgAssociations().registerTypes(AssociatedExtensions(), QCoreApplication::applicationFilePath());
+    ASSERT_TRUE(platform::XdgAssociations::waitForTools(30000)) << "the desktop tools never ended";
+    const QString many = tempPath(QStringLiteral("downloads"));
+    ASSERT_TRUE(QDir().mkpath(many));
+    const char* types[] = {"pdf", "png", "jpg", "mp3", "txt", "docx", "zip", "html", "pvl", "odt", "wav", "csv"};
+    for (int i = 1; i <= 1000; ++i) {
+        QFile f(QDir(many).filePath(QStringLiteral("lesson-%1.%2").arg(i).arg(QLatin1String(types[i % 12]))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    // Well under the old stall, well over what closing takes on a loaded machine.
+    constexpr int kClosesWithinMs = 8000;
+    struct Case {
+        const char* dialog;
+        QString typed;
+        const char* keysAfter;   // the keys that send the dialog there
+    } cases[] = {
+        {"open", many, "Return"},
+        {"save", many, "Return"},
+        {"open", many + QStringLiteral("/lesson-1"), nullptr},
+        {"save", many + QStringLiteral("/lesson-1"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.typed.toStdString());
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QStringLiteral(QV_FILE_DIALOG_PROBE), {QString::fromLatin1(c.dialog), many, QStringLiteral("--keyboard")});
+        ASSERT_TRUE(probe.waitForStarted(10000));
+        QStringList said;
+        if (WaitForLine(probe, QStringLiteral("shown"), 20000, said)) {
+            EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+            EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("type"), c.typed}));
+            if (c.keysAfter)
+                EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(c.keysAfter)}));
+            // Once its first files are in, the rest of the folder is on its way.
+            EXPECT_TRUE(WaitForLine(probe, QStringLiteral("listing ") + many, 30000, said)) << said.join(u'|').toStdString();
+        }
+        // Escape closes the completion list first, and the name box may take one as
+        // well: pressed again while the dialog is there, as a learner does.
+        QElapsedTimer clock;
+        clock.start();
+        const auto left = [&clock](qint64 most) { return int(std::clamp<qint64>(kClosesWithinMs - clock.elapsed(), 1, most)); };
+        bool ended = false;
+        for (int press = 0; press < 3 && !ended && clock.elapsed() < kClosesWithinMs; ++press) {
+            EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
+            ended = probe.waitForFinished(left(1500));
+        }
+        if (!ended) ended = probe.waitForFinished(left(kClosesWithinMs));
+        const qint64 ms = clock.elapsed();
+        if (!ended) {
+            probe.kill();
+            probe.waitForFinished(5000);
+        }
+        said << QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_TRUE(ended) << "the dialog was still there " << ms << " ms after Escape; it said: "
+                           << said.join(u'|').toStdString();
+        EXPECT_EQ(said.value(0).toStdString(), "shown");
+        EXPECT_EQ(said.value(said.size() - 1).toStdString(), "closed") << said.join(u'|').toStdString();
     }
 }
 

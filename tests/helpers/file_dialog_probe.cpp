@@ -8,8 +8,14 @@
 //   in FOLDER              it shows the folder typed ("not in FOLDER" when it does not)
 //   listed                 its list of that folder is whole ("not listed" when it is not)
 //   closed                 the dialog has gone, Escape having cancelled it ("chose PATH" else)
+// With --keyboard the probe types nothing: the test presses the keys on the display's
+// keyboard, where they wait behind whatever the dialog is doing. The probe says "shown"
+// once the dialog is active with the caret in its name box, then
+//   listing FOLDER         the first files of the folder have come into the dialog's list
+//                          or its name box's completion
+// and how it ended.
 //
-//   qv_file_dialog_probe open|save FOLDER
+//   qv_file_dialog_probe open|save FOLDER [--keyboard]
 #include "platform/LinuxPlatform.h"
 #include <QApplication>
 #include <QDir>
@@ -20,6 +26,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -28,8 +35,9 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const auto say = [&out](const QString& line) { out << line << Qt::endl; };
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("open") && args[1] != QLatin1String("save"))) {
-        say(QStringLiteral("usage: qv_file_dialog_probe open|save FOLDER"));
+    const bool keyboard = args.size() == 4 && args[3] == QLatin1String("--keyboard");
+    if ((args.size() != 3 && !keyboard) || (args[1] != QLatin1String("open") && args[1] != QLatin1String("save"))) {
+        say(QStringLiteral("usage: qv_file_dialog_probe open|save FOLDER [--keyboard]"));
         return 2;
     }
     const bool open = args[1] == QLatin1String("open");
@@ -41,6 +49,22 @@ int main(int argc, char** argv)
         QTest::qWaitFor([&] { return (d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) && d->isVisible(); },
                         10000);
         if (!d) return;
+        if (keyboard) {
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!QTest::qWaitFor([&] { return d->isActiveWindow() && name && name->hasFocus(); }, 10000)) return;
+            say(QStringLiteral("shown"));
+            // The model takes a folder's files in as rows, or sorted in as a new layout.
+            if (auto* model = d->findChild<QFileSystemModel*>()) {
+                const auto listing = [&say, model, folder, said = std::make_shared<bool>(false)] {
+                    if (*said || model->rowCount(model->index(folder)) == 0) return;
+                    *said = true;
+                    say(QStringLiteral("listing ") + folder);
+                };
+                QObject::connect(model, &QFileSystemModel::rowsInserted, d, listing);
+                QObject::connect(model, &QFileSystemModel::layoutChanged, d, listing);
+            }
+            return;
+        }
         say(QStringLiteral("shown"));
         bool listed = false;
         if (auto* model = d->findChild<QFileSystemModel*>())
