@@ -240,6 +240,8 @@ private:
     // in the middle of the box's height.
     QRect editorPlace() const;
     void moveFocusOn(bool next);
+    // The editor takes the box's Locked.
+    void lockEditor();
     // A multi-line editor of a window not shown yet takes its size now, so that its text
     // is laid out once, at its width, and not again as the window shows.
     void placeEditorNow();
