@@ -568,6 +568,19 @@ void VbLabel::mouseReleaseEvent(QMouseEvent* e)
 void VbLabel::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
 void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
 
+// A label takes the focus only where it stands for a button (a picture button's caption).
+void VbLabel::focusInEvent(QFocusEvent* e)
+{
+    noteFocusIn(*e);
+    QLabel::focusInEvent(e);
+}
+
+void VbLabel::focusOutEvent(QFocusEvent* e)
+{
+    noteFocusOut(*e);
+    QLabel::focusOutEvent(e);
+}
+
 // ---------------------------------------------------------------- Drawn label
 
 // The layer that draws a container's drawn labels: a widget over the whole container
