@@ -26,6 +26,18 @@ void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& colour)
     p.restore();
 }
 
+// (The ink is taken a pixel wider all round, for the smoothing of its edges.)
+QRect ButtonFrameClearOf(const QRect& area, const QRect& glyphs)
+{
+    int x = 4, y = 4;
+    if (!glyphs.isEmpty()) {
+        const QRect ink = glyphs.adjusted(-1, -1, 1, 1);
+        while (x > 0 && !(ink.left() > area.left() + x && ink.right() < area.right() - x)) --x;
+        while (y > 0 && !(ink.top() > area.top() + y && ink.bottom() < area.bottom() - y)) --y;
+    }
+    return area.adjusted(x, y, -x, -y);
+}
+
 namespace {
 
 // Buttons take the focus from the keyboard (Tab) and from the window's code, not from a
@@ -63,21 +75,6 @@ QRect CaptionInk(const QWidget& w, const QStyleOptionButton& option, const QFont
     const QRect line = fm.boundingRect(contents, Qt::AlignCenter, shown);
     if (shown.contains(u'\n')) return line;
     return fm.tightBoundingRect(shown).translated(line.left(), line.top() + fm.ascent());
-}
-
-// A command button's focus frame: four pixels inside its edge, or nearer the edge on the
-// side where the caption's ink would meet it there (a small button's large caption),
-// clear of the caption wherever the button leaves room for it. (The ink is taken a pixel
-// wider all round, for the smoothing of its edges.)
-QRect ButtonFrameClearOf(const QRect& area, const QRect& glyphs)
-{
-    int x = 4, y = 4;
-    if (!glyphs.isEmpty()) {
-        const QRect ink = glyphs.adjusted(-1, -1, 1, 1);
-        while (x > 0 && !(ink.left() > area.left() + x && ink.right() < area.right() - x)) --x;
-        while (y > 0 && !(ink.top() > area.top() + y && ink.bottom() < area.bottom() - y)) --y;
-    }
-    return area.adjusted(x, y, -x, -y);
 }
 
 // Draws a button as its style does, with its focus as the learner is to see it.

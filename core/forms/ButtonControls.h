@@ -16,6 +16,11 @@ class CaptionFocusFrame;
 // The focus frame the learner sees: a dotted line, in the caption's colour (the style's
 // own mark of the focus is too faint to see at a glance), drawn around r.
 void DrawFocusFrame(QPainter& p, const QRect& r, const QColor& colour);
+// Where a button's focus frame stands in its area: four pixels inside its edge, or nearer
+// the edge on the side where its caption's ink (glyphs, in the area's coordinates) would
+// meet it there (a small button's large caption), clear of the caption wherever the
+// button leaves room for it.
+QRect ButtonFrameClearOf(const QRect& area, const QRect& glyphs);
 
 // Command button
 class VbCommandButton : public QPushButton, public VbControl {

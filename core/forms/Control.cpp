@@ -410,7 +410,7 @@ void VbControl::fireMouse(const std::function<void(int, int, double, double)>& f
 bool TakesPressKeys(const VbControl* c)
 {
     return c && (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton
-                 || c->kind() == ControlKind::CheckBox);
+                 || c->kind() == ControlKind::CheckBox || c->standsForButton());
 }
 
 bool VbControl::showsFocus() const

@@ -31,8 +31,8 @@ int VbShift(Qt::KeyboardModifiers m);
 int VbButton(Qt::MouseButton b);
 
 class VbControl;
-// Whether the control is a button, an option or a check box: those that take Space and
-// Return where their focus frame shows.
+// Whether the control is a button, an option or a check box, or stands for a button
+// (setStandsForButton): those that take Space and Return where their focus frame shows.
 bool TakesPressKeys(const VbControl* c);
 
 class VbControl {
@@ -131,6 +131,11 @@ public:
     // as the control that held it hid itself, say) draws no focus frame and takes no
     // Space or Return.
     bool showsFocus() const;
+    // A control that is no button but stands for one, as a picture button's caption does:
+    // it is pressed with Space and Return where its focus shows, as a button is, and every
+    // rule of a button's focus frame holds for it.
+    void setStandsForButton(bool b) { m_standsForButton = b; }
+    bool standsForButton() const { return m_standsForButton; }
 
 protected:
     // What the control's focus events say of how the focus came and went.
@@ -169,6 +174,7 @@ protected:
     bool m_drawnShown = true, m_drawnEnabled = true;
     bool m_focusShown = false;
     bool m_focusAway = false;   // lost with its window's activation, to come back with it
+    bool m_standsForButton = false;
 };
 
 } // namespace qv

@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QBasicTimer>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -565,6 +568,19 @@ void VbLabel::mouseReleaseEvent(QMouseEvent* e)
 void VbLabel::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
 void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
 
+// A label takes the focus only where it stands for a button (a picture button's caption).
+void VbLabel::focusInEvent(QFocusEvent* e)
+{
+    noteFocusIn(*e);
+    QLabel::focusInEvent(e);
+}
+
+void VbLabel::focusOutEvent(QFocusEvent* e)
+{
+    noteFocusOut(*e);
+    QLabel::focusOutEvent(e);
+}
+
 // ---------------------------------------------------------------- Drawn label
 
 // The layer that draws a container's drawn labels: a widget over the whole container
@@ -1022,9 +1038,82 @@ QRect VbTextBox::editorPlace() const
     return QRect(0, (height() - h) / 2, width(), h);
 }
 
+namespace {
+
+// A box's one-line editor. Locked, it is read-only, and the toolkit's read-only editor
+// draws no caret: this one still shows it while it has the focus, where and as an editor
+// that takes typing draws it, blinking at the desktop's pace, so that the learner sees
+// where the keys are (the text can be selected and copied, nothing typed).
+class BoxLine : public QLineEdit {
+public:
+    explicit BoxLine(QWidget* parent) : QLineEdit(parent)
+    {
+        QObject::connect(this, &QLineEdit::cursorPositionChanged, this, [this] { showCaretAnew(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (!isReadOnly() || !hasFocus() || !m_caretOn) return;
+        // The toolkit's caret stands in the middle of the place it gives it.
+        const QRect around = cursorRect();
+        const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+        QPainter p(this);
+        p.fillRect(QRect(around.left() + (around.width() - width + 1) / 2, around.top(), width, around.height() - 1),
+                   palette().color(QPalette::Text));
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        showCaretAnew();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusOutEvent(e);
+        m_blink.stop();
+        update();
+    }
+    void timerEvent(QTimerEvent* e) override
+    {
+        if (e->timerId() != m_blink.timerId()) {
+            QLineEdit::timerEvent(e);
+            return;
+        }
+        if (!isReadOnly() || !hasFocus()) m_blink.stop();
+        m_caretOn = !m_caretOn;
+        update(cursorRect());
+    }
+
+private:
+    // Shown at once (as the focus comes and the caret moves), then blinking.
+    void showCaretAnew()
+    {
+        m_caretOn = true;
+        const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+        if (isReadOnly() && hasFocus() && flash >= 2) m_blink.start(flash / 2, this);
+        else m_blink.stop();
+        update();
+    }
+    QBasicTimer m_blink;
+    bool m_caretOn = true;
+};
+
+} // namespace
+
+// Locked, the box's editor takes no typing, pasting, cutting or dropping, yet it keeps its
+// caret: its text can be selected with the mouse and the keys, and copied.
+void VbTextBox::lockEditor()
+{
+    if (m_line) m_line->setReadOnly(m_locked);
+    if (!m_multi) return;
+    m_multi->setReadOnly(m_locked);
+    if (m_locked) m_multi->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 QLineEdit* VbTextBox::makeLine()
 {
-    m_line = new QLineEdit(this);
+    m_line = new BoxLine(this);
     m_line->installEventFilter(this);
     QObject::connect(m_line, &QLineEdit::textChanged, this, [this] { if (!m_settingText) fire(Change); });
     if (!m_onDemand)
@@ -1033,7 +1122,7 @@ QLineEdit* VbTextBox::makeLine()
     // stops at the box, which hands its focus on to the editor.
     m_line->setFocusPolicy(Qt::ClickFocus);
     m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
-    m_line->setReadOnly(m_locked);
+    lockEditor();
     m_line->setAlignment(HorizontalAlignment(m_alignment));
     m_line->setFrame(m_borderStyle != 0);
     if (m_backGiven || m_foreGiven) {
@@ -1156,8 +1245,7 @@ void VbTextBox::setMaxLength(int n)
 void VbTextBox::setLocked(bool l)
 {
     m_locked = l;
-    if (m_line) m_line->setReadOnly(l);
-    else if (m_multi) m_multi->setReadOnly(l);
+    if (hasEditor()) lockEditor();
     else {
         setCursor(l ? Qt::ArrowCursor : Qt::IBeamCursor);
         update();

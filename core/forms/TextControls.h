@@ -76,6 +76,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     void refresh();
@@ -240,6 +242,8 @@ private:
     // in the middle of the box's height.
     QRect editorPlace() const;
     void moveFocusOn(bool next);
+    // The editor takes the box's Locked.
+    void lockEditor();
     // A multi-line editor of a window not shown yet takes its size now, so that its text
     // is laid out once, at its width, and not again as the window shows.
     void placeEditorNow();

@@ -7,12 +7,15 @@
 // a key the window takes as play; a control out of the learner's sight holds no focus
 // and is no stop of the Tab round; a window made for typing opens with its caret in its
 // first box; a box that hides with the caret hands it to the next open box; a button's
-// frame keeps clear of its caption.
+// frame keeps clear of its caption; a locked box shows its caret and takes no typing.
 #include "support/QvTest.h"
 #include "core/forms/Design.h"
 #include "core/forms/FormHost.h"
-#include <QTest>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -870,4 +873,140 @@ TEST_F(KeyFocus, TheBoxesOfAViewThatScrollsTakeTabAndComeIntoView)
     }
     Host().resetForTests();
     pump();
+}
+
+namespace {
+
+// A window of locked boxes between two buttons, in the design's order: a one-line box, one
+// whose editor is made on demand, and a multi-line one, each holding a text to read.
+class frmLocked : public Form {
+    QV_FORM(frmLocked)
+public:
+    VbCommandButton Command1{this};
+    VbTextBox Text1{this};
+    VbTextBox Text2{this, nullptr, false, true};
+    VbTextBox Text3{this, nullptr, true};
+    VbCommandButton Command2{this};
+    int changes = 0;
+    frmLocked()
+    {
+        setScaleSize(6000, 4500);
+        static const ControlRow<frmLocked> kDesign[] = {
+            {{&frmLocked::Command1}, 600, 300, 1500, 495, {.tab = 0}},
+            {{&frmLocked::Text1}, 600, 1000, 3000, 495, {.tab = 1}},
+            {{&frmLocked::Text2}, 600, 1700, 3000, 495, {.tab = 2}},
+            {{&frmLocked::Text3}, 600, 2400, 3000, 900, {.tab = 3}},
+            {{&frmLocked::Command2}, 600, 3600, 1500, 495, {.tab = 4}},
+        };
+        BuildDesign(*this, kDesign);
+        for (VbTextBox* box : {&Text1, &Text2, &Text3}) {
+            box->setText(QStringLiteral("copy me"));
+            box->setLocked(true);
+            box->Change = [this] { ++changes; };
+        }
+    }
+};
+
+// What shows an editor's text (the place of its caret is given there).
+QWidget& TextSurface(QWidget& editor)
+{
+    auto* lines = qobject_cast<QPlainTextEdit*>(&editor);
+    return lines ? *lines->viewport() : editor;
+}
+
+QImage TextPicture(QWidget& editor) { return TextSurface(editor).grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The caret the editor draws while it has the focus: the column of the place it gives its
+// caret where the most pixels differ from the same editor without the focus, and how many
+// (a caret fills its column from top to foot).
+std::pair<int, int> CaretColumn(QWidget& editor, QWidget& elsewhere)
+{
+    const QImage focused = TextPicture(editor);
+    const QRect place = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect() & focused.rect();
+    elsewhere.setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = TextPicture(editor);
+    editor.setFocus(Qt::OtherFocusReason);
+    std::pair<int, int> best{0, -1};
+    for (int x = place.left(); x <= place.right(); ++x) {
+        int n = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) ++n;
+        if (n > best.first) best = {n, x};
+    }
+    return best;
+}
+
+int CaretHeight(QWidget& editor) { return editor.inputMethodQuery(Qt::ImCursorRectangle).toRect().height(); }
+
+} // namespace
+
+// A locked box (a page's description, a game's passage) is a stop of the Tab round that
+// shows its caret, as a box the learner types into does; its text can be selected with
+// the keys and copied, but nothing is typed, pasted, cut or dropped into it; and Tab and
+// Shift+Tab move on from it.
+TEST_F(KeyFocus, ALockedBoxShowsItsCaretTakesNoTypingAndTabMovesOn)
+{
+    Form& form = Host().loadNew(QStringLiteral("frmLocked"), [] { return new frmLocked; });
+    auto& f = static_cast<frmLocked&>(form);
+    Host().show(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    struct Case {
+        const char* name;
+        VbControl* before;
+        VbTextBox* box;
+        VbControl* after;
+    } cases[] = {
+        {"one line", &f.Command1, &f.Text1, &f.Text2},
+        {"one line, its editor made on demand", &f.Text1, &f.Text2, &f.Text3},
+        {"several lines", &f.Text2, &f.Text3, &f.Command2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VbTextBox& box = *c.box;
+        c.before->widget()->setFocus(Qt::TabFocusReason);
+        Press(f, Qt::Key_Tab);
+        ASSERT_TRUE(Holds(box)) << "Tab reaches the box";
+        QWidget& editor = *box.editor();
+        // The caret shows (at the text's end, nothing selected): a column of its place,
+        // from top to foot, that the box draws otherwise without the focus.
+        box.setSelStart(int(box.Text().size()));
+        EXPECT_GE(CaretColumn(editor, *c.before->widget()).first, CaretHeight(editor) - 3) << "a caret shows";
+        // Nothing typed, pasted, cut, rubbed out or dropped.
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClicks(&editor, QStringLiteral("xy "));
+        for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+                 {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier},
+                 {Qt::Key_Backspace, {}}, {Qt::Key_Delete, {}}, {Qt::Key_End, {}}, {Qt::Key_Backspace, {}}})
+            QTest::keyClick(&editor, key, modifiers);
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("dropped"));
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&TextSurface(editor), &drop);
+        EXPECT_EQ(box.Text(), QStringLiteral("copy me"));
+        EXPECT_EQ(f.changes, 0);
+        // Selected with the keys, and copied.
+        QTest::keyClick(&editor, Qt::Key_Home, box.MultiLine() ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(box.SelLength(), 2);
+        QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("co"));
+        // Tab on, and Shift+Tab back past it.
+        Press(f, Qt::Key_Tab);
+        EXPECT_TRUE(Holds(*c.after)) << "Tab moves on to the next stop";
+        Press(f, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(Holds(box));
+        Press(f, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(Holds(*c.before)) << "Shift+Tab moves back to the stop before";
+        // A one-line box draws its caret where the toolkit's editor draws its own.
+        if (!box.MultiLine()) {
+            editor.setFocus(Qt::OtherFocusReason);
+            box.setSelStart(3);
+            const int locked = CaretColumn(editor, *c.before->widget()).second;
+            box.setLocked(false);
+            box.setSelStart(3);
+            EXPECT_EQ(CaretColumn(editor, *c.before->widget()).second, locked) << "the caret stands where an editor that takes typing puts it";
+            box.setLocked(true);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "core/forms/Form.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
@@ -182,6 +183,7 @@ QString FocusName(const qv::Form& window, const QWidget* w)
     if (auto* b = dynamic_cast<const qv::VbCommandButton*>(c)) caption = b->Caption();
     else if (auto* o = dynamic_cast<const qv::VbOptionButton*>(c)) caption = o->text();
     else if (auto* k = dynamic_cast<const qv::VbCheckBox*>(c)) caption = k->text();
+    else if (auto* l = dynamic_cast<const qv::VbLabel*>(c); l && c->standsForButton()) caption = l->Caption();
     if (!caption.isEmpty()) name += QStringLiteral(" \"%1\"").arg(caption);
     else name += QStringLiteral(" at %1,%2").arg(c->Left()).arg(c->Top());
     if (c->widget() != w) name += QStringLiteral(" (its ") + QString::fromLatin1(w->metaObject()->className()) + u')';
@@ -197,13 +199,37 @@ struct Round {
     QStringList problems;
 };
 
+// What the learner sees of a focus: a button, an option, a check box or a picture button
+// shows its frame, a text box its caret (a one-line editor draws it wherever it has the
+// focus, a locked one too; a box of lines where the keys move it). Empty where it shows,
+// else what is missing. (Other controls show their focus as the style draws it.)
+QString FocusUnseen(const qv::Form& window, const QWidget* focus)
+{
+    const qv::VbControl* c = focus && focus != &window ? window.controlHolding(focus) : nullptr;
+    if (!c) return {};
+    if (qv::TakesPressKeys(c)) return c->showsFocus() ? QString() : QStringLiteral("no frame");
+    const auto* box = dynamic_cast<const qv::VbTextBox*>(c);
+    if (!box) return {};
+    if (!box->hasEditor() || !box->editor()->hasFocus()) return QStringLiteral("no caret (its editor does not have the focus)");
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box->editor());
+        lines && !(lines->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard)))
+        return QStringLiteral("no caret");
+    return {};
+}
+
 Round GoRound(qv::Form& window, const KeyPress& press, bool forward, const std::vector<QWidget*>& stops)
 {
     const int n = static_cast<int>(stops.size());
     const char* key = forward ? "Tab" : "shift+Tab";
     std::vector<QWidget*> met;
-    for (int i = 0; i <= n; ++i) met.push_back(FocusStop(window, press(window, key)));
-    Round round{std::vector<QWidget*>(met.begin(), met.begin() + n), {}};
+    QStringList unseen;
+    for (int i = 0; i <= n; ++i) {
+        QWidget* focus = press(window, key);
+        met.push_back(FocusStop(window, focus));
+        if (const QString missing = FocusUnseen(window, focus); !missing.isEmpty())
+            unseen << QStringLiteral("%1 lands on %2, which shows %3").arg(key, FocusName(window, focus), missing);
+    }
+    Round round{std::vector<QWidget*>(met.begin(), met.begin() + n), unseen};
     if (met[static_cast<size_t>(n)] != met[0])
         round.problems << QStringLiteral("%1 does not come round in %2 presses: %3").arg(key).arg(n).arg(Names(window, met));
     for (QWidget* stop : stops)

@@ -1,7 +1,9 @@
 #pragma once
 // Tab round a window as a learner without a mouse goes round it, and Shift+Tab back:
 // Tab forward visits every control that takes the focus from the keyboard (enabled,
-// shown, a button, a box, an option...) once a round and comes back to where it began;
+// shown, a button, a box, an option, a picture button...) once a round and comes back to
+// where it began, and leaves every box; each stop it lands on shows the learner a focus
+// frame or a caret;
 // Shift+Tab visits the same controls in the opposite order; the controls the window's
 // design orders (its rows with a TabIndex) come in that order; and Tab from the window
 // itself goes to the first of them. How a key is pressed is the caller's: as the window

@@ -4,6 +4,7 @@
 #include "core/forms/Guard.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace qv::wordgames {
 
@@ -23,8 +24,12 @@ bool TypedKeys::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = activity::OwnKeyCode(key->key(), key->modifiers());
     bool taken = false;
+    const QPointer<QWidget> focus = m_form.focusWidget();
     Guarded(&m_form, [&] { taken = m_onKey(code); });
     m_taken = taken;
+    // A key the game takes is play: it ends a frame the keys gave, as a mouse press does
+    // (not one the game's own code gave as it took the key).
+    if (taken && !m_form.isUnloaded() && m_form.focusWidget() == focus) m_form.keyPlayed();
     return taken;
 }
 

@@ -31,9 +31,14 @@ void WordGameForm::captionButtons(VbLabel& restartHolder, VbLabel& returnHolder)
     returnHolder.setVisible(false);
 }
 
+bool WordGameForm::focusTimerTakes() const
+{
+    return WindowState() != vbMinimized && Visible() && !m_restart.showsFocus() && !m_return.showsFocus();
+}
+
 void WordGameForm::Timer1_Timer()
 {
-    if (WindowState() == vbMinimized || !Visible() || !m_box) return;
+    if (!focusTimerTakes() || !m_box) return;
     if (QWidget* w = m_box->editor()) w->setFocus(Qt::OtherFocusReason);
 }
 

@@ -19,7 +19,9 @@ public:
     VbTimer Timer1{this};                 // focus, every 500 ms
 
     // Gives the text box the focus (only inside this window: the window is never
-    // raised nor activated); nothing while the window is minimised or hidden.
+    // raised nor activated); nothing while the window is minimised or hidden, or while
+    // the learner's Tab holds Restart or Return (the frame shows until a key or a press
+    // moves it).
     virtual void Timer1_Timer();
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
@@ -36,6 +38,9 @@ protected:
     void bindWordGame(VbTextBox& box, std::function<bool(int keyCode)> typed);
     // At load: the buttons' captions from their holders, which hide.
     void captionButtons(VbLabel& restartHolder, VbLabel& returnHolder);
+
+    // Whether the focus timer may take the focus now (as Timer1_Timer tells).
+    bool focusTimerTakes() const;
 
     void BeforeHelpBox() override;
     void AfterHelpBox() override;

@@ -212,7 +212,7 @@ void WordGuessForm::applyTokenRule() { SizeFacesAtScale(Image1, WordGuessGame::k
 
 void WordGuessForm::Timer1_Timer()
 {
-    if (WindowState() == vbMinimized || !Visible()) return;
+    if (!focusTimerTakes()) return;
     if (QWidget* w = Text2.editor()) w->setFocus(Qt::OtherFocusReason);
 }
 
