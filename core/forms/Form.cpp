@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,10 +51,39 @@ protected:
     {
         if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && o->isWidgetType())
             if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->mousePressed();
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && o->isWidgetType()
+            && markRepeat(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)))
+            return true;
         if (e->type() == QEvent::KeyPress && o->isWidgetType())
             if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->forgetOpeningSelection();
         return false;
     }
+
+private:
+    // A key held down is repeated by the X server as a release and a press of one time.
+    // The toolkit marks the press as a repeat only where it finds it queued behind the
+    // release as the release is handled, which on a busy machine it may not be yet: such
+    // a press, of the time its key was let go, is handed on marked as the repeat it is
+    // (true: the unmarked one goes no further), so that a held key presses a button once.
+    bool markRepeat(QWidget* to, QKeyEvent* k)
+    {
+        const quint32 scan = k->nativeScanCode();
+        // (Keys the window system sent, with its time; not those a program makes.)
+        if (scan == 0 || k->timestamp() == 0 || k->isAutoRepeat() || !qobject_cast<Form*>(to->window())) return false;
+        if (k->type() == QEvent::KeyRelease) {
+            m_released.insert(scan, k->timestamp());
+            return false;
+        }
+        const auto it = m_released.constFind(scan);
+        if (it == m_released.cend() || *it != k->timestamp()) return false;
+        QKeyEvent repeat(k->type(), k->key(), k->modifiers(), scan, k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+                         true, k->count(), k->device());
+        repeat.setTimestamp(k->timestamp());
+        QCoreApplication::sendEvent(to, &repeat);
+        k->setAccepted(repeat.isAccepted());
+        return true;
+    }
+    QHash<quint32, quint64> m_released;   // when each key was last let go, by its scan code
 };
 
 void WatchFocusRules()

@@ -782,6 +782,55 @@ TEST_F(KeyPlay, AHeldSpaceOrReturnPressesOnce)
     }
 }
 
+// The X server repeats a held key as a release and a press of one time; where the press
+// is not marked as a repeat (the toolkit finds it only when it is queued behind the
+// release as the release is handled), it is a repeat all the same: a held Space or
+// Return presses the framed control once.
+TEST_F(KeyPlay, AKeyRepeatedAsAReleaseAndAPressOfOneTimePressesOnce)
+{
+    struct Case {
+        const char* name;
+        VbControl* (*control)(frmPlay&);
+        Qt::Key key;
+        int (*count)(const frmPlay&);
+    };
+    const Case cases[] = {
+        {"Space on a button", [](frmPlay& f) -> VbControl* { return &f.Command1; }, Qt::Key_Space,
+         [](const frmPlay& f) { return f.restarts; }},
+        {"Return on a button", [](frmPlay& f) -> VbControl* { return &f.Command1; }, Qt::Key_Return,
+         [](const frmPlay& f) { return f.restarts; }},
+        {"Space on an option", [](frmPlay& f) -> VbControl* { return &f.Option2; }, Qt::Key_Space,
+         [](const frmPlay& f) { return f.options; }},
+        {"Space on a check box", [](frmPlay& f) -> VbControl* { return &f.Check1; }, Qt::Key_Space,
+         [](const frmPlay& f) { return f.checks; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPlay& f = ShowPlay();
+        c.control(f)->widget()->setFocus(Qt::OtherFocusReason);
+        const QString text = c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        // As the X server sends them: its key code and its time; none marked a repeat.
+        const auto send = [&](QEvent::Type type, quint64 time) {
+            QKeyEvent e(type, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? 65 : 36, 0, 0, text, false);
+            e.setTimestamp(time);
+            if (QWidget* w = QApplication::focusWidget()) QApplication::sendEvent(w, &e);
+        };
+        send(QEvent::KeyPress, 5000);
+        for (quint64 time = 5500; time < 6000; time += 66) {
+            send(QEvent::KeyRelease, time);
+            send(QEvent::KeyPress, time);
+        }
+        send(QEvent::KeyRelease, 6200);
+        EXPECT_EQ(c.count(f), 1) << "one press of the key";
+        EXPECT_EQ(f.presses(), 1) << "nothing else pressed";
+        // Pressed again later, it presses again.
+        send(QEvent::KeyPress, 7000);
+        send(QEvent::KeyRelease, 7100);
+        EXPECT_EQ(c.count(f), 2) << "a second press of the key";
+        Close();
+    }
+}
+
 // Space's release clicks only what it went down on: not a button the focus came to while
 // it was held, nor the one it went down on once the focus has left it.
 TEST_F(KeyPlay, SpaceUpClicksOnlyWhereItWentDown)
