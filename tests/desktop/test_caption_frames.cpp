@@ -48,9 +48,6 @@ TEST_P(CaptionFramesOnTheDesktop, AnOptionTabbedToIsFramedRoundItsCaptionAndSpac
         ASSERT_NE(window, nullptr);
         const QStringList faults = qvtest::CaptionFrameProblems(*window, c.option(*window), c.caption(*window), qvtest::PressOnDesktop);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-        qvtest::PressOnDesktop(*window, "shift+Tab");
-        EXPECT_TRUE(c.option(*window).showsFocus());
-        qvtest::PressOnDesktop(*window, "space");
         EXPECT_TRUE(QTest::qWaitFor([&] { return c.chosen(*window); }, 3000)) << "Space chose the option";
         strayKeys::Shot(*window, QString::fromLatin1(c.window) + QStringLiteral(", an option chosen with the keys"));
     }

@@ -44,6 +44,10 @@ QStringList CaptionFrameProblems(qv::Form& window, qv::VbOptionButton& option, c
             }
     if (frame <= 20) problems << QStringLiteral("no frame round the caption \"%1\" (%2 pixels change)").arg(caption.Caption()).arg(frame);
     if (inLetters > 0) problems << QStringLiteral("the frame runs through the letters of \"%1\" (%2 pixels)").arg(caption.Caption()).arg(inLetters);
+    // Back to it, Space chooses it.
+    press(window, "shift+Tab");
+    if (!option.showsFocus()) return problems << QStringLiteral("Shift+Tab does not come back to the option with its frame");
+    press(window, "space");
     return problems;
 }
 

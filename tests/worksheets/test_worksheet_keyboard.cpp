@@ -41,10 +41,6 @@ TEST_F(WorksheetKeyboard, TheHeaderTakesTheLettersTypedAtOnceAndATypeTabbedToIsF
         ASSERT_GE(type, 0) << "Tab reaches a type";
         const QStringList faults = qvtest::CaptionFrameProblems(*form, form->Option1(type), form->Option1Label(type), qvtest::PressInProgram);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-        // Back to it, Space chooses it.
-        qvtest::PressInProgram(*form, "shift+Tab");
-        ASSERT_TRUE(form->Option1(type).showsFocus());
-        qvtest::PressInProgram(*form, "space");
         EXPECT_EQ(form->sheet.SheetType, type);
     }
     qv::Host().resetForTests();
