@@ -88,14 +88,11 @@ TypeForm::TypeForm(const char* formName, double keyGridLeft, ScoreBox scoreBox)
     bindCountButtons(&cmdless, &cmdmore, CountSteps::ByOne);
     countLimitFocus = &Command1;
 
-    // Every key press in the window is seen here first.
-    qApp->installEventFilter(this);
+    // Every key of the window is read here first.
+    setKeyReader([this](QKeyEvent* key) { return physicalKey(key); });
 }
 
-TypeForm::~TypeForm()
-{
-    qApp->removeEventFilter(this);
-}
+TypeForm::~TypeForm() = default;
 
 bool TypeForm::IsKeyWrong(const KeyRef& key) const { return m_game.keys().IsKeyWrong(key); }
 
@@ -187,15 +184,6 @@ bool TypeForm::physicalKey(QKeyEvent* key)
     if (!MapPhysicalKey(code)) return false;
     Guarded(this, [&] { Form_KeyDown(code, 0); });
     return true;
-}
-
-bool TypeForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    if (!watched->isWidgetType() || !isLoaded() || isUnloaded()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != this) return false;
-    return physicalKey(static_cast<QKeyEvent*>(event));
 }
 
 } // namespace qv::activity

@@ -78,8 +78,6 @@ protected:
     void typeKey(const KeyRef& key, KeySource source);
     virtual void showPress(const TypingGame::Press& press) = 0;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     TypingGame m_game;
 
 private:

@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -28,8 +29,11 @@ constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::W
                                     | Qt::WindowCloseButtonHint;
 
 // What the program's windows watch of every event: a mouse press anywhere on a window
-// (a frame the keys gave ends), and every move of the focus (a control out of sight
-// holds none).
+// (a frame the keys gave ends), every move of the focus (a control out of sight holds
+// none; a box that takes the caret is the learner's), and every key, before any window,
+// control or key reader of a window sees it (a held key's repeats, a character typed
+// where no box holds the caret). It watches first: the program's windows read keys of
+// their own only through it (Form::setKeyReader).
 class FocusRules : public QObject {
 public:
     explicit FocusRules(QObject* app) : QObject(app)
@@ -37,6 +41,7 @@ public:
         app->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
             if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) {
+                form->noteCaret(now);
                 form->keepFocusInSight();
                 form->keepOpeningSelection();
             }
@@ -49,27 +54,57 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && o->isWidgetType())
+        const QEvent::Type type = e->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && o->isWidgetType())
             if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->mousePressed();
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && o->isWidgetType()
-            && markRepeat(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)))
-            return true;
-        if (e->type() == QEvent::KeyPress && o->isWidgetType())
-            if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->forgetOpeningSelection();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && o->isWidgetType()) {
+            auto* to = static_cast<QWidget*>(o);
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (markRepeat(to, k)) return true;
+            if (heldFromAnotherWindow(to, k)) {
+                k->accept();
+                return true;
+            }
+            if (auto* form = qobject_cast<Form*>(to->window())) {
+                if (type == QEvent::KeyPress) form->forgetOpeningSelection();
+                if (form->keyArrived(to, k)) return true;
+            }
+        }
         return false;
     }
 
 private:
+    // A key held down repeats only in the window that had its press: a repeat that comes
+    // to another window (one the press opened, such as a dialog; the window the press
+    // restarted; a window that came to the front meanwhile) presses nothing there, nor
+    // does its release. (true: the key goes no further.)
+    bool heldFromAnotherWindow(QWidget* to, QKeyEvent* k)
+    {
+        // (A key the window system sent by its place on the keyboard; one a program makes
+        // by its key.)
+        const quint64 key = k->nativeScanCode() != 0 ? quint64(k->nativeScanCode()) : (quint64(1) << 32) | quint32(k->key());
+        QWidget* window = to->window();
+        if (k->type() == QEvent::KeyPress && !k->isAutoRepeat()) {
+            m_pressedIn.insert(key, window);
+            return false;
+        }
+        if (!k->isAutoRepeat()) return false;
+        const auto it = m_pressedIn.constFind(key);
+        return it == m_pressedIn.cend() || it->data() != window;
+    }
+    QHash<quint64, QPointer<QWidget>> m_pressedIn;   // the window each key was last pressed in
+
     // A key held down is repeated by the X server as a release and a press of one time.
     // The toolkit marks the press as a repeat only where it finds it queued behind the
     // release as the release is handled, which on a busy machine it may not be yet: such
     // a press, of the time its key was let go, is handed on marked as the repeat it is
-    // (true: the unmarked one goes no further), so that a held key presses a button once.
+    // (true: the unmarked one goes no further), so that a held key presses a button once,
+    // in the program's windows and in the toolkit's (its file dialogs) alike.
     bool markRepeat(QWidget* to, QKeyEvent* k)
     {
         const quint32 scan = k->nativeScanCode();
         // (Keys the window system sent, with its time; not those a program makes.)
-        if (scan == 0 || k->timestamp() == 0 || k->isAutoRepeat() || !qobject_cast<Form*>(to->window())) return false;
+        if (scan == 0 || k->timestamp() == 0 || k->isAutoRepeat()) return false;
         if (k->type() == QEvent::KeyRelease) {
             m_released.insert(scan, k->timestamp());
             return false;
@@ -370,7 +405,8 @@ bool Form::previewKey(QKeyEvent* e, bool down)
     bool swallowed = false;
     // Play by the keys ends a frame that stands from before the key, not one the window's
     // code gives as it takes the key: a character typed, before the window's handlers see
-    // it; a key they take, after them, where they left the focus as it was.
+    // it (keyArrived has ended it already); a key they take, after them, where they left
+    // the focus as it was.
     const bool play = down && !KeepsFrame(*e);
     if (play && TypesCharacter(*e)) keyPlayed();
     const QPointer<QWidget> focus = focusWidget();
@@ -488,10 +524,81 @@ void Form::keyPressEvent(QKeyEvent* e)
 bool Form::keyNoControlTook(QKeyEvent* e)
 {
     // Return that no control took (a button whose focus shows takes it itself) presses
-    // the window's default button.
-    if (e->type() != QEvent::KeyPress || isUnloaded()) return false;
+    // the window's default button, Escape its Cancel button.
+    if (e->type() != QEvent::KeyPress || isUnloaded() || e->isAutoRepeat()) return false;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (e->key() == Qt::Key_Escape) return pressCancelButton();
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    return !e->isAutoRepeat() && pressDefaultButton();
+    return pressDefaultButton();
+}
+
+namespace {
+
+// Whether the control takes a character typed itself: a box the learner types into,
+// a list (whose letters find an item).
+bool TakesCharacters(const VbControl* c)
+{
+    if (!c) return false;
+    switch (c->kind()) {
+    case ControlKind::TextBox: return !static_cast<const VbTextBox*>(c)->Locked();
+    case ControlKind::ListBox:
+    case ControlKind::DriveListBox:
+    case ControlKind::DirListBox:
+    case ControlKind::FileListBox:
+    case ControlKind::Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Form::keyArrived(QWidget* to, QKeyEvent* e)
+{
+    if (typeIntoLearnersBox(to, e)) return true;
+    return readKey(e);
+}
+
+bool Form::typeIntoLearnersBox(QWidget* to, QKeyEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || m_sendingKeyOn || m_unloaded || !TypesCharacter(*e)) return false;
+    // Where the focus is: a box or a list takes the character itself; on the window, its
+    // holder, a button, an option, a picture, a locked box (a passage), a scroll bar, it
+    // goes to the learner's box, and a frame there ends.
+    QWidget* focus = focusWidget();
+    VbControl* c = focus && focus != this ? controlHolding(focus) : nullptr;
+    if (focus && focus != this && !c) return false;   // (a widget of the toolkit's own)
+    if (TakesCharacters(c)) return false;
+    const bool framed = TakesPressKeys(c) && c != m_focusHolder && c->showsFocus();
+    if (!framed && !learnersBox()) return false;
+    // The frame ends and the focus rests: in the learner's box (brought into view), or
+    // where there is none, on the holder or the window, whose keys the letter is then.
+    forgetOpeningSelection();
+    restFocus();
+    QWidget* now = focusWidget();
+    if (!now) now = this;
+    if (now == to) return false;
+    // The key goes on to where the focus is now, whole, as if it had been there.
+    const std::unique_ptr<QEvent> copy(e->clone());
+    m_sendingKeyOn = true;
+    QCoreApplication::sendEvent(now, copy.get());
+    m_sendingKeyOn = false;
+    e->accept();
+    return true;
+}
+
+bool Form::readKey(QKeyEvent* e)
+{
+    if (!m_keyReader || !m_loaded || m_unloaded) return false;
+    const QPointer<QWidget> focus = focusWidget();
+    bool taken = false;
+    const std::function<bool(QKeyEvent*)> reader = m_keyReader;
+    Guarded(this, [&] { taken = reader(e); });
+    // A key the window takes is play: it ends a frame the keys gave, as a mouse press
+    // does (not one the window's own code gave as it took the key).
+    if (taken && e->type() == QEvent::KeyPress && !m_unloaded && focusWidget() == focus) keyPlayed();
+    return taken;
 }
 
 namespace {
@@ -553,6 +660,45 @@ VbControl* Form::controlHolding(const QWidget* w) const
     return found;
 }
 
+bool Form::canTypeInto(const VbTextBox* box) const
+{
+    return box && box->form() == this && box->isVisibleTo(this) && box->isEnabled() && !box->Locked() && inSight(box);
+}
+
+VbTextBox* Form::nextTypingBoxAfter(QWidget* from) const
+{
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        auto* box = dynamic_cast<VbTextBox*>(w);
+        if (!box || box->window() != this || box->isAncestorOf(from) || box == from) continue;
+        if (!TakesTyping(*box) || !canTypeInto(box)) continue;
+        return box;
+    }
+    return nullptr;
+}
+
+void Form::noteCaret(QWidget* now)
+{
+    if (m_unloaded || !now || now == this) return;
+    auto* box = dynamic_cast<VbTextBox*>(controlHolding(now));
+    if (!box || box == m_focusCatcher || box->Locked()) return;
+    m_learnersBox = box;
+}
+
+VbTextBox* Form::learnersBox() const
+{
+    VbTextBox* box = m_learnersBox;
+    if (!box) return firstTypingBox();
+    if (canTypeInto(box)) return box;
+    if (VbTextBox* next = nextTypingBoxAfter(box)) return next;
+    return firstTypingBox();
+}
+
+void Form::passCaretOn(VbTextBox& from)
+{
+    VbTextBox* next = nextTypingBoxAfter(&from);
+    m_learnersBox = next ? next : &from;
+}
+
 VbTextBox* Form::firstTypingBox() const
 {
     // (Boxes of one place in the order, the members of an array, by the focus order.)
@@ -571,7 +717,7 @@ VbTextBox* Form::firstTypingBox() const
 
 void Form::restFocus()
 {
-    if (VbTextBox* box = firstTypingBox()) {
+    if (VbTextBox* box = learnersBox()) {
         box->SetFocus();
         bringFocusIntoView();
         return;
@@ -710,14 +856,10 @@ void Form::focusCleared(QWidget* from)
 
 bool Form::handCaretOn(QWidget* from)
 {
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        auto* box = dynamic_cast<VbTextBox*>(w);
-        if (!box || box->window() != this || box->isAncestorOf(from)) continue;
-        if (!box->isVisibleTo(this) || !box->isEnabled() || !TakesTyping(*box) || !inSight(box)) continue;
-        box->SetFocus();
-        return true;
-    }
-    return false;
+    VbTextBox* box = nextTypingBoxAfter(from);
+    if (!box) return false;
+    box->SetFocus();
+    return true;
 }
 
 bool Form::focusNextPrevChild(bool next)
@@ -750,6 +892,18 @@ bool Form::pressDefaultButton()
     for (VbControl* c : m_controls) {
         auto* button = dynamic_cast<VbCommandButton*>(c);
         if (button && button->Default() && button->isVisibleTo(this) && button->isEnabled()) {
+            button->fire(button->Click);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::pressCancelButton()
+{
+    for (VbControl* c : m_controls) {
+        auto* button = dynamic_cast<VbCommandButton*>(c);
+        if (button && button->Cancel() && button->isVisibleTo(this) && button->isEnabled()) {
             button->fire(button->Click);
             return true;
         }

@@ -119,23 +119,40 @@ public:
     // Keys seen before the focused control when KeyPreview is on; true = swallowed. A key
     // the window takes as play ends a frame, as a mouse press does (keyPlayed).
     bool previewKey(QKeyEvent* e, bool down);
+    // A window's own reading of the keyboard (a game that reads its keys by their own
+    // codes): every key press and release that comes to the window is shown to it before
+    // any of its controls sees the key, and true takes the key. It sees them as every
+    // control does, after the program's own rules: a repeat of a held key comes marked as
+    // one (and only to the window that had the key's press), and a character typed has
+    // ended a frame already. A key press it takes is play: it ends a frame, as a mouse
+    // press does (not one the window's code gives as it takes the key). One a window.
+    void setKeyReader(std::function<bool(QKeyEvent*)> reader) { m_keyReader = std::move(reader); }
+    // What the program's rules do with a key as it comes to a widget of the window (to),
+    // before anything else sees it: a character typed where no box holds the caret is
+    // typed into the learner's box (learnersBox), a frame it stands on ending; then the
+    // window's own key reader reads it. True when the key went no further here.
+    bool keyArrived(QWidget* to, QKeyEvent* e);
     // Clicks the visible, enabled button marked Default (the one Return presses);
     // false when the window has none.
     bool pressDefaultButton();
+    // Clicks the visible, enabled button marked Cancel (the one Escape presses); false
+    // when the window has none.
+    bool pressCancelButton();
     // What a key does that no control took (the window's preview has seen it already):
-    // Return presses the default button, once a press (its repeats, the key held, press
-    // nothing). True when it did something.
+    // Return presses the default button and Escape the Cancel button, once a press (their
+    // repeats, the key held, press nothing). True when it did something.
     bool keyNoControlTook(QKeyEvent* e);
 
-    // The keyboard's focus. Where no control of the window has it, it rests: in the first
-    // text box of the window's design order (a window made for typing opens with its
-    // caret there), or where the design has none the learner can type into, on the
+    // The keyboard's focus. Where no control of the window has it, it rests: in the
+    // learner's box (learnersBox: the box the caret was last in, or as the window opens
+    // the first text box of the design order, so that a window made for typing opens with
+    // its caret there), or where the window has none the learner can type into, on the
     // window's focus holder (a button that does nothing, or moves on, as the window's own
     // design gives it) or on the window itself. It rests as the window loads, as it
     // becomes active with the focus resting or nowhere, when the button that held it
-    // hides itself or turns grey, when a mouse press ends a focus the keys gave a button,
-    // and when the control that holds it goes out of the learner's sight. A key pressed
-    // then presses no button.
+    // hides itself or turns grey, when a mouse press or a key of play ends a focus the
+    // keys gave a button, and when the control that holds it goes out of the learner's
+    // sight. A key pressed then presses no button.
     void setFocusHolder(VbControl* c) { m_focusHolder = c; }
     VbControl* focusHolder() const { return m_focusHolder; }
     // A control out of sight that the window's design keeps in the Tab round all the
@@ -158,6 +175,17 @@ public:
     // The first text box of the design order the learner can type into now (shown,
     // enabled and in sight), or nullptr.
     VbTextBox* firstTypingBox() const;
+    // The box the learner is on: the text box the caret was last in (its caret where it
+    // was), while the learner can still type into it (shown, enabled, not locked, in
+    // sight); where that box has gone (solved, hidden, locked), the next box after it the
+    // learner can type into, round to the first; where no box has had the caret yet, the
+    // first of the design order (firstTypingBox). Null where the window has none. The
+    // focus rests there, and a character typed where no box holds the caret goes there.
+    VbTextBox* learnersBox() const;
+    // The window's code hands the learner on from a box it has filled for them (a word
+    // dropped into a gap): the learner's box becomes the next box after it the learner
+    // can type into, round to the first (the box itself where there is no other).
+    void passCaretOn(VbTextBox& from);
     // Whether the learner sees a widget of the window where it stands: shown, inside
     // the window (and its containers) and not under the other controls drawn over it,
     // for at least half of it (in a view that scrolls, where the view can scroll it to:
@@ -188,6 +216,9 @@ public:
     // to the control (an option's arrows), and a frame the window's code gives as it
     // takes the key stands.
     void keyPlayed();
+    // The focus came to now: where that is a box the learner can type into, it is the
+    // learner's box from now on.
+    void noteCaret(QWidget* now);
     // After a handler of the window has run, and as the focus moves: a focus on a control
     // the learner no longer sees (a panel came over it) goes to rest; one in a view that
     // scrolls is brought into view.
@@ -228,6 +259,16 @@ private:
     // A text box hidden or turned grey with the caret hands it on to the next box of the
     // order the learner can type into (round to the first); true when one took it.
     bool handCaretOn(QWidget* from);
+    // The next box after from in the focus order the learner can type into, round to the
+    // first (from itself not counted), or nullptr.
+    VbTextBox* nextTypingBoxAfter(QWidget* from) const;
+    // Whether the learner can type into the box now: shown, enabled, not locked, in sight.
+    bool canTypeInto(const VbTextBox* box) const;
+    // A character typed where no box holds the caret goes to the learner's box (ending a
+    // frame it stood on); true when it was sent on there.
+    bool typeIntoLearnersBox(QWidget* to, QKeyEvent* e);
+    // The window's key reader reads the key; true when it took it.
+    bool readKey(QKeyEvent* e);
     friend class FormHost;
     friend class StackBatch;
     void setUp();
@@ -255,6 +296,9 @@ private:
     bool m_pressed = false;
     VbControl* m_focusHolder = nullptr;
     VbControl* m_focusCatcher = nullptr;
+    QPointer<VbTextBox> m_learnersBox;
+    std::function<bool(QKeyEvent*)> m_keyReader;
+    bool m_sendingKeyOn = false;
     QPointer<VbTextBox> m_openingSelection;
     int m_keyMoves = 0;
     struct ScrollingView {

@@ -381,6 +381,9 @@ void frmDialogueDDStart::Command3_Click()
                 ShowWord(k, w);
         LayoutLine(k + 1);
     }
+    // Pressed from the keys, Check hands the caret on as after a click: to the gap the
+    // learner was typing in, or where that one is solved, the next open gap.
+    if (focusWidget() == Command3.widget()) restFocus();
     const GapDialogueGame::Message m = GapDialogueGame::CheckMessage(r, [](int id) { return AT(id); });
     Notice(this, m.prompt, m.title);
 }

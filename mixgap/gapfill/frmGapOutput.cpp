@@ -94,7 +94,7 @@ frmGapOutput::frmGapOutput() : ActivityForm(FormName)
     // the focus, as Check brings the first open one. (While the window scrolls to a
     // control of its own, the focus it will give that control is the one brought.)
     setScrollingView(Picture1, [this](VbControl& c) {
-        if (!m_scrollingToControl) ScrollIntoView(c);
+        if (!m_ownScroll) ScrollIntoView(c);
     });
     Picture2.Paint = [this](QPainter& p) {
         p.setFont(CanvasFont(m_drawing.canvasPoints));
@@ -244,6 +244,7 @@ void frmGapOutput::ShowWholeLines()
 
 void frmGapOutput::SetupPassageScroll()
 {
+    const OwnScroll own(m_ownScroll);
     const PassageScroll p = mixgap::SetupPassageScroll(Picture2.Height(), Picture1.Height(), CurrentLayoutScale());
     VScroll1.setMax(p.max);
     VScroll1.setMin(p.min);
@@ -254,6 +255,9 @@ void frmGapOutput::SetupPassageScroll()
 
 void frmGapOutput::RelayoutHook()
 {
+    // (The passage keeps its place in the scroll: no scroll of the learner's. The gap with
+    // the caret keeps it, and is brought into view once the window stands anew.)
+    const OwnScroll own(m_ownScroll);
     const double s = CurrentLayoutScale();
     // The bank keeps its places, scaled; each word is sized again in the font it is now
     // drawn in (a font scaled up takes whole pixels, and may grow more than its label).
@@ -328,8 +332,7 @@ void frmGapOutput::Command2_Click()
 void frmGapOutput::ScrollIntoView(const VbControl& c)
 {
     const int step = std::max(1, static_cast<int>(CInt(60 * CurrentLayoutScale())));
-    const bool wasScrolling = m_scrollingToControl;
-    m_scrollingToControl = true;
+    const OwnScroll own(m_ownScroll);
     while (VScroll1.Visible() && c.Top() + c.Height() + Picture2.Top() > Picture1.Height()
            && VScroll1.Value() < VScroll1.Max()) {
         VScroll1.setValue(std::min(VScroll1.Max(), VScroll1.Value() + step));
@@ -339,14 +342,14 @@ void frmGapOutput::ScrollIntoView(const VbControl& c)
         VScroll1.setValue(std::max(VScroll1.Min(), VScroll1.Value() - step));
         setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
     }
-    m_scrollingToControl = wasScrolling;
 }
 
 void frmGapOutput::VScroll1_Change()
 {
     setCanvasTop(CanvasTopFor(VScroll1.Value(), Picture1.Height()));
-    // (The learner's scrolling: the bar takes no focus. The window's own keeps it where it is.)
-    if (!m_scrollingToControl) blankbutton.setFocus();
+    // (The learner's scrolling: the bar takes no focus. The window's own, to a control or
+    // as it lays itself out anew, keeps it where it is.)
+    if (!m_ownScroll) blankbutton.setFocus();
 }
 
 void frmGapOutput::pbText1_Change(int index)
@@ -365,6 +368,8 @@ void frmGapOutput::pbText1_DragDrop(int index, const QString& word)
     if (g == 0 || !m_game.drop(g, word)) return;
     pbText1(index).setText(word);
     Command2.setFocus();
+    // What the learner types next goes on in the next open gap, as after Check.
+    passCaretOn(pbText1(index));
 }
 
 void frmGapOutput::pbText1_MouseMove(int index)

@@ -82,7 +82,17 @@ private:
     double m_fullScreenFactor = 1;
     int m_deleteBox = 0;
     bool m_loadingBoxes = false;
-    bool m_scrollingToControl = false;
+    // While the window scrolls the passage itself (to a control, or keeping its place as
+    // it is laid out anew): no scroll of the learner's, and the focus stays where it is.
+    bool m_ownScroll = false;
+    struct OwnScroll {
+        explicit OwnScroll(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+        ~OwnScroll() { m_flag = m_was; }
+        OwnScroll(const OwnScroll&) = delete;
+        OwnScroll& operator=(const OwnScroll&) = delete;
+        bool& m_flag;
+        bool m_was;
+    };
 };
 
 } // namespace qv

@@ -727,13 +727,19 @@ TEST_F(KeyPlay, AKeyTheWindowTakesAsPlayEndsAFrameAsAMousePressDoes)
         EXPECT_EQ(Framed(f), &f.Option1);
         Close();
     }
-    // A window that does not see the keys first takes none as play: a letter on a framed
-    // button is the button's (it does nothing with it), and the frame stays.
+    // A window that does not see the keys first takes no key as play, but a character
+    // typed on a framed button ends its frame all the same; with no box to type into, the
+    // letter goes nowhere, and Space after it presses nothing.
     frmPlay& f = ShowPlay(false);
     f.Command1.setFocusNow();
     Press(f, Qt::Key_E);
-    EXPECT_EQ(Framed(f), &f.Command1);
+    EXPECT_EQ(Framed(f), nullptr);
     EXPECT_TRUE(f.judged.isEmpty());
+    Press(f, Qt::Key_Space);
+    EXPECT_EQ(f.presses(), 0);
+    f.Command1.setFocusNow();
+    Press(f, Qt::Key_Left);
+    EXPECT_EQ(Framed(f), &f.Command1) << "a key that types nothing is no play there";
     Close();
 }
 
