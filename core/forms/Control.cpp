@@ -480,6 +480,7 @@ bool VbControl::dispatchKey(QKeyEvent* e, bool down)
         Guarded(m_form, [&] { KeyPress(ascii); });
         if (ascii == 0) swallowed = true;
     }
+    if (down && swallowed && m_form) m_form->noteKeyTaken();
     return swallowed;
 }
 

@@ -423,6 +423,7 @@ bool Form::previewKey(QKeyEvent* e, bool down)
         if (ascii == 0) swallowed = true;
     }
     if (play && swallowed && !isUnloaded() && focusWidget() == focus) keyPlayed();
+    if (down && swallowed) ++m_keysTaken;
     return swallowed || isUnloaded();
 }
 
@@ -595,6 +596,7 @@ bool Form::readKey(QKeyEvent* e)
     bool taken = false;
     const std::function<bool(QKeyEvent*)> reader = m_keyReader;
     Guarded(this, [&] { taken = reader(e); });
+    if (taken && e->type() == QEvent::KeyPress) ++m_keysTaken;
     // A key the window takes is play: it ends a frame the keys gave, as a mouse press
     // does (not one the window's own code gave as it took the key).
     if (taken && e->type() == QEvent::KeyPress && !m_unloaded && focusWidget() == focus) keyPlayed();

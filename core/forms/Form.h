@@ -132,6 +132,11 @@ public:
     // typed into the learner's box (learnersBox), a frame it stands on ending; then the
     // window's own key reader reads it. True when the key went no further here.
     bool keyArrived(QWidget* to, QKeyEvent* e);
+    // How many key presses the window's own code has taken so far (its preview, a
+    // control's key handlers or its key reader set the key aside): keys of play, which
+    // type nothing.
+    int keysTaken() const { return m_keysTaken; }
+    void noteKeyTaken() { ++m_keysTaken; }
     // Clicks the visible, enabled button marked Default (the one Return presses);
     // false when the window has none.
     bool pressDefaultButton();
@@ -299,6 +304,7 @@ private:
     QPointer<VbTextBox> m_learnersBox;
     std::function<bool(QKeyEvent*)> m_keyReader;
     bool m_sendingKeyOn = false;
+    int m_keysTaken = 0;
     QPointer<VbTextBox> m_openingSelection;
     int m_keyMoves = 0;
     struct ScrollingView {
