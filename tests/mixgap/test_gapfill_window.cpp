@@ -499,6 +499,110 @@ TEST_F(GapFillTest, TabGoesFromGapToGapThroughAPassageThatScrolls)
     EXPECT_TRUE(messages->shown.empty());
 }
 
+// Every letter lands in the gap the learner is on, whatever holds the focus when it
+// comes: after Tab to Check, after a click on the orange ground that ends Check's frame,
+// and after a word dropped from the bank (the drop frames Check; the letters go on in the
+// next open gap). The gap takes them whole, brought into view; no other gap changes, and
+// Check then scores what the learner typed.
+TEST_F(GapFillTest, EveryLetterLandsInTheGapTheLearnerIsOn)
+{
+    QStringList words;
+    for (int i = 1; i <= 300; ++i) words << QStringLiteral("palabra%1").arg(i);
+    words[2] = QStringLiteral("charlie");
+    words[249] = QStringLiteral("kilo");
+    SetGaps(words, {{"charlie", 3}, {"kilo", 250}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    const auto holds = [f](int g) { return QApplication::focusWidget() == f->box(g).editor(); };
+    const auto shows = [f](int g) {
+        const VbTextBox& b = f->box(g);
+        return CanvasRowsShow(*f, b.Top(), b.Top() + b.Height());
+    };
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("charlie")));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("kil")));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(f->Command2.showsFocus()) << "Tab frames Check";
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("o")));
+    EXPECT_FALSE(f->Command2.showsFocus());
+    EXPECT_TRUE(holds(2));
+    EXPECT_TRUE(shows(2));
+    EXPECT_EQ(f->box(2).Text(), QStringLiteral("kilo"));
+    EXPECT_EQ(f->box(1).Text(), QStringLiteral("charlie"));
+
+    // Tab to Check, a click on the orange ground: the caret is back in gap (2).
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(f->Command2.showsFocus());
+    QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(20, f->height() - 20));
+    EXPECT_FALSE(f->Command2.showsFocus());
+    EXPECT_TRUE(holds(2));
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("s")));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(f->box(2).Text(), QStringLiteral("kilo"));
+    EXPECT_EQ(f->box(1).Text(), QStringLiteral("charlie"));
+    EXPECT_TRUE(messages->shown.empty()) << "Check was pressed";
+
+    QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->last().prompt.contains(QStringLiteral("100%"))) << messages->last().prompt.toStdString();
+}
+
+TEST_F(GapFillTest, TheLettersAfterADropGoOnInTheNextOpenGap)
+{
+    state().ActivityLangBase = 600;
+    SetGaps({"Rano", "jem", "śniadanie,", "piję", "kawę", "i", "idę", "do", "szkoły."},
+            {{"śniadanie,", 3}, {"kawę", 5}, {"szkoły.", 9}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("śniadanie")));
+    const int slot = BankSlotOf(*f, QStringLiteral("kawę"));
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(DragOnto(*f, slot, 2), std::make_pair(true, true));
+    EXPECT_EQ(f->box(2).Text(), QStringLiteral("kawę"));
+    EXPECT_TRUE(f->Command2.showsFocus()) << "the drop frames Check";
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("szkoły")));
+    EXPECT_EQ(f->box(3).Text(), QStringLiteral("szkoły"));
+    EXPECT_EQ(f->box(1).Text(), QStringLiteral("śniadanie"));
+    EXPECT_EQ(f->box(2).Text(), QStringLiteral("kawę"));
+    EXPECT_EQ(QApplication::focusWidget(), f->box(3).editor());
+    QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->last().prompt.contains(QStringLiteral("100%"))) << messages->last().prompt.toStdString();
+}
+
+// The full-screen picture, on and off, leaves the caret in its gap (in view, the passage
+// scrolled to it or not), and what is typed next lands there.
+TEST_F(GapFillTest, FullScreenOnAndOffLeavesTheCaretInItsGap)
+{
+    QStringList words;
+    for (int i = 1; i <= 300; ++i) words << QStringLiteral("palabra%1").arg(i);
+    SetGaps(words, {{"palabra3", 3}, {"palabra250", 250}});
+    frmGapOutput* f = StartFrom(OpenPage());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    const auto shows = [f](int g) {
+        const VbTextBox& b = f->box(g);
+        return CanvasRowsShow(*f, b.Top(), b.Top() + b.Height());
+    };
+    for (const int g : {1, 2}) {
+        SCOPED_TRACE(g == 1 ? "gap (1), nothing scrolled" : "gap (2), the passage scrolled");
+        if (g == 2) QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f->box(g).editor());
+        ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("ab")));
+        for (const int fullScreen : {1, 0}) {
+            Click(f->ResizePic);
+            ASSERT_EQ(state().FullScreen, fullScreen);
+            EXPECT_EQ(QApplication::focusWidget(), f->box(g).editor()) << "the gap keeps the caret";
+            EXPECT_TRUE(shows(g)) << "in view";
+        }
+        ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("cd")));
+        EXPECT_EQ(f->box(g).Text(), QStringLiteral("abcd"));
+    }
+    EXPECT_EQ(f->box(1).Text(), QStringLiteral("abcd"));
+}
+
 TEST_F(GapFillTest, FullScreenRedrawsThePassageAndKeepsTheBank)
 {
     SetGaps(NumberedWords(30), {{"w3", 3}, {"w7", 7}, {"w19", 19}, {"w25", 25}});

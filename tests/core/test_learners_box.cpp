@@ -1,0 +1,460 @@
+// The box the learner is on: every character typed lands there, whole, whatever holds the
+// keyboard's focus when it comes. The learner types in a box, then Tab frames Check (or
+// the window's code frames a button, an option or a check box, or puts the focus on its
+// holder or on itself, or the learner clicks into the locked passage): the next
+// character ends the frame and goes, with the rest, into the box the caret was last in,
+// at the caret, in view; no other box's text changes, and Space after it presses
+// nothing. A mouse press that ends a frame gives the caret back to that box too. Where
+// that box has gone (solved), the next open one takes the letters; where no box has had
+// the caret yet, the first of the design order. Escape presses the window's Cancel
+// button, once however long it is held; a window's own key reader sees a held key's
+// repeats marked as the repeats they are.
+#include "support/QvTest.h"
+#include "support/RealKeys.h"
+#include "core/forms/Design.h"
+#include "core/forms/FormHost.h"
+#include <QLineEdit>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+// A window of gaps: three boxes in the design's order, Check, Restart, an option and a
+// check box, a locked passage the learner may click into, a hidden focus holder, and an
+// answer box outside the order that the window's code shows (a cell's answer).
+class frmGaps : public Form {
+    QV_FORM(frmGaps)
+public:
+    VbTextBox Text1{this};
+    VbTextBox Text2{this};
+    VbTextBox Text3{this, nullptr, false, true};   // its editor made on demand
+    VbCommandButton Command1{this};   // Check
+    VbCommandButton Command2{this};   // Restart
+    VbCommandButton Command3{this};   // Cancel
+    VbOptionButton Option1{this};
+    VbCheckBox Check1{this};
+    VbTextBox Passage{this, nullptr, true};
+    VbTextBox Answer{this};
+    VbCommandButton blankbutton{this};
+    int checks = 0, restarts = 0, cancels = 0, options = 0, ticks = 0;
+    explicit frmGaps(bool preview, bool boxesShown)
+    {
+        setScaleSize(7200, 6000);
+        static const ControlRow<frmGaps> kDesign[] = {
+            {{&frmGaps::Text1}, 600, 600, 3000, 495, {.tab = 0}},
+            {{&frmGaps::Text2}, 600, 1200, 3000, 495, {.tab = 1}},
+            {{&frmGaps::Text3}, 600, 1800, 3000, 495, {.tab = 2}},
+            {{&frmGaps::Command1}, 600, 2600, 1500, 495, {.caption = "Check", .tab = 3}},
+            {{&frmGaps::Command2}, 2400, 2600, 1500, 495, {.caption = "Restart", .tab = 4}},
+            {{&frmGaps::Command3}, 4200, 2600, 1500, 495, {.caption = "Cancel", .tab = 5}},
+            {{&frmGaps::Option1}, 600, 3300, 1500, 300, {.caption = "One", .tab = 6}},
+            {{&frmGaps::Check1}, 2400, 3300, 1500, 300, {.caption = "Sound", .tab = 7}},
+            {{&frmGaps::Passage}, 4000, 600, 2800, 1695, {.tab = 8}},
+            {{&frmGaps::Answer}, 600, 4200, 3000, 495, {.hidden = true}},
+            {{&frmGaps::blankbutton}, 6500, 5400, 300, 195, {.holdsFocus = true}},
+        };
+        BuildDesign(*this, kDesign);
+        Passage.setText(QStringLiteral("The cat sat on the mat."));
+        Passage.setLocked(true);
+        for (VbTextBox* b : {&Text1, &Text2, &Text3}) b->setVisible(boxesShown);
+        Command1.Click = [this] { ++checks; };
+        Command2.Click = [this] { ++restarts; };
+        Command3.Click = [this] { ++cancels; };
+        Command3.setCancel(true);
+        Option1.Click = [this] { ++options; };
+        Check1.Click = [this] { ++ticks; };
+        setKeyPreview(preview);
+    }
+    void Form_KeyDown(int& keyCode, int) override
+    {
+        // Only Return is the window's own (Check), as in a gap fill.
+        if (keyCode == 13) {
+            keyCode = 0;
+            ++checks;
+        }
+    }
+    int presses() const { return checks + restarts + cancels + options + ticks; }
+};
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+bool Holds(const VbControl& c)
+{
+    const QWidget* focus = Focus();
+    return focus && c.widget() && (focus == c.widget() || c.widget()->isAncestorOf(focus));
+}
+
+// The button, option or check box showing its frame, or null.
+VbControl* Framed(const Form& f)
+{
+    for (VbControl* c : f.controls())
+        if (TakesPressKeys(c) && c != f.focusHolder() && c->showsFocus()) return c;
+    return nullptr;
+}
+
+int Caret(const VbTextBox& box) { return static_cast<QLineEdit*>(box.editor())->cursorPosition(); }
+
+class LearnersBox : public qvtest::QvTest {
+protected:
+    frmGaps& Show(bool preview = true, bool boxesShown = true)
+    {
+        Form& f = Host().loadNew(QStringLiteral("frmGaps"), [=] { return new frmGaps(preview, boxesShown); });
+        Host().show(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        return static_cast<frmGaps&>(f);
+    }
+    void Close()
+    {
+        Host().resetForTests();
+        pump();
+    }
+    // A key as the keyboard sends it, to whatever has the focus.
+    static void Press(Form& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(f.windowHandle(), key, modifiers);
+    }
+    static void Type(const QString& text) { ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(text)); }
+};
+
+} // namespace
+
+// "ab" in the first gap, Tab, Tab, "cd" in the third, then the focus goes where each case
+// puts it; "xyz" typed then lands whole in the third gap after "cd", the others keep
+// theirs, nothing is framed, and Space after it presses nothing the learner did not tab
+// to. Alike whether the window sees the keys first or not.
+TEST_F(LearnersBox, ACharacterTypedWhereNoBoxHoldsTheCaretGoesWholeIntoTheBoxTheLearnerIsOn)
+{
+    struct Case {
+        const char* name;
+        void (*away)(frmGaps&);
+        bool framed;
+    };
+    const Case cases[] = {
+        {"Tab to Check", [](frmGaps& f) { Press(f, Qt::Key_Tab); }, true},
+        {"Tab to Restart, Shift+Tab back to Check",
+         [](frmGaps& f) {
+             Press(f, Qt::Key_Tab);
+             Press(f, Qt::Key_Tab);
+             Press(f, Qt::Key_Tab, Qt::ShiftModifier);
+         },
+         true},
+        {"Check framed by the window's code", [](frmGaps& f) { f.Command1.setFocusNow(); }, true},
+        {"an option framed by the window's code", [](frmGaps& f) { f.Option1.widget()->setFocus(Qt::OtherFocusReason); }, true},
+        {"a check box framed by the window's code", [](frmGaps& f) { f.Check1.widget()->setFocus(Qt::OtherFocusReason); }, true},
+        {"the focus holder", [](frmGaps& f) { f.blankbutton.setFocusNow(); }, false},
+        {"the window itself", [](frmGaps& f) { f.setFocus(Qt::OtherFocusReason); }, false},
+        {"the locked passage, clicked into",
+         [](frmGaps& f) { QTest::mouseClick(f.Passage.editor(), Qt::LeftButton, {}, QPoint(10, 10)); }, false},
+    };
+    for (const bool preview : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (preview ? ", the window seeing the keys first" : ""));
+            frmGaps& f = Show(preview);
+            ASSERT_TRUE(Holds(f.Text1)) << "the caret opens in the first gap";
+            Type(QStringLiteral("ab"));
+            Press(f, Qt::Key_Tab);
+            Press(f, Qt::Key_Tab);
+            ASSERT_TRUE(Holds(f.Text3));
+            Type(QStringLiteral("cd"));
+            c.away(f);
+            ASSERT_FALSE(Holds(f.Text1) || Holds(f.Text2) || Holds(f.Text3)) << "the focus left the gaps";
+            EXPECT_EQ(Framed(f) != nullptr, c.framed);
+            Type(QStringLiteral("xyz"));
+            EXPECT_EQ(f.Text3.Text(), QStringLiteral("cdxyz"));
+            EXPECT_EQ(f.Text1.Text(), QStringLiteral("ab"));
+            EXPECT_EQ(f.Text2.Text(), QString());
+            EXPECT_EQ(f.Passage.Text(), QStringLiteral("The cat sat on the mat."));
+            EXPECT_TRUE(Holds(f.Text3)) << "the caret is in the gap the letters went to";
+            EXPECT_EQ(Framed(f), nullptr);
+            Press(f, Qt::Key_Space);
+            EXPECT_EQ(f.presses(), 0) << "Space after the letters pressed what had been framed";
+            EXPECT_EQ(f.Text3.Text(), QStringLiteral("cdxyz "));
+            Close();
+        }
+}
+
+// The caret goes back where it was in the box: letters typed after a frame go in there,
+// between the letters the learner had typed, not at the end.
+TEST_F(LearnersBox, TheCaretComesBackWhereItWasInTheBox)
+{
+    frmGaps& f = Show();
+    Type(QStringLiteral("la mesa"));
+    for (int i = 0; i < 4; ++i) Press(f, Qt::Key_Left);
+    ASSERT_EQ(Caret(f.Text1), 3);
+    f.Command2.setFocusNow();
+    ASSERT_EQ(Framed(f), &f.Command2);
+    Type(QStringLiteral("gran "));
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("la gran mesa"));
+    EXPECT_EQ(Caret(f.Text1), 8);
+    EXPECT_EQ(f.restarts, 0);
+}
+
+// A mouse press that ends a frame gives the caret back to the box the learner was on,
+// not to the first box; a press into another box takes the caret there.
+TEST_F(LearnersBox, AMousePressThatEndsAFrameGivesTheCaretBackToTheLearnersBox)
+{
+    frmGaps& f = Show();
+    Press(f, Qt::Key_Tab);
+    Press(f, Qt::Key_Tab);
+    Type(QStringLiteral("kilo"));
+    Press(f, Qt::Key_Tab);
+    ASSERT_EQ(Framed(f), &f.Command1);
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(470, 20));   // the window's ground
+    EXPECT_EQ(Framed(f), nullptr);
+    EXPECT_TRUE(Holds(f.Text3));
+    Type(QStringLiteral("s"));
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("kilos"));
+    // Into the second box: the caret goes there, and stays the learner's after a frame.
+    f.Command1.setFocusNow();
+    QTest::mouseClick(f.Text2.editor(), Qt::LeftButton, {}, QPoint(5, f.Text2.editor()->height() / 2));
+    EXPECT_TRUE(Holds(f.Text2));
+    f.Command1.setFocusNow();
+    Type(QStringLiteral("m"));
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("m"));
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("kilos"));
+    EXPECT_EQ(f.checks, 0);
+}
+
+// Where the box the learner was on has gone (solved and hidden, locked), the letters go to
+// the next open box after it, round to the first; where no box has had the caret yet
+// (the boxes shown after the window opened), to the first of the design order; a box the
+// window's code gave the caret outside the order (a cell's answer) is the learner's box
+// once it has had it. A word the window drops into a box for the learner hands them on
+// to the next open box.
+TEST_F(LearnersBox, WhereTheLearnersBoxHasGoneTheNextOpenBoxTakesTheLetters)
+{
+    {
+        SCOPED_TRACE("the second gap solved");
+        frmGaps& f = Show();
+        Press(f, Qt::Key_Tab);
+        Type(QStringLiteral("kilo"));
+        f.Command1.setFocusNow();
+        f.Text2.setVisible(false);
+        Type(QStringLiteral("lima"));
+        EXPECT_EQ(f.Text3.Text(), QStringLiteral("lima"));
+        EXPECT_TRUE(Holds(f.Text3));
+        SCOPED_TRACE("the third locked too: round to the first");
+        f.Text3.setLocked(true);
+        f.Command1.setFocusNow();
+        Type(QStringLiteral("x"));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("x"));
+        EXPECT_EQ(f.Text3.Text(), QStringLiteral("lima"));
+        Close();
+    }
+    {
+        SCOPED_TRACE("no box has had the caret");
+        frmGaps& f = Show(true, false);
+        ASSERT_FALSE(Holds(f.Text1));
+        for (VbTextBox* b : {&f.Text1, &f.Text2, &f.Text3}) b->setVisible(true);
+        f.Command2.setFocusNow();
+        Type(QStringLiteral("q"));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("q"));
+        Close();
+    }
+    {
+        SCOPED_TRACE("a cell's answer box, outside the order");
+        frmGaps& f = Show();
+        f.Answer.setVisible(true);
+        f.Answer.SetFocus();
+        Type(QStringLiteral("viv"));
+        f.Command1.setFocusNow();
+        ASSERT_EQ(Framed(f), &f.Command1);
+        Type(QStringLiteral("e"));
+        EXPECT_EQ(f.Answer.Text(), QStringLiteral("vive"));
+        EXPECT_EQ(f.Text1.Text(), QString());
+        Press(f, Qt::Key_Return);
+        EXPECT_EQ(f.checks, 1) << "Return judges the answer";
+        Close();
+    }
+    {
+        SCOPED_TRACE("a word dropped into the first gap");
+        frmGaps& f = Show();
+        f.Text1.setText(QStringLiteral("kawę"));
+        f.Command1.setFocusNow();
+        f.passCaretOn(f.Text1);
+        Type(QStringLiteral("szkoły"));
+        EXPECT_EQ(f.Text2.Text(), QStringLiteral("szkoły"));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("kawę"));
+        Close();
+    }
+}
+
+// Escape that no control takes presses the Cancel button, from a box, a button or the
+// window, once however long it is held; a window without one is not closed by it.
+TEST_F(LearnersBox, EscapePressesTheCancelButtonOnce)
+{
+    frmGaps& f = Show();
+    Press(f, Qt::Key_Escape);
+    EXPECT_EQ(f.cancels, 1) << "from the box";
+    f.Command2.setFocusNow();
+    Press(f, Qt::Key_Escape);
+    EXPECT_EQ(f.cancels, 2) << "from a framed button";
+    EXPECT_EQ(f.restarts, 0);
+    f.setFocus(Qt::OtherFocusReason);
+    QTest::simulateEvent(f.windowHandle(), true, Qt::Key_Escape, {}, QStringLiteral("\x1b"), false);
+    for (int i = 0; i < 5; ++i) QTest::simulateEvent(f.windowHandle(), true, Qt::Key_Escape, {}, QStringLiteral("\x1b"), true);
+    QTest::simulateEvent(f.windowHandle(), false, Qt::Key_Escape, {}, QStringLiteral("\x1b"), false);
+    EXPECT_EQ(f.cancels, 3) << "held down";
+    f.Command3.setVisible(false);
+    Press(f, Qt::Key_Escape);
+    EXPECT_EQ(f.cancels, 3) << "a hidden Cancel button";
+    EXPECT_EQ(f.presses(), 3);
+}
+
+namespace {
+
+// A window that reads its keys itself, as a typing game does: the letters and the digits
+// are its play, and Space on its holder moves on.
+class frmReader : public Form {
+    QV_FORM(frmReader)
+public:
+    VbCommandButton Command1{this};   // Restart
+    VbCommandButton blankbutton{this};
+    QString played;
+    int movedOn = 0, restarts = 0;
+    frmReader()
+    {
+        setScaleSize(6000, 4500);
+        static const ControlRow<frmReader> kDesign[] = {
+            {{&frmReader::Command1}, 600, 600, 1500, 495, {.caption = "Restart", .tab = 0}},
+            {{&frmReader::blankbutton}, 4000, 600, 600, 195, {.holdsFocus = true}},
+        };
+        BuildDesign(*this, kDesign);
+        Command1.Click = [this] { ++restarts; };
+        setKeyReader([this](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Space && focusWidget() == blankbutton.widget()) {
+                if (e->type() == QEvent::KeyPress && !e->isAutoRepeat()) ++movedOn;
+                return true;
+            }
+            if (e->type() != QEvent::KeyPress || e->text().isEmpty() || !e->text().at(0).isLetterOrNumber()) return false;
+            played += e->text();
+            return true;
+        });
+    }
+};
+
+} // namespace
+
+// A window's own key reader sees the keys after the program's rules: a letter on a framed
+// button has ended the frame (Space after it presses nothing), and a held key comes as
+// one press, however the X server repeats it (a release and a press of one time, which
+// the toolkit may leave unmarked).
+TEST_F(LearnersBox, AWindowsOwnKeyReaderSeesTheKeysAfterTheRules)
+{
+    Form& form = Host().loadNew(QStringLiteral("frmReader"), [] { return new frmReader; });
+    auto& f = static_cast<frmReader&>(form);
+    Host().show(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    Press(f, Qt::Key_Tab);
+    ASSERT_EQ(Framed(f), &f.Command1);
+    Type(QStringLiteral("a7"));
+    EXPECT_EQ(f.played, QStringLiteral("a7"));
+    EXPECT_EQ(Framed(f), nullptr);
+    EXPECT_TRUE(Holds(f.blankbutton)) << "the focus rests on the holder";
+    const auto send = [](QEvent::Type type, quint64 time) {
+        QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, 65, 0, 0, QStringLiteral(" "), false);
+        e.setTimestamp(time);
+        if (QWidget* w = QApplication::focusWidget()) QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::KeyPress, 5000);
+    for (quint64 time = 5500; time < 6000; time += 66) {
+        send(QEvent::KeyRelease, time);
+        send(QEvent::KeyPress, time);
+    }
+    send(QEvent::KeyRelease, 6200);
+    EXPECT_EQ(f.movedOn, 1) << "Space held on the holder moves on once";
+    EXPECT_EQ(f.restarts, 0);
+}
+
+namespace {
+
+// A window whose Return opens another window (a box, a dialog of the toolkit's own) over
+// it, as a print opens its save dialog.
+class frmOpener : public Form {
+    QV_FORM(frmOpener)
+public:
+    VbTextBox Text1{this};
+    VbCommandButton Command1{this};   // Print, the default button
+    std::function<void()> opens;
+    int prints = 0;
+    frmOpener()
+    {
+        setScaleSize(6000, 4500);
+        static const ControlRow<frmOpener> kDesign[] = {
+            {{&frmOpener::Text1}, 600, 600, 1500, 495, {.tab = 0}},
+            {{&frmOpener::Command1}, 600, 1500, 1500, 495, {.caption = "Print", .tab = 1}},
+        };
+        BuildDesign(*this, kDesign);
+        Command1.setDefault(true);
+        Command1.Click = [this] {
+            ++prints;
+            if (opens) opens();
+        };
+    }
+};
+
+class frmBox : public Form {
+    QV_FORM(frmBox)
+public:
+    VbCommandButton Command1{this};   // OK, the default button
+    int oks = 0;
+    frmBox()
+    {
+        setScaleSize(4500, 2000);
+        static const ControlRow<frmBox> kDesign[] = {
+            {{&frmBox::Command1}, 600, 600, 1500, 495, {.caption = "OK", .tab = 0}},
+        };
+        BuildDesign(*this, kDesign);
+        Command1.setDefault(true);
+        Command1.Click = [this] { ++oks; };
+    }
+};
+
+} // namespace
+
+// A key held down repeats only in the window that had its press: Return held on a box
+// presses its window's default button once, and the repeats that come to the window the
+// press opened (the program's own, or a dialog of the toolkit's) press nothing there;
+// Return pressed afresh there presses its button.
+TEST_F(LearnersBox, AHeldKeysRepeatsPressNothingInTheWindowItsPressOpened)
+{
+    for (const bool toolkits : {false, true}) {
+        SCOPED_TRACE(toolkits ? "a dialog of the toolkit's" : "a window of the program's");
+        Form& form = Host().loadNew(QStringLiteral("frmOpener"), [] { return new frmOpener; });
+        auto& f = static_cast<frmOpener&>(form);
+        Host().show(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        frmBox* box = nullptr;
+        QDialog dialog;
+        QPushButton save(QStringLiteral("Save"), &dialog);
+        save.setDefault(true);
+        int saves = 0;
+        QObject::connect(&save, &QPushButton::clicked, [&saves] { ++saves; });
+        f.opens = [&] {
+            if (toolkits) {
+                dialog.show();
+                dialog.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 5000));
+            } else {
+                box = &static_cast<frmBox&>(Host().loadNew(QStringLiteral("frmBox"), [] { return new frmBox; }));
+                Host().show(*box);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(box, 5000));
+            }
+        };
+        QWidget* top = nullptr;
+        QTest::simulateEvent(f.windowHandle(), true, Qt::Key_Return, {}, QStringLiteral("\r"), false);
+        top = QApplication::activeWindow();
+        ASSERT_NE(top, &f) << "the press opened the other window";
+        for (int i = 0; i < 5; ++i)
+            QTest::simulateEvent(top->windowHandle(), true, Qt::Key_Return, {}, QStringLiteral("\r"), true);
+        QTest::simulateEvent(top->windowHandle(), false, Qt::Key_Return, {}, QStringLiteral("\r"), false);
+        EXPECT_EQ(f.prints, 1);
+        EXPECT_EQ(toolkits ? saves : box->oks, 0) << "the repeats pressed the other window's button";
+        QTest::keyClick(top->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(toolkits ? saves : box->oks, 1) << "a press of its own";
+        dialog.hide();
+        Host().resetForTests();
+        pump();
+    }
+}
