@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
@@ -83,7 +85,9 @@ private:
         // (A key the window system sent by its place on the keyboard; one a program makes
         // by its key.)
         const quint64 key = k->nativeScanCode() != 0 ? quint64(k->nativeScanCode()) : (quint64(1) << 32) | quint32(k->key());
+        // (A popup, a name box's list of completions, is part of the window it drops from.)
         QWidget* window = to->window();
+        if (window->windowType() == Qt::Popup && QApplication::activeWindow()) window = QApplication::activeWindow();
         if (k->type() == QEvent::KeyPress && !k->isAutoRepeat()) {
             m_pressedIn.insert(key, window);
             return false;
@@ -568,6 +572,8 @@ bool Form::typeIntoLearnersBox(QWidget* to, QKeyEvent* e)
     // holder, a button, an option, a picture, a locked box (a passage), a scroll bar, it
     // goes to the learner's box, and a frame there ends.
     QWidget* focus = focusWidget();
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus); line && !line->isReadOnly()) return false;
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(focus); text && !text->isReadOnly()) return false;
     VbControl* c = focus && focus != this ? controlHolding(focus) : nullptr;
     if (focus && focus != this && !c) return false;   // (a widget of the toolkit's own)
     if (TakesCharacters(c)) return false;
