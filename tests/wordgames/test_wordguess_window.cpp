@@ -1,7 +1,7 @@
 // Word Guess played as a learner plays it: from the Mix and Gap and the Dialogue pages,
 // guesses typed and clicked on the pad, OK and Enter, the "<" key, buying a letter,
 // 50:50, a peek and its countdown, Help during a peek, full screen, Restart and Return;
-// the window gone round with Tab and Shift+Tab.
+// the window gone round with Tab and Shift+Tab, and letters typed after them.
 #include "support/LessonEditions.h"
 #include "support/RealKeys.h"
 #include "WindowShot.h"
@@ -75,6 +75,15 @@ protected:
     {
         QTest::keyClick(f.windowHandle(), key, modifiers);
         f.Timer1_Timer();
+    }
+    // Typed key by key wherever the focus is, the clock ticking after each key.
+    static bool TypeAtFocus(WordGuessForm& f, const QString& text)
+    {
+        for (QChar c : text) {
+            if (!qvtest::TypeRealKeysAtFocus(QString(c))) return false;
+            f.Timer1_Timer();
+        }
+        return true;
     }
     static QImage Picture(WordGuessForm& f, VbImage& picture)
     {
@@ -457,6 +466,55 @@ TEST_F(WordGuessWindowTest, ShiftTabAndTabGoRoundTheWindowWhileTheFocusClockTick
         Click(*f->Text1.editor());
         f->Timer1_Timer();
         EXPECT_EQ(Focus(), Answer(*f)) << "after a click on the passage";
+        Host().resetForTests();
+        pump();
+    }
+}
+
+// Letters typed while the keys hold a stop other than the guess box (Restart or Return
+// framed, the passage) go whole into the guess box after the letters typed before them,
+// the clock ticking after every key; the frame ends, the passage is unchanged, and Return
+// judges the whole word.
+TEST_F(WordGuessWindowTest, LettersTypedAfterATabGoWholeIntoTheGuessBox)
+{
+    struct Case {
+        const char* before;
+        int tabs;
+        bool shift;
+        const char* after;
+        const char* guess;
+        int found;   // words the guess uncovers
+    };
+    const Case cases[] = {
+        {"th", 1, false, "e", "the", 2},      // Restart framed
+        {"", 1, false, "rano", "rano", 1},    // Restart framed, nothing typed before
+        {"th", 2, false, "e", "the", 2},      // Return framed
+        {"ra", 3, false, "no", "rano", 1},    // the passage, by Tab
+        {"ra", 1, true, "no", "rano", 1},     // the passage, by Shift+Tab
+        {"t", 2, true, "he", "the", 2},       // Return framed, by Shift+Tab
+        {"", 3, true, "rano", "rano", 1},     // Restart framed, by Shift+Tab
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + (c.shift ? " Shift+Tab x" : " Tab x") + std::to_string(c.tabs) + " " + c.after);
+        mixgaptest::SetPassage({"Rano", "the", "cat", "saw", "the", "dog."});
+        frmOneWordGuess* f = StartPassage();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(ReadyForKeys(*f));
+        const QString passage = Shown(*f);
+        ASSERT_TRUE(TypeAtFocus(*f, QString::fromLatin1(c.before)));
+        for (int i = 0; i < c.tabs; ++i) Press(*f, Qt::Key_Tab, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_NE(Focus(), Answer(*f)) << "the keys hold another stop";
+        ASSERT_TRUE(TypeAtFocus(*f, QString::fromLatin1(c.after)));
+        EXPECT_EQ(f->Text2.Text(), QString::fromLatin1(c.guess));
+        EXPECT_EQ(Focus(), Answer(*f));
+        EXPECT_FALSE(f->restartButton().showsFocus());
+        EXPECT_FALSE(f->returnButton().showsFocus());
+        EXPECT_EQ(Shown(*f), passage);
+        Press(*f, Qt::Key_Return);
+        EXPECT_EQ(f->game().attemptCount(), 1);
+        EXPECT_EQ(f->game().foundCount(), c.found) << "the guess judged was the whole word";
+        EXPECT_EQ(f->Text2.Text(), QString());
+        EXPECT_EQ(Host().find<frmOneWordGuess>(), f) << "nothing restarted the game";
         Host().resetForTests();
         pump();
     }
