@@ -1,8 +1,10 @@
 // Word Guess played as a learner plays it: from the Mix and Gap and the Dialogue pages,
 // guesses typed and clicked on the pad, OK and Enter, the "<" key, buying a letter,
-// 50:50, a peek and its countdown, Help during a peek, full screen, Restart and Return.
+// 50:50, a peek and its countdown, Help during a peek, full screen, Restart and Return;
+// the window gone round with Tab and Shift+Tab, and letters typed after them.
 #include "support/LessonEditions.h"
 #include "support/RealKeys.h"
+#include "WindowShot.h"
 #include "WordGameTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "wordgames/kit/WordGameText.h"
@@ -56,6 +58,46 @@ protected:
     static void Peek(WordGuessForm& f)
     {
         for (int i = 0; i < 15; ++i) f.Timer2.fireNow();
+    }
+    // The window made active for the keyboard, its timers held: the test ticks the focus
+    // clock itself, between the keys. The clock has put the caret in the guess box.
+    static bool ReadyForKeys(WordGuessForm& f)
+    {
+        for (VbTimer* t : f.timers()) t->setEnabled(false);
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f, 5000)) return false;
+        f.Timer1_Timer();
+        return Focus() == Answer(f);
+    }
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+    // A key as the keyboard sends it to the window, then a tick of the focus clock.
+    static void Press(WordGuessForm& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(f.windowHandle(), key, modifiers);
+        f.Timer1_Timer();
+    }
+    // Typed key by key wherever the focus is, the clock ticking after each key.
+    static bool TypeAtFocus(WordGuessForm& f, const QString& text)
+    {
+        for (QChar c : text) {
+            if (!qvtest::TypeRealKeysAtFocus(QString(c))) return false;
+            f.Timer1_Timer();
+        }
+        return true;
+    }
+    static QImage Picture(WordGuessForm& f, VbImage& picture)
+    {
+        return f.grab(picture.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether a picture looks other than it did (a frame drawn round it): at least half
+    // its width of pixels changed.
+    static bool Changed(const QImage& now, const QImage& before)
+    {
+        int changed = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != before.pixel(x, y)) ++changed;
+        return changed >= now.width() / 2;
     }
 };
 
@@ -339,6 +381,143 @@ TEST_F(WordGuessWindowTest, DialogueRefitsItsTextInFullScreen)
     EXPECT_GE(f->Text1.FontSize(), 18 * scale - 0.5);
     EXPECT_GE(f->Text1.FontSize(), size);
     EXPECT_NEAR(f->Text2.Height(), 540 * scale, 1);
+}
+
+// The Tab round of both windows as a learner without a mouse goes it, the focus clock
+// ticking after every key: Shift+Tab from the guess box goes to the passage, to Return
+// and to Restart (each framed round its picture) and round to the guess box again; Tab
+// goes the other way. The clock leaves each stop so reached its focus, also when the
+// window comes back from behind another. Once the mouse is pressed in the window (a key
+// of the pad, the passage), the clock brings the caret back to the guess box, as it does
+// after every click.
+TEST_F(WordGuessWindowTest, ShiftTabAndTabGoRoundTheWindowWhileTheFocusClockTicks)
+{
+    wordgametest::RealFontsForShots();
+    struct Window {
+        const char* name;
+        std::function<WordGuessForm*()> start;
+    };
+    const Window windows[] = {
+        {"passage", [this]() -> WordGuessForm* {
+             mixgaptest::SetPassage({"Rano", "the", "cat", "saw", "the", "dog."});
+             return StartPassage();
+         }},
+        {"dialogue", [this]() -> WordGuessForm* {
+             dialoguetest::SetDialogue({"Rano the cat", "saw the dog."}, {"Hi."});
+             return StartDialogue();
+         }},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        WordGuessForm* f = window.start();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(ReadyForKeys(*f));
+        const QImage restartLook = Picture(*f, f->Image8(0));
+        const QImage returnLook = Picture(*f, f->Image7(0));
+        struct Stop {
+            const char* name;
+            QWidget* focus;
+            bool restart, back;   // Restart framed, Return framed
+        };
+        const Stop guessBox{"the guess box", Answer(*f), false, false};
+        const Stop passage{"the passage", f->Text1.editor(), false, false};
+        const Stop returnStop{"Return", &f->Image7Label, false, true};
+        const Stop restart{"Restart", &f->Image8Label, true, false};
+        auto goRound = [&](bool shift, std::initializer_list<Stop> stops) {
+            for (const Stop& s : stops) {
+                Press(*f, Qt::Key_Tab, shift ? Qt::ShiftModifier : Qt::NoModifier);
+                ASSERT_EQ(Focus(), s.focus) << (shift ? "Shift+Tab" : "Tab") << " to " << s.name;
+                EXPECT_EQ(f->restartButton().showsFocus(), s.restart) << s.name;
+                EXPECT_EQ(f->returnButton().showsFocus(), s.back) << s.name;
+                EXPECT_EQ(Changed(Picture(*f, f->Image8(0)), restartLook), s.restart) << "Restart's frame at " << s.name;
+                EXPECT_EQ(Changed(Picture(*f, f->Image7(0)), returnLook), s.back) << "Return's frame at " << s.name;
+                if (shift && s.restart && std::string(window.name) == "passage")
+                    wordgametest::SaveShot(*f, QStringLiteral("Word Guess, Restart reached with Shift+Tab"));
+            }
+        };
+        goRound(true, {passage, returnStop, restart, guessBox});
+        ASSERT_FALSE(HasFatalFailure());
+        goRound(false, {restart, returnStop, passage, guessBox});
+        ASSERT_FALSE(HasFatalFailure());
+
+        // Another window to the front and this one back again: the passage the keys
+        // reached still has the focus.
+        Press(*f, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focus(), passage.focus);
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 5000));
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+        }
+        f->Timer1_Timer();
+        EXPECT_EQ(Focus(), passage.focus) << "back from another window";
+
+        // A key of the pad clicked while the keys hold the passage: the clock brings the
+        // caret back to the guess box, which has the key's letter.
+        ASSERT_EQ(Focus(), passage.focus);
+        Click(f->Label2('c' - 'a'));
+        f->Timer1_Timer();
+        EXPECT_EQ(Focus(), Answer(*f)) << "after a key of the pad";
+        EXPECT_EQ(f->Text2.Text(), QStringLiteral("c"));
+        // The passage clicked: the same.
+        Click(*f->Text1.editor());
+        f->Timer1_Timer();
+        EXPECT_EQ(Focus(), Answer(*f)) << "after a click on the passage";
+        Host().resetForTests();
+        pump();
+    }
+}
+
+// Letters typed while the keys hold a stop other than the guess box (Restart or Return
+// framed, the passage) go whole into the guess box after the letters typed before them,
+// the clock ticking after every key; the frame ends, the passage is unchanged, and Return
+// judges the whole word.
+TEST_F(WordGuessWindowTest, LettersTypedAfterATabGoWholeIntoTheGuessBox)
+{
+    struct Case {
+        const char* before;
+        int tabs;
+        bool shift;
+        const char* after;
+        const char* guess;
+        int found;   // words the guess uncovers
+    };
+    const Case cases[] = {
+        {"th", 1, false, "e", "the", 2},      // Restart framed
+        {"", 1, false, "rano", "rano", 1},    // Restart framed, nothing typed before
+        {"th", 2, false, "e", "the", 2},      // Return framed
+        {"ra", 3, false, "no", "rano", 1},    // the passage, by Tab
+        {"ra", 1, true, "no", "rano", 1},     // the passage, by Shift+Tab
+        {"t", 2, true, "he", "the", 2},       // Return framed, by Shift+Tab
+        {"", 3, true, "rano", "rano", 1},     // Restart framed, by Shift+Tab
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + (c.shift ? " Shift+Tab x" : " Tab x") + std::to_string(c.tabs) + " " + c.after);
+        mixgaptest::SetPassage({"Rano", "the", "cat", "saw", "the", "dog."});
+        frmOneWordGuess* f = StartPassage();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(ReadyForKeys(*f));
+        const QString passage = Shown(*f);
+        ASSERT_TRUE(TypeAtFocus(*f, QString::fromLatin1(c.before)));
+        for (int i = 0; i < c.tabs; ++i) Press(*f, Qt::Key_Tab, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_NE(Focus(), Answer(*f)) << "the keys hold another stop";
+        ASSERT_TRUE(TypeAtFocus(*f, QString::fromLatin1(c.after)));
+        EXPECT_EQ(f->Text2.Text(), QString::fromLatin1(c.guess));
+        EXPECT_EQ(Focus(), Answer(*f));
+        EXPECT_FALSE(f->restartButton().showsFocus());
+        EXPECT_FALSE(f->returnButton().showsFocus());
+        EXPECT_EQ(Shown(*f), passage);
+        Press(*f, Qt::Key_Return);
+        EXPECT_EQ(f->game().attemptCount(), 1);
+        EXPECT_EQ(f->game().foundCount(), c.found) << "the guess judged was the whole word";
+        EXPECT_EQ(f->Text2.Text(), QString());
+        EXPECT_EQ(Host().find<frmOneWordGuess>(), f) << "nothing restarted the game";
+        Host().resetForTests();
+        pump();
+    }
 }
 
 } // namespace wordguesswindow

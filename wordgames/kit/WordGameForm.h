@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "TypedKeys.h"
 #include "activities/frame/ActivityForm.h"
+#include <QPointer>
 #include <memory>
 
 namespace qv::wordgames {
@@ -19,9 +20,12 @@ public:
     VbTimer Timer1{this};                 // focus, every 500 ms
 
     // Gives the text box the focus (only inside this window: the window is never
-    // raised nor activated); nothing while the window is minimised or hidden, or while
-    // the learner's Tab holds Restart or Return (the frame shows until a key or a press
-    // moves it).
+    // raised nor activated); nothing while the window is minimised or hidden, while
+    // Restart or Return shows its frame, or while the focus stands where the learner's
+    // Tab or Shift+Tab put it, so that the learner goes round the window both ways (Word
+    // Guess's timer keeps its guess box focused, and its passage is a stop on the way). A
+    // press of the mouse in the window, or a move of the focus by anything but those
+    // keys, lets the timer take the focus again.
     virtual void Timer1_Timer();
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
@@ -52,6 +56,11 @@ private:
     PictureButton m_restart{Image8, Image8Label, *this};
     PictureButton m_return{Image7, Image7Label, *this};
     bool m_focusTimerRan = false;
+    // Where the learner's Tab or Shift+Tab last put the focus (until a mouse press in the
+    // window, or a move of the focus by other means), and the watch on those presses.
+    QPointer<QWidget> m_tabbedTo;
+    QMetaObject::Connection m_focusWatch;
+    std::unique_ptr<QObject> m_pressWatch;
 };
 
 } // namespace qv::wordgames

@@ -68,7 +68,8 @@ public:
     void Text2_Change();             // the answer box's font fitted
     void Label5_Click() { Restart_Click(); }
     void Label6_Click() { Return_Click(); }
-    // The focus goes to the answer box (only inside this window).
+    // The focus goes to the answer box (only inside this window), where the kit's timer
+    // would take it (focusTimerTakes).
     void Timer1_Timer() override;
 
     const WordGuessGame& game() const { return m_game; }
