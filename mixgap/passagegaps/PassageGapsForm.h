@@ -78,6 +78,10 @@ public:
     QColor lookColour(GapLook look) const;
     QColor currentRowColour() const;
 
+protected:
+    // Shift+Tab from the first row in view, with gaps above it, moves the rows back.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     bool isLong() const { return m_look.kind == PassageGapsKind::Long; }
     bool hasPrompts() const { return m_look.kind == PassageGapsKind::Prompt; }
