@@ -32,7 +32,8 @@ constexpr double kRowPitch = 600, kRowHeight = 510;
 // which sends it back into the rows (Command1_GotFocus), moving them on by one gap while
 // gaps lie below them. Shift+Tab from the first row moves the rows back by one gap while
 // gaps lie above them (focusNextPrevChild), and from the first gap goes back to the
-// passage, where a key changes nothing, and on to the buttons.
+// passage, where a key changes nothing, and on to the buttons; from the buttons it
+// comes back into the rows at the last row in view.
 std::span<const Row> DesignTable()
 {
     static const Row kDesign[] = {
@@ -439,6 +440,12 @@ void PassageGapsForm::SelectGapRow(int j)
 
 void PassageGapsForm::Command1_GotFocus()
 {
+    // Shift+Tab from the buttons comes into the rows at the last row in view, the rows
+    // where they are, and goes on up through them.
+    if (m_tabbingBack) {
+        txtAnswer(shownRows() - 1).SetFocus();
+        return;
+    }
     if (!scrolls()) {
         txtAnswer(gapTotal() - 1).SetFocus();
     } else if (m_rowOffset + 5 < gapTotal()) {
@@ -462,7 +469,11 @@ bool PassageGapsForm::focusNextPrevChild(bool next)
         txtAnswer(m_selectedRow).SetFocus();
         return true;
     }
-    return ActivityForm::focusNextPrevChild(next);
+    const bool wasTabbingBack = m_tabbingBack;
+    m_tabbingBack = !next;
+    const bool moved = ActivityForm::focusNextPrevChild(next);
+    m_tabbingBack = wasTabbingBack;
+    return moved;
 }
 
 void PassageGapsForm::RefreshRows()

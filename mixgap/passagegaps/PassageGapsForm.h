@@ -79,7 +79,8 @@ public:
     QColor currentRowColour() const;
 
 protected:
-    // Shift+Tab from the first row in view, with gaps above it, moves the rows back.
+    // Shift+Tab from the first row in view, with gaps above it, moves the rows back; from
+    // the buttons it comes into the rows at the last row in view (Command1_GotFocus).
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -113,6 +114,7 @@ private:
     int m_selectedRow = 0;
     bool m_scrollReady = false;
     bool m_refreshing = false;
+    bool m_tabbingBack = false;   // while Shift+Tab moves the focus
 };
 
 } // namespace qv::mixgap

@@ -217,7 +217,8 @@ TEST_F(PassageGapsTest, SixGapsOrMoreScrollThePanel)
 // passage, the scroll bar and the counter following as when the learner scrolls. From
 // gap 1 Shift+Tab goes on to the passage and the buttons; at Check, "ab" typed lands
 // whole in the box the caret was last in (gap 1's, after its word), and no other gap
-// changes. With five gaps or fewer the rows do not move.
+// changes. From the buttons Shift+Tab comes back into the rows at the last row in view.
+// With five gaps or fewer the rows do not move.
 TEST_F(PassageGapsTest, TabAndShiftTabReachEveryGapThroughTheRowsBothWays)
 {
     const QStringList animals = {"fox", "cow", "hen", "pig", "owl", "bee", "ant", "elk"};
@@ -349,6 +350,23 @@ TEST_F(PassageGapsTest, TabAndShiftTabReachEveryGapThroughTheRowsBothWays)
         EXPECT_TRUE(messages->shown.empty());
         EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 0%")) << "nothing was checked";
         shot(QStringLiteral("after Shift+Tab to Check and ab"));
+
+        // Round again by Shift+Tab: out of the rows, through the passage and the buttons,
+        // and back into the rows at the last row in view, the rows where they were; up
+        // through them to gap 1.
+        const auto inRows = [f] {
+            for (int r = 0; r < 5; ++r)
+                if (QApplication::focusWidget() == f->txtAnswer(r).editor()) return true;
+            return false;
+        };
+        press(Qt::ShiftModifier);
+        ASSERT_FALSE(inRows());
+        for (int i = 0; i < 12 && !inRows(); ++i) press(Qt::ShiftModifier);
+        ASSERT_TRUE(onGap(shown - 1, shown, typedFor(shown))) << "Shift+Tab from the buttons into the rows";
+        for (int g = shown - 1; g >= 1; --g) {
+            press(Qt::ShiftModifier);
+            ASSERT_TRUE(onGap(g - 1, g, g == 1 ? typedFor(1) + QStringLiteral("ab") : typedFor(g)));
+        }
     }
 }
 
