@@ -29,8 +29,11 @@ constexpr int Clear = 0, Opaque = 1, Right = 1, Solid = 0;
 constexpr double kRowPitch = 600, kRowHeight = 510;
 
 // Tab goes from the passage through the answer rows to the focus catcher `Command1`,
-// which sends it back into the rows (Command1_GotFocus); Shift+Tab from the first row
-// goes back to the passage, where a key changes nothing.
+// which sends it back into the rows (Command1_GotFocus), moving them on by one gap while
+// gaps lie below them. Shift+Tab from the first row moves the rows back by one gap while
+// gaps lie above them (focusNextPrevChild), and from the first gap goes back to the
+// passage, where a key changes nothing, and on to the buttons; from the buttons it
+// comes back into the rows at the last row in view.
 std::span<const Row> DesignTable()
 {
     static const Row kDesign[] = {
@@ -437,6 +440,12 @@ void PassageGapsForm::SelectGapRow(int j)
 
 void PassageGapsForm::Command1_GotFocus()
 {
+    // Shift+Tab from the buttons comes into the rows at the last row in view, the rows
+    // where they are, and goes on up through them.
+    if (m_tabbingBack) {
+        txtAnswer(shownRows() - 1).SetFocus();
+        return;
+    }
     if (!scrolls()) {
         txtAnswer(gapTotal() - 1).SetFocus();
     } else if (m_rowOffset + 5 < gapTotal()) {
@@ -445,6 +454,26 @@ void PassageGapsForm::Command1_GotFocus()
     } else {
         txtAnswer(4).SetFocus();
     }
+}
+
+bool PassageGapsForm::focusNextPrevChild(bool next)
+{
+    // The way back matches the catcher's way on: Shift+Tab in the first row in view,
+    // with gaps above the rows, moves them back by one gap as the scroll bar does, and
+    // the caret stays in that row, which now holds the gap before. So the keys reach
+    // every gap going up as going down; from the first gap the focus leaves the rows.
+    const VbControl* at = controlHolding(focusWidget());
+    if (!next && !isLong() && scrolls() && m_rowOffset > 0 && at == &txtAnswer(0) && txtAnswer(0).Visible() &&
+        txtAnswer(0).Enabled()) {
+        VScroll1.setValue(VScroll1.Value() - 1);
+        txtAnswer(m_selectedRow).SetFocus();
+        return true;
+    }
+    const bool wasTabbingBack = m_tabbingBack;
+    m_tabbingBack = !next;
+    const bool moved = ActivityForm::focusNextPrevChild(next);
+    m_tabbingBack = wasTabbingBack;
+    return moved;
 }
 
 void PassageGapsForm::RefreshRows()

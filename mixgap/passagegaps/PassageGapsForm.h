@@ -78,6 +78,11 @@ public:
     QColor lookColour(GapLook look) const;
     QColor currentRowColour() const;
 
+protected:
+    // Shift+Tab from the first row in view, with gaps above it, moves the rows back; from
+    // the buttons it comes into the rows at the last row in view (Command1_GotFocus).
+    bool focusNextPrevChild(bool next) override;
+
 private:
     bool isLong() const { return m_look.kind == PassageGapsKind::Long; }
     bool hasPrompts() const { return m_look.kind == PassageGapsKind::Prompt; }
@@ -109,6 +114,7 @@ private:
     int m_selectedRow = 0;
     bool m_scrollReady = false;
     bool m_refreshing = false;
+    bool m_tabbingBack = false;   // while Shift+Tab moves the focus
 };
 
 } // namespace qv::mixgap

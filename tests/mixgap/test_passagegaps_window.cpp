@@ -5,6 +5,8 @@
 #include "core/runtime/Random.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/passagegaps/PassageGapWindows.h"
+#include "support/RealKeys.h"
+#include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 
@@ -204,6 +206,168 @@ TEST_F(PassageGapsTest, SixGapsOrMoreScrollThePanel)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->VScroll1.Max(), 6);
     EXPECT_EQ(f->VScroll1.LargeChange(), 1);
+}
+
+// The keyboard alone reaches every gap both ways. A passage of a sentence a gap ("I saw a
+// fox. I saw a cow. ..."), a word typed into each gap on the way down: Tab goes from row to
+// row, and from the last row in view moves the rows on by one gap, the caret staying in
+// that row. Shift+Tab goes back up from row to row, and from the first row in view moves
+// the rows back by one gap the same way, so that it comes back to gap 1 through every
+// gap, each with its word, its row in the current colour and its mark highlighted in the
+// passage, the scroll bar and the counter following as when the learner scrolls. From
+// gap 1 Shift+Tab goes on to the passage and the buttons; at Check, "ab" typed lands
+// whole in the box the caret was last in (gap 1's, after its word), and no other gap
+// changes. From the buttons Shift+Tab comes back into the rows at the last row in view.
+// With five gaps or fewer the rows do not move.
+TEST_F(PassageGapsTest, TabAndShiftTabReachEveryGapThroughTheRowsBothWays)
+{
+    const QStringList animals = {"fox", "cow", "hen", "pig", "owl", "bee", "ant", "elk"};
+    struct Case {
+        const char* window;
+        int tile, gaps;
+    };
+    const Case cases[] = {{"frmAltGapOutput", kWriteTile, 8},
+                          {"frmPromptGapOutput", kPromptTile, 8},
+                          {"frmAltGapOutput", kWriteTile, 3},
+                          {"frmPromptGapOutput", kPromptTile, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 with %2 gaps").arg(QString::fromLatin1(c.window)).arg(c.gaps).toStdString());
+        Host().resetForTests();
+        QStringList words;
+        for (int g = 0; g < c.gaps; ++g)
+            words << QStringLiteral("I") << QStringLiteral("saw") << QStringLiteral("a") << animals[g] + u'.';
+        SetPassage(words);
+        const QString text = GapPassageText(words);
+        std::vector<std::pair<QStringList, int>> written;
+        std::vector<std::tuple<QStringList, int, QString>> prompted;
+        for (int g = 0; g < c.gaps; ++g) {
+            const int position = static_cast<int>(text.indexOf(animals[g])) + 1;
+            written.push_back({{animals[g]}, position});
+            prompted.push_back({{animals[g]}, position, QStringLiteral("animal")});
+        }
+        WriteSection(written);
+        PromptSection(prompted);
+        PassageGapsForm* f = c.tile == kWriteTile ? static_cast<PassageGapsForm*>(Start<frmAltGapOutput>(c.tile))
+                                                  : Start<frmPromptGapOutput>(c.tile);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->written().count(), c.gaps);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+        const int shown = std::min(c.gaps, 5);
+        const auto typedFor = [&](int g) { return animals[g - 1]; };
+
+        // What has the focus, in the learner's words.
+        const auto focused = [f]() -> std::string {
+            QWidget* w = QApplication::focusWidget();
+            for (int r = 0; r < 5; ++r)
+                if (w && w == f->txtAnswer(r).editor())
+                    return "row " + std::to_string(r + 1) + ", showing gap " + f->Label2(r).Caption().toStdString();
+            if (w && w == f->Text1.editor()) return "the passage";
+            if (auto* button = dynamic_cast<VbCommandButton*>(w)) return "the button " + button->Caption().toStdString();
+            return w ? w->metaObject()->className() : "nothing";
+        };
+        // The caret in row `row` (0 to 4), which shows gap g as the current gap, with the
+        // word typed into it so far; the rows, the bar and the counter as scrolled there.
+        const auto onGap = [&](int row, int g, const QString& typed) -> ::testing::AssertionResult {
+            if (QApplication::focusWidget() != f->txtAnswer(row).editor() || f->RowOffset() + row + 1 != g)
+                return ::testing::AssertionFailure() << "the caret is in " << focused() << ", not in row " << row + 1
+                                                     << " showing gap " << g;
+            std::string wrong;
+            const auto expect = [&wrong](bool holds, const std::string& what) {
+                if (!holds) wrong += "; " + what;
+            };
+            expect(f->Label2(row).Caption() == QString::number(g),
+                   "the row's label reads " + f->Label2(row).Caption().toStdString());
+            expect(f->CurrentGap() == g, "the current gap is " + std::to_string(f->CurrentGap()));
+            expect(f->SelectedRow() == row, "the selected row is " + std::to_string(f->SelectedRow() + 1));
+            expect(Highlighted(*f) == QStringLiteral("%1......").arg(g, 2, 10, QLatin1Char('0')),
+                   "the passage highlights \"" + Highlighted(*f).toStdString() + "\"");
+            for (int r = 0; r < shown; ++r) {
+                const QColor back = r == row ? f->currentRowColour() : QColor(Qt::white);
+                expect(f->txtAnswer(r).BackColor() == back && f->Label3(r).BackColor() == back,
+                       "row " + std::to_string(r + 1) + " is coloured " + f->txtAnswer(r).BackColor().name().toStdString());
+                expect(f->txtAnswer(r).Text() == f->written().gap(f->RowOffset() + r + 1).typed,
+                       "row " + std::to_string(r + 1) + " shows \"" + f->txtAnswer(r).Text().toStdString() + "\"");
+            }
+            expect(f->txtAnswer(row).Text() == typed,
+                   "its box reads \"" + f->txtAnswer(row).Text().toStdString() + "\"");
+            expect(f->written().gap(g).typed == typed,
+                   "the gap holds \"" + f->written().gap(g).typed.toStdString() + "\"");
+            if (c.gaps > 5)
+                expect(f->VScroll1.Value() == f->RowOffset() + 5, "the bar stands at " + std::to_string(f->VScroll1.Value()));
+            const QString counter = QStringLiteral("%1 - %2 of %3").arg(f->RowOffset() + 1).arg(f->RowOffset() + shown).arg(c.gaps);
+            expect(f->Label1.Caption() == counter, "the counter reads \"" + f->Label1.Caption().toStdString() + "\"");
+            if (wrong.empty()) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "on gap " << g << wrong;
+        };
+        const auto press = [f](Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(f->windowHandle(), Qt::Key_Tab, modifiers);
+        };
+        // For looking at by eye: QV_SHOT_DIR keeps a picture of the window.
+        const auto shot = [&](const QString& when) {
+            if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+                f->grab().save(QDir(dir).filePath(
+                    QStringLiteral("%1 %2 gaps %3.png").arg(QString::fromLatin1(c.window)).arg(c.gaps).arg(when)));
+        };
+
+        // Down: a word in each gap, Tab between.
+        ASSERT_TRUE(onGap(0, 1, QString()));
+        for (int g = 1; g <= c.gaps; ++g) {
+            ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(typedFor(g)));
+            ASSERT_TRUE(onGap(std::min(g, shown) - 1, g, typedFor(g)));
+            if (g < c.gaps) press(Qt::NoModifier);
+        }
+        // Tab at the last gap stays there.
+        press(Qt::NoModifier);
+        ASSERT_TRUE(onGap(shown - 1, c.gaps, typedFor(c.gaps)));
+
+        // Up: every gap in turn, back to gap 1 in row 1.
+        for (int g = c.gaps - 1; g >= 1; --g) {
+            press(Qt::ShiftModifier);
+            const int row = std::max(0, g - std::max(0, c.gaps - shown) - 1);
+            ASSERT_TRUE(onGap(row, g, typedFor(g))) << "Shift+Tab back to gap " << g;
+            if (g == 3) shot(QStringLiteral("after Shift+Tab back to gap 3"));
+        }
+        if (c.gaps > 5) EXPECT_EQ(f->VScroll1.Value(), f->VScroll1.Min());
+
+        // From gap 1 the focus leaves the rows, to the passage and on to the buttons; the
+        // rows stay as they are, and Shift+Tab reaches Check.
+        press(Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), f->Text1.editor()) << focused();
+        bool atCheck = false;
+        for (int i = 0; i < 12 && !atCheck; ++i) {
+            ASSERT_EQ(f->RowOffset(), 0) << "Shift+Tab went on from " << focused();
+            ASSERT_EQ(f->CurrentGap(), 1) << "Shift+Tab went on from " << focused();
+            press(Qt::ShiftModifier);
+            atCheck = QApplication::focusWidget() == &f->cmdCheck;
+        }
+        ASSERT_TRUE(atCheck) << "Shift+Tab never reached Check; the focus is on " << focused();
+        EXPECT_TRUE(f->cmdCheck.showsFocus());
+
+        // "ab" at Check: into gap 1's box, after its word.
+        ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("ab")));
+        EXPECT_TRUE(onGap(0, 1, typedFor(1) + QStringLiteral("ab")));
+        for (int g = 2; g <= c.gaps; ++g) EXPECT_EQ(f->written().gap(g).typed, typedFor(g)) << "gap " << g;
+        EXPECT_TRUE(messages->shown.empty());
+        EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 0%")) << "nothing was checked";
+        shot(QStringLiteral("after Shift+Tab to Check and ab"));
+
+        // Round again by Shift+Tab: out of the rows, through the passage and the buttons,
+        // and back into the rows at the last row in view, the rows where they were; up
+        // through them to gap 1.
+        const auto inRows = [f] {
+            for (int r = 0; r < 5; ++r)
+                if (QApplication::focusWidget() == f->txtAnswer(r).editor()) return true;
+            return false;
+        };
+        press(Qt::ShiftModifier);
+        ASSERT_FALSE(inRows());
+        for (int i = 0; i < 12 && !inRows(); ++i) press(Qt::ShiftModifier);
+        ASSERT_TRUE(onGap(shown - 1, shown, typedFor(shown))) << "Shift+Tab from the buttons into the rows";
+        for (int g = shown - 1; g >= 1; --g) {
+            press(Qt::ShiftModifier);
+            ASSERT_TRUE(onGap(g - 1, g, g == 1 ? typedFor(1) + QStringLiteral("ab") : typedFor(g)));
+        }
+    }
 }
 
 TEST_F(PassageGapsTest, NoPlaceableGapTurnsTheTileIntoItsReason)
