@@ -206,8 +206,10 @@ TEST_F(TabOrder, EachWordTypedWithTabBetweenLandsInItsOwnGap)
 }
 
 // Shift+Tab goes back a row and keeps every word: a word put right after going back
-// replaces the one that gap held, and Shift+Tab from the first row leaves the rows for
-// the passage without moving them; Tab from there comes back to the first row.
+// replaces the one that gap held. Shift+Tab from the first row in view moves the rows
+// back by one gap while gaps lie above them, and from gap 1 leaves the rows for the
+// passage without moving them. A letter typed there goes into gap 1, the box the caret
+// was last in, and the caret with it; Tab goes on from there through the rows.
 TEST_F(TabOrder, ShiftTabGoesBackARowAndFromTheFirstRowToThePassage)
 {
     for (const GapWindow* window : {&kWriteGaps, &kPromptGaps}) {
@@ -228,11 +230,14 @@ TEST_F(TabOrder, ShiftTabGoesBackARowAndFromTheFirstRowToThePassage)
         ASSERT_TRUE(FocusOnRow(*f, 3, 5));
         ASSERT_TRUE(TypeOnKeyboard(kAnswers[4]));
         ASSERT_TRUE(GapReads(*f, 5, kAnswers[4]));
-        // Back through rows 3, 2 and 1 (gaps 4, 3, 2), then out of the rows.
+        // Back through rows 3, 2 and 1 (gaps 4, 3, 2), the rows back by one to gap 1 in
+        // row 1, then out of the rows.
         for (int row = 2; row >= 0; --row) {
             ASSERT_TRUE(PressKey("shift+Tab"));
             ASSERT_TRUE(FocusOnRow(*f, row, row + 2));
         }
+        ASSERT_TRUE(PressKey("shift+Tab"));
+        ASSERT_TRUE(FocusOnRow(*f, 0, 1));
         ASSERT_TRUE(PressKey("shift+Tab"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Text1.editor(); }, 5000))
             << "the focus is on " << Focused(*f);
@@ -240,14 +245,16 @@ TEST_F(TabOrder, ShiftTabGoesBackARowAndFromTheFirstRowToThePassage)
         ASSERT_TRUE(TypeOnKeyboard(QStringLiteral("z")));
         pump();
         EXPECT_EQ(f->passageBox().Text(), passage) << "the passage is read only";
-        EXPECT_EQ(f->RowOffset(), 1) << "the rows stay";
-        for (int g = 1; g <= 6; ++g) EXPECT_EQ(f->written().gap(g).typed, kAnswers[g - 1]) << "gap " << g;
-        // Tab comes back to the first row; on through the rows to gaps 7 and 8.
-        ASSERT_TRUE(PressKey("Tab"));
-        ASSERT_TRUE(FocusOnRow(*f, 0, 2));
-        for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(f->RowOffset(), 0) << "the rows stay";
+        ASSERT_TRUE(GapReads(*f, 1, kAnswers[0] + u'z'));
+        ASSERT_TRUE(FocusOnRow(*f, 0, 1));
+        for (int g = 2; g <= 6; ++g) EXPECT_EQ(f->written().gap(g).typed, kAnswers[g - 1]) << "gap " << g;
+        ASSERT_TRUE(PressKey("BackSpace"));
+        ASSERT_TRUE(GapReads(*f, 1, kAnswers[0]));
+        // Tab goes on through the rows to gaps 7 and 8.
+        for (int g = 2; g <= 6; ++g) {
             ASSERT_TRUE(PressKey("Tab"));
-            ASSERT_TRUE(FocusOnRow(*f, row, row + 2));
+            ASSERT_TRUE(FocusOnRow(*f, std::min(g, 5) - 1, g));
         }
         for (int g = 7; g <= 8; ++g) {
             ASSERT_TRUE(PressKey("Tab"));
