@@ -3,6 +3,7 @@
 #include "fronts/frmVGFront.h"
 #include "support/LabelInk.h"
 #include "support/QvTest.h"
+#include "support/TypedLetters.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Random.h"
 #include "core/services/fonts/Fonts.h"
@@ -976,6 +977,87 @@ TEST_F(GridForm, AGameInProgressIsDrawn)
 
     const int ms = qEnvironmentVariableIntValue("QV_SHOW_BOARD_MS");
     if (ms > 0) QTest::qWait(ms);
+}
+
+// A player who answers with the keys: a cell clicked, the answer but its last letter
+// typed, Tab to OK, the last letter, Return. The letter typed on OK goes into the answer
+// box (a box with no place of its own in the Tab order, the learner's as the caret has
+// been in it), OK's frame ending with it, and Return wins the cell, in every mode. So
+// too where a click on the window's ground ends OK's frame before the letter, and where
+// the player tabs on between the letters, to every stop of the window in turn.
+TEST_F(GridForm, ALetterTypedAfterATabToOkGoesIntoTheAnswerBoxAndReturnWinsTheCell)
+{
+    enum class Way { TabToOk, TabToOkAndAClickOnTheGround, TabBetweenTheLetters };
+    struct Case {
+        const char* what;
+        const char* mode;
+        bool startPanel;
+        Way way;
+    };
+    const Case cases[] = {
+        {"OXO", "0X", false, Way::TabToOk},
+        {"5 Counters", "5counters", true, Way::TabToOk},
+        {"3 in a Row II", "3inrow", false, Way::TabToOk},
+        {"OXO, a click on the ground", "0X", false, Way::TabToOkAndAClickOnTheGround},
+        {"5 Counters, a click on the ground", "5counters", true, Way::TabToOkAndAClickOnTheGround},
+        {"3 in a Row II, a click on the ground", "3inrow", false, Way::TabToOkAndAClickOnTheGround},
+        {"OXO, Tab between the letters", "0X", false, Way::TabBetweenTheLetters},
+        {"5 Counters, Tab between the letters", "5counters", true, Way::TabBetweenTheLetters},
+        {"3 in a Row II, Tab between the letters", "3inrow", false, Way::TabBetweenTheLetters},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host().resetForTests();
+        pump();
+        SetRandomSeed(4);
+        fill(Verbs());
+        frmVerbGridOut& f = open(c.mode);
+        if (!f.Visible()) Host().show(f);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        if (c.startPanel) click(f.Command3);
+        // The cell of "vive" where the board has it (OXO's board is three rows of the six),
+        // else the first.
+        int row = 0, column = 0;
+        for (int r = 0; r < f.game().rows(); ++r)
+            for (int k = 0; k < f.game().columns(); ++k)
+                if (f.game().answer(r, k) == QStringLiteral("vive")) row = r, column = k;
+        const QString answer = f.game().answer(row, column);
+        ASSERT_GE(answer.size(), 2);
+        const int p = f.CurrentPlayer();
+        const QPointer<frmVerbGridOut> window(&f);
+
+        click(f.cellLabel(column, row));
+        ASSERT_EQ(qvtest::CaretBox(f), &f.Text1) << "the cell gives the answer box the caret";
+        if (c.way == Way::TabBetweenTheLetters) {
+            const qvtest::LetterOnFrames typed = qvtest::TypedAfterEveryTabProblems(f, f.Text1, answer);
+            EXPECT_EQ(typed.problems.join(u'\n').toStdString(), "");
+            EXPECT_FALSE(typed.framed.empty());
+        } else {
+            EXPECT_EQ(qvtest::TypedIntoBoxProblems(f, f.Text1, answer.chopped(1)).join(u'\n').toStdString(), "");
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+            ASSERT_EQ(qvtest::FramedControl(f), &f.Command2) << "Tab frames OK";
+            if (c.way == Way::TabToOkAndAClickOnTheGround) {
+                const QPoint ground = qvtest::GroundPoint(f);
+                ASSERT_GE(ground.x(), 0);
+                QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, ground);
+                EXPECT_EQ(qvtest::FramedControl(f), nullptr) << "the click ends the frame";
+                EXPECT_EQ(qvtest::CaretBox(f), &f.Text1) << "and gives the answer box the caret back";
+                EXPECT_EQ(f.Text1.Text(), answer.chopped(1));
+            }
+            EXPECT_EQ(qvtest::TypedIntoBoxProblems(f, f.Text1, answer.right(1)).join(u'\n').toStdString(), "");
+        }
+        EXPECT_EQ(f.Text1.Text(), answer);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+
+        ASSERT_EQ(Host().find<frmVerbGridOut>(), window.data()) << "the same game";
+        EXPECT_EQ(f.cellLabel(column, row).BackColor(), playerColour(p)) << "the cell is won";
+        EXPECT_EQ(OwnTag(f.cellLabel(column, row)), QStringLiteral("Done"));
+        EXPECT_EQ(f.markLabel(column, row).Caption(), GridGame::symbol(p));
+        EXPECT_EQ(f.Label6.Caption(), answer);
+        EXPECT_TRUE(f.Timer1.Enabled()) << "the pause of a right answer";
+        EXPECT_EQ(f.CurrentPlayer(), p);
+    }
 }
 
 // A teacher's long headings, with tails under the line (g, p, j, y) and accents over

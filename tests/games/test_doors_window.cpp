@@ -7,6 +7,7 @@
 // catch, the token's free passage, the Central European keys and full screen.
 #include "quizzes/QuizTestSupport.h"
 #include "support/RealKeys.h"
+#include "support/TypedLetters.h"
 #include "../platform/TestAudio.h"
 #include "core/runtime/CodePage.h"
 #include "core/runtime/Random.h"
@@ -1097,6 +1098,37 @@ TEST_F(DoorsAudio, NoLampLightsBeforeTheSpellingQuestionsSoundHasEnded)
     EXPECT_EQ(f->anagram().lamps().lit(), -1);
     SolveAnagram(*f);
     EXPECT_TRUE(f->Timer1.Enabled());
+}
+
+// The anagram door asked, one door already gone through: Tab frames Restart, then the
+// panel's other buttons. A letter typed on a framed button ends its frame (the door has no
+// box to type into), and Space then presses nothing: the same game goes on, its level,
+// keys, bags, score and question as they were.
+TEST_F(DoorsWindow, ALetterOnAFramedButtonOfTheAnagramDoorEndsTheFrameAndSpacePressesNothing)
+{
+    SetRandomSeed(71);
+    frmDoors* f = startNine();
+    ASSERT_NE(f, nullptr);
+    WalkIn(*f);
+    AnswerAndGoThrough(*f);
+    WalkUntil(*f, f->pbqt3);
+    ASSERT_TRUE(f->pbqt3.Visible());
+    ASSERT_GT(f->game().score(), 0);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    ASSERT_TRUE(f->focusRests());
+    const auto seen = [f] {
+        const DoorsGame& g = f->game();
+        return QStringLiteral("level %1, keys %2, bags %3, score %4 (%5), room %6, lives %7, \"%8\" %9, lamps %10 ")
+            .arg(g.level()).arg(g.keysCollected()).arg(g.swagsCollected()).arg(g.score()).arg(f->Label1.Caption())
+            .arg(g.room()).arg(g.lives()).arg(f->pbqt3Label1.Caption(), f->pbqt3Label2.Caption())
+            .arg(f->anagram().lamps().lit());
+    };
+    const qvtest::LetterOnFrames r = qvtest::LetterAndSpaceOnEveryFrame(*f, QStringLiteral("m"), seen);
+    EXPECT_EQ(r.problems.join(u'\n').toStdString(), "");
+    ASSERT_FALSE(r.framed.empty());
+    EXPECT_EQ(r.framed.front(), &f->qt3Command1) << "the first Tab frames Restart";
+    EXPECT_TRUE(f->pbqt3.Visible()) << "the question is still asked";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/services/layout/FormLayout.h"
 #include "games/pool/frmTextPool.h"
 #include "GamesTestSupport.h"
+#include "support/TypedLetters.h"
 
 namespace poolwindow {
 
@@ -452,6 +453,31 @@ TEST_F(PoolWindow, AWhiteBallSinkingAtTheTimeUpFinishesAndThenCostsItsHundred)
     EXPECT_TRUE(f->Timer6.Enabled());
     f->Timer6_Timer();
     EXPECT_EQ(f->Label8.Caption(), QStringLiteral("2/12"));
+}
+
+// Pool opened as a single game, whose Close ends the program: Tab after Tab frames Play,
+// "-" and "+", the counter's buttons, Restart and Close. A digit typed on a framed button
+// ends its frame (the window has no box to type into), and Space then presses nothing:
+// the program runs on, the same question, strength, score and count.
+TEST_F(PoolWindow, ADigitOnAFramedButtonEndsTheFrameAndSpacePressesNothing)
+{
+    QFile::copy(Example(QStringLiteral("_clo_Food._VL")), tempPath(QStringLiteral("_poo_Food._VL")));
+    SetRandomSeed(20);
+    open(tempPath(QStringLiteral("_poo_Food._VL")));
+    frmTextPool* f = Host().find<frmTextPool>();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    ASSERT_TRUE(f->focusRests());
+    const auto seen = [f, this] {
+        return QStringLiteral("%1 \"%2\", strength %3, score %4, %5 s, %6 boxes, %7 sounds ")
+            .arg(f->Label8.Caption(), f->Label3.Caption()).arg(f->game().strength()).arg(f->Label6.Caption(), f->Label4.Caption())
+            .arg(messages->shown.size()).arg(media->played.size());
+    };
+    const qvtest::LetterOnFrames r = qvtest::LetterAndSpaceOnEveryFrame(*f, QStringLiteral("1"), seen);
+    EXPECT_EQ(r.problems.join(u'\n').toStdString(), "");
+    EXPECT_NE(std::find(r.framed.begin(), r.framed.end(), &f->Command1), r.framed.end()) << "Tab framed Close";
+    EXPECT_FALSE(Host().programEnded());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "mixgap/front/frmExampPupStart.h"
 #include "platform/QtMediaPlayer.h"
 #include "GamesTestSupport.h"
+#include "support/TypedLetters.h"
 
 namespace towerwindow {
 
@@ -612,6 +613,32 @@ TEST_F(PassageTower, RefusedWhenThePartsHoldTooFewDifferentTexts)
     EXPECT_EQ(Host().find<frmMagMillion>(), nullptr);
     EXPECT_TRUE(p->Visible());
     EXPECT_FALSE(p->Image1(9).Visible());
+}
+
+// One storey built: Tab after Tab frames Restart, Return, "-" and "+". A letter typed on a
+// framed button ends its frame (the window has no box to type into), and Space then
+// presses nothing: the same tower, question, count and choices.
+TEST_F(TowerWindow, ALetterOnAFramedButtonEndsTheFrameAndSpacePressesNothing)
+{
+    SetRandomSeed(7);
+    frmTextMillion* f = startFood();
+    ASSERT_NE(f, nullptr);
+    PlayRight(*f);
+    ASSERT_EQ(f->game().step(), 1);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    ASSERT_TRUE(f->focusRests());
+    const auto seen = [f, this] {
+        QString choices;
+        for (int k = 0; k < kChoices; ++k) choices += f->game().choiceOpen(k) ? u'1' : u'0';
+        return QStringLiteral("%1, step %2, chosen %3, open %4, %5 boxes, %6 sounds ")
+            .arg(f->Label5.Caption()).arg(f->game().step()).arg(f->game().chosen()).arg(choices)
+            .arg(messages->shown.size()).arg(media->played.size());
+    };
+    const qvtest::LetterOnFrames r = qvtest::LetterAndSpaceOnEveryFrame(*f, QStringLiteral("m"), seen);
+    EXPECT_EQ(r.problems.join(u'\n').toStdString(), "");
+    EXPECT_NE(std::find(r.framed.begin(), r.framed.end(), &f->Command1), r.framed.end()) << "Tab framed Restart";
+    EXPECT_NE(std::find(r.framed.begin(), r.framed.end(), &f->Command4), r.framed.end()) << "Tab framed Return";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "QuizTestSupport.h"
 #include "../platform/TestAudio.h"
 #include "support/TeacherFiles.h"
+#include "support/TypedLetters.h"
 #include "support/WindowFit.h"
 #include "core/runtime/Random.h"
 #include "core/services/layout/FormLayout.h"
@@ -617,6 +618,33 @@ TEST_F(MultiMatch, PicturesThatCannotBeReadShowThePlaceholder)
     solve(*f);
     EXPECT_TRUE(f->Image1.hasPicture());
     EXPECT_TRUE(messages->shown.empty());
+}
+
+// The first question answered, the second one open: Tab after Tab frames Previous,
+// Restart, Return and the options a, b and c. A letter typed on a framed button ends its
+// frame (the quiz has no box to type into), and Space then presses nothing: the same
+// question, its colours and the score as they were.
+TEST_F(MultiMatch, ALetterOnAFramedButtonEndsTheFrameAndSpacePressesNothing)
+{
+    SetRandomSeed(5);
+    frmMultiMatch* f = startOn(copyExample(QStringLiteral("Food.PVL")));
+    ASSERT_NE(f, nullptr);
+    solve(*f, 1);
+    ASSERT_EQ(f->CurrentQuestion(), 2);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    ASSERT_TRUE(f->focusRests());
+    const auto seen = [f, this] {
+        QString colours;
+        for (int j = 0; j < 3; ++j) colours += f->Label2(j).BackColor().name() + u' ';
+        return QStringLiteral("question %1 (%2), %3, options %4, %5 boxes, %6 sounds ")
+            .arg(f->CurrentQuestion()).arg(f->Label3.Caption(), f->Label4.Caption(), colours)
+            .arg(messages->shown.size()).arg(media->played.size());
+    };
+    const qvtest::LetterOnFrames r = qvtest::LetterAndSpaceOnEveryFrame(*f, QStringLiteral("b"), seen);
+    EXPECT_EQ(r.problems.join(u'\n').toStdString(), "");
+    for (VbCommandButton* b : {&f->Command2, &f->Command4(0), &f->Command4(1), &f->Command4(2), &f->Command5, &f->Command6})
+        EXPECT_NE(std::find(r.framed.begin(), r.framed.end(), b), r.framed.end()) << "Tab framed " << b->Caption().toStdString();
 }
 
 } // namespace

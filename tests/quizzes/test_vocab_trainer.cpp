@@ -6,6 +6,7 @@
 #include "VocabTestSupport.h"
 #include "support/LessonEditions.h"
 #include "support/RealKeys.h"
+#include "support/TypedLetters.h"
 #include "core/runtime/CodePage.h"
 #include "../platform/TestAudio.h"
 #include "core/runtime/Random.h"
@@ -908,6 +909,99 @@ TEST_F(Trainer, ThePanelShrinksToFitAndRedrawsLargerInFullScreen)
     EXPECT_EQ(after.smiles.size(), before.smiles.size());
     EXPECT_GT(after.smiles.front().width(), before.smiles.front().width());
     EXPECT_EQ(f->feedbackImage().size(), f->PBFeedback.size());
+}
+
+// The learner types an answer, judges it with Return, goes to OK with Tab and types the
+// next answer there: every letter of it goes into the answer box, OK's frame ending with
+// the first, and Return judges the whole answer, in practice and in a test alike. So too
+// where a click on the window's ground ends OK's frame before the answer, and where the
+// learner tabs on between the letters, to every stop of the window in turn.
+TEST_F(Trainer, AnAnswerTypedAfterATabToOkIsTypedWholeAndJudgedRight)
+{
+    enum class Way { TabToOk, TabToOkAndAClickOnTheGround, TabBetweenTheLetters };
+    struct Case {
+        const char* what;
+        bool test;
+        Way way;
+        QString end;   // the box that ends the session
+    };
+    const QString practiceEnd = QStringLiteral("End of practice session."), testEnd = QStringLiteral("Your final score is 100%");
+    const Case cases[] = {
+        {"practice", false, Way::TabToOk, practiceEnd},
+        {"a test", true, Way::TabToOk, testEnd},
+        {"practice, a click on the ground", false, Way::TabToOkAndAClickOnTheGround, practiceEnd},
+        {"a test, a click on the ground", true, Way::TabToOkAndAClickOnTheGround, testEnd},
+        {"practice, Tab between the letters", false, Way::TabBetweenTheLetters, practiceEnd},
+        {"a test, Tab between the letters", true, Way::TabBetweenTheLetters, testEnd},
+    };
+    const QString lesson =
+        textMatchFile(QStringLiteral("fruit.PVL"), {"la manzana", "the orange"}, {"apple", "naranja"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host().resetForTests();
+        pump();
+        messages->shown.clear();
+        SetRandomSeed(3);
+        frmVocabTest* f = startOnText(lesson);
+        ASSERT_NE(f, nullptr);
+        if (c.test) {
+            inDialog([](frmSortOutTestType& d) { Click(d.OKButton); });
+            Click(f->TestButton);
+            pump();
+            f = trainer();
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(f->session().inTest());
+        }
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+        const QPointer<frmVocabTest> window(f);
+        std::vector<int> asked;
+
+        // The first answer, typed where the caret opens and judged with Return.
+        asked.push_back(f->session().current());
+        const QString first = answerOf(*f);
+        EXPECT_EQ(qvtest::TypedIntoBoxProblems(*f, f->Text1, first).join(u'\n').toStdString(), "");
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        ASSERT_EQ(trainer(), f);
+        ASSERT_FALSE(f->session().over());
+        ASSERT_EQ(qvtest::CaretBox(*f), &f->Text1) << "the caret is back in the empty box";
+        EXPECT_TRUE(f->Text1.Text().isEmpty());
+
+        asked.push_back(f->session().current());
+        const QString second = answerOf(*f);
+        if (c.way == Way::TabBetweenTheLetters) {
+            const qvtest::LetterOnFrames typed = qvtest::TypedAfterEveryTabProblems(*f, f->Text1, second);
+            EXPECT_EQ(typed.problems.join(u'\n').toStdString(), "");
+            EXPECT_FALSE(typed.framed.empty());
+        } else {
+            // Tab frames OK; the next answer typed there goes whole into the box.
+            QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+            ASSERT_EQ(qvtest::FramedControl(*f), &f->Command1) << "Tab frames OK";
+            if (c.way == Way::TabToOkAndAClickOnTheGround) {
+                const QPoint ground = qvtest::GroundPoint(*f);
+                ASSERT_GE(ground.x(), 0);
+                QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, ground);
+                EXPECT_EQ(qvtest::FramedControl(*f), nullptr) << "the click ends the frame";
+                EXPECT_EQ(qvtest::CaretBox(*f), &f->Text1) << "and gives the answer box the caret back";
+            }
+            EXPECT_EQ(qvtest::TypedIntoBoxProblems(*f, f->Text1, second).join(u'\n').toStdString(), "");
+        }
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+
+        EXPECT_EQ(trainer(), window.data()) << "the same window";
+        EXPECT_EQ(status(*f), QStringLiteral("Finished!"));
+        for (const MessageRequest& m : messages->shown)
+            EXPECT_FALSE(m.prompt.contains(QStringLiteral("too short"))) << m.prompt.toStdString();
+        EXPECT_FALSE(f->lblfeedback.Caption().contains(QStringLiteral("too short")));
+        ASSERT_FALSE(messages->shown.empty());
+        EXPECT_EQ(messages->last().prompt, c.end);
+        EXPECT_EQ(corrects(), c.test ? 0u : 2u);
+        for (size_t k = 0; k < asked.size(); ++k) {
+            const auto& item = f->session().item(asked[k]);
+            EXPECT_EQ(item.attemptAnswers[1], k == 0 ? first : second) << "the answer recorded";
+            EXPECT_EQ(item.score, 100);
+        }
+    }
 }
 
 } // namespace
