@@ -4,12 +4,18 @@
 // that need more get the data their own tests give them: the passage sections the example
 // passage lacks, a course of one unit), then
 // it receives random events drawn from a fixed seed of its own: clicks at random points
-// of the window (what lies there takes them), drags, letters (accented too), Return,
-// Space, Space or Return held down (the keyboard repeating it before it comes up),
-// Escape, Tab, arrows, its timers' ticks, Help, Restart, full screen on and off, and
-// finally its close box. The events go to whichever window is active, so a modal
-// window it opens is used by the same hand; boxes are answered at random from their
-// buttons.
+// of the window (what lies there takes them), drags (from a random point, or from a
+// control onto a text box: a word of a bank onto a gap; a drag the window hands to the
+// system's drag and drop is let go as the system lets it go, the drop offered to what
+// lies there), letters (accented too), a few letters in a row with now and then a Tab, a
+// Shift+Tab or a click between them, Return, Space, a Space, Return or letter held down
+// (the keyboard repeating it before it comes up), a button tabbed to and such a key
+// held on it, Escape, Tab and Shift+Tab, arrows, its timers' ticks, Help, Restart, full
+// screen on and off, and finally its close box. The events go to whichever window is
+// active, so a modal window it opens is used by the same hand; boxes are answered at
+// random from their buttons. A key held goes, each repeat and its release, to what has
+// the keyboard's focus as it comes: where its press opened a window (a dialog, a box),
+// to that window, before the hand does anything else there.
 //
 // After every event (those sent inside a modal window too) the focus of every window
 // shown is looked at as the learner sees it, and a breach is a finding from the event
@@ -20,16 +26,37 @@
 //   point is the control or a part of it);
 // - a button, option or check box draws its focus frame only where its focus came
 //   after the last mouse press on its window and after its last key play (from a key or
-//   the window's own code: a press, or a character typed on a window that sees the keys
-//   first, ends such a frame); the window's focus holder draws its frame always. The
-//   order is that of the program's events, numbered as they come;
+//   the window's own code: a press, or a character typed on any window, ends such a
+//   frame; a repeat of a key held only in the window that had its press); the window's
+//   focus holder draws its frame always. The order is that of the program's events,
+//   numbered as they come;
 // - a Space or a Return pressed while a button, option or check box holds the focus
 //   without its frame (not the focus holder) presses nothing there: the button's Click
 //   does not run, the option or check box is not clicked. (Return pressing the window's
 //   default button is the window's own; where that is the focused button, Return is let
 //   be.)
 // - a Space or a Return, however long it is held, presses the button, option or check
-//   box that holds the focus, and the window's default button, once at most.
+//   box that holds the focus, and the window's default button, once at most;
+// - a repeat of a key held (Space, Return, a letter) that comes to a window that did not
+//   get the key's press (one the press opened) presses no button, option or check box
+//   there, types into no box and is no window's play.
+//
+// After every character typed (not Space; a held letter's repeats each) that no window's
+// own code takes as play (its preview, a control's key handlers or its key reader set the
+// key aside: Form::keysTaken), the boxes of every window shown are looked at: the
+// character goes, whole, into exactly one box. Where a text box holds the caret, that box;
+// where a list holds it, none (the list finds an item by it); anywhere else (a button,
+// its frame shown or not, an option, the window, its focus holder, a locked box) the box
+// the learner is on (Form::learnersBox: the box the caret was last in, after a drop the
+// next open gap). It goes in at the box's caret, over its selection (a box given the
+// caret back: where the caret was), unless the box is full (its MaxLength); no other box
+// of any window takes it, and where the window has no box for it no box does. The
+// keyboard's typing is told from the window's own changes by each box's Change handler:
+// a change made while no Change handler runs that puts the character into the box's text
+// at one place is the keyboard's; what the window's handlers make of it (a box that keeps
+// only digits, a gap judged and locked, a box that moves on, rows scrolled to show other
+// gaps' text) is the window's own. A character lost, typed into another box, typed twice
+// or away from the caret is a finding; a window's first few are told, the rest counted.
 //
 // The desktop has no printer, so every print goes through the program's own PDF printer
 // into the file a teacher names in the save dialog: a folder of the run's own
@@ -60,9 +87,12 @@
 #include "core/services/layout/ScalableForm.h"
 #include "core/test_course_support.h"
 #include "mixgap/PassageSections.h"
+#include "mixgap/gapfill/frmGapOutput.h"
 #include "platform/Platform.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -109,6 +139,7 @@ constexpr int kShortEvents = 300;
 constexpr int kHangSeconds = 10;
 constexpr int kCloseAttempts = 20;
 constexpr int kReopenings = 100;
+constexpr int kTypingFindingsTold = 8;   // characters astray told a window (the rest are counted)
 
 QString ReplayListPath() { return QStringLiteral(QV_SOURCE_DIR "/tests/hardening/random-use-replay.txt"); }
 
@@ -444,8 +475,9 @@ QStringList RegisteredWindows()
 
 // Numbers the program's events as they come (every event of every object) and keeps the
 // number of each window's last mouse press (a press or a double click on any widget of
-// it) or key play (a character typed, on a window that sees the keys before its
-// controls: its preview takes it, whatever control has the focus) and of each widget's
+// it) or key play (a character typed on any window, whatever control has the focus: it
+// goes to the learner's box where no box holds the caret, and ends a frame; a repeat of a
+// key held counts only in the window that had the key's press) and of each widget's
 // last focus that moved to it: a focus given by a key, the
 // window's code or a click, and a focus put there while its window was not active, which
 // comes with the window's activation (one that comes back with it, having left with its
@@ -459,6 +491,7 @@ public:
         m_press.clear();
         m_focusIn.clear();
         m_away.clear();
+        m_pressedIn.clear();
         qApp->removeEventFilter(this);
         qApp->installEventFilter(this);
     }
@@ -481,8 +514,12 @@ protected:
             // (A key a control leaves goes on to its container: its first delivery counts.)
             if (e != m_lastKey && o->isWidgetType()) {
                 m_lastKey = e;
-                auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window());
-                if (form && form->KeyPreview() && TypesCharacter(*static_cast<QKeyEvent*>(e))) Note(m_press, form);
+                const auto* k = static_cast<QKeyEvent*>(e);
+                QWidget* window = static_cast<QWidget*>(o)->window();
+                QPointer<QWidget>& pressedIn = m_pressedIn[k->key()];
+                if (!k->isAutoRepeat()) pressedIn = window;
+                auto* form = qobject_cast<Form*>(window);
+                if (form && (!k->isAutoRepeat() || pressedIn == window) && TypesCharacter(*k)) Note(m_press, form);
             }
             break;
         case QEvent::FocusIn: {
@@ -526,6 +563,7 @@ private:
     long long m_serial = 0;
     Serials m_press, m_focusIn, m_away;
     const QEvent* m_lastKey = nullptr;
+    std::unordered_map<int, QPointer<QWidget>> m_pressedIn;   // the window each key was last pressed in
 };
 
 
@@ -612,6 +650,156 @@ std::vector<FocusBreach> FocusBreaches(const Form& form, const FocusWatch& watch
                                 .arg(focused).arg(pressed));
     }
     return breaches;
+}
+
+// ---- Characters typed -----------------------------------------------------------------
+
+// A character the keys type into a box (not Space, which presses what holds the focus).
+bool TypesCharacter(QChar c) { return c.isPrint() && !c.isSpace(); }
+
+// A box's text as its editor counts its places (a line end is one place).
+QString PlacesOf(const VbTextBox& box)
+{
+    QString text = box.Text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+// The text with the run of `length` places at `from` replaced by c.
+QString PutIn(const QString& text, int from, int length, QChar c)
+{
+    return text.left(from) + c + text.mid(from + length);
+}
+
+// Where `after` is `before` with c put in at one place (over a run of places, a
+// selection): the place, or -1 where it is not.
+int PutInAt(const QString& before, QChar c, const QString& after)
+{
+    if (after == before) return -1;
+    qsizetype same = 0;   // the places the two begin with alike
+    while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    for (qsizetype at = 0; at <= same && at < after.size(); ++at) {
+        if (after[at] != c) continue;
+        const QStringView rest = QStringView(after).mid(at + 1);
+        if (before.size() - at >= rest.size() && QStringView(before).endsWith(rest)) return int(at);
+    }
+    return -1;
+}
+
+// A box and its text, as a finding names them.
+QString DescribeBox(const VbTextBox& box, const QString& text)
+{
+    QString shown = text;
+    shown.replace(u'\n', u' ');
+    if (shown.size() > 40) shown = shown.left(39) + QChar(0x2026);
+    return box.form() ? QStringLiteral("%1 \"%2\"").arg(Describe(*box.form(), &box, &box), shown)
+                      : QStringLiteral("a box \"%1\"").arg(shown);
+}
+
+// The boxes of every window shown while one key is pressed: the text of each before it,
+// and each change of a box's text as it comes, seen as the box's Change handler is called
+// (before the window's own handler runs). A change made while no box's Change handler runs
+// that puts the key's character into the box's text at one place is the keyboard's
+// typing; the changes a window's handlers make in turn (a box that keeps only digits, a
+// gap judged, rows that scroll to show other gaps) are the window's own.
+class TypingWatch {
+public:
+    struct Typed {
+        QPointer<VbTextBox> box;
+        QString before, after;
+        int at = 0;
+        bool changedBefore = false;   // the window changed the box's text before the keys did
+    };
+
+    explicit TypingWatch(QChar c) : m_state(std::make_shared<State>())
+    {
+        m_state->c = c;
+        for (Form* f : Host().forms()) {
+            if (!Shows(f)) continue;
+            for (VbControl* control : f->controls()) {
+                auto* box = dynamic_cast<VbTextBox*>(control);
+                if (!box) continue;
+                m_state->known[box] = PlacesOf(*box);
+                box->Change = Seen{m_state, box, box->Change};
+                m_boxes.emplace_back(box);
+            }
+        }
+    }
+    ~TypingWatch() { stop(); }
+    TypingWatch(const TypingWatch&) = delete;
+    TypingWatch& operator=(const TypingWatch&) = delete;
+
+    // Each box's own Change handler back, where the window has not given it another.
+    void stop()
+    {
+        for (const QPointer<VbTextBox>& box : m_boxes)
+            if (box)
+                if (const Seen* seen = box->Change.target<Seen>()) box->Change = seen->own;
+        m_boxes.clear();
+    }
+    // The key went on into a window it opened (a modal one, whose events came meanwhile):
+    // what it typed is not told from what was done there.
+    void abandon()
+    {
+        m_abandoned = true;
+        stop();
+    }
+    bool abandoned() const { return m_abandoned; }
+    const std::vector<Typed>& typed() const { return m_state->typed; }
+
+private:
+    struct State {
+        QChar c;
+        int depth = 0;   // Change handlers running
+        std::unordered_map<const VbTextBox*, QString> known;
+        std::set<const VbTextBox*> changed;
+        std::vector<Typed> typed;
+    };
+    struct Seen {
+        std::shared_ptr<State> state;
+        QPointer<VbTextBox> box;
+        std::function<void()> own;
+        void operator()() const
+        {
+            if (box) {
+                const auto it = state->known.find(box.data());
+                const QString now = PlacesOf(*box);
+                if (it != state->known.end() && it->second != now) {
+                    const int at = state->depth == 0 ? PutInAt(it->second, state->c, now) : -1;
+                    if (at >= 0) state->typed.push_back({box, it->second, now, at, state->changed.count(box.data()) > 0});
+                    else state->changed.insert(box.data());
+                    it->second = now;
+                }
+            }
+            struct Depth {
+                int& depth;
+                explicit Depth(int& d) : depth(d) { ++depth; }
+                ~Depth() { --depth; }
+            } running(state->depth);
+            if (own) own();
+        }
+    };
+    std::shared_ptr<State> m_state;
+    std::vector<QPointer<VbTextBox>> m_boxes;
+    bool m_abandoned = false;
+};
+
+// Whether a control takes a character itself rather than the learner's box: a box the
+// learner types into, a list (whose letters find an item), a control of no kind of ours.
+bool TakesCharacters(const VbControl* c)
+{
+    if (!c) return false;
+    switch (c->kind()) {
+    case ControlKind::TextBox: return !static_cast<const VbTextBox*>(c)->Locked();
+    case ControlKind::ListBox:
+    case ControlKind::DriveListBox:
+    case ControlKind::DirListBox:
+    case ControlKind::FileListBox:
+    case ControlKind::Other:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---- The fixture ---------------------------------------------------------------------
@@ -779,6 +967,7 @@ protected:
         int events = 0;
         double seconds = 0;
         int pdfsAsked = 0, pdfsWhole = 0;   // files named in the save dialog, PDFs written whole
+        int typed = 0, sentOn = 0;   // characters typed looked at; of them, into the learner's box from elsewhere
         QStringList findings;
     };
 
@@ -805,6 +994,9 @@ protected:
         m_allClosed = false;
         m_findings.clear();
         m_pdfsAsked = m_pdfsWhole = 0;
+        m_typingFindings = 0;
+        m_typedLooked = m_typedSentOn = 0;
+        m_held = HeldKey{};
         PdfFolder::Get().clear();
         if (!PdfFolder::Get().problem().isEmpty()) {
             out.findings << PdfFolder::Get().problem();
@@ -848,6 +1040,10 @@ protected:
         LookAtPdfs();
         out.pdfsAsked = m_pdfsAsked;
         out.pdfsWhole = m_pdfsWhole;
+        out.typed = m_typedLooked;
+        out.sentOn = m_typedSentOn;
+        if (m_typingFindings > kTypingFindingsTold)
+            m_findings << QStringLiteral("and %1 more characters typed that went astray").arg(m_typingFindings - kTypingFindingsTold);
         out.findings = m_findings;
         return out;
     }
@@ -860,9 +1056,10 @@ protected:
             AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t0\t0\t0/0\tnot run: no exercise opens it").arg(window));
             GTEST_SKIP() << qPrintable(window) << ": no example or test exercise opens it, by a picture of a page or by name";
         }
-        std::printf("[ RANDOM USE ] %s: %d events in %.1f s, %d PDF files asked for, %d written whole%s, seed %s, %s\n",
+        std::printf("[ RANDOM USE ] %s: %d events in %.1f s, %d PDF files asked for, %d written whole%s, "
+                    "%d characters typed looked at (%d into the learner's box from elsewhere), seed %s, %s\n",
                     qPrintable(window), o.events, o.seconds, o.pdfsAsked, o.pdfsWhole,
-                    PdfFolder::Get().full() ? " (a full folder)" : "", qPrintable(SeedText(seed)),
+                    PdfFolder::Get().full() ? " (a full folder)" : "", o.typed, o.sentOn, qPrintable(SeedText(seed)),
                     o.findings.isEmpty() ? "no finding" : "FINDINGS");
         std::fflush(stdout);
         AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t%2\t%3\t%4/%5\t%6")
@@ -979,17 +1176,203 @@ private:
         QMetaObject::Connection m_watch;
     };
 
-    // Space or Return held down: pressed, repeated by the keyboard a few times, released;
-    // each to what has the keyboard's focus then.
-    void Hold(Form& f, Qt::Key key)
+    // ---- Characters typed, keys held ----
+
+    // How many key presses each window's own code has taken so far.
+    static std::vector<std::pair<QPointer<Form>, int>> KeysTaken()
     {
-        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-        const QPointer<Form> window(&f);
-        const int repeats = 1 + Draw(6);
-        for (int n = 0; n <= repeats + 1 && window && !window->isUnloaded(); ++n) {
-            QPointer<QWidget> target = KeyTarget(*window);
-            QTest::simulateEvent(target.data(), n <= repeats, key, {}, text, n > 0 && n <= repeats);
+        std::vector<std::pair<QPointer<Form>, int>> taken;
+        for (Form* w : Host().forms()) taken.emplace_back(w, w->keysTaken());
+        return taken;
+    }
+    // Whether a window took a key since `before` (or went with it).
+    static bool TookKey(const std::vector<std::pair<QPointer<Form>, int>>& before)
+    {
+        return std::any_of(before.begin(), before.end(), [](const auto& w) { return !w.first || w.first->keysTaken() != w.second; });
+    }
+
+    // A finding of a character typed; a window's first few are told, the rest counted.
+    void TypingFinding(const QString& text)
+    {
+        if (++m_typingFindings <= kTypingFindingsTold) m_findings << QStringLiteral("event %1: %2").arg(m_done).arg(text);
+    }
+
+    // Presses the key of the character c on `to`, where the keyboard's focus is (`repeat`:
+    // the keyboard repeating the key held down), and judges where the character went,
+    // unless a window's own code took the key as play (its preview, a control's key
+    // handlers or its key reader set it aside: Form::keysTaken). Where a box holds the
+    // caret, that box takes it; where a list does, the list; anywhere else (a button with
+    // its frame or without, the window, its focus holder, a locked box) the learner's box,
+    // the box the learner is on (Form::learnersBox). The character goes, whole, into that
+    // box at its caret (over its selection), where it has room; no other box of any window
+    // takes it; with no box for it, no box takes it.
+    void PressCharacter(QWidget* to, QChar c, bool repeat)
+    {
+        const qvtest::RealKey k = qvtest::RealKeyOf(c);
+        const QPointer<Form> form = qobject_cast<Form*>(to->window());
+        if (!form) {
+            QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, repeat);
+            return;
         }
+        QWidget* focus = form->focusWidget();
+        VbControl* holding = focus && focus != form ? form->controlHolding(focus) : nullptr;
+        // (A key sent past the focus, or to a widget of the toolkit's own, is not judged.)
+        const bool judged = (to == focus || (!focus && to == form)) && !(focus && focus != form && !holding);
+        VbTextBox* box = nullptr;
+        bool caretThere = false;
+        if (auto* b = dynamic_cast<VbTextBox*>(holding); b && !b->Locked()) {
+            box = b;
+            caretThere = true;
+        } else if (!TakesCharacters(holding)) {
+            box = form->learnersBox();
+        }
+        const QString where = holding ? Describe(*form, holding, focus) : QStringLiteral("the window");
+        const QPointer<VbTextBox> learners(box);
+        const QString before = box ? PlacesOf(*box) : QString();
+        const int selStart = box ? box->SelStart() : 0, selLength = box ? box->SelLength() : 0;
+        const bool room = !box || box->MultiLine() || box->MaxLength() <= 0 || before.size() - selLength < box->MaxLength();
+        const QString name = form->formName();
+        const auto taken = KeysTaken();
+        TypingWatch watch(c);
+        m_typing = &watch;
+        QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, repeat);
+        if (m_typing == &watch) m_typing = nullptr;
+        watch.stop();
+        if (!judged || watch.abandoned() || TookKey(taken)) return;
+        ++m_typedLooked;
+        if (box && !caretThere) ++m_typedSentOn;
+
+        const auto finding = [&](const QString& text) {
+            TypingFinding(QStringLiteral("%1: \"%2\"%3 typed with the focus on %4 %5")
+                              .arg(name, QString(c), repeat ? QStringLiteral(" (a repeat)") : QString(), where, text));
+        };
+        const auto& typed = watch.typed();
+        QStringList into;
+        for (const TypingWatch::Typed& t : typed)
+            if (t.box) into << QStringLiteral("%1 (was \"%2\")").arg(DescribeBox(*t.box, t.after), t.before);
+        if (typed.size() > 1) {
+            finding(QStringLiteral("went into %1 boxes: %2").arg(typed.size()).arg(into.join(QStringLiteral(", "))));
+            return;
+        }
+        if (!box) {
+            if (!typed.empty())
+                finding(QStringLiteral("went into %1, where %2").arg(into.value(0), holding ? QStringLiteral("it takes the character itself")
+                                                                                              : QStringLiteral("no box takes typing")));
+            return;
+        }
+        if (typed.empty()) {
+            // Nothing typed: right where the box has no room, or the character put over
+            // the selection is the one selected.
+            if (!room || PutIn(before, selStart, selLength, c) == before) return;
+            QString focusNow = QStringLiteral("a window gone");
+            if (QWidget* now = form ? form->focusWidget() : nullptr)
+                focusNow = now == form ? QStringLiteral("the window") : Describe(*form, form->controlHolding(now), now);
+            finding(QStringLiteral("went into no box: the learner's box, %1, kept its text%2")
+                        .arg(learners ? DescribeBox(*learners, before) : QStringLiteral("a box gone"),
+                             caretThere ? QString() : QStringLiteral(" (the focus is on %1 now)").arg(focusNow)));
+            return;
+        }
+        const TypingWatch::Typed& t = typed.front();
+        if (t.box != learners) {
+            finding(QStringLiteral("went into %1, not the learner's box, %2")
+                        .arg(into.value(0), learners ? DescribeBox(*learners, before) : QStringLiteral("a box gone")));
+            return;
+        }
+        // At the caret: over the selection, or (the box given the caret back) where the caret
+        // was. Where the window changed the box's text first, the caret went with it.
+        if (t.changedBefore) return;
+        if (t.after == PutIn(before, selStart, selLength, c) || (!caretThere && t.after == PutIn(before, selStart, 0, c))) return;
+        finding(QStringLiteral("went into the learner's box, %1, at place %2, not at its caret (place %3, %4 selected): \"%5\"")
+                    .arg(DescribeBox(*learners, before))
+                    .arg(t.at)
+                    .arg(selStart)
+                    .arg(selLength)
+                    .arg(t.after));
+    }
+
+    // A key held down: its character (a letter, Space or Return), the window that had its
+    // press, the keyboard's repeats still to come.
+    struct HeldKey {
+        QChar c;
+        QPointer<QWidget> window;
+        QString from;
+        int repeats = 0;
+        bool pending = false;
+    };
+
+    static QString KeyName(QChar c)
+    {
+        if (c == u' ') return QStringLiteral("Space");
+        if (c == u'\r') return QStringLiteral("Return");
+        return QStringLiteral("\"%1\"").arg(c);
+    }
+
+    // A key held down: pressed, repeated by the keyboard a few times, let go; each to what
+    // has the keyboard's focus as it comes. Where the press opened a window (a dialog, a
+    // box), the repeats go on to that window: as it opens modal, from its first event.
+    void Hold(Form& f, QChar c)
+    {
+        QWidget* to = KeyTarget(f);
+        m_held = HeldKey{c, to->window(), f.formName(), 1 + Draw(6), true};
+        if (TypesCharacter(c)) {
+            PressCharacter(to, c, false);
+        } else {
+            const qvtest::RealKey k = qvtest::RealKeyOf(c);
+            QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, false);
+        }
+        GoOnHolding();
+    }
+
+    // The rest of the key held: its repeats and its release, each to the keyboard's focus.
+    void GoOnHolding()
+    {
+        if (!m_held.pending) return;
+        m_held.pending = false;
+        const qvtest::RealKey k = qvtest::RealKeyOf(m_held.c);
+        for (int n = 0; n < m_held.repeats; ++n) {
+            Form* now = Target();
+            if (!now || Host().programEnded()) return;
+            QWidget* to = KeyTarget(*now);
+            if (to->window() != m_held.window) RepeatElsewhere(*now, to);
+            else if (TypesCharacter(m_held.c)) PressCharacter(to, m_held.c, true);
+            else QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, true);
+        }
+        if (Form* now = Target(); now && !Host().programEnded()) QTest::simulateEvent(KeyTarget(*now), false, k.key, k.modifiers, k.text, false);
+    }
+
+    // A repeat of the key held that comes to a window that did not get the key's press
+    // (one the press opened): it presses no button, option or check box there, types into
+    // no box and is no window's play.
+    void RepeatElsewhere(Form& window, QWidget* to)
+    {
+        const qvtest::RealKey k = qvtest::RealKeyOf(m_held.c);
+        const QString name = window.formName();
+        std::vector<std::unique_ptr<ClickCount>> counts;
+        for (VbControl* c : window.controls())
+            if (TakesPressKeys(c) && c->widget()) counts.push_back(std::make_unique<ClickCount>(*c));
+        const auto taken = KeysTaken();
+        TypingWatch watch(m_held.c == u'\r' ? QChar(u'\n') : m_held.c);
+        m_typing = &watch;
+        QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, true);
+        if (m_typing == &watch) m_typing = nullptr;
+        watch.stop();
+        QStringList did;
+        for (const auto& count : counts)
+            if (count->stop() > 0) did << QStringLiteral("pressed %1%2").arg(count->name(), count->checked());
+        for (const TypingWatch::Typed& t : watch.typed())
+            if (t.box) did << QStringLiteral("typed into %1").arg(DescribeBox(*t.box, t.after));
+        for (const auto& [w, n] : taken)
+            if (w && w->keysTaken() != n) did << QStringLiteral("was taken by %1's own code").arg(w->formName());
+        if (!did.isEmpty())
+            m_findings << QStringLiteral("event %1: %2: a repeat of %3, held from %4, %5 in a window that did not get the key's press")
+                              .arg(m_done)
+                              .arg(name, KeyName(m_held.c), m_held.from, did.join(QStringLiteral(", ")));
+    }
+
+    // The key let go, to what has the keyboard's focus now.
+    void Release(const qvtest::RealKey& k)
+    {
+        if (Form* now = Target(); now && !Host().programEnded()) QTest::simulateEvent(KeyTarget(*now), false, k.key, k.modifiers, k.text, false);
     }
 
     // What the prints since the last look left in the PDF folder.
@@ -1039,7 +1422,15 @@ private:
         nested.setInterval(1);
         QObject::connect(&nested, &QTimer::timeout, [this, modalBefore] {
             QWidget* m = QApplication::activeModalWidget();
-            if (!m_finished && m && m != modalBefore && Shows(qobject_cast<Form*>(m))) Step();
+            if (m_finished || !m || m == modalBefore || !Shows(qobject_cast<Form*>(m))) return;
+            // A character whose key opened the window is not told from what is typed there;
+            // a key still held repeats into it before the hand does anything else there.
+            if (m_typing) {
+                m_typing->abandon();
+                m_typing = nullptr;
+            }
+            if (m_held.pending) GoOnHolding();
+            else Step();
         });
         nested.start();
         if (Host().programEnded()) {
@@ -1110,21 +1501,142 @@ private:
         QTest::keyClick(KeyTarget(f), key, mods);
     }
 
-    void Letter(Form& f)
+    QChar RandomCharacter(bool space)
     {
         static const QString letters = QStringLiteral(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                                       u" áéíóúüñçàèìòùâêîôûäößÁÉÍÓÚÑÜ¿¡'-.,?!«»łąęśćńżźčšžťďľňœŁŻČ");
-        const QChar letter = letters[Draw(int(letters.size()))];
-        const auto type = [&] { qvtest::TypeRealKeys(KeyTarget(f), QString(letter)); };
-        if (letter == u' ') PressKey(f, QStringLiteral("Space"), type);
-        else type();
+        for (;;) {
+            const QChar c = letters[Draw(int(letters.size()))];
+            if (space || c != u' ') return c;
+        }
     }
 
+    // A character typed: pressed and let go (a Space presses what holds the focus).
+    void Letter(Form& f, bool space = true)
+    {
+        const QChar letter = RandomCharacter(space);
+        if (letter == u' ') {
+            PressKey(f, QStringLiteral("Space"), [&] { qvtest::TypeRealKeys(KeyTarget(f), QStringLiteral(" ")); });
+            return;
+        }
+        PressCharacter(KeyTarget(f), letter, false);
+        Release(qvtest::RealKeyOf(letter));
+    }
+
+    // A click at a random point of the window (now and then a double click, or with the
+    // right button).
+    void Click(Form& f)
+    {
+        const QPoint p = RandomPointIn(f, m_rng);
+        QWidget* w = At(f, p);
+        if (Draw(10) == 0)
+            QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(&f, p));
+        else
+            QTest::mouseClick(w, Draw(15) == 0 ? Qt::RightButton : Qt::LeftButton, {}, w->mapFrom(&f, p));
+    }
+
+    // A few characters typed one after another, now and then a Tab, a Shift+Tab or a
+    // click between them.
+    void Word(Form& f)
+    {
+        const int length = 2 + Draw(6);
+        Form* now = &f;
+        for (int n = 0; n < length; ++n) {
+            if (n > 0) {
+                now = Target();
+                if (!now || m_finished || Host().programEnded()) return;
+            }
+            switch (Draw(10)) {
+            case 0: Key(*now, Qt::Key_Tab); break;
+            case 1: Key(*now, Qt::Key_Tab, Qt::ShiftModifier); break;
+            case 2: Click(*now); break;
+            default: break;
+            }
+            now = Target();
+            if (!now || m_finished || Host().programEnded()) return;
+            Letter(*now, false);
+        }
+    }
+
+    // The learner tabs to a button of the window and holds Space, Return or a letter down
+    // on it: a button that opens a window (a dialog, a box) has the key's repeats come to
+    // that window.
+    void HoldOnButton(Form& f)
+    {
+        std::vector<QPointer<QWidget>> buttons;
+        for (VbControl* c : f.controls()) {
+            QWidget* w = c->widget();
+            if (c->kind() == ControlKind::CommandButton && w && w->isVisibleTo(&f) && w->isEnabled() && f.inSight(w)
+                && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                buttons.emplace_back(w);
+        }
+        if (buttons.empty()) return;
+        const QPointer<QWidget> button = buttons[size_t(Draw(int(buttons.size())))];
+        const QPointer<Form> window(&f);
+        const auto there = [&] { return window && button && Target() == window.data() && window->focusWidget() == button.data(); };
+        for (int n = 0; n <= int(f.controls().size()) && window && button && Target() == window.data() && !there(); ++n)
+            Key(*window, Qt::Key_Tab);
+        if (!there()) return;
+        switch (Draw(3)) {
+        case 0: PressKey(*window, QStringLiteral("Space"), [&] { Hold(*window, u' '); }); break;
+        case 1: PressKey(*window, QStringLiteral("Return"), [&] { Hold(*window, u'\r'); }); break;
+        default: Hold(*window, RandomCharacter(false)); break;
+        }
+    }
+
+    // The middle of a control of the window that shows there (nothing over it), at random
+    // (of a text box, with `box`); a random point where it has none.
+    QPoint MiddleOfSome(Form& f, bool box)
+    {
+        std::vector<QPoint> middles;
+        for (VbControl* c : f.controls()) {
+            QWidget* w = c->widget();
+            if (!w || w == &f || !w->isVisibleTo(&f) || (box && c->kind() != ControlKind::TextBox)) continue;
+            const QPoint middle = w->mapTo(&f, w->rect().center());
+            if (!f.rect().contains(middle)) continue;
+            if (QWidget* at = At(f, middle); at == w || w->isAncestorOf(at)) middles.push_back(middle);
+        }
+        return middles.empty() ? RandomPointIn(f, m_rng) : middles[size_t(Draw(int(middles.size())))];
+    }
+
+    // Offers a drop at a point of the window, as the system's drag and drop does where it
+    // is let go: to the widget there that takes drops (or the nearest of its containers).
+    void Drop(Form& f, QPoint at, const QMimeData& data)
+    {
+        QPointer<QWidget> w = At(f, at);
+        while (w && w != &f && !w->acceptDrops()) w = w->parentWidget();
+        if (!w || !w->acceptDrops()) return;
+        const QPoint there = w->mapFrom(&f, at);
+        QDragEnterEvent enter(there, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &enter);
+        if (!w || !enter.isAccepted()) return;
+        QDragMoveEvent move(there, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &move);
+        if (!w || !move.isAccepted()) return;
+        QDropEvent drop(QPointF(there), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &drop);
+    }
+
+    // A drag with the left button: from a random point to another, or from the middle of a
+    // control to that of a text box (a word of a bank onto a gap). A drag the window hands
+    // to the system's drag and drop (Gap Fill's bank words) goes as the system takes it:
+    // the moves and the release are the drag's own, and where it is let go the widget that
+    // takes drops there is offered the drop.
     void Drag(Form& f)
     {
-        const QPoint from = RandomPointIn(f, m_rng), to = RandomPointIn(f, m_rng);
+        const bool random = Draw(2) == 0;
+        const QPoint from = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, false);
+        const QPoint to = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, true);
+        m_carried->reset();
+        if (auto* gap = dynamic_cast<frmGapOutput*>(&f))
+            gap->startBankDrag = [carried = m_carried, gap](int slot) { carried->reset(gap->BankDragData(slot)); };
         QPointer<QWidget> pressed = At(f, from);
         QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFrom(&f, from));
+        if (*m_carried) {
+            const std::unique_ptr<QMimeData> data = std::move(*m_carried);
+            if (Target() == &f) Drop(f, to, *data);
+            return;
+        }
         constexpr int steps = 4;
         for (int s = 1; s <= steps && pressed && pressed->isVisible(); ++s)
             QTest::mouseMove(pressed, pressed->mapFrom(&f, from + (to - from) * s / steps));
@@ -1143,12 +1655,7 @@ private:
     {
         const int roll = Draw(1000);
         if (roll < 350) {
-            const QPoint p = RandomPointIn(f, m_rng);
-            QWidget* w = At(f, p);
-            if (Draw(10) == 0)
-                QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(&f, p));
-            else
-                QTest::mouseClick(w, Draw(15) == 0 ? Qt::RightButton : Qt::LeftButton, {}, w->mapFrom(&f, p));
+            Click(f);
         } else if (roll < 450) {
             Drag(f);
         } else if (roll < 650) {
@@ -1158,8 +1665,11 @@ private:
         } else if (roll < 700) {
             PressKey(f, QStringLiteral("Space"), [&] { Key(f, Qt::Key_Space); });
         } else if (roll < 715) {
-            const bool space = Draw(2) == 0;
-            PressKey(f, space ? QStringLiteral("Space") : QStringLiteral("Return"), [&] { Hold(f, space ? Qt::Key_Space : Qt::Key_Return); });
+            switch (Draw(3)) {
+            case 0: PressKey(f, QStringLiteral("Space"), [&] { Hold(f, u' '); }); break;
+            case 1: PressKey(f, QStringLiteral("Return"), [&] { Hold(f, u'\r'); }); break;
+            default: Hold(f, RandomCharacter(false)); break;
+            }
         } else if (roll < 730) {
             Key(f, Qt::Key_Escape);
         } else if (roll < 770) {
@@ -1169,8 +1679,12 @@ private:
             Key(f, arrows[Draw(4)]);
         } else if (roll < 850) {
             Key(f, Draw(2) ? Qt::Key_Backspace : Qt::Key_Delete);
-        } else if (roll < 950) {
+        } else if (roll < 910) {
             Tick(f);
+        } else if (roll < 935) {
+            Word(f);
+        } else if (roll < 950) {
+            HoldOnButton(f);
         } else if (roll < 965) {
             if (auto* a = dynamic_cast<activity::ActivityForm*>(&f); a && a->HelpPic.Visible() && a->HelpPic.widget()->isVisible())
                 QTest::mouseClick(a->HelpPic.widget(), Qt::LeftButton, {}, QPoint(2, 2));
@@ -1197,6 +1711,12 @@ private:
     std::set<QString> m_breaches;   // the focus breaches standing, by window, rule and control
     int m_event = 0;                // the number of the event last sent
     std::mt19937_64 m_rng;
+    TypingWatch* m_typing = nullptr;   // the character whose key is being pressed
+    int m_typingFindings = 0;          // characters typed that went astray in the window's run
+    int m_typedLooked = 0, m_typedSentOn = 0;   // characters typed looked at; into the learner's box from elsewhere
+    HeldKey m_held;
+    // What a drag the system's drag and drop took carries (set as the drag starts).
+    std::shared_ptr<std::unique_ptr<QMimeData>> m_carried = std::make_shared<std::unique_ptr<QMimeData>>();
 };
 
 class EveryWindow : public RandomUse, public ::testing::WithParamInterface<QString> {};
