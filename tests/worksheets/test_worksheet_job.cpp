@@ -307,6 +307,56 @@ TEST_F(WorksheetJob, EndingsWithoutAPrint)
     EXPECT_TRUE(formOpen());
 }
 
+// Escape in the copies dialog ends the job as Cancel does, wherever the focus is there:
+// in the copies box, in the list of printers, on Print reached with Tab.
+TEST_F(WorksheetJob, EscapeInTheCopiesDialogCancelsThePrint)
+{
+    struct Case {
+        const char* what;
+        void (*before)(CustomPrintDialog&);
+    };
+    const Case cases[] = {
+        {"copies typed in the box",
+         [](CustomPrintDialog& d) {
+             auto* box = static_cast<QLineEdit*>(d.Text1.editor());
+             box->selectAll();
+             QTest::keyClicks(box, QStringLiteral("3"));
+         }},
+        {"a printer clicked in the list",
+         [](CustomPrintDialog& d) {
+             QListWidget& list = d.List1;
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+         }},
+        {"Print tabbed to",
+         [](CustomPrintDialog& d) {
+             for (int i = 0; i < 6 && d.focusWidget() != d.Command1.widget(); ++i) QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+             EXPECT_EQ(d.focusWidget(), d.Command1.widget());
+         }},
+    };
+    sheet.SheetItemCount = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->shown.clear();
+        bool shown = false, closed = false;
+        Host().deferred([&] {
+            auto* d = Host().find<CustomPrintDialog>();
+            if (!d || !d->Visible()) return;
+            shown = true;
+            c.before(*d);
+            QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+            closed = !d->Visible();
+            if (!closed) Host().hide(*d);
+        });
+        EXPECT_EQ(print(0), WorksheetEnd::Cancelled);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(closed) << "Escape left the dialog open";
+        EXPECT_EQ(prompts(), QStringList({"Printing Cancelled."}));
+        EXPECT_TRUE(printer->jobs.empty());
+        EXPECT_EQ(script.runs, 0);
+        EXPECT_TRUE(formOpen());
+    }
+}
+
 TEST_F(WorksheetJob, AFailingPrinterAbortsWithBothBoxes)
 {
     sheet.SheetItemCount = 4;
