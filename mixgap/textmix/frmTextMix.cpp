@@ -62,6 +62,10 @@ frmTextMix::frmTextMix() : ActivityForm(FormName)
     bindAccents(&Command1);
     framePlayer = &MediaPlayer1;
     Command2.Click = [this] { Command2_Click(); };
+    // The lower box lists the words to use; the learner writes the passage in the upper
+    // one. As the caret leaves the lower box (Tab on to Check), the learner's box is the
+    // upper one again: letters typed where no box holds the caret go on in the passage.
+    Text1.LostFocus = [this] { passCaretOn(Text1); };
 }
 
 void frmTextMix::Form_Load()

@@ -669,6 +669,122 @@ TEST_F(PicTyping, LongAnswersShrinkAndUnreadablePicturesShowThePlaceholder)
     pump();
 }
 
+// ---- The keys on Restart and on the focus holder ---------------------------------------
+
+class TypeKeys : public Typing {
+protected:
+    // Either page of the activity, opened from its example and active, the focus on its
+    // holder.
+    enum class Kind { Lines, Pictures };
+    static constexpr Kind kKinds[] = {Kind::Lines, Kind::Pictures};
+    static std::string Name(Kind k) { return k == Kind::Lines ? "the page of lines" : "the page of pictures"; }
+    TypeForm& Open(Kind k)
+    {
+        if (k == Kind::Lines) return open<frmTextType>(Example::Food);
+        return open<frmPicType>(Example::Nature);
+    }
+    static bool Active(TypeForm& f)
+    {
+        f.activateWindow();
+        return QTest::qWaitForWindowActive(&f, 5000);
+    }
+    static void Press(TypeForm& f, Qt::Key key) { QTest::keyClick(f.windowHandle(), key); }
+    // The control that shows a frame of the keys (not the holder, which shows none).
+    static VbControl* Framed(TypeForm& f)
+    {
+        for (VbControl* c : f.controls())
+            if (TakesPressKeys(c) && c != f.focusHolder() && c->showsFocus()) return c;
+        return nullptr;
+    }
+    // The physical key that types the current item's next hidden character (a letter or a
+    // digit), or where that one has no physical key, a letter that is wrong there.
+    static Qt::Key NextKey(const TypeForm& f)
+    {
+        const TypingItem& item = f.game().item(f.game().current());
+        const QChar c = item.answer.at(item.masked.indexOf(QChar(kMaskCharacter)));
+        std::optional<KeyRef> key = keyFor(f, c);
+        if (!key || key->group == KeyGroup::Special) key = wrongFor(c);
+        return static_cast<Qt::Key>(key->group == KeyGroup::Letter ? Qt::Key_A + key->index : Qt::Key_0 + key->index);
+    }
+    static void Close()
+    {
+        Host().resetForTests();
+        pump();
+    }
+};
+
+// Tab frames Restart; a letter then is judged, as on the holder, and ends the frame: the
+// focus rests on the holder again, and Space or Return after it restarts nothing (the
+// counter and the score stay as the letter left them). On an unfinished line they move
+// on to no other line either.
+TEST_F(TypeKeys, ALetterAfterTabToRestartIsJudgedAndSpaceOrReturnThenRestartsNothing)
+{
+    for (const Kind& kind : kKinds)
+        for (const Qt::Key after : {Qt::Key_Space, Qt::Key_Return}) {
+            SCOPED_TRACE(Name(kind) + (after == Qt::Key_Space ? ", Space" : ", Return"));
+            TypeForm& f = Open(kind);
+            ASSERT_TRUE(Active(f));
+            ASSERT_EQ(f.focusWidget(), &f.Command1) << "the holder has the focus";
+            for (int i = 0; i < 8 && f.focusWidget() != &f.Command2; ++i) Press(f, Qt::Key_Tab);
+            ASSERT_EQ(Framed(f), &f.Command2) << "Tab frames Restart";
+
+            Press(f, NextKey(f));
+            EXPECT_EQ(f.game().presses(), 1) << "the letter is judged";
+            EXPECT_EQ(Framed(f), nullptr) << "the letter ends the frame";
+            EXPECT_EQ(f.focusWidget(), &f.Command1) << "the focus rests on the holder";
+            const QString counter = f.Label6.Caption(), score = f.Label7.Caption();
+
+            const QPointer<TypeForm> window(&f);
+            Press(f, after);
+            pump();
+            ASSERT_FALSE(window.isNull()) << "the window restarted";
+            EXPECT_EQ(Host().find(f.formName()), &f);
+            EXPECT_EQ(f.Label6.Caption(), counter);
+            EXPECT_EQ(f.Label7.Caption(), score);
+            EXPECT_EQ(f.game().presses(), 1);
+            EXPECT_EQ(f.game().current(), 0) << "a letter on an unfinished line stops the move on";
+            EXPECT_EQ(Framed(f), nullptr);
+            Close();
+        }
+}
+
+// Space or Return held on the holder moves on one line, as one press does, whether the
+// keyboard's repeats come marked as such or as the X server sends them where the toolkit
+// did not mark them (a release and a press of one time). The next press moves on again.
+TEST_F(TypeKeys, SpaceOrReturnHeldOnTheHolderMovesOnOneLine)
+{
+    enum class Repeats { Marked, ReleaseAndPressOfOneTime };
+    for (const Kind& kind : kKinds)
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            for (const Repeats repeats : {Repeats::Marked, Repeats::ReleaseAndPressOfOneTime}) {
+                SCOPED_TRACE(Name(kind) + (key == Qt::Key_Space ? ", Space" : ", Return") +
+                             (repeats == Repeats::Marked ? ", marked repeats" : ", unmarked repeats"));
+                TypeForm& f = Open(kind);
+                ASSERT_TRUE(Active(f));
+                ASSERT_EQ(f.focusWidget(), &f.Command1);
+                ASSERT_GT(f.game().count(), 3);
+                const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+                const quint32 scan = key == Qt::Key_Space ? 65 : 36;   // its place on the X keyboard
+                const auto send = [&](QEvent::Type type, bool marked, quint64 time) {
+                    QKeyEvent e(type, key, Qt::NoModifier, repeats == Repeats::Marked ? 0 : scan, 0, 0, text, marked);
+                    if (repeats == Repeats::ReleaseAndPressOfOneTime) e.setTimestamp(time);
+                    if (QWidget* w = QApplication::focusWidget()) QApplication::sendEvent(w, &e);
+                };
+                send(QEvent::KeyPress, false, 5000);
+                for (quint64 time = 5500; time < 6000; time += 66) {
+                    send(QEvent::KeyRelease, repeats == Repeats::Marked, time);
+                    send(QEvent::KeyPress, repeats == Repeats::Marked, time);
+                }
+                send(QEvent::KeyRelease, false, 6200);
+                EXPECT_EQ(f.game().current(), 1) << "one line on";
+                send(QEvent::KeyPress, false, 7000);
+                send(QEvent::KeyRelease, false, 7100);
+                EXPECT_EQ(f.game().current(), 2) << "the next press moves on again";
+                EXPECT_EQ(f.game().presses(), 0) << "neither key is typed";
+                Close();
+            }
+}
+
 // ---- A teacher's texts in every language ---------------------------------------------
 
 class TypeInEveryLanguage : public qvtest::TeacherActivityTest {};

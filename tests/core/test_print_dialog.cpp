@@ -278,6 +278,64 @@ TEST_F(PrintDialogTest, ReturnPrints)
     }
 }
 
+// Escape answers the dialog as Cancel does, wherever the focus is: in the copies box as
+// the dialog opens and after typing, in the list of printers, on Print or Cancel reached
+// with Tab, without printers. A printer clicked stays chosen, as after
+// Cancel.
+TEST_F(PrintDialogTest, EscapeCancels)
+{
+    struct Case {
+        const char* what;
+        bool printers;
+        std::function<void(CustomPrintDialog&)> before;
+        const char* printer;
+    };
+    const auto tabTo = [](CustomPrintDialog& d, VbControl& c) {
+        for (int i = 0; i < 6 && d.focusWidget() != c.widget(); ++i) Press(d, Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), c.widget());
+    };
+    const Case cases[] = {
+        {"as the dialog opens", true, [](CustomPrintDialog&) {}, "Office Laser"},
+        {"copies typed", true,
+         [](CustomPrintDialog& d) {
+             SelectAll(d);
+             Type(d, QStringLiteral("3"));
+         },
+         "Office Laser"},
+        {"a printer clicked in the list", true,
+         [](CustomPrintDialog& d) {
+             QListWidget& list = d.List1;
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+             EXPECT_EQ(d.focusWidget(), &list);
+         },
+         "Hall Inkjet"},
+        {"Print tabbed to", true, [&](CustomPrintDialog& d) { tabTo(d, d.Command1); }, "Office Laser"},
+        {"Cancel tabbed to", true, [&](CustomPrintDialog& d) { tabTo(d, d.Command2); }, "Office Laser"},
+        {"without printers, copies typed", false,
+         [](CustomPrintDialog& d) {
+             SelectAll(d);
+             Type(d, QStringLiteral("12"));
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ForgetChosenPrinter();
+        printer->names = c.printers ? QStringList{"Office Laser", "Hall Inkjet"} : QStringList();
+        printer->defaultName = printer->names.value(0);
+        bool closed = false;
+        const QString answer = withDialog([&](CustomPrintDialog& d) {
+            c.before(d);
+            Press(d, Qt::Key_Escape);
+            closed = !d.Visible();
+        });
+        EXPECT_TRUE(closed) << "Escape left the dialog open";
+        EXPECT_EQ(answer, QString());
+        if (c.printers) EXPECT_EQ(platform::CurrentPrinterName(*printer), QString::fromLatin1(c.printer));
+        EXPECT_TRUE(printer->jobs.empty());
+    }
+}
+
 TEST_F(PrintDialogTest, ADialogThatWouldStandOutOfTheScreenIsCentredOnIt)
 {
     callerForm->Move(-2000, 200, 3000, 1500);

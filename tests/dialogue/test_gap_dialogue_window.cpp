@@ -245,6 +245,114 @@ TEST_F(GapDialogueTest, PlayedToItsEndWithTheKeyboard)
     EXPECT_EQ(f->Label3(2).Caption(), QStringLiteral("tú? "));
 }
 
+namespace {
+
+// The control that shows a frame of the keys, or null.
+VbControl* Framed(Form& f)
+{
+    for (VbControl* c : f.controls())
+        if (TakesPressKeys(c) && c != f.focusHolder() && c->showsFocus()) return c;
+    return nullptr;
+}
+
+// Tab (or Shift+Tab) from where the caret is until Check is framed, at most a round's
+// worth of presses.
+bool TabToCheck(frmDialogueDDStart& f, bool back)
+{
+    for (int i = 0; i < 12 && Framed(f) != &f.Command3; ++i)
+        QTest::keyClick(f.windowHandle(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return Framed(f) == &f.Command3;
+}
+
+} // namespace
+
+// Shift+Tab from a gap frames Check; a letter typed then ends the frame and goes on in
+// the gap the caret was in, where it was, and no other gap changes. Space after it is the
+// space that ends the gap (the caret moves on), not Check.
+TEST_F(GapDialogueTest, ALetterTypedOnAFramedCheckGoesOnInTheLearnersGap)
+{
+    SetDialogue(kA, kB);
+    frmDialogueDDStart* f = Start();
+    ASSERT_NE(f, nullptr);
+    Click(f->Command6);   // level 2: "Hola" and "qué" are gaps on the first line
+    pump();
+    f = Game();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    Type(f->Text1(1), QStringLiteral("ol"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(f->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(Framed(*f), &f->Command3) << "Shift+Tab three times frames Check";
+
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("a")));
+    EXPECT_EQ(f->Text1(1).Text(), QStringLiteral("Hola"));
+    EXPECT_EQ(Focused(), f->Text1(1).editor());
+    EXPECT_EQ(Framed(*f), nullptr) << "the letter ends Check's frame";
+    EXPECT_EQ(f->Text1(2).Text(), QStringLiteral("q"));
+    EXPECT_EQ(f->Text2(1).Text(), QStringLiteral("M"));
+
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(messages->shown.empty()) << "Space checked";
+    EXPECT_EQ(f->Text1(1).Text(), QStringLiteral("Hola"));
+    EXPECT_TRUE(f->Text1(1).Visible()) << "nothing checked";
+    EXPECT_EQ(Focused(), f->Text1(2).editor()) << "the space ends the gap";
+}
+
+// Check pressed from the keys (Space on Check, framed by Tab or Shift+Tab past no open
+// gap) hands the caret on as a click does: back to the gap the learner was typing in while
+// it is still open (a wrong word, back to its given letter); from a gap solved, on to the
+// next open gap after it (round to the first from the last gap).
+TEST_F(GapDialogueTest, CheckPressedFromTheKeysHandsTheCaretOnToTheNextOpenGap)
+{
+    struct Case {
+        const char* what;
+        bool firstSolved;           // "Hola" solved with a click on Check before
+        int line, word;             // the gap typed in last (line from 0)
+        const char* typed;          // what is typed there
+        bool back;                  // Shift+Tab to Check (else Tab, round from the last gap)
+        int nextLine, nextWord;     // where the caret goes after Check
+        const char* nextText;       // that gap's text
+    };
+    const Case cases[] = {
+        {"solved: on to the next gap of its line", false, 0, 1, "ola", true, 0, 2, "q"},
+        {"solved: on to the next line's gap", true, 0, 2, "ué", true, 1, 1, "M"},
+        {"the last gap solved: round to the first open gap", false, 2, 2, "ú", false, 0, 1, "H"},
+        {"wrong: back to its given letter", false, 0, 1, "ux", true, 0, 1, "H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDialogue(kA, kB);
+        state().DialogueGapLevel = 0;
+        frmDialogueDDStart* f = Start();
+        ASSERT_NE(f, nullptr);
+        Click(f->Command6);   // level 2
+        pump();
+        f = Game();
+        ASSERT_NE(f, nullptr);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+        if (c.firstSolved) {
+            Type(f->Text1(1), QStringLiteral("ola"));
+            Click(f->Command3);
+            ASSERT_FALSE(f->Text1(1).Visible());
+        }
+        const size_t boxes = messages->shown.size();
+        Type(f->GapBoxes(c.line)(c.word), QString::fromUtf8(c.typed));
+        ASSERT_TRUE(TabToCheck(*f, c.back));
+        QTest::keyClick(f->windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(messages->shown.size(), boxes + 1) << "Space pressed Check";
+        VbTextBox& next = f->GapBoxes(c.nextLine)(c.nextWord);
+        EXPECT_EQ(Focused(), next.editor()) << "the caret is not in the gap that comes next";
+        EXPECT_EQ(next.Text(), QString::fromUtf8(c.nextText));
+        EXPECT_EQ(Framed(*f), nullptr);
+        // The learner types on there, after the given letter.
+        ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("x")));
+        EXPECT_EQ(next.Text(), QString::fromUtf8(c.nextText) + u'x');
+        Host().resetForTests();
+        pump();
+    }
+}
+
 TEST_F(GapDialogueTest, FreeWordGivesOneWordInDarkRedWhichNeverCountsAsRight)
 {
     SetDialogue(kA, kB);

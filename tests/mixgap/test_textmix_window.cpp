@@ -4,6 +4,7 @@
 #include "MixGapTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
 #include "mixgap/textmix/frmTextMix.h"
+#include "support/RealKeys.h"
 #include <QMimeData>
 #include <QPlainTextEdit>
 
@@ -184,6 +185,44 @@ TEST_F(TextMixTest, ALongInstructionLineShrinksToALegibleFloor)
     // It stands in front of the band behind it.
     const QObjectList& stack = f->Label5.widget()->parentWidget()->children();
     EXPECT_GT(stack.indexOf(f->Label5.widget()), stack.indexOf(f->Shape2(1).widget()));
+}
+
+// The learner types half a word, tabs on past the lower box to Check, and goes on typing:
+// the letters end Check's frame and go, whole, into the upper box after what is there, so
+// that the word is written out; the lower box keeps its list, and Space after them is the
+// space after the word, not Check (the half-typed text is not checked away).
+TEST_F(TextMixTest, LettersTypedOnAFramedCheckGoOnInTheUpperBox)
+{
+    state().FontCharset = 238;
+    SetPassage({QStringLiteral("Rano"), QStringLiteral("jem"), QStringLiteral(u"śniadanie."), QStringLiteral("Potem"),
+                QStringLiteral(u"idę.")});
+    frmTextMix* f = Start();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    ASSERT_EQ(QApplication::focusWidget(), f->Text2.editor()) << "the caret opens in the upper box";
+    const QString list = f->Text1.Text();
+    const size_t boxes = messages->shown.size();
+    const auto framed = [f]() -> VbControl* {
+        for (VbControl* c : f->controls())
+            if (TakesPressKeys(c) && c != f->focusHolder() && c->showsFocus()) return c;
+        return nullptr;
+    };
+
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral(u"Rano jem śniad")));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(framed(), &f->Command2) << "Tab, Tab frames Check";
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("anie")));
+    EXPECT_EQ(f->Text2.Text(), QStringLiteral(u"Rano jem śniadanie"));
+    EXPECT_EQ(f->Text1.Text(), list) << "the lower box took none of the letters";
+    EXPECT_EQ(QApplication::focusWidget(), f->Text2.editor());
+    EXPECT_EQ(framed(), nullptr) << "the letters end Check's frame";
+
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(messages->shown.size(), boxes) << "Space checked the text";
+    EXPECT_EQ(f->Text2.Text(), QStringLiteral(u"Rano jem śniadanie "));
+    EXPECT_EQ(Game(), f);
 }
 
 TEST_F(TextMixTest, ASingleGameFileOpensItAndCloseEndsBoth)

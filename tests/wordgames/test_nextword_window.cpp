@@ -157,6 +157,46 @@ TEST_F(NextWordWindowTest, TheExamplePassageWithItsSound)
     EXPECT_EQ(again->Label5.Caption(), QStringLiteral("0 out of 45"));
 }
 
+// Tab frames Restart; a letter typed then (the window takes no letters, and its text is
+// locked) ends the frame, and Space or Return after it restarts nothing: the text rebuilt
+// so far, the counter and the score stay.
+TEST_F(NextWordWindowTest, ALetterAfterTabToRestartEndsTheFrameAndSpaceOrReturnThenRestartsNothing)
+{
+    for (const Qt::Key after : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(after == Qt::Key_Space ? "Space" : "Return");
+        SetPassage({"Once", "upon", "a", "time|vbCrLf|", "there", "lived", "the", "king", "and", "his", "queen."});
+        frmClicker* f = StartFrom(OpenPage());
+        ASSERT_NE(f, nullptr);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+        const int right = RightIndex(*f, QStringLiteral("Once"));
+        ASSERT_GE(right, 0);
+        Click(f->Label1(right));
+        const QString text = f->Text1.Text(), counter = f->Label5.Caption(), score = f->Label4.Caption();
+        ASSERT_EQ(counter, QStringLiteral("1 out of 11"));
+
+        for (int i = 0; i < 8 && QApplication::focusWidget() != f->Command2.widget(); ++i)
+            QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f->Command2.widget());
+        ASSERT_TRUE(f->Command2.showsFocus()) << "Tab frames Restart";
+        QTest::keyClick(f->windowHandle(), Qt::Key_M);
+        EXPECT_FALSE(f->Command2.showsFocus()) << "the letter ends the frame";
+
+        const QPointer<frmClicker> window(f);
+        QTest::keyClick(f->windowHandle(), after);
+        pump();
+        ASSERT_FALSE(window.isNull()) << "the window restarted";
+        EXPECT_EQ(Host().find<frmClicker>(), f);
+        EXPECT_EQ(f->Text1.Text(), text);
+        EXPECT_EQ(f->Label5.Caption(), counter);
+        EXPECT_EQ(f->Label4.Caption(), score);
+        for (VbControl* c : f->controls())
+            EXPECT_FALSE(TakesPressKeys(c) && c != f->focusHolder() && c->showsFocus()) << "a frame shows";
+        Host().resetForTests();
+        pump();
+    }
+}
+
 TEST_F(NextWordWindowTest, TooFewDifferentWordsWithdrawTheTile)
 {
     QStringList nine;

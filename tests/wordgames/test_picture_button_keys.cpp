@@ -9,6 +9,7 @@
 #include "WindowShot.h"
 #include "WordGameTestSupport.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "wordgames/anagrams/AnagramsForm.h"
 #include "wordgames/kit/WordGameForm.h"
 
 namespace picturebuttonkeys {
@@ -189,6 +190,53 @@ TEST_F(PictureButtonKeys, ALetterTheGameTakesEndsTheFrameAndSpaceThenPressesNoth
     EXPECT_EQ(presses, 0) << "Space after the letter restarted the game";
     Host().resetForTests();
     pump();
+}
+
+} // namespace picturebuttonkeys
+
+namespace picturebuttonkeys {
+
+// A letter no game takes (Anagrams is played with the mouse, and its text is locked)
+// ends the frame Tab gave Restart all the same, and Space or Return after it restarts
+// nothing: the word dealt, the blocks placed, the counter and the score stay.
+TEST_F(PictureButtonKeys, ALetterAnagramsDoesNotTakeEndsTheFrameAndSpaceOrReturnThenRestartsNothing)
+{
+    for (const Qt::Key after : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(after == Qt::Key_Space ? "Space" : "Return");
+        auto* f = dynamic_cast<AnagramsForm*>(Start(13, "frmOneWordAnag"));
+        ASSERT_NE(f, nullptr);
+        // "house" dealt, its first letter placed.
+        f->textBox().setCaret(6);
+        f->Text1_Click();
+        ASSERT_GT(f->dealtBlocks(), 0);
+        const QString word = f->game().words().word(f->game().selectedWord());
+        for (int i = 0; i < f->dealtBlocks(); ++i)
+            if (f->blocklab(i).Visible() && f->blocklab(i).Caption() == QStringLiteral(" ") + word.at(0) + QStringLiteral(" ")) {
+                MixGapTest::Click(f->blocklab(i));
+                break;
+            }
+        const QString strip = f->game().strip(), counter = f->Label11.Caption(), score = f->Label12.Caption();
+        ASSERT_FALSE(strip.startsWith(QChar(kMask))) << "the first block placed";
+        f->Timer1_Timer();
+
+        ASSERT_TRUE(TabTo(*f, f->Image8Label)) << "Tab reaches Restart";
+        ASSERT_TRUE(f->restartButton().showsFocus());
+        Press(*f, Qt::Key_M);
+        EXPECT_FALSE(f->restartButton().showsFocus()) << "the letter ends the frame";
+
+        const QPointer<AnagramsForm> window(f);
+        Press(*f, after);
+        pump();
+        ASSERT_FALSE(window.isNull()) << "the window restarted";
+        EXPECT_EQ(Host().find(QStringLiteral("frmOneWordAnag")), f);
+        EXPECT_EQ(f->game().strip(), strip);
+        EXPECT_EQ(f->Label11.Caption(), counter);
+        EXPECT_EQ(f->Label12.Caption(), score);
+        EXPECT_FALSE(f->restartButton().showsFocus());
+        EXPECT_FALSE(f->returnButton().showsFocus());
+        Host().resetForTests();
+        pump();
+    }
 }
 
 } // namespace picturebuttonkeys

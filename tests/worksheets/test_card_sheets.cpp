@@ -229,6 +229,50 @@ TEST_F(CardSheets, CancelInTheCardsDialogPrintsNothing)
     EXPECT_TRUE(printer->jobs.empty());
 }
 
+// Escape cancels the cards and the dominoes dialog as Cancel does, with the focus where
+// the dialog opens with it, or on "<", ">", Print or Cancel reached with Tab: no copies
+// dialog, nothing printed, "Printing Cancelled.".
+TEST_F(CardSheets, EscapeInTheCardsDialogCancels)
+{
+    open(OpenTextMatchFile, "Food.PVL");
+    struct Case {
+        const char* what;
+        int type;                               // 2 the cards, 6 the dominoes
+        VbCommandButton frmPrintBoxes::*button;   // reached with Tab before Escape (null: none)
+    };
+    const Case cases[] = {
+        {"the cards, as the dialog opens", 2, nullptr}, {"the cards, on <", 2, &frmPrintBoxes::Command2},
+        {"the cards, on >", 2, &frmPrintBoxes::Command3}, {"the cards, on Print", 2, &frmPrintBoxes::Command1},
+        {"the cards, on Cancel", 2, &frmPrintBoxes::Command4}, {"the dominoes, on Print", 6, &frmPrintBoxes::Command1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->shown.clear();
+        bool closed = false;
+        const WorksheetEnd end = print("frmTextWS", c.type,
+                                       [&](frmPrintBoxes& d) {
+                                           if (c.button) {
+                                               QWidget* target = (d.*c.button).widget();
+                                               for (int i = 0; i < 6 && d.focusWidget() != target; ++i)
+                                                   QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+                                               EXPECT_EQ(d.focusWidget(), target) << "Tab did not reach the button";
+                                           }
+                                           QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+                                           closed = !d.Visible();
+                                           if (!closed) Click(d.Command4);
+                                       },
+                                       false);
+        EXPECT_TRUE(closed) << "Escape left the dialog open";
+        EXPECT_EQ(end, WorksheetEnd::Cancelled);
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->last().prompt, QStringLiteral("Printing Cancelled."));
+        EXPECT_EQ(printDialogs, 0) << "no copies dialog";
+        EXPECT_TRUE(printer->jobs.empty());
+        EXPECT_TRUE(formOpen("frmTextWS"));
+        Host().unload(*form);
+    }
+}
+
 TEST_F(CardSheets, TwelvePairsOnOnePageFirstMembersThenSecond)
 {
     open(OpenTextMatchFile, "Food.PVL");

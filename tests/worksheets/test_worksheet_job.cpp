@@ -17,11 +17,14 @@
 #include "core/windows/print/PrintErrors.h"
 #include "core/windows/print/PrintSetup.h"
 #include "platform/PagePrinter.h"
+#include "platform/LinuxPlatform.h"
 #include "platform/QtPrinters.h"
 #include "worksheets/frame/PageFrame.h"
 #include "worksheets/frame/WorksheetJob.h"
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -307,6 +310,56 @@ TEST_F(WorksheetJob, EndingsWithoutAPrint)
     EXPECT_TRUE(formOpen());
 }
 
+// Escape in the copies dialog ends the job as Cancel does, wherever the focus is there:
+// in the copies box, in the list of printers, on Print reached with Tab.
+TEST_F(WorksheetJob, EscapeInTheCopiesDialogCancelsThePrint)
+{
+    struct Case {
+        const char* what;
+        void (*before)(CustomPrintDialog&);
+    };
+    const Case cases[] = {
+        {"copies typed in the box",
+         [](CustomPrintDialog& d) {
+             auto* box = static_cast<QLineEdit*>(d.Text1.editor());
+             box->selectAll();
+             QTest::keyClicks(box, QStringLiteral("3"));
+         }},
+        {"a printer clicked in the list",
+         [](CustomPrintDialog& d) {
+             QListWidget& list = d.List1;
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+         }},
+        {"Print tabbed to",
+         [](CustomPrintDialog& d) {
+             for (int i = 0; i < 6 && d.focusWidget() != d.Command1.widget(); ++i) QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+             EXPECT_EQ(d.focusWidget(), d.Command1.widget());
+         }},
+    };
+    sheet.SheetItemCount = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->shown.clear();
+        bool shown = false, closed = false;
+        Host().deferred([&] {
+            auto* d = Host().find<CustomPrintDialog>();
+            if (!d || !d->Visible()) return;
+            shown = true;
+            c.before(*d);
+            QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+            closed = !d->Visible();
+            if (!closed) Host().hide(*d);
+        });
+        EXPECT_EQ(print(0), WorksheetEnd::Cancelled);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(closed) << "Escape left the dialog open";
+        EXPECT_EQ(prompts(), QStringList({"Printing Cancelled."}));
+        EXPECT_TRUE(printer->jobs.empty());
+        EXPECT_EQ(script.runs, 0);
+        EXPECT_TRUE(formOpen());
+    }
+}
+
 TEST_F(WorksheetJob, AFailingPrinterAbortsWithBothBoxes)
 {
     sheet.SheetItemCount = 4;
@@ -554,6 +607,85 @@ TEST_F(WorksheetJob, WithoutAPrinterTheSheetGoesIntoAPdfFile)
     EXPECT_TRUE(printer->jobs.empty());
     const QString info = qvtest::RunTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+}
+
+// Without a printer, Return held in the copies box prints once: the save dialog the print
+// opens gets the key's repeats, and they press nothing there (the dialog stays on view,
+// no file is written under the name it offers). The teacher's own key there answers it:
+// Escape cancels, Return afresh saves the sheet under the name offered.
+TEST_F(WorksheetJob, ReturnHeldInTheCopiesBoxPressesNothingInTheSaveDialog)
+{
+    struct Case {
+        const char* what;
+        Qt::Key answer;   // the teacher's key in the save dialog
+        WorksheetEnd end;
+    };
+    const Case cases[] = {
+        {"Escape afterwards", Qt::Key_Escape, WorksheetEnd::Cancelled},
+        {"Return afresh afterwards", Qt::Key_Return, WorksheetEnd::Printed},
+    };
+    printer->names.clear();
+    printer->defaultName.clear();
+    sheet.SheetItemCount = 4;
+    const QString offered = QDir(folders->documents).filePath(QStringLiteral("My Quarvelin Files/animals.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::setSaveDialog(platform::linux_::makeSaveDialog());
+        messages->shown.clear();
+        QFile::remove(offered);
+        // A key as the keyboard sends it to the focus of a window.
+        const auto send = [](QWidget& window, QEvent::Type type, Qt::Key key, bool repeat) {
+            const QString text = key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r");
+            QKeyEvent e(type, key, Qt::NoModifier, text, repeat);
+            QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &e);
+        };
+        struct Seen {
+            bool copies = false, dialog = false, openAfterRepeats = false, answered = false;
+        } seen;
+        // The save dialog, once the print has opened it: the repeats of the key held, its
+        // release, then the teacher's own key.
+        std::function<void(int)> inSaveDialog = [&](int tries) {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (tries > 0) Host().deferred([&, tries] { inSaveDialog(tries - 1); });
+                return;
+            }
+            seen.dialog = true;
+            for (int i = 0; i < 6; ++i) {
+                send(*dialog, QEvent::KeyRelease, Qt::Key_Return, true);
+                send(*dialog, QEvent::KeyPress, Qt::Key_Return, true);
+            }
+            send(*dialog, QEvent::KeyRelease, Qt::Key_Return, false);
+            seen.openAfterRepeats = dialog->isVisible() && !QFile::exists(offered);
+            send(*dialog, QEvent::KeyPress, c.answer, false);
+            send(*dialog, QEvent::KeyRelease, c.answer, false);
+            seen.answered = !dialog->isVisible();
+            if (!seen.answered) dialog->reject();
+        };
+        Host().deferred([&] {
+            auto* d = Host().find<CustomPrintDialog>();
+            if (!d || !d->Visible()) return;
+            seen.copies = true;
+            EXPECT_EQ(d->focusWidget(), d->Text1.editor()) << "the caret opens in the copies box";
+            Host().deferred([&] { inSaveDialog(200); });
+            send(*d, QEvent::KeyPress, Qt::Key_Return, false);
+            if (d->Visible()) Host().hide(*d);
+        });
+        EXPECT_EQ(print(0), c.end);
+        EXPECT_TRUE(seen.copies);
+        EXPECT_TRUE(seen.dialog) << "the save dialog never showed";
+        EXPECT_TRUE(seen.openAfterRepeats) << "the repeats answered the save dialog";
+        EXPECT_TRUE(seen.answered) << "the teacher's own key did not answer it";
+        if (c.end == WorksheetEnd::Cancelled) {
+            EXPECT_EQ(prompts(), QStringList({"Printing Cancelled."}));
+            EXPECT_FALSE(QFile::exists(offered));
+        } else {
+            EXPECT_TRUE(messages->shown.empty()) << prompts().join(u'|').toStdString();
+            EXPECT_GT(QFileInfo(offered).size(), 0);
+            openForm();
+        }
+        EXPECT_TRUE(printer->jobs.empty());
+    }
 }
 
 TEST_F(WorksheetJob, ThePdfNameOffered)
