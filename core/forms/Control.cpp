@@ -413,6 +413,22 @@ bool TakesPressKeys(const VbControl* c)
                  || c->kind() == ControlKind::CheckBox || c->standsForButton());
 }
 
+bool TakesCharacters(const VbControl* c)
+{
+    if (!c) return false;
+    switch (c->kind()) {
+    case ControlKind::TextBox: return !static_cast<const VbTextBox*>(c)->Locked();
+    case ControlKind::ListBox:
+    case ControlKind::DriveListBox:
+    case ControlKind::DirListBox:
+    case ControlKind::FileListBox:
+    case ControlKind::Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool VbControl::showsFocus() const
 {
     if (!m_self || !m_self->hasFocus()) return false;

@@ -34,6 +34,10 @@ class VbControl;
 // Whether the control is a button, an option or a check box, or stands for a button
 // (setStandsForButton): those that take Space and Return where their focus frame shows.
 bool TakesPressKeys(const VbControl* c);
+// Whether the control takes a character typed into it itself: a box the learner types
+// into (not a locked one), a list (whose letters find an item), a control of no kind of
+// ours. Where another control holds the focus, a character goes to the learner's box.
+bool TakesCharacters(const VbControl* c);
 
 class VbControl {
 public:

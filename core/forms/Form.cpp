@@ -537,27 +537,6 @@ bool Form::keyNoControlTook(QKeyEvent* e)
     return pressDefaultButton();
 }
 
-namespace {
-
-// Whether the control takes a character typed itself: a box the learner types into,
-// a list (whose letters find an item).
-bool TakesCharacters(const VbControl* c)
-{
-    if (!c) return false;
-    switch (c->kind()) {
-    case ControlKind::TextBox: return !static_cast<const VbTextBox*>(c)->Locked();
-    case ControlKind::ListBox:
-    case ControlKind::DriveListBox:
-    case ControlKind::DirListBox:
-    case ControlKind::FileListBox:
-    case ControlKind::Other:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 bool Form::keyArrived(QWidget* to, QKeyEvent* e)
 {
@@ -895,11 +874,11 @@ bool Form::focusNextPrevChild(bool next)
     return moved;
 }
 
-bool Form::pressDefaultButton()
+bool Form::pressMarkedButton(bool (VbCommandButton::*marked)() const)
 {
     for (VbControl* c : m_controls) {
         auto* button = dynamic_cast<VbCommandButton*>(c);
-        if (button && button->Default() && button->isVisibleTo(this) && button->isEnabled()) {
+        if (button && (button->*marked)() && button->isVisibleTo(this) && button->isEnabled()) {
             button->fire(button->Click);
             return true;
         }
@@ -907,17 +886,8 @@ bool Form::pressDefaultButton()
     return false;
 }
 
-bool Form::pressCancelButton()
-{
-    for (VbControl* c : m_controls) {
-        auto* button = dynamic_cast<VbCommandButton*>(c);
-        if (button && button->Cancel() && button->isVisibleTo(this) && button->isEnabled()) {
-            button->fire(button->Click);
-            return true;
-        }
-    }
-    return false;
-}
+bool Form::pressDefaultButton() { return pressMarkedButton(&VbCommandButton::Default); }
+bool Form::pressCancelButton() { return pressMarkedButton(&VbCommandButton::Cancel); }
 
 void Form::keyReleaseEvent(QKeyEvent* e)
 {

@@ -259,6 +259,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Clicks the first visible, enabled button with that mark; false when there is none.
+    bool pressMarkedButton(bool (VbCommandButton::*marked)() const);
     // A frame given by the keys or the window's code ends: the focus rests.
     void endFrame();
     // A text box hidden or turned grey with the caret hands it on to the next box of the

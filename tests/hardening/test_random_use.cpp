@@ -784,23 +784,6 @@ private:
     bool m_abandoned = false;
 };
 
-// Whether a control takes a character itself rather than the learner's box: a box the
-// learner types into, a list (whose letters find an item), a control of no kind of ours.
-bool TakesCharacters(const VbControl* c)
-{
-    if (!c) return false;
-    switch (c->kind()) {
-    case ControlKind::TextBox: return !static_cast<const VbTextBox*>(c)->Locked();
-    case ControlKind::ListBox:
-    case ControlKind::DriveListBox:
-    case ControlKind::DirListBox:
-    case ControlKind::FileListBox:
-    case ControlKind::Other:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // ---- The fixture ---------------------------------------------------------------------
 
