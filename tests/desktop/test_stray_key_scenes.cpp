@@ -16,6 +16,19 @@
 #include "DoorsPlay.h"
 #include "StrayKeys.h"
 #include "activities/clock/frmTextClock.h"
+#include "activities/typing/frmTextType.h"
+#include "core/windows/print/CustomPrintDialog.h"
+#include "games/pool/frmTextPool.h"
+#include "mixgap/passagegaps/GapPlacement.h"
+#include "mixgap/passagegaps/PassageGapWindows.h"
+#include "mixgap/textmix/frmTextMix.h"
+#include "platform/LinuxPlatform.h"
+#include "quizzes/vocab/frmSortOutTestType.h"
+#include "quizzes/vocab/frmVocabTest.h"
+#include "support/ModalScript.h"
+#include "support/RecordingPrinter.h"
+#include "wordgames/wordguess/WordGuessForm.h"
+#include "worksheets/forms/WorksheetForm.h"
 #include "activities/matching/frmSoundMatchOut.h"
 #include "activities/pelmanism/frmTextPel1.h"
 #include "activities/threeinrow/frmText3inRow.h"
@@ -39,9 +52,15 @@
 #include "quizzes/multimatch/frmMultiMatch.h"
 #include "support/FocusCycle.h"
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace strayKeyScenes {
 
@@ -90,15 +109,27 @@ VbControl* Framed(const Form& window)
 
 // The learner's drag with the left button: pressed on what lies at the centre of one
 // control, moved in steps to the centre of another, released there (released whatever
-// happens, so that no later test finds the button held).
+// happens, so that no later test finds the button held). One xdotool makes the whole
+// drag while the program takes its events: a drag the toolkit carries out in a loop of
+// its own (a word of Gap Fill's bank) comes to its end too.
 void DragOnScreen(Form& window, VbControl& from, VbControl& to)
 {
     const QPoint a = window.mapToGlobal(K::Centre(window, from)), b = window.mapToGlobal(K::Centre(window, to));
     const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
-    EXPECT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}));
+    QStringList moves = QStringList{QStringLiteral("mousemove")} + at(a) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
     for (int step = 1; step <= 4; ++step)
-        EXPECT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove")} + at(a + (b - a) * step / 4)));
-    EXPECT_TRUE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        moves << QStringLiteral("sleep") << QStringLiteral("0.06") << QStringLiteral("mousemove") << at(a + (b - a) * step / 4);
+    moves << QStringLiteral("sleep") << QStringLiteral("0.06") << QStringLiteral("mouseup") << QStringLiteral("1");
+    QProcess drag;
+    drag.start(QStringLiteral("xdotool"), moves);
+    const bool ended = QTest::qWaitFor([&] { return drag.state() == QProcess::NotRunning; }, 20000);
+    if (!ended) {
+        drag.kill();
+        drag.waitForFinished(5000);
+        EXPECT_TRUE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    }
+    EXPECT_TRUE(ended && drag.exitStatus() == QProcess::NormalExit && drag.exitCode() == 0)
+        << "xdotool's drag: " << drag.readAllStandardError().toStdString();
     QTest::qWait(100);
     K::pump();
 }
@@ -618,6 +649,888 @@ int Restarts(Form&) { return Shown().count(); }
     return !down ? down : up;
 }
 
+// ---- Letters typed after a frame, a drop or a click, held keys and Escape in the print
+// dialogs: the rows' moves, each step checked as the learner sees it
+
+// What the learner reads on a framed control: its caption, or the control's name where
+// it shows a picture.
+QString FramedCaption(const VbControl& c)
+{
+    const QString text = qvtest::ShownText(c);
+    return text.isEmpty() ? qvtest::ControlName(c) : text;
+}
+
+// Keys on the keyboard, as xdotool names them ("BackSpace BackSpace").
+void PressOnKeyboard(const char* keys) { ASSERT_TRUE(K::Press(QString::fromLatin1(keys).split(u' '))); }
+
+// `key` (Tab or Shift+Tab) pressed until the control captioned `caption` shows its
+// frame, a dozen times at most.
+void FrameWith(Form& w, const char* key, const QString& caption)
+{
+    for (int n = 0; n < 12; ++n) {
+        if (const VbControl* framed = Framed(w); framed && FramedCaption(*framed) == caption) return;
+        ASSERT_NE(qvtest::PressOnDesktop(w, key), nullptr);
+    }
+    const VbControl* framed = Framed(w);
+    ASSERT_TRUE(framed && FramedCaption(*framed) == caption)
+        << key << " frames no " << caption.toStdString() << ": the focus is on " << FocusName(w).toStdString();
+}
+
+// A click where the mouse is pressed on the screen and nothing else: a modal window it
+// opens stays (the caller answers it).
+::testing::AssertionResult ClickOnScreen(Form& w, VbControl& c)
+{
+    if (!qvtest::Seen(c, w)) return ::testing::AssertionFailure() << qvtest::ControlName(c).toStdString() << " is not shown";
+    const QPoint at = w.mapToGlobal(K::Centre(w, c));
+    return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// A click on the window's ground beside its work, where no control stands: the first
+// such point of its left margin below the middle.
+void ClickOnTheGround(Form& w)
+{
+    QPoint at;
+    for (int y = w.height() / 2; y < w.height() - 8 && at.isNull(); y += 4)
+        if (QWidget* under = w.childAt(6, y); !under || under->focusPolicy() == Qt::NoFocus) at = QPoint(6, y);
+    ASSERT_FALSE(at.isNull()) << "the window's margin is covered";
+    ASSERT_TRUE(K::ClickAt(w, at));
+}
+
+// The window is the one the row opened, shown: no step restarted or closed it.
+void StillOpen(Form& w)
+{
+    ASSERT_FALSE(Host().programEnded()) << "the program ended";
+    ASSERT_TRUE(Host().find(w.formName()) == &w && w.isVisible() && !w.isUnloaded()) << "the window was restarted or closed";
+}
+
+// -- Gap Fill
+
+// Whether the learner sees the whole box: inside the passage's viewport, on a line the
+// canvas shows.
+bool Shows(const frmGapOutput& f, const VbTextBox& box)
+{
+    const QRect inView(box.widget()->mapTo(f.Picture1.widget(), QPoint(0, 0)), box.widget()->size());
+    const QRect onCanvas(box.widget()->mapTo(f.Picture2.widget(), QPoint(0, 0)), box.widget()->size());
+    const QRegion shown = f.Picture2.mask().isEmpty() ? QRegion(f.Picture2.widget()->rect()) : f.Picture2.mask();
+    return f.Picture1.widget()->rect().contains(inView) && shown.contains(onCanvas) && (shown & onCanvas) == QRegion(onCanvas);
+}
+
+QString GapsRead(const frmGapOutput& f)
+{
+    QStringList gaps;
+    for (int g = 1; g <= f.game().gapCount(); ++g) gaps << QStringLiteral("\"%1\"").arg(f.box(g).Text());
+    return gaps.join(QStringLiteral(", "));
+}
+
+// Gap Fill's gaps come to read `texts` (every one, so no other gap changed), with the
+// caret in gap `caret`, which the learner sees.
+void ExpectGaps(const frmGapOutput& f, const QStringList& texts, int caret)
+{
+    QStringList quoted;
+    for (const QString& t : texts) quoted << QStringLiteral("\"%1\"").arg(t);
+    const QString want = quoted.join(QStringLiteral(", "));
+    EXPECT_TRUE(Comes([&] { return GapsRead(f) == want; }))
+        << "the gaps read " << GapsRead(f).toStdString() << ", not " << want.toStdString();
+    EXPECT_TRUE(Comes([&] { return HasFocus(f.box(caret)); }))
+        << "the caret is on " << FocusName(f).toStdString() << ", not in gap " << caret;
+    EXPECT_TRUE(Shows(f, f.box(caret))) << "gap " << caret << " is out of view";
+}
+
+// Check clicked: its score.
+QString CheckScore(frmGapOutput& f)
+{
+    const size_t boxes = Messages().shown.size();
+    ClickOn(f, f.Command2);
+    if (!Comes([&] { return Messages().shown.size() == boxes + 1; })) return QStringLiteral("no score shown");
+    return Messages().last().prompt;
+}
+
+// A teacher's Gap Fill over a passage of 300 words whose two gaps, "charlie" and "kilo",
+// stand a screen apart (the 3rd word and the 250th), with the word bank; its path.
+QString WriteScrollingGapFill(const QString& path)
+{
+    const ProgramState before = state();
+    ResetState();
+    ProgramState& s = state();
+    constexpr int n = 300;
+    s.MagWordCount = n;
+    s.MagWords.redim(0, n);
+    s.MagWordLengths.redim(0, n);
+    for (int i = 1; i <= n; ++i) {
+        s.MagWords[i] = i == 3 ? QStringLiteral("charlie") : i == 250 ? QStringLiteral("kilo") : QStringLiteral("word%1").arg(i);
+        s.MagWordLengths[i] = int(s.MagWords[i].size());
+    }
+    s.GapCount = 2;
+    s.GapPositions[1] = 3;
+    s.GapTexts[1] = s.MagWords[3];
+    s.GapPositions[2] = 250;
+    s.GapTexts[2] = s.MagWords[250];
+    s.GapWordBank = 1;
+    s.GapInstructions = QStringLiteral("Fill in the gaps.");
+    const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
+    state() = before;
+    return written;
+}
+
+// The bytes of a file the program writes from its state (a passage package).
+QByteArray WrittenBytes(const std::function<QString(const QString& path)>& write)
+{
+    QTemporaryDir dir;
+    QFile file(write(dir.filePath(QStringLiteral("written"))));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ScrollingGapFillFile() { return WrittenBytes(WriteScrollingGapFill); }
+
+// A Polish teacher's Gap Fill with the word bank: "Rano jem śniadanie i piję kawę, a
+// potem idę do szkoły z bratem", its gaps śniadanie, kawę and szkoły.
+QByteArray PolishGapFillFile()
+{
+    return WrittenBytes([](const QString& path) {
+        const ProgramState before = state();
+        ResetState();
+        ProgramState& s = state();
+        const QStringList words = QString::fromUtf8("Rano jem śniadanie i piję kawę a potem idę do szkoły z bratem").split(u' ');
+        s.MagWordCount = int(words.size());
+        s.MagWords.redim(0, s.MagWordCount);
+        s.MagWordLengths.redim(0, s.MagWordCount);
+        for (int i = 1; i <= s.MagWordCount; ++i) {
+            s.MagWords[i] = words[i - 1];
+            s.MagWordLengths[i] = int(words[i - 1].size());
+        }
+        const int gaps[] = {3, 6, 11};
+        s.GapCount = 3;
+        for (int g = 1; g <= 3; ++g) {
+            s.GapPositions[g] = gaps[g - 1];
+            s.GapTexts[g] = s.MagWords[gaps[g - 1]];
+        }
+        s.GapWordBank = 1;
+        s.GapInstructions = QString::fromUtf8("Uzupełnij luki.");
+        s.ActivityLangBase = 600;
+        const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
+        state() = before;
+        return written;
+    });
+}
+
+// Gap Fill: "charlie" typed in gap (1), where the caret opens; Tab to gap (2), a screen
+// below, and "kilo" typed there.
+void FillBothGapsWithATabBetween(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    ASSERT_EQ(f.game().gapCount(), 2);
+    ASSERT_TRUE(f.VScroll1.Visible()) << "the passage scrolls";
+    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
+    TypeOnKeyboard(QStringLiteral("charlie"));
+    ExpectGaps(f, {QStringLiteral("charlie"), QString()}, 1);
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+    ExpectGaps(f, {QStringLiteral("charlie"), QString()}, 2);
+    TypeOnKeyboard(QStringLiteral("kilo"));
+    ExpectGaps(f, {QStringLiteral("charlie"), QStringLiteral("kilo")}, 2);
+}
+
+// Letters typed while Check holds the frame Tab gave go on in gap (2), whole, and press no
+// Check; erased, Tab to Check again and a click on the window's orange ground, a letter
+// typed goes on there too. Check then finds both gaps right: the score is whole.
+void TypeAfterCheckFramedAndAfterAClickOnTheGround(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    const size_t boxes = Messages().shown.size();
+    TypeOnKeyboard(QStringLiteral("xyz"));
+    ExpectGaps(f, {QStringLiteral("charlie"), QStringLiteral("kiloxyz")}, 2);
+    EXPECT_EQ(Messages().shown.size(), boxes) << "Check was pressed";
+    PressOnKeyboard("BackSpace BackSpace BackSpace");
+    ExpectGaps(f, {QStringLiteral("charlie"), QStringLiteral("kilo")}, 2);
+    FrameWith(f, "Tab", QStringLiteral("Check"));
+    ClickOnTheGround(f);
+    EXPECT_EQ(Framed(f), nullptr) << "the click on the ground leaves the frame";
+    TypeOnKeyboard(QStringLiteral("s"));
+    ExpectGaps(f, {QStringLiteral("charlie"), QStringLiteral("kilos")}, 2);
+    PressOnKeyboard("BackSpace");
+    ExpectGaps(f, {QStringLiteral("charlie"), QStringLiteral("kilo")}, 2);
+    StillOpen(f);
+    const QString score = CheckScore(f);
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" 100%"))) << score.toStdString();
+}
+
+// Gap Fill in Polish, typed on the Polish layout: "śniadanie" typed in gap (1), "kawę"
+// dragged from the bank onto gap (2), then "szkoły" typed: it goes whole into gap (3),
+// the next open gap after the drop, and gap (1) keeps its word. Check finds all right.
+void TypeDropAndTypeOnInPolish(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    ASSERT_EQ(f.game().gapCount(), 3);
+    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
+    const QString breakfast = QString::fromUtf8("śniadanie"), coffee = QString::fromUtf8("kawę"),
+                  school = QString::fromUtf8("szkoły");
+    TypeOnKeyboard(breakfast);
+    ExpectGaps(f, {breakfast, QString(), QString()}, 1);
+    VbLabel* word = nullptr;
+    for (int i : f.pbLabel2.indices())
+        if (f.pbLabel2(i).Visible() && f.pbLabel2(i).Caption() == coffee) word = &f.pbLabel2(i);
+    ASSERT_NE(word, nullptr) << "the bank shows " << coffee.toStdString();
+    DragOnScreen(f, *word, f.box(2));
+    ASSERT_TRUE(Comes([&] { return f.box(2).Text() == coffee; })) << "the drop filled gap (2): " << GapsRead(f).toStdString();
+    TypeOnKeyboard(school);
+    ExpectGaps(f, {breakfast, coffee, school}, 3);
+    StillOpen(f);
+    const QString score = CheckScore(f);
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" 100%"))) << score.toStdString();
+}
+
+// Full screen covers the X display's screen.
+void TheDesktopsScreen() { platform::setDisplay(platform::linux_::makeDisplay()); }
+
+// The resize picture clicked: full screen turned on or off, the window laid out anew.
+void ResizeTo(frmGapOutput& f, int on)
+{
+    ClickOn(f, f.ResizePic);
+    ASSERT_TRUE(Comes([&] { return state().FullScreen == on; })) << "the resize picture turns full screen " << (on ? "on" : "off");
+    ASSERT_TRUE(Comes([&] {
+        K::pump();
+        return (f.size() == f.screen()->size()) == (on == 1);
+    })) << "the window is " << f.width() << " x " << f.height();
+    ASSERT_TRUE(K::Activate(f));
+}
+
+// Gap Fill: "ab" typed in gap (1), the passage as it opens; full screen on: the caret is
+// still in gap (1), in view, and "cd" goes on there. Tab to gap (2) a screen below, "ki"
+// typed; full screen off: the caret is still in gap (2), brought into view, and "lo" goes
+// on there.
+void FullScreenOnAndOffKeepTheCaretInItsGap(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    ASSERT_EQ(f.game().gapCount(), 2);
+    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
+    TypeOnKeyboard(QStringLiteral("ab"));
+    ExpectGaps(f, {QStringLiteral("ab"), QString()}, 1);
+    ResizeTo(f, 1);
+    {
+        SCOPED_TRACE("full screen on, the passage as it opened");
+        ExpectGaps(f, {QStringLiteral("ab"), QString()}, 1);
+        Shot(f, QStringLiteral("GapFillFullScreenOnAndOff, full screen"));
+        TypeOnKeyboard(QStringLiteral("cd"));
+        ExpectGaps(f, {QStringLiteral("abcd"), QString()}, 1);
+    }
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+    TypeOnKeyboard(QStringLiteral("ki"));
+    ExpectGaps(f, {QStringLiteral("abcd"), QStringLiteral("ki")}, 2);
+    ResizeTo(f, 0);
+    {
+        SCOPED_TRACE("full screen off, the passage scrolled to gap (2)");
+        ExpectGaps(f, {QStringLiteral("abcd"), QStringLiteral("ki")}, 2);
+        Shot(f, QStringLiteral("GapFillFullScreenOnAndOff, off again"));
+        TypeOnKeyboard(QStringLiteral("lo"));
+        ExpectGaps(f, {QStringLiteral("abcd"), QStringLiteral("kilo")}, 2);
+    }
+    StillOpen(f);
+}
+
+// -- Write Gaps
+
+// The gap words of Write Gaps' passage, one a sentence: "I saw a fox. I saw a cow. ..."
+const char* const kAnimals[] = {"fox", "cow", "hen", "pig", "owl", "bee", "ant", "elk"};
+
+// A teacher's passage of eight sentences with a Write Gaps gap on the animal of each.
+QByteArray WriteGapsFile()
+{
+    return WrittenBytes([](const QString& path) {
+        const ProgramState before = state();
+        ResetState();
+        ProgramState& s = state();
+        QStringList words;
+        for (const char* animal : kAnimals)
+            words << QStringLiteral("I") << QStringLiteral("saw") << QStringLiteral("a") << QString::fromLatin1(animal) + u'.';
+        s.MagWordCount = int(words.size());
+        s.MagWords.redim(0, s.MagWordCount);
+        s.MagWordLengths.redim(0, s.MagWordCount);
+        for (int i = 1; i <= s.MagWordCount; ++i) {
+            s.MagWords[i] = words[i - 1];
+            s.MagWordLengths[i] = int(words[i - 1].size());
+        }
+        const QString text = mixgap::BuildGapPassage([&](int i) { return words[i - 1]; }, int(words.size()));
+        s.WriteGapCount = int(std::size(kAnimals));
+        for (int g = 1; g <= s.WriteGapCount; ++g) {
+            s.WriteGapAnswers(1, g) = QString::fromLatin1(kAnimals[g - 1]);
+            s.WriteGapPositions[g] = int(text.indexOf(QString::fromLatin1(kAnimals[g - 1]))) + 1;
+        }
+        s.WriteGapInstructions = QStringLiteral("Write the missing words.");
+        // (The authoring program lists the activities of a passage with sections.)
+        for (const mixgap::PassageTileRow& row : mixgap::PassageTiles()) s.ActivityList += row.code;
+        const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
+        state() = before;
+        return written;
+    });
+}
+
+// What Write Gaps' gaps hold, gap by gap.
+QString WrittenRead(const mixgap::PassageGapsForm& f)
+{
+    QStringList gaps;
+    for (int g = 1; g <= f.written().count(); ++g) gaps << QStringLiteral("\"%1\"").arg(f.written().gap(g).typed);
+    return gaps.join(QStringLiteral(", "));
+}
+
+// The row of the answer box that holds the caret (0 to 4), or -1.
+int CaretRow(const mixgap::PassageGapsForm& f)
+{
+    for (int r : f.txtAnswer.indices())
+        if (HasFocus(f.txtAnswer(r))) return r;
+    return -1;
+}
+
+// Write Gaps' gaps come to read `typed` (gap 1 first; the others empty), with the caret
+// in row `row`, which shows gap `gap`.
+void ExpectWritten(const mixgap::PassageGapsForm& f, const QStringList& typed, int row, int gap)
+{
+    QStringList quoted;
+    for (int g = 1; g <= f.written().count(); ++g) quoted << QStringLiteral("\"%1\"").arg(typed.value(g - 1));
+    const QString want = quoted.join(QStringLiteral(", "));
+    EXPECT_TRUE(Comes([&] { return WrittenRead(f) == want; }))
+        << "the gaps read " << WrittenRead(f).toStdString() << ", not " << want.toStdString();
+    EXPECT_EQ(CaretRow(f), row) << "the caret is on " << FocusName(f).toStdString();
+    if (row >= 0) EXPECT_EQ(f.Label2(row).Caption().toStdString(), std::to_string(gap)) << "row " << row + 1 << " shows another gap";
+}
+
+// Write Gaps: "fox" typed in row 1, where the caret opens.
+void TypeInTheFirstRow(Form& w)
+{
+    auto& f = As<mixgap::PassageGapsForm>(w);
+    ASSERT_EQ(f.written().count(), int(std::size(kAnimals)));
+    TypeOnKeyboard(QStringLiteral("fox"));
+    ExpectWritten(f, {QStringLiteral("fox")}, 0, 1);
+}
+
+// Letters typed while Check holds the frame Shift+Tab gave go on in row 1, whole, and
+// press no Check; Shift+Tab to Check again and a click on the ground, the letters go on
+// there too.
+void TypeAfterCheckFramedBackwardsAndAfterAClickOnTheGround(Form& w)
+{
+    auto& f = As<mixgap::PassageGapsForm>(w);
+    const QString score = f.scorelabel.Caption();
+    TypeOnKeyboard(QStringLiteral("ab"));
+    ExpectWritten(f, {QStringLiteral("foxab")}, 0, 1);
+    EXPECT_EQ(f.scorelabel.Caption().toStdString(), score.toStdString()) << "Check was pressed";
+    FrameWith(f, "shift+Tab", QStringLiteral("Check"));
+    ClickOnTheGround(f);
+    EXPECT_EQ(Framed(f), nullptr) << "the click on the ground leaves the frame";
+    TypeOnKeyboard(QStringLiteral("cd"));
+    ExpectWritten(f, {QStringLiteral("foxabcd")}, 0, 1);
+    StillOpen(f);
+}
+
+// Write Gaps: "fox" typed in row 1, then Tab seven times: the caret goes from gap to gap,
+// the rows moving on to gaps 4 to 8. Shift+Tab seven times takes it back gap by gap, the
+// rows moving back, to row 1 and gap 1, where "es" goes on.
+void TabToTheLastGapAndShiftTabBackToTheFirst(Form& w)
+{
+    auto& f = As<mixgap::PassageGapsForm>(w);
+    TypeInTheFirstRow(f);
+    const QStringList fox{QStringLiteral("fox")};
+    for (int g = 2; g <= 8 && !::testing::Test::HasFailure(); ++g) {
+        ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+        ExpectWritten(f, fox, std::min(g, 5) - 1, g);
+    }
+    ASSERT_EQ(f.RowOffset(), 3) << "the rows show gaps 4 to 8";
+    for (int g = 7; g >= 1; --g) {
+        ASSERT_NE(qvtest::PressOnDesktop(f, "shift+Tab"), nullptr);
+        SCOPED_TRACE(QStringLiteral("Shift+Tab to gap %1").arg(g).toStdString());
+        ExpectWritten(f, fox, std::max(g - 4, 0), g);
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_EQ(f.RowOffset(), 0) << "the rows are back at gap 1";
+    TypeOnKeyboard(QStringLiteral("es"));
+    ExpectWritten(f, {QStringLiteral("foxes")}, 0, 1);
+    StillOpen(f);
+}
+
+// -- Word Guess
+
+// Word Guess over Breakfast's passage: "la" typed in the guess box, where the caret
+// opens.
+void TypeTheStartOfAGuess(Form& w)
+{
+    auto& f = As<wordgames::WordGuessForm>(w);
+    EXPECT_TRUE(HasFocus(f.Text2)) << "the caret opens on " << FocusName(f).toStdString();
+    TypeOnKeyboard(QStringLiteral("la"));
+    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == QStringLiteral("la"); })) << "the guess box holds \"" << f.Text2.Text().toStdString() << '"';
+}
+
+// A letter typed while Restart holds the frame Tab gave goes on in the guess, whole:
+// "las", and Return guesses it, a guess that finds the passage's "las".
+void FinishTheGuessAndReturn(Form& w)
+{
+    auto& f = As<wordgames::WordGuessForm>(w);
+    TypeOnKeyboard(QStringLiteral("s"));
+    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == QStringLiteral("las"); })) << "the guess box holds \"" << f.Text2.Text().toStdString() << '"';
+    EXPECT_TRUE(HasFocus(f.Text2)) << "the caret is on " << FocusName(f).toStdString();
+    EXPECT_EQ(f.game().attemptCount(), 0);
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+    EXPECT_TRUE(Comes([&] { return f.game().attemptCount() == 1; })) << "Return guessed";
+    EXPECT_GE(f.game().foundCount(), 2) << "the guess found both \"las\" of the passage: " << f.Label15.Caption().toStdString();
+    StillOpen(f);
+}
+
+// Shift+Tab from the guess box goes back along the order to the picture button Return,
+// the window's clock ticking after each press (as it does every half second); a letter
+// typed then goes on in the guess.
+void ShiftTabToReturnThenALetter(Form& w)
+{
+    auto& f = As<wordgames::WordGuessForm>(w);
+    EXPECT_TRUE(HasFocus(f.Text2)) << "the caret opens on " << FocusName(f).toStdString();
+    TypeOnKeyboard(QStringLiteral("la"));
+    const auto onReturn = [&] {
+        const VbControl* framed = Framed(f);
+        return framed && FramedCaption(*framed) == QStringLiteral("Return");
+    };
+    QStringList stops;
+    for (int n = 0; n < 4 && !onReturn(); ++n) {
+        ASSERT_NE(qvtest::PressOnDesktop(f, "shift+Tab"), nullptr);
+        f.Timer1_Timer();
+        K::pump();
+        stops << FocusName(f);
+    }
+    ASSERT_TRUE(onReturn()) << "Shift+Tab went to " << stops.join(QStringLiteral(", ")).toStdString();
+    TypeOnKeyboard(QStringLiteral("s"));
+    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == QStringLiteral("las"); })) << "the guess box holds \"" << f.Text2.Text().toStdString() << '"';
+    EXPECT_EQ(Framed(f), nullptr) << "the letter left the frame";
+    StillOpen(f);
+}
+
+// -- The trainer
+
+// A teacher's package of two pairs of fruit, English to Spanish (the trainer is offered
+// over packages).
+QByteArray FruitFile()
+{
+    return WrittenBytes([](const QString& path) {
+        const ProgramState before = state();
+        ResetState();
+        ProgramState& s = state();
+        s.ItemCount = 2;
+        s.ExerciseTitle = QStringLiteral("Fruit");
+        s.LeftItems.redim(0, 1);
+        s.RightItems.redim(0, 1);
+        s.LeftItems[0] = QStringLiteral("apple");
+        s.RightItems[0] = QStringLiteral("manzana");
+        s.LeftItems[1] = QStringLiteral("orange");
+        s.RightItems[1] = QStringLiteral("naranja");
+        s.TextGamesEnabled = 1;
+        const QString written = WriteBinaryExercise(path, ExerciseKind::TextMatch);
+        state() = before;
+        return written;
+    });
+}
+
+QString FruitAnswer(const QString& prompt)
+{
+    return prompt == QStringLiteral("apple") ? QStringLiteral("manzana") : prompt == QStringLiteral("orange") ? QStringLiteral("naranja") : QString();
+}
+
+// The trainer's answer typed: the box holds it whole, with the caret.
+void TypeTheTrainersAnswer(frmVocabTest& f, QString& answer)
+{
+    answer = FruitAnswer(f.Label1.Caption());
+    ASSERT_FALSE(answer.isEmpty()) << "the trainer asks \"" << f.Label1.Caption().toStdString() << '"';
+    TypeOnKeyboard(answer);
+    EXPECT_TRUE(Comes([&] { return f.Text1.Text() == answer; })) << "the answer box holds \"" << f.Text1.Text().toStdString() << '"';
+    EXPECT_TRUE(HasFocus(f.Text1)) << "the caret is on " << FocusName(f).toStdString();
+}
+
+// Practice: the answer typed while OK holds the frame Tab gave goes whole into the answer
+// box, and Return finds it right.
+void AnswerWithOKFramed(Form& w)
+{
+    auto& f = As<frmVocabTest>(w);
+    QString answer;
+    TypeTheTrainersAnswer(f, answer);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(f.session().doneCount(), 0);
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+    EXPECT_TRUE(Comes([&] { return f.session().doneCount() == 1; }))
+        << answer.toStdString() << " was not taken: \"" << f.lblfeedback.Caption().toStdString() << '"';
+    StillOpen(f);
+}
+
+// Test clicked and the options dialog's OK as it comes: the test starts, in a new window.
+// The first answer typed and Return; Tab to OK, and the second answer typed goes whole
+// into the answer box; Return ends the test, both answers right: 100 %.
+void TakeATestWithATabToOKBeforeTheSecondAnswer(Form& w)
+{
+    auto& practice = As<frmVocabTest>(w);
+    QTimer ok;
+    bool answered = false;
+    QObject::connect(&ok, &QTimer::timeout, [&] {
+        auto* d = Host().find<frmSortOutTestType>();
+        if (answered || !d || !d->isVisible() || !d->isActiveWindow()) return;
+        answered = true;
+        EXPECT_TRUE(ClickOnScreen(*d, d->OKButton));
+    });
+    ok.start(50);
+    const QPointer<frmVocabTest> before(&practice);
+    ASSERT_TRUE(ClickOnScreen(practice, practice.TestButton));
+    const auto started = [&] {
+        frmVocabTest* t = Host().find<frmVocabTest>();
+        return t && t != before.data() && t->isVisible() && t->isActiveWindow();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(started, 5000)) << "the options dialog answered " << answered << ", no test started";
+    ok.stop();
+    auto& f = *Host().find<frmVocabTest>();
+    ASSERT_TRUE(K::Activate(f));
+    ASSERT_TRUE(f.session().inTest());
+    ASSERT_EQ(f.session().total(), 2);
+    QString first, second;
+    TypeTheTrainersAnswer(f, first);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+    ASSERT_TRUE(Comes([&] { return FruitAnswer(f.Label1.Caption()) != first; })) << "Return moved on";
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+    const VbControl* framed = Framed(f);
+    ASSERT_TRUE(framed && FramedCaption(*framed) == QStringLiteral("OK")) << "Tab went to " << FocusName(f).toStdString();
+    TypeTheTrainersAnswer(f, second);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(Framed(f), nullptr) << "the answer left the frame";
+    const size_t boxes = Messages().shown.size();
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+    ASSERT_TRUE(Comes([&] { return Messages().shown.size() == boxes + 1; })) << "the test's end shows its score";
+    EXPECT_TRUE(Messages().last().prompt.endsWith(QStringLiteral("100%"))) << Messages().last().prompt.toStdString();
+    EXPECT_EQ(f.TestTotalScore, 100);
+    StillOpen(f);
+}
+
+// -- OXO
+
+// OXO: Start clicked where the start panel shows; a free cell whose answer is a form of
+// "vivir" clicked (its answer box comes), and the answer's first three letters typed.
+void ChooseACellOfVivirAndTypeThreeLetters(Form& w)
+{
+    auto& f = As<frmVerbGridOut>(w);
+    if (f.Command3.Visible()) ClickOn(f, f.Command3);
+    ASSERT_TRUE(Comes([&] { return f.game().started(); })) << "the game starts";
+    const GridGame& g = f.game();
+    int row = -1, column = -1;
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.columns(); ++c)
+            if (g.canChoose(r, c) && g.answer(r, c).startsWith(QStringLiteral("viv")) && (row < 0 || g.answer(r, c) == QStringLiteral("vive"))) {
+                row = r;
+                column = c;
+            }
+    ASSERT_GE(row, 0) << "no cell of vivir on the board";
+    ClickOn(f, f.cellLabel(column, row));
+    ASSERT_TRUE(Comes([&] { return g.hasSelection() && g.selected().row == row && g.selected().column == column; })) << "the cell was chosen";
+    ASSERT_TRUE(Comes([&] { return HasFocus(f.Text1); })) << "the caret is on " << FocusName(f).toStdString();
+    TypeOnKeyboard(g.answer(row, column).left(3));
+    EXPECT_TRUE(Comes([&] { return f.Text1.Text() == g.answer(row, column).left(3); })) << "the box holds \"" << f.Text1.Text().toStdString() << '"';
+}
+
+// The rest of the answer typed while OK holds the frame Tab gave goes on in the answer
+// box, whole; Return judges it right: the cell is the player's.
+void FinishTheAnswerAndReturn(Form& w)
+{
+    auto& f = As<frmVerbGridOut>(w);
+    const GridGame& g = f.game();
+    const int row = g.selected().row, column = g.selected().column, player = g.currentPlayer();
+    const QString answer = g.answer(row, column);
+    TypeOnKeyboard(answer.mid(3));
+    EXPECT_TRUE(Comes([&] { return f.Text1.Text() == answer; })) << "the box holds \"" << f.Text1.Text().toStdString() << '"';
+    EXPECT_TRUE(HasFocus(f.Text1)) << "the caret is on " << FocusName(f).toStdString();
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+    EXPECT_TRUE(Comes([&] { return g.owner(row, column) == player; })) << "the cell \"" << answer.toStdString() << "\" was not won";
+    StillOpen(f);
+}
+
+// -- Type, Text Mix, Doors' anagram, Pool and Gap Dialogue: a letter after a Tab, then Space
+
+// Type: the next hidden character of the line in play typed on the keyboard, taken.
+void TypeTheNextCharacter(Form& w)
+{
+    auto& f = As<activity::TypeForm>(w);
+    const activity::TypingItem& item = f.game().item(f.game().current());
+    int at = 0;
+    while (at < item.answer.size() && item.masked[at] == item.answer[at]) ++at;
+    ASSERT_LT(at, item.answer.size());
+    const QChar c = item.answer[at].toLower();
+    ASSERT_TRUE(c >= u'a' && c <= u'z') << "the line wants " << QString(c).toStdString();
+    const int found = f.game().totalFound();
+    ASSERT_TRUE(K::Press({QString(c)}));
+    EXPECT_TRUE(Comes([&] { return f.game().totalFound() == found + 1; })) << "the key " << QString(c).toStdString() << " was not taken";
+}
+
+QStringList TypeSeen(Form& w)
+{
+    auto& f = As<activity::TypeForm>(w);
+    return {QStringLiteral("%1 found of %2 in %3 presses, line %4").arg(f.game().totalFound()).arg(f.game().totalHidden()).arg(f.game().presses()).arg(f.game().current()),
+            QStringLiteral("\"%1\" \"%2\"").arg(f.Label6.Caption(), f.Label7.Caption())};
+}
+
+// Text Mix: the passage's first words typed into the answer, where the caret opens.
+void TypeTheFirstWords(Form& w)
+{
+    auto& f = As<frmTextMix>(w);
+    EXPECT_TRUE(HasFocus(f.Text2)) << "the caret opens on " << FocusName(f).toStdString();
+    TypeOnKeyboard(QStringLiteral("Todas la"));
+    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == QStringLiteral("Todas la"); })) << "the answer holds \"" << f.Text2.Text().toStdString() << '"';
+}
+
+// Whether `after` is `before` with `letter` put in at one place.
+bool OneLetterIn(const QString& before, const QString& after, const QString& letter)
+{
+    qsizetype at = 0;
+    while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+    return after.size() == before.size() + 1 && after.mid(at, 1) == letter && after.left(at) + after.mid(at + 1) == before;
+}
+
+// A letter typed while Check holds the frame (after the word box, whose caret Tab passed
+// through) ends the frame and is typed whole into one of the two boxes; the other keeps
+// its text, and Check is not pressed.
+void TypeALetterWithCheckFramed(Form& w)
+{
+    auto& f = As<frmTextMix>(w);
+    const QString answer = f.Text2.Text(), words = f.Text1.Text();
+    const size_t boxes = Messages().shown.size();
+    TypeOnKeyboard(QStringLiteral("s"));
+    const auto typedOnce = [&] {
+        return (f.Text2.Text() == answer + u's' && f.Text1.Text() == words)
+               || (f.Text2.Text() == answer && OneLetterIn(words, f.Text1.Text(), QStringLiteral("s")));
+    };
+    EXPECT_TRUE(Comes(typedOnce)) << "the answer holds \"" << f.Text2.Text().toStdString() << "\", the word box \""
+                                  << f.Text1.Text().left(20).toStdString() << "...\"";
+    EXPECT_TRUE(HasFocus(f.Text2) || HasFocus(f.Text1)) << "the caret is on " << FocusName(f).toStdString();
+    EXPECT_EQ(Messages().shown.size(), boxes) << "Check was pressed";
+}
+
+// (What the learner typed is theirs: the Space goes into the box the caret is in.)
+QStringList TextMixSeen(Form& w)
+{
+    auto& f = As<frmTextMix>(w);
+    return {QStringLiteral("answer \"%1\"").arg(f.Text2.Text().simplified()),
+            QStringLiteral("words \"%1\"").arg(f.Text1.Text().simplified().remove(u' '))};
+}
+
+// Doors: the anagram question up at level 1, from the seed `SeedAnagramDoors` gives.
+void SeedAnagramDoors() { SetRandomSeed(71); }
+
+QByteArray NinePairs()
+{
+    const char* pairs[][2] = {{"bread", "el pan"},    {"water", "el agua"},     {"milk", "la leche"},
+                              {"coffee", "el cafe"},  {"cheese", "el queso"},   {"apple", "la manzana"},
+                              {"orange", "la naranja"}, {"rice", "el arroz"},   {"egg", "el huevo"}};
+    QByteArray b = QByteArray::number(int(std::size(pairs))) + "\r\nNine\r\n";
+    for (const auto& p : pairs) b += QByteArray(p[0]) + "\r\n";
+    for (const auto& p : pairs) b += QByteArray(p[1]) + "\r\n";
+    return b + "\r\n1\r\n\r\n0\r\n";
+}
+
+void BringUpTheAnagram(Form& w)
+{
+    auto& f = As<frmDoors>(w);
+    doorsplay::WalkUntilItAsks(f, f.pbqt3, [&f] { doorsplay::WalkIn(f); });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(KeysOnTheDisplay::Activate(f));
+}
+
+// A letter typed on the keyboard (the anagram is played by clicks: the letter is no
+// move).
+void TypeM(Form& w)
+{
+    ASSERT_TRUE(K::Press({QStringLiteral("m")}));
+    StillOpen(w);
+}
+
+// Pool as a single game (the file's name gives it): its Return closes the program.
+QByteArray FoodFile()
+{
+    QFile example(qvtest::ExampleFile("Food.PVL"));
+    return example.open(QIODevice::ReadOnly) ? example.readAll() : QByteArray();
+}
+
+void TypeOne(Form& w)
+{
+    ASSERT_TRUE(K::Press({QStringLiteral("1")}));
+    StillOpen(w);
+}
+
+QStringList PoolSeen(Form& w)
+{
+    auto& f = As<frmTextPool>(w);
+    return {QStringLiteral("question %1 \"%2\", score \"%3\"").arg(f.Label8.Caption(), f.Label3.Caption(), f.Label6.Caption())};
+}
+
+// Gap Dialogue: a letter typed while Check holds the frame Shift+Tab gave goes on in the
+// first gap, where the caret opened.
+void TypeAnEInTheFirstGap(Form& w)
+{
+    auto& f = As<frmDialogueDDStart>(w);
+    const dialogue::GapPlace gap = FirstGap(f);
+    ASSERT_TRUE(gap.valid());
+    VbTextBox& box = f.GapBoxes(gap.line)(gap.word);
+    const QString before = box.Text();
+    TypeOnKeyboard(QStringLiteral("e"));
+    EXPECT_TRUE(Comes([&] { return box.Text() == before + u'e'; })) << "the first gap holds \"" << box.Text().toStdString() << '"';
+    EXPECT_TRUE(HasFocus(box)) << "the caret is on " << FocusName(f).toStdString();
+}
+
+// -- Printing: a held Return in the copies dialog, Escape in both print dialogs
+
+// A desktop without a printer: a print goes into a PDF file, named in the desktop's own
+// save dialog.
+void NoPrinter()
+{
+    auto printer = std::make_unique<qvtest::RecordingPrinter>();
+    printer->names.clear();
+    printer->defaultName.clear();
+    platform::setPrinter(std::move(printer));
+    platform::setSaveDialog(platform::linux_::makeSaveDialog());
+}
+
+// Food's worksheet form, opened with its page's Worksheets button.
+WorksheetForm* OpenTheWorksheets(Form& page)
+{
+    auto& p = As<MatchFrontPage>(page);
+    EXPECT_TRUE(ClickOnScreen(p, p.Command4));
+    const auto shown = [] {
+        auto* s = dynamic_cast<WorksheetForm*>(Host().find(QStringLiteral("frmTextWS")));
+        return s && s->isVisible() && s->isActiveWindow() ? s : nullptr;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != nullptr; }, 5000)) << "Worksheets shows the worksheet form";
+    return shown();
+}
+
+// The sheet of `type` chosen by a click on its caption.
+void ChooseSheet(WorksheetForm& sheets, int type)
+{
+    ASSERT_TRUE(ClickOnScreen(sheets, sheets.Option1Label(type)));
+    ASSERT_TRUE(Comes([&] { return sheets.sheet.SheetType == type; })) << "the sheet " << type << " was chosen";
+}
+
+// The worksheet form's Return clicked: the form goes, and the page it came from shows
+// again.
+void BackToThePage(WorksheetForm& sheets, Form& page)
+{
+    const QPointer<WorksheetForm> form(&sheets);
+    ASSERT_TRUE(ClickOnScreen(sheets, sheets.Command4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isVisible() && (!form || !form->isVisible()); }, 5000))
+        << "Return goes back to the page";
+}
+
+// The PDF files in the learner's documents.
+QStringList PdfFiles()
+{
+    QStringList found;
+    QDirIterator it(state().DocumentsPath, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) found << it.next();
+    return found;
+}
+
+// Return held down in the Number of Copies box for a second and a half, the X server
+// repeating it: the sheet is printed once, into the PDF file the save dialog names; the
+// repeats press nothing there, and the dialog stays open until the teacher closes it
+// (Escape): "Printing Cancelled.", no file written.
+void HoldReturnInTheCopiesBox(Form& page)
+{
+    WorksheetForm* sheets = OpenTheWorksheets(page);
+    ASSERT_NE(sheets, nullptr);
+    ChooseSheet(*sheets, 0);
+    ASSERT_TRUE(PdfFiles().isEmpty());
+    struct Repeats : QObject {
+        int n = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o->isWindowType() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++n;
+            return false;
+        }
+    } repeats;
+    qApp->installEventFilter(&repeats);
+    int copiesDialogs = 0, saveDialogs = 0;
+    bool inTheBox = false, down = false, up = false, stayed = false;
+    QElapsedTimer held, let;
+    QPointer<QWidget> saving;
+    const size_t boxes = Messages().shown.size();
+    {
+        qvtest::ModalScript script({
+            [&](QWidget* modal) {
+                auto* copies = dynamic_cast<CustomPrintDialog*>(modal);
+                if (!copies || !copies->isActiveWindow()) return false;
+                ++copiesDialogs;
+                inTheBox = HasFocus(copies->Text1);
+                down = bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("Return")}));
+                held.start();
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (!qobject_cast<QFileDialog*>(modal)) return false;
+                if (saving != modal) ++saveDialogs;
+                saving = modal;
+                if (held.elapsed() < 1500) return false;
+                up = bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Return")}));
+                let.start();
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (modal != saving || let.elapsed() < 300) return false;
+                stayed = modal->isVisible();
+                EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
+                return true;
+            },
+        });
+        EXPECT_TRUE(ClickOnScreen(*sheets, sheets->Command1));
+        EXPECT_TRUE(script.finished());
+    }
+    if (down && !up) EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Return")}));
+    QTest::qWait(300);
+    K::pump();
+    qApp->removeEventFilter(&repeats);
+    EXPECT_EQ(copiesDialogs, 1) << "Print shows the copies dialog once";
+    EXPECT_TRUE(inTheBox) << "the copies dialog opens with the caret in its box";
+    EXPECT_TRUE(down && up);
+    EXPECT_GE(repeats.n, 2) << "the X server repeated the held key";
+    EXPECT_EQ(saveDialogs, 1) << "one print: the save dialog shows once";
+    EXPECT_TRUE(stayed) << "the repeats pressed the save dialog's Save";
+    EXPECT_TRUE(PdfFiles().isEmpty()) << "a file was written unseen: " << PdfFiles().join(u' ').toStdString();
+    ASSERT_EQ(Messages().shown.size(), boxes + 1) << "the print ends with one box";
+    EXPECT_EQ(Messages().last().prompt.toStdString(), "Printing Cancelled.");
+    StillOpen(*sheets);
+    BackToThePage(*sheets, page);
+}
+
+// Escape in the copies dialog of a word list, then in the cards dialog of a Pelmanism
+// sheet: each closes, cancelled ("Printing Cancelled."), and nothing is printed.
+void EscapeInBothPrintDialogs(Form& page)
+{
+    struct Dialog {
+        int type;               // the sheet printed
+        const char* name;       // the dialog Print shows first
+    };
+    WorksheetForm* sheets = OpenTheWorksheets(page);
+    ASSERT_NE(sheets, nullptr);
+    for (const Dialog& d : {Dialog{0, "CustomPrintDialog"}, Dialog{2, "frmPrintBoxes"}}) {
+        SCOPED_TRACE(d.name);
+        ChooseSheet(*sheets, d.type);
+        if (::testing::Test::HasFatalFailure()) return;
+        const size_t boxes = Messages().shown.size();
+        bool escaped = false;
+        {
+            qvtest::ModalScript script({[&](QWidget* modal) {
+                auto* dialog = dynamic_cast<Form*>(modal);
+                if (!dialog || dialog->formName() != QString::fromLatin1(d.name) || !dialog->isActiveWindow()) return false;
+                escaped = bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
+                return true;
+            }});
+            EXPECT_TRUE(ClickOnScreen(*sheets, sheets->Command1));
+            EXPECT_TRUE(script.finished()) << "Print shows " << d.name;
+        }
+        EXPECT_TRUE(escaped);
+        const Form* left = Host().find(QString::fromLatin1(d.name));
+        EXPECT_TRUE(!left || !left->isVisible()) << d.name << " is still there";
+        ASSERT_EQ(Messages().shown.size(), boxes + 1) << "the print ends with one box";
+        EXPECT_EQ(Messages().last().prompt.toStdString(), "Printing Cancelled.");
+        EXPECT_TRUE(PdfFiles().isEmpty()) << PdfFiles().join(u' ').toStdString();
+        StillOpen(*sheets);
+    }
+    BackToThePage(*sheets, page);
+}
+
 // ---- The table
 
 // A Text Match file of the first `count` of twelve German and English pairs, each prompt
@@ -662,12 +1575,14 @@ struct Scene {
     int tabs = 0;                     // Tabs pressed before the play
     const char* framed = nullptr;     // the caption of the button they frame
     void (*beforeTabs)(Form&) = nullptr;   // the learner's moves before the Tabs
-    const char* keys = "space Return";     // the keys pressed after the play, as xdotool names them
+    const char* keys = "space Return";     // the keys pressed after the play, as xdotool names them (none: null)
     // Or the key held down on the framed button after the Tabs (and the play): what counts
     // its presses, and how many the held key makes (one).
     const char* held = nullptr;
     int (*presses)(Form&) = nullptr;
     int heldPresses = 1;
+    const char* tab = "Tab";          // the key the Tabs press ("shift+Tab": back along the order)
+    const char* layout = nullptr;     // the keyboard layout the learner types on (none: the US one)
 };
 
 const Scene kScenes[] = {
@@ -734,6 +1649,56 @@ const Scene kScenes[] = {
      .seen = TextMatchSeen, .tabs = 4, .framed = "Restart", .held = "space", .presses = Restarts},
     {.name = "TextMatchRestartReturnHeld", .file = "Food.PVL", .tile = "_mat_", .window = "frmSoundMatchOut",
      .seen = TextMatchSeen, .tabs = 4, .framed = "Restart", .held = "Return", .presses = Restarts},
+    // Letters typed after Tab to a button, after a drop and after a click on the ground:
+    // the learner's box takes them, whole, and every other box keeps its text.
+    {.name = "GapFillLettersAfterTabToCheckAndAClickOnTheGround", .file = "story.ptx3", .written = ScrollingGapFillFile,
+     .tile = "_gap_", .window = "frmGapOutput", .play = TypeAfterCheckFramedAndAfterAClickOnTheGround, .seen = nullptr,
+     .shot = true, .tabs = 1, .framed = "Check", .beforeTabs = FillBothGapsWithATabBetween, .keys = nullptr},
+    {.name = "GapFillPolishWordTypedAfterADrop", .file = "rano.ptx3", .written = PolishGapFillFile, .tile = "_gap_",
+     .window = "frmGapOutput", .play = TypeDropAndTypeOnInPolish, .seen = nullptr, .shot = true, .keys = nullptr,
+     .layout = "pl"},
+    {.name = "GapFillFullScreenOnAndOff", .file = "story.ptx3", .written = ScrollingGapFillFile, .tile = "_gap_",
+     .window = "frmGapOutput", .play = FullScreenOnAndOffKeepTheCaretInItsGap, .seen = nullptr,
+     .before = TheDesktopsScreen, .shot = true, .keys = nullptr},
+    {.name = "WriteGapsLettersAfterShiftTabToCheckAndAClickOnTheGround", .file = "animals.ptx3", .written = WriteGapsFile,
+     .tile = "_wgp_", .window = "frmAltGapOutput", .play = TypeAfterCheckFramedBackwardsAndAfterAClickOnTheGround,
+     .seen = nullptr, .shot = true, .tabs = 5, .framed = "Check", .beforeTabs = TypeInTheFirstRow, .keys = nullptr,
+     .tab = "shift+Tab"},
+    {.name = "WriteGapsShiftTabBackToTheFirstRowAfterSevenTabs", .file = "animals.ptx3", .written = WriteGapsFile,
+     .tile = "_wgp_", .window = "frmAltGapOutput", .play = TabToTheLastGapAndShiftTabBackToTheFirst, .seen = nullptr,
+     .keys = nullptr},
+    {.name = "WordGuessLetterAfterATabToRestart", .file = "Breakfast.PTX", .tile = "_wgu_", .window = "frmOneWordGuess",
+     .play = FinishTheGuessAndReturn, .seen = nullptr, .tabs = 1, .framed = "Restart",
+     .beforeTabs = TypeTheStartOfAGuess, .keys = nullptr},
+    {.name = "WordGuessShiftTabFramesReturn", .file = "Breakfast.PTX", .tile = "_wgu_", .window = "frmOneWordGuess",
+     .play = ShiftTabToReturnThenALetter, .seen = nullptr, .shot = true, .keys = nullptr},
+    {.name = "TrainerPracticeAnswerAfterATabToOK", .file = "fruit.pvl3", .written = FruitFile, .tile = "_tra_",
+     .window = "frmVocabTest", .play = AnswerWithOKFramed, .seen = nullptr, .tabs = 1, .framed = "OK", .keys = nullptr},
+    {.name = "TrainerTestSecondAnswerAfterATabToOK", .file = "fruit.pvl3", .written = FruitFile, .tile = "_tra_",
+     .window = "frmVocabTest", .play = TakeATestWithATabToOKBeforeTheSecondAnswer, .seen = nullptr, .keys = nullptr},
+    {.name = "OxoAnswerFinishedAfterATabToOK", .file = "Verbs.PGR", .tile = "_oxo_", .window = "frmVerbGridOut",
+     .play = FinishTheAnswerAndReturn, .seen = nullptr, .tabs = 1, .framed = "OK",
+     .beforeTabs = ChooseACellOfVivirAndTypeThreeLetters, .keys = nullptr},
+    // A character typed after a Tab, in the windows that read their keys themselves and
+    // in those with no box for it: the frame ends, and the Space after it presses nothing.
+    {.name = "TypeLetterAfterATabToRestart", .file = "Food.PVL", .tile = "_typ_", .window = "frmTextType",
+     .play = TypeTheNextCharacter, .seen = TypeSeen, .tabs = 1, .framed = "Restart", .keys = "space"},
+    {.name = "TextMixLetterAfterTabsToCheck", .file = "Breakfast.PTX", .tile = "_tmx_", .window = "frmTextMix",
+     .play = TypeALetterWithCheckFramed, .seen = TextMixSeen, .typedTextIsWork = true, .tabs = 2, .framed = "Check",
+     .beforeTabs = TypeTheFirstWords, .keys = "space"},
+    {.name = "DoorsAnagramLetterAfterATabToRestart", .file = "Nine.PVL", .written = NinePairs, .tile = "_dor_",
+     .window = "frmDoors", .play = TypeM, .seen = DoorsSeen, .before = SeedAnagramDoors, .tabs = 1,
+     .framed = "Restart", .beforeTabs = BringUpTheAnagram, .keys = "space"},
+    {.name = "PoolDigitAfterTabsToClose", .file = "_poo_Food._VL", .written = FoodFile, .window = "frmTextPool",
+     .play = TypeOne, .seen = PoolSeen, .tabs = 4, .framed = "Close", .keys = "space"},
+    {.name = "GapDialogueLetterAfterShiftTabsToCheck", .file = "Market.PVD", .tile = "_g13_",
+     .window = "frmDialogueDDStart", .play = TypeAnEInTheFirstGap, .seen = GapDialogueSeen, .typedTextIsWork = true, .tabs = 3,
+     .framed = "Check", .keys = "space", .tab = "shift+Tab"},
+    // Printing a worksheet on a desktop without a printer.
+    {.name = "CopiesBoxReturnHeld", .file = "Food.PVL", .window = "frmTextFront", .play = HoldReturnInTheCopiesBox,
+     .seen = nullptr, .before = NoPrinter, .keys = nullptr},
+    {.name = "PrintDialogsEscape", .file = "Food.PVL", .window = "frmTextFront", .play = EscapeInBothPrintDialogs,
+     .seen = nullptr, .before = NoPrinter, .keys = nullptr},
 };
 
 // The row's name in a failure's message.
@@ -760,6 +1725,18 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
 {
     const Scene& scene = GetParam();
     const QString name = QString::fromLatin1(scene.window);
+    // (The layout goes back to the US one at the end, whatever happens.)
+    struct Layout {
+        explicit Layout(const char* l) : set(l != nullptr)
+        {
+            if (set) EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QString::fromLatin1(l)}));
+        }
+        ~Layout()
+        {
+            if (set) EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+        }
+        bool set;
+    } layout(scene.layout);
     Form* window = OpenFromItsPage(scene);
     ASSERT_NE(window, nullptr);
     if (scene.beforeTabs) {
@@ -767,11 +1744,12 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
         if (HasFatalFailure()) return;
     }
     if (scene.tabs > 0) {
-        for (int i = 0; i < scene.tabs; ++i) ASSERT_NE(qvtest::PressOnDesktop(*window, "Tab"), nullptr);
+        for (int i = 0; i < scene.tabs; ++i) ASSERT_NE(qvtest::PressOnDesktop(*window, scene.tab), nullptr);
         const VbControl* framed = Framed(*window);
-        ASSERT_NE(framed, nullptr) << scene.tabs << " Tabs frame no button: the focus is on " << FocusName(*window).toStdString();
-        ASSERT_EQ(qvtest::ShownText(*framed).toStdString(), std::string(scene.framed))
-            << scene.tabs << " Tabs frame " << FocusName(*window).toStdString();
+        ASSERT_NE(framed, nullptr) << scene.tabs << " " << scene.tab << " frame no button: the focus is on "
+                                   << FocusName(*window).toStdString();
+        ASSERT_EQ(FramedCaption(*framed).toStdString(), std::string(scene.framed))
+            << scene.tabs << " " << scene.tab << " frame " << FocusName(*window).toStdString();
     }
     if (scene.play) {
         scene.play(*window);
@@ -800,6 +1778,11 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
         EXPECT_EQ(scene.presses(*window) - before, scene.heldPresses)
             << scene.held << " held on " << focus.toStdString() << " (" << repeats << " repeats)";
         if (scene.shot) Shot(*window, QString::fromLatin1(scene.name));
+        return;
+    }
+    if (!scene.keys) {
+        if (scene.shot) Shot(*window, QString::fromLatin1(scene.name));
+        if (scene.after) scene.after(*window);
         return;
     }
     const QStringList keys = QString::fromLatin1(scene.keys).split(u' ');
@@ -836,43 +1819,6 @@ INSTANTIATE_TEST_SUITE_P(Reported, StrayKeysInPlay, ::testing::ValuesIn(kScenes)
                          [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
 namespace {
-
-// A teacher's Gap Fill over a passage of 300 words whose two gaps, "charlie" and "kilo",
-// stand a screen apart (the 3rd word and the 250th), with the word bank; its path.
-QString WriteScrollingGapFill(const QString& path)
-{
-    const ProgramState before = state();
-    ResetState();
-    ProgramState& s = state();
-    constexpr int n = 300;
-    s.MagWordCount = n;
-    s.MagWords.redim(0, n);
-    s.MagWordLengths.redim(0, n);
-    for (int i = 1; i <= n; ++i) {
-        s.MagWords[i] = i == 3 ? QStringLiteral("charlie") : i == 250 ? QStringLiteral("kilo") : QStringLiteral("word%1").arg(i);
-        s.MagWordLengths[i] = int(s.MagWords[i].size());
-    }
-    s.GapCount = 2;
-    s.GapPositions[1] = 3;
-    s.GapTexts[1] = s.MagWords[3];
-    s.GapPositions[2] = 250;
-    s.GapTexts[2] = s.MagWords[250];
-    s.GapWordBank = 1;
-    s.GapInstructions = QStringLiteral("Fill in the gaps.");
-    const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
-    state() = before;
-    return written;
-}
-
-// Whether the learner sees the whole box: inside the passage's viewport, on a line the
-// canvas shows.
-bool Shows(const frmGapOutput& f, const VbTextBox& box)
-{
-    const QRect inView(box.widget()->mapTo(f.Picture1.widget(), QPoint(0, 0)), box.widget()->size());
-    const QRect onCanvas(box.widget()->mapTo(f.Picture2.widget(), QPoint(0, 0)), box.widget()->size());
-    const QRegion shown = f.Picture2.mask().isEmpty() ? QRegion(f.Picture2.widget()->rect()) : f.Picture2.mask();
-    return f.Picture1.widget()->rect().contains(inView) && shown.contains(onCanvas) && (shown & onCanvas) == QRegion(onCanvas);
-}
 
 class GapFillOnTheKeyboard : public KeysOnTheDisplay {};
 
