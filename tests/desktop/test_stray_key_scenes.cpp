@@ -13,6 +13,19 @@
 // question), and the keys after the play press it not. And a button Tab framed, held
 // down with Space or Return for a second and a half while the X server repeats the key
 // (a 1 in 3 choice, 5 Counters' ">", Text Match's Restart): it is pressed once.
+// Other rows type as the learners did who lost letters: after Tab to a button, after a
+// word of Gap Fill's bank dropped into a gap (on the Polish layout) and after a click on
+// the window's ground, the letters go whole into the box the learner is on (Gap Fill's
+// gap, Write Gaps' row, the trainer's answer in practice and in a test, Word Guess's
+// guess, OXO's answer), every other box keeps its text, and the score counts them right;
+// in Type, Text Mix, Doors' anagram question, Pool and Gap Dialogue a character typed
+// after a Tab ends the frame, and the Space after it presses nothing. Gap Fill's caret
+// stays in its gap through full screen and back; Shift+Tab takes Write Gaps' rows back
+// to the first gap after Tab seven times, and reaches Word Guess's Return. And a
+// worksheet printed on a desktop without a printer: Return held in the Number of Copies
+// box prints once, and the save dialog it opens stays open under the repeats until the
+// teacher closes it (no file written); Escape closes the copies dialog and the cards
+// dialog, "Printing Cancelled.".
 #include "DoorsPlay.h"
 #include "StrayKeys.h"
 #include "activities/clock/frmTextClock.h"
