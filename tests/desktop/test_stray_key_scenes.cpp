@@ -689,8 +689,8 @@ void FrameWith(Form& w, const char* key, const QString& caption)
         << key << " frames no " << caption.toStdString() << ": the focus is on " << FocusName(w).toStdString();
 }
 
-// A click where the mouse is pressed on the screen and nothing else: a modal window it
-// opens stays (the caller answers it).
+// A click on the screen where the control stands, and nothing more: a modal window it
+// opens stays for the caller to answer (ClickOn closes such windows).
 ::testing::AssertionResult ClickOnScreen(Form& w, VbControl& c)
 {
     if (!qvtest::Seen(c, w)) return ::testing::AssertionFailure() << qvtest::ControlName(c).toStdString() << " is not shown";
@@ -729,6 +729,7 @@ bool Shows(const frmGapOutput& f, const VbTextBox& box)
     return f.Picture1.widget()->rect().contains(inView) && shown.contains(onCanvas) && (shown & onCanvas) == QRegion(onCanvas);
 }
 
+// What Gap Fill's gaps hold, as the learner reads them.
 QString GapsRead(const frmGapOutput& f)
 {
     QStringList gaps;
