@@ -869,8 +869,9 @@ void TypeAfterCheckFramedAndAfterAClickOnTheGround(Form& w)
 }
 
 // Gap Fill in Polish, typed on the Polish layout: "śniadanie" typed in gap (1), "kawę"
-// dragged from the bank onto gap (2), then "szkoły" typed: it goes whole into gap (3),
-// the next open gap after the drop, and gap (1) keeps its word. Check finds all right.
+// dragged from the bank onto gap (2), which leaves Check framed, then "szkoły" typed: it
+// goes whole into gap (3), the next open gap after the drop, and gap (1) keeps its word.
+// Check finds all right.
 void TypeDropAndTypeOnInPolish(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
@@ -886,6 +887,8 @@ void TypeDropAndTypeOnInPolish(Form& w)
     ASSERT_NE(word, nullptr) << "the bank shows " << coffee.toStdString();
     DragOnScreen(f, *word, f.box(2));
     ASSERT_TRUE(Comes([&] { return f.box(2).Text() == coffee; })) << "the drop filled gap (2): " << GapsRead(f).toStdString();
+    const VbControl* framed = Framed(f);
+    EXPECT_TRUE(framed && FramedCaption(*framed) == f.Command2.Caption()) << "after the drop the focus is on " << FocusName(f).toStdString();
     TypeOnKeyboard(school);
     ExpectGaps(f, {breakfast, coffee, school}, 3);
     StillOpen(f);
