@@ -1290,39 +1290,27 @@ void TypeTheFirstWords(Form& w)
     EXPECT_TRUE(Comes([&] { return f.Text2.Text() == QStringLiteral("Todas la"); })) << "the answer holds \"" << f.Text2.Text().toStdString() << '"';
 }
 
-// Whether `after` is `before` with `letter` put in at one place.
-bool OneLetterIn(const QString& before, const QString& after, const QString& letter)
-{
-    qsizetype at = 0;
-    while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
-    return after.size() == before.size() + 1 && after.mid(at, 1) == letter && after.left(at) + after.mid(at + 1) == before;
-}
-
-// A letter typed while Check holds the frame (after the word box, whose caret Tab passed
-// through) ends the frame and is typed whole into one of the two boxes; the other keeps
-// its text, and Check is not pressed.
+// A letter typed while Check holds the frame (Tab having passed through the word box)
+// ends the frame and goes on in the passage being written, whole; the word box keeps its
+// text, and Check is not pressed.
 void TypeALetterWithCheckFramed(Form& w)
 {
     auto& f = As<frmTextMix>(w);
-    const QString answer = f.Text2.Text(), words = f.Text1.Text();
+    const QString words = f.Text1.Text();
     const size_t boxes = Messages().shown.size();
     TypeOnKeyboard(QStringLiteral("s"));
-    const auto typedOnce = [&] {
-        return (f.Text2.Text() == answer + u's' && f.Text1.Text() == words)
-               || (f.Text2.Text() == answer && OneLetterIn(words, f.Text1.Text(), QStringLiteral("s")));
-    };
-    EXPECT_TRUE(Comes(typedOnce)) << "the answer holds \"" << f.Text2.Text().toStdString() << "\", the word box \""
-                                  << f.Text1.Text().left(20).toStdString() << "...\"";
-    EXPECT_TRUE(HasFocus(f.Text2) || HasFocus(f.Text1)) << "the caret is on " << FocusName(f).toStdString();
+    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == QStringLiteral("Todas las"); }))
+        << "the answer holds \"" << f.Text2.Text().toStdString() << '"';
+    EXPECT_EQ(f.Text1.Text().toStdString(), words.toStdString()) << "the word box changed";
+    EXPECT_TRUE(HasFocus(f.Text2)) << "the caret is on " << FocusName(f).toStdString();
     EXPECT_EQ(Messages().shown.size(), boxes) << "Check was pressed";
 }
 
-// (What the learner typed is theirs: the Space goes into the box the caret is in.)
+// (What the learner typed is theirs: a Space may end the answer.)
 QStringList TextMixSeen(Form& w)
 {
     auto& f = As<frmTextMix>(w);
-    return {QStringLiteral("answer \"%1\"").arg(f.Text2.Text().simplified()),
-            QStringLiteral("words \"%1\"").arg(f.Text1.Text().simplified().remove(u' '))};
+    return {QStringLiteral("answer \"%1\"").arg(f.Text2.Text().trimmed()), QStringLiteral("words \"%1\"").arg(f.Text1.Text())};
 }
 
 // Doors: the anagram question up at level 1, from the seed `SeedAnagramDoors` gives.
