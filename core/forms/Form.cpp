@@ -822,7 +822,7 @@ void Form::endFrame()
 
 void Form::keepFocusInSight()
 {
-    if (m_unloaded || focusRests()) return;
+    if (m_unloaded || m_layingOut > 0 || focusRests()) return;
     QWidget* focus = focusWidget();
     if (m_focusCatcher && focus == m_focusCatcher->widget()) return;
     if (!focus->isVisibleTo(this) || !focus->isEnabled()) return;

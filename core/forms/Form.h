@@ -231,6 +231,19 @@ public:
     // The window's focus went to nothing from a control that turned grey with it (a box's
     // editor, whose box turned grey): it goes on as from a control turned grey.
     void focusCleared(QWidget* from);
+    // While it lives, the window is laid out anew (a new size, then its controls placed
+    // for it, as the full-screen picture does): the focus is not looked at until the
+    // controls stand again, so that a control seen out of place meanwhile keeps it.
+    class LayingOut {
+    public:
+        explicit LayingOut(Form& f) : m_form(f) { ++m_form.m_layingOut; }
+        ~LayingOut() { --m_form.m_layingOut; }
+        LayingOut(const LayingOut&) = delete;
+        LayingOut& operator=(const LayingOut&) = delete;
+
+    private:
+        Form& m_form;
+    };
     // While the learner's Tab or Shift+Tab moves the focus on.
     bool movingFocusByKeys() const { return m_keyMoves > 0; }
     class KeyboardMove {
@@ -309,6 +322,7 @@ private:
     int m_keysTaken = 0;
     QPointer<VbTextBox> m_openingSelection;
     int m_keyMoves = 0;
+    int m_layingOut = 0;
     struct ScrollingView {
         QPointer<QWidget> view;
         std::function<void(VbControl&)> bringIntoView;

@@ -53,6 +53,8 @@ void ScalableForm::Relayout()
 
 void ScalableForm::ResizePic_Click()
 {
+    // (The focus is looked at once the controls stand in the new size: after the click.)
+    const LayingOut layingOut(*this);
     if (state().FullScreen == 1) {
         state().FullScreen = 0;
         RestoreFormBounds(*this, DesignWidth, DesignHeight);
