@@ -556,8 +556,10 @@ bool Form::typeIntoLearnersBox(QWidget* to, QKeyEvent* e)
     VbControl* c = focus && focus != this ? controlHolding(focus) : nullptr;
     if (focus && focus != this && !c) return false;   // (a widget of the toolkit's own)
     if (TakesCharacters(c)) return false;
-    const bool framed = TakesPressKeys(c) && c != m_focusHolder && c->showsFocus();
-    if (!framed && !learnersBox()) return false;
+    // (A button holds the focus: its frame ends, whether the window shows it yet or not,
+    // as a window not yet active does not.)
+    const bool onAButton = TakesPressKeys(c) && c != m_focusHolder;
+    if (!onAButton && !learnersBox()) return false;
     // The frame ends and the focus rests: in the learner's box (brought into view), or
     // where there is none, on the holder or the window, whose keys the letter is then.
     forgetOpeningSelection();

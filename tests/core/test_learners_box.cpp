@@ -366,3 +366,24 @@ TEST_F(LearnersBox, AWindowsOwnKeyReaderSeesTheKeysAfterTheRules)
     EXPECT_EQ(f.movedOn, 1) << "Space held on the holder moves on once";
     EXPECT_EQ(f.restarts, 0);
 }
+
+// A character that comes to a window not yet active (the window the learner comes back
+// to as a dialog closes), with a button holding its focus, ends that button's frame all
+// the same: as the window becomes active, no frame shows.
+TEST_F(LearnersBox, ACharacterEndsAFrameOnAWindowNotYetActive)
+{
+    frmGaps& f = Show(false, false);
+    f.Command2.setFocusNow();
+    Form& other = Host().loadNew(QStringLiteral("frmReader"), [] { return new frmReader; });
+    Host().show(other);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 5000));
+    ASSERT_FALSE(f.isActiveWindow());
+    QTest::keyClick(f.Command2.widget(), Qt::Key_Q, {});
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    pump();
+    EXPECT_EQ(Framed(f), nullptr);
+    Press(f, Qt::Key_Space);
+    EXPECT_EQ(f.presses(), 0);
+}
