@@ -43,7 +43,7 @@ public:
         app->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
             if (auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr) {
-                form->noteCaret(now);
+                form->focusCameTo(now);
                 form->keepFocusInSight();
                 form->keepOpeningSelection();
             }
@@ -409,10 +409,9 @@ bool Form::previewKey(QKeyEvent* e, bool down)
     bool swallowed = false;
     // Play by the keys ends a frame that stands from before the key, not one the window's
     // code gives as it takes the key: a character typed, before the window's handlers see
-    // it (keyArrived has ended it already); a key they take, after them, where they left
-    // the focus as it was.
+    // it (keyArrived, as the key comes); a key they take, after them, where they left the
+    // focus as it was.
     const bool play = down && !KeepsFrame(*e);
-    if (play && TypesCharacter(*e)) keyPlayed();
     const QPointer<QWidget> focus = focusWidget();
     Guarded(this, [&] {
         if (down) Form_KeyDown(code, shift);
@@ -537,7 +536,6 @@ bool Form::keyNoControlTook(QKeyEvent* e)
     return pressDefaultButton();
 }
 
-
 bool Form::keyArrived(QWidget* to, QKeyEvent* e)
 {
     if (typeIntoLearnersBox(to, e)) return true;
@@ -556,8 +554,8 @@ bool Form::typeIntoLearnersBox(QWidget* to, QKeyEvent* e)
     VbControl* c = focus && focus != this ? controlHolding(focus) : nullptr;
     if (focus && focus != this && !c) return false;   // (a widget of the toolkit's own)
     if (TakesCharacters(c)) return false;
-    // (A button holds the focus: its frame ends, whether the window shows it yet or not,
-    // as a window not yet active does not.)
+    // (A button that holds the focus loses it, its frame shown or not yet: a window that
+    // is not active yet shows none.)
     const bool onAButton = TakesPressKeys(c) && c != m_focusHolder;
     if (!onAButton && !learnersBox()) return false;
     // The frame ends and the focus rests: in the learner's box (brought into view), or
@@ -665,9 +663,12 @@ VbTextBox* Form::nextTypingBoxAfter(QWidget* from) const
     return nullptr;
 }
 
-void Form::noteCaret(QWidget* now)
+void Form::focusCameTo(QWidget* now)
 {
-    if (m_unloaded || !now || now == this) return;
+    if (m_unloaded || !now) return;
+    if (movingFocusByKeys()) m_keyStop = now;
+    else if (now != m_keyStop) m_keyStop = nullptr;
+    if (now == this) return;
     auto* box = dynamic_cast<VbTextBox*>(controlHolding(now));
     if (!box || box == m_focusCatcher || box->Locked()) return;
     m_learnersBox = box;
@@ -808,7 +809,11 @@ void Form::bringFocusIntoView()
     m_bringingIntoView = false;
 }
 
-void Form::mousePressed() { endFrame(); }
+void Form::mousePressed()
+{
+    m_keyStop = nullptr;
+    endFrame();
+}
 
 void Form::keyPlayed() { endFrame(); }
 

@@ -222,8 +222,13 @@ public:
     // takes the key stands.
     void keyPlayed();
     // The focus came to now: where that is a box the learner can type into, it is the
-    // learner's box from now on.
-    void noteCaret(QWidget* now);
+    // learner's box from now on; where the learner's Tab or Shift+Tab put it there, it
+    // stands where the keys put it (focusFromKeys).
+    void focusCameTo(QWidget* now);
+    // Whether the focus stands where the learner's Tab or Shift+Tab put it: until a mouse
+    // press in the window, or a move of the focus by other means (the window's code; not
+    // its coming back as the window becomes active again).
+    bool focusFromKeys() const { return m_keyStop && m_keyStop == focusWidget(); }
     // After a handler of the window has run, and as the focus moves: a focus on a control
     // the learner no longer sees (a panel came over it) goes to rest; one in a view that
     // scrolls is brought into view.
@@ -317,6 +322,7 @@ private:
     VbControl* m_focusHolder = nullptr;
     VbControl* m_focusCatcher = nullptr;
     QPointer<VbTextBox> m_learnersBox;
+    QPointer<QWidget> m_keyStop;   // where the learner's Tab or Shift+Tab last put the focus
     std::function<bool(QKeyEvent*)> m_keyReader;
     bool m_sendingKeyOn = false;
     int m_keysTaken = 0;

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <cmath>
 
 namespace qv {
@@ -244,7 +245,7 @@ void frmGapOutput::ShowWholeLines()
 
 void frmGapOutput::SetupPassageScroll()
 {
-    const OwnScroll own(m_ownScroll);
+    const QScopedValueRollback own(m_ownScroll, true);
     const PassageScroll p = mixgap::SetupPassageScroll(Picture2.Height(), Picture1.Height(), CurrentLayoutScale());
     VScroll1.setMax(p.max);
     VScroll1.setMin(p.min);
@@ -257,7 +258,7 @@ void frmGapOutput::RelayoutHook()
 {
     // (The passage keeps its place in the scroll: no scroll of the learner's. The gap with
     // the caret keeps it, and is brought into view once the window stands anew.)
-    const OwnScroll own(m_ownScroll);
+    const QScopedValueRollback own(m_ownScroll, true);
     const double s = CurrentLayoutScale();
     // The bank keeps its places, scaled; each word is sized again in the font it is now
     // drawn in (a font scaled up takes whole pixels, and may grow more than its label).
@@ -332,7 +333,7 @@ void frmGapOutput::Command2_Click()
 void frmGapOutput::ScrollIntoView(const VbControl& c)
 {
     const int step = std::max(1, static_cast<int>(CInt(60 * CurrentLayoutScale())));
-    const OwnScroll own(m_ownScroll);
+    const QScopedValueRollback own(m_ownScroll, true);
     while (VScroll1.Visible() && c.Top() + c.Height() + Picture2.Top() > Picture1.Height()
            && VScroll1.Value() < VScroll1.Max()) {
         VScroll1.setValue(std::min(VScroll1.Max(), VScroll1.Value() + step));

@@ -85,14 +85,6 @@ private:
     // While the window scrolls the passage itself (to a control, or keeping its place as
     // it is laid out anew): no scroll of the learner's, and the focus stays where it is.
     bool m_ownScroll = false;
-    struct OwnScroll {
-        explicit OwnScroll(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
-        ~OwnScroll() { m_flag = m_was; }
-        OwnScroll(const OwnScroll&) = delete;
-        OwnScroll& operator=(const OwnScroll&) = delete;
-        bool& m_flag;
-        bool m_was;
-    };
 };
 
 } // namespace qv

@@ -6,7 +6,6 @@
 #include "PictureButton.h"
 #include "TypedKeys.h"
 #include "activities/frame/ActivityForm.h"
-#include <QPointer>
 #include <memory>
 
 namespace qv::wordgames {
@@ -56,11 +55,6 @@ private:
     PictureButton m_restart{Image8, Image8Label, *this};
     PictureButton m_return{Image7, Image7Label, *this};
     bool m_focusTimerRan = false;
-    // Where the learner's Tab or Shift+Tab last put the focus (until a mouse press in the
-    // window, or a move of the focus by other means), and the watch on those presses.
-    QPointer<QWidget> m_tabbedTo;
-    QMetaObject::Connection m_focusWatch;
-    std::unique_ptr<QObject> m_pressWatch;
 };
 
 } // namespace qv::wordgames
