@@ -14,6 +14,18 @@ namespace doorsplay {
 
 using namespace qv;
 
+// A Text Match lesson of nine pairs: every door of level 1 asks the anagram.
+inline QByteArray NinePairs()
+{
+    const char* pairs[][2] = {{"bread", "el pan"},    {"water", "el agua"},     {"milk", "la leche"},
+                              {"coffee", "el cafe"},  {"cheese", "el queso"},   {"apple", "la manzana"},
+                              {"orange", "la naranja"}, {"rice", "el arroz"},   {"egg", "el huevo"}};
+    QByteArray b = QByteArray::number(int(std::size(pairs))) + "\r\nNine\r\n";
+    for (const auto& p : pairs) b += QByteArray(p[0]) + "\r\n";
+    for (const auto& p : pairs) b += QByteArray(p[1]) + "\r\n";
+    return b + "\r\n1\r\n\r\n0\r\n";
+}
+
 inline QStringList Doors(const frmDoors& f)
 {
     const auto& g = f.game();

@@ -10,6 +10,8 @@
 #include "fronts/MatchFrontPage.h"
 #include "mixgap/PassageSections.h"
 #include "mixgap/front/frmExampPupStart.h"
+#include "quizzes/vocab/frmSortOutTestType.h"
+#include "quizzes/vocab/frmVocabTest.h"
 #include "support/ProgramStart.h"
 #include "support/RealKeys.h"
 #include "support/SeenTexts.h"
@@ -183,6 +185,52 @@ protected:
         ASSERT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
     }
 };
+
+// A click on the screen at the centre of a control, then the program's time to take it,
+// and nothing more: a window it opens modally is the caller's to answer (ClickOn closes
+// such windows).
+inline ::testing::AssertionResult ClickOnScreen(qv::Form& window, qv::VbControl& c)
+{
+    if (!qvtest::Seen(c, window)) return ::testing::AssertionFailure() << qvtest::ControlName(c).toStdString() << " is not shown";
+    const QPoint at = window.mapToGlobal(KeysOnTheDisplay::Centre(window, c));
+    auto done = qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                                      QString::number(at.y()), QStringLiteral("click"),
+                                                                      QStringLiteral("1")});
+    QTest::qWait(60);
+    KeysOnTheDisplay::pump();
+    return done;
+}
+
+// The trainer shown anew (not `old`: a Restart, a test started), active, within five
+// seconds; null where none comes.
+inline qv::frmVocabTest* NewTrainer(const QPointer<qv::frmVocabTest>& old = {})
+{
+    using qv::frmVocabTest;
+    const auto shown = [&] {
+        frmVocabTest* t = qv::Host().find<frmVocabTest>();
+        return t && (!old || t != old.data()) && t->isVisible() && t->isActiveWindow();
+    };
+    QTest::qWaitFor(shown, 5000);
+    return shown() && KeysOnTheDisplay::Activate(*qv::Host().find<frmVocabTest>()) ? qv::Host().find<frmVocabTest>() : nullptr;
+}
+
+// The trainer's Test clicked on the screen, and OK in the options dialog as it comes: the
+// test's new window, or null (answered: whether the dialog came and was answered).
+inline qv::frmVocabTest* StartATest(qv::frmVocabTest& trainer, bool& answered)
+{
+    QTimer ok;
+    answered = false;
+    QObject::connect(&ok, &QTimer::timeout, [&] {
+        auto* d = qv::Host().find<qv::frmSortOutTestType>();
+        if (answered || !d || !d->isVisible() || !d->isActiveWindow()) return;
+        answered = true;
+        EXPECT_TRUE(ClickOnScreen(*d, d->OKButton));
+    });
+    ok.start(50);
+    const QPointer<qv::frmVocabTest> before(&trainer);
+    if (!ClickOnScreen(trainer, trainer.TestButton)) return nullptr;
+    return NewTrainer(before);
+}
 
 // A click where the control stands on the screen: what lies there takes it.
 inline void ClickOn(qv::Form& window, qv::VbControl& c)

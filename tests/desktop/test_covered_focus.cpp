@@ -156,17 +156,7 @@ void StartAMatch(frmSoccer& f)
 
 // ---- Doors
 
-// A Text Match lesson of nine pairs: every door of level 1 asks the anagram.
-QByteArray NinePairs()
-{
-    const char* pairs[][2] = {{"bread", "el pan"},    {"water", "el agua"},     {"milk", "la leche"},
-                              {"coffee", "el cafe"},  {"cheese", "el queso"},   {"apple", "la manzana"},
-                              {"orange", "la naranja"}, {"rice", "el arroz"},   {"egg", "el huevo"}};
-    QByteArray b = QByteArray::number(int(std::size(pairs))) + "\r\nNine\r\n";
-    for (const auto& p : pairs) b += QByteArray(p[0]) + "\r\n";
-    for (const auto& p : pairs) b += QByteArray(p[1]) + "\r\n";
-    return b + "\r\n1\r\n\r\n0\r\n";
-}
+using doorsplay::NinePairs;
 
 // The learner's walk to the door ahead, on the screen: the forward arrow clicked, Tab
 // pressed on the way until the room's Restart shows its frame, the walk run to the door

@@ -635,22 +635,25 @@ ShownWindows& Shown()
 
 int Restarts(Form&) { return Shown().count(); }
 
+// The repeats of a held key the X server sends the program. (Each key event from the X
+// server comes to a window of the program first: counted there, whichever window has the
+// keyboard, a restarted one or one the press opened too.)
+struct Repeats : QObject {
+    int n = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o->isWindowType() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++n;
+        return false;
+    }
+};
+
 // A key held down on the keyboard for a second and a half, the X server repeating it,
 // then let up (let up whatever happens, so that no later test finds it held); the
 // repeats the program was sent while it was down are counted.
 ::testing::AssertionResult HoldOnKeyboard(Form& window, const char* key, int& repeats)
 {
     if (!QTest::qWaitForWindowActive(&window, 5000)) return ::testing::AssertionFailure() << "the window does not have the keyboard";
-    // (Each key event from the X server comes to a window of the program first: counted
-    // there, whichever window has the keyboard, a restarted one too.)
-    struct Repeats : QObject {
-        int n = 0;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (o->isWindowType() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++n;
-            return false;
-        }
-    } counted;
+    Repeats counted;
     qApp->installEventFilter(&counted);
     const ::testing::AssertionResult down = Xdotool({QStringLiteral("keydown"), QString::fromLatin1(key)});
     QTest::qWait(1500);
@@ -689,15 +692,7 @@ void FrameWith(Form& w, const char* key, const QString& caption)
         << key << " frames no " << caption.toStdString() << ": the focus is on " << FocusName(w).toStdString();
 }
 
-// A click on the screen where the control stands, and nothing more: a modal window it
-// opens stays for the caller to answer (ClickOn closes such windows).
-::testing::AssertionResult ClickOnScreen(Form& w, VbControl& c)
-{
-    if (!qvtest::Seen(c, w)) return ::testing::AssertionFailure() << qvtest::ControlName(c).toStdString() << " is not shown";
-    const QPoint at = w.mapToGlobal(K::Centre(w, c));
-    return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
-}
+using strayKeys::ClickOnScreen;
 
 // A click on the window's ground beside its work, where no control stands: the first
 // such point of its left margin below the middle.
@@ -1176,25 +1171,10 @@ void AnswerWithOKFramed(Form& w)
 void TakeATestWithATabToOKBeforeTheSecondAnswer(Form& w)
 {
     auto& practice = As<frmVocabTest>(w);
-    QTimer ok;
     bool answered = false;
-    QObject::connect(&ok, &QTimer::timeout, [&] {
-        auto* d = Host().find<frmSortOutTestType>();
-        if (answered || !d || !d->isVisible() || !d->isActiveWindow()) return;
-        answered = true;
-        EXPECT_TRUE(ClickOnScreen(*d, d->OKButton));
-    });
-    ok.start(50);
-    const QPointer<frmVocabTest> before(&practice);
-    ASSERT_TRUE(ClickOnScreen(practice, practice.TestButton));
-    const auto started = [&] {
-        frmVocabTest* t = Host().find<frmVocabTest>();
-        return t && t != before.data() && t->isVisible() && t->isActiveWindow();
-    };
-    ASSERT_TRUE(QTest::qWaitFor(started, 5000)) << "the options dialog answered " << answered << ", no test started";
-    ok.stop();
-    auto& f = *Host().find<frmVocabTest>();
-    ASSERT_TRUE(K::Activate(f));
+    frmVocabTest* test = strayKeys::StartATest(practice, answered);
+    ASSERT_NE(test, nullptr) << "the options dialog answered " << answered << ", no test started";
+    auto& f = *test;
     ASSERT_TRUE(f.session().inTest());
     ASSERT_EQ(f.session().total(), 2);
     QString first, second;
@@ -1316,16 +1296,7 @@ QStringList TextMixSeen(Form& w)
 // Doors: the anagram question up at level 1, from the seed `SeedAnagramDoors` gives.
 void SeedAnagramDoors() { SetRandomSeed(71); }
 
-QByteArray NinePairs()
-{
-    const char* pairs[][2] = {{"bread", "el pan"},    {"water", "el agua"},     {"milk", "la leche"},
-                              {"coffee", "el cafe"},  {"cheese", "el queso"},   {"apple", "la manzana"},
-                              {"orange", "la naranja"}, {"rice", "el arroz"},   {"egg", "el huevo"}};
-    QByteArray b = QByteArray::number(int(std::size(pairs))) + "\r\nNine\r\n";
-    for (const auto& p : pairs) b += QByteArray(p[0]) + "\r\n";
-    for (const auto& p : pairs) b += QByteArray(p[1]) + "\r\n";
-    return b + "\r\n1\r\n\r\n0\r\n";
-}
+using doorsplay::NinePairs;
 
 void BringUpTheAnagram(Form& w)
 {
@@ -1438,14 +1409,7 @@ void HoldReturnInTheCopiesBox(Form& page)
     ASSERT_NE(sheets, nullptr);
     ChooseSheet(*sheets, 0);
     ASSERT_TRUE(PdfFiles().isEmpty());
-    struct Repeats : QObject {
-        int n = 0;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (o->isWindowType() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++n;
-            return false;
-        }
-    } repeats;
+    Repeats repeats;
     qApp->installEventFilter(&repeats);
     int copiesDialogs = 0, saveDialogs = 0;
     bool inTheBox = false, down = false, up = false, stayed = false;

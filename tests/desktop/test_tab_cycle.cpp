@@ -164,26 +164,7 @@ namespace {
 // The vocabulary trainer, started from its tile on the page of Food's package.
 class TrainerTyping : public strayKeys::KeysOnTheDisplay {
 protected:
-    // The trainer in front, once it shows (a new one in place of `old`).
-    static frmVocabTest* Trainer(const QPointer<frmVocabTest>& old = {})
-    {
-        const auto shown = [&] {
-            frmVocabTest* t = Host().find<frmVocabTest>();
-            return t && (!old || t != old.data()) && t->isVisible() && t->isActiveWindow();
-        };
-        QTest::qWaitFor(shown, 5000);
-        return shown() && Activate(*Host().find<frmVocabTest>()) ? Host().find<frmVocabTest>() : nullptr;
-    }
-
-    // A click on the screen at the centre of a control: what lies there takes it. (A
-    // window it opens modally is the caller's to answer.)
-    static ::testing::AssertionResult ClickOnScreen(Form& window, VbControl& c)
-    {
-        const QPoint at = window.mapToGlobal(Centre(window, c));
-        return qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                                     QString::number(at.y()), QStringLiteral("click"),
-                                                                     QStringLiteral("1")});
-    }
+    static frmVocabTest* Trainer(const QPointer<frmVocabTest>& old = {}) { return strayKeys::NewTrainer(old); }
 };
 
 } // namespace
@@ -201,7 +182,7 @@ TEST_F(TrainerTyping, LettersTypedShowInTheAnswerBoxAtLoadAfterRestartAndAtATest
     ASSERT_TRUE(Activate(*page));
     const int tile = page->tileIndex(QStringLiteral("_tra_"));
     ASSERT_TRUE(tile >= 0 && page->tileVisible(tile));
-    ASSERT_TRUE(ClickOnScreen(*page, page->Image1(tile)));
+    ASSERT_TRUE(strayKeys::ClickOnScreen(*page, page->Image1(tile)));
     frmVocabTest* trainer = Trainer();
     ASSERT_NE(trainer, nullptr) << "the tile starts the trainer";
     const auto typedIn = [&](const char* when) {
@@ -214,25 +195,14 @@ TEST_F(TrainerTyping, LettersTypedShowInTheAnswerBoxAtLoadAfterRestartAndAtATest
 
     // Restart: a new window.
     QPointer<frmVocabTest> before(trainer);
-    ASSERT_TRUE(ClickOnScreen(*trainer, trainer->Command6));
+    ASSERT_TRUE(strayKeys::ClickOnScreen(*trainer, trainer->Command6));
     trainer = Trainer(before);
     ASSERT_NE(trainer, nullptr) << "Restart starts the trainer again";
     typedIn("after Restart");
 
     // Test, and OK in the options dialog as it comes: a test starts, in a new window.
-    QTimer ok;
     bool answered = false;
-    QObject::connect(&ok, &QTimer::timeout, [&] {
-        auto* d = Host().find<frmSortOutTestType>();
-        if (answered || !d || !d->isVisible() || !d->isActiveWindow()) return;
-        answered = true;
-        EXPECT_TRUE(ClickOnScreen(*d, d->OKButton));
-    });
-    ok.start(50);
-    before = trainer;
-    ASSERT_TRUE(ClickOnScreen(*trainer, trainer->TestButton));
-    trainer = Trainer(before);
-    ok.stop();
+    trainer = strayKeys::StartATest(*trainer, answered);
     ASSERT_TRUE(answered) << "Test shows the options dialog";
     ASSERT_NE(trainer, nullptr) << "OK starts the test";
     EXPECT_EQ(state().VocabTestMode, 4) << "a test is on";

@@ -59,6 +59,16 @@ protected:
         EXPECT_EQ(Open(QStringLiteral("frmExampPupStart")), 0);
         return Host().find<frmExampPupStart>();
     }
+    // A passage of 300 words whose two gaps stand a screen apart: "charlie", the 3rd word,
+    // and "kilo", the 250th. (Set before the page opens.)
+    static void SetScrollingPassage()
+    {
+        QStringList words;
+        for (int i = 1; i <= 300; ++i) words << QStringLiteral("palabra%1").arg(i);
+        words[2] = QStringLiteral("charlie");
+        words[249] = QStringLiteral("kilo");
+        SetGaps(words, {{"charlie", 3}, {"kilo", 250}});
+    }
     static frmGapOutput* Game() { return Host().find<frmGapOutput>(); }
     frmGapOutput* StartFrom(frmExampPupStart* page)
     {
@@ -445,11 +455,7 @@ TEST_F(GapFillTest, ALongPassageScrollsAndCheckBringsTheFirstOpenBoxIntoView)
 // scrolled back into view.
 TEST_F(GapFillTest, TabGoesFromGapToGapThroughAPassageThatScrolls)
 {
-    QStringList words;
-    for (int i = 1; i <= 300; ++i) words << QStringLiteral("palabra%1").arg(i);
-    words[2] = QStringLiteral("charlie");
-    words[249] = QStringLiteral("kilo");
-    SetGaps(words, {{"charlie", 3}, {"kilo", 250}});
+    SetScrollingPassage();
     frmGapOutput* f = StartFrom(OpenPage());
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
@@ -506,11 +512,7 @@ TEST_F(GapFillTest, TabGoesFromGapToGapThroughAPassageThatScrolls)
 // Check then scores what the learner typed.
 TEST_F(GapFillTest, EveryLetterLandsInTheGapTheLearnerIsOn)
 {
-    QStringList words;
-    for (int i = 1; i <= 300; ++i) words << QStringLiteral("palabra%1").arg(i);
-    words[2] = QStringLiteral("charlie");
-    words[249] = QStringLiteral("kilo");
-    SetGaps(words, {{"charlie", 3}, {"kilo", 250}});
+    SetScrollingPassage();
     frmGapOutput* f = StartFrom(OpenPage());
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));

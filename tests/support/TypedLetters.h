@@ -77,6 +77,22 @@ inline QStringList ChangedBoxes(const qv::Form& f, const std::map<const qv::VbTe
     }
     return changed;
 }
+
+// Types text key by key where the focus is; after each key `look` adds what is wrong
+// (each line led by the key's place in the text). One line a fault.
+inline QStringList TypedKeyByKey(const QString& text, const std::function<void(const QString& key, QStringList& problems)>& look)
+{
+    QStringList problems;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString key = QStringLiteral("after \"%1\" of \"%2\": ").arg(text.left(i + 1), text);
+        if (!TypeRealKeysAtFocus(text.mid(i, 1))) {
+            problems << key + QStringLiteral("no widget had the keyboard's focus");
+            break;
+        }
+        look(key, problems);
+    }
+    return problems;
+}
 } // namespace detail
 
 // Types text key by key where the focus is and looks, after each key, at what the learner
@@ -89,14 +105,9 @@ inline QStringList TypedIntoBoxProblems(const qv::Form& f, const qv::VbTextBox& 
     const QString was = box.Text();
     const int at = std::clamp(box.SelStart(), 0, int(was.size()));
     const int replaced = std::clamp(box.SelLength(), 0, int(was.size()) - at);
-    QStringList problems;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString key = QStringLiteral("after \"%1\" of \"%2\": ").arg(text.left(i + 1), text);
-        if (!TypeRealKeysAtFocus(text.mid(i, 1))) {
-            problems << key + QStringLiteral("no widget had the keyboard's focus");
-            break;
-        }
-        const QString expected = was.left(at) + text.left(i + 1) + was.mid(at + replaced);
+    int typed = 0;
+    return detail::TypedKeyByKey(text, [&](const QString& key, QStringList& problems) {
+        const QString expected = was.left(at) + text.left(++typed) + was.mid(at + replaced);
         if (CaretBox(f) != &box)
             problems << key + QStringLiteral("the caret is in %1, not in %2").arg(detail::ControlName(f, CaretBox(f)), detail::ControlName(f, &box));
         if (box.Text() != expected)
@@ -104,8 +115,7 @@ inline QStringList TypedIntoBoxProblems(const qv::Form& f, const qv::VbTextBox& 
         for (const QString& c : detail::ChangedBoxes(f, before, &box)) problems << key + c;
         if (qv::VbControl* framed = FramedControl(f))
             problems << key + QStringLiteral("%1 is framed").arg(detail::ControlName(f, framed));
-    }
-    return problems;
+    });
 }
 
 // Types text key by key where the focus is, in a window whose letters no box takes, and
@@ -114,19 +124,12 @@ inline QStringList TypedIntoBoxProblems(const qv::Form& f, const qv::VbTextBox& 
 inline QStringList TypedWhereNoBoxTakesProblems(const qv::Form& f, const QString& text)
 {
     const std::map<const qv::VbTextBox*, QString> before = BoxTexts(f);
-    QStringList problems;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString key = QStringLiteral("after \"%1\" of \"%2\": ").arg(text.left(i + 1), text);
-        if (!TypeRealKeysAtFocus(text.mid(i, 1))) {
-            problems << key + QStringLiteral("no widget had the keyboard's focus");
-            break;
-        }
+    return detail::TypedKeyByKey(text, [&](const QString& key, QStringList& problems) {
         if (qv::VbControl* framed = FramedControl(f))
             problems << key + QStringLiteral("%1 is framed").arg(detail::ControlName(f, framed));
         if (!f.focusRests()) problems << key + QStringLiteral("the focus does not rest");
         for (const QString& c : detail::ChangedBoxes(f, before, nullptr)) problems << key + c;
-    }
-    return problems;
+    });
 }
 
 // What a letter typed on a framed control and the Space after it did, Tab after Tab.
