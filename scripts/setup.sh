@@ -13,7 +13,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
   shared-mime-info desktop-file-utils
-  xvfb openbox libxcb1-dev x11-xkb-utils xdotool
+  xvfb openbox libxcb1-dev libxkbcommon-dev x11-xkb-utils xdotool
   poppler-utils
   qt6-translations-l10n
   xdg-utils libfile-mimeinfo-perl

@@ -1,5 +1,9 @@
 #include "RealKeys.h"
+#include "platform/KeyCompose.h"
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QPointer>
@@ -56,6 +60,82 @@ bool TypeRealKeysAtFocus(const QString& text)
         QWidget* focus = QApplication::focusWidget();
         if (!focus) return false;
         TypeRealKeys(focus, QString(c));
+    }
+    return true;
+}
+
+RealKey ComposingKeyOf(QChar c)
+{
+    static const struct {
+        char16_t accent;
+        Qt::Key key;
+    } kDeadKeys[] = {
+        {u'\u00b4', Qt::Key_Dead_Acute},      {u'\u02c7', Qt::Key_Dead_Caron},       {u'\u00a8', Qt::Key_Dead_Diaeresis},
+        {u'\u02c6', Qt::Key_Dead_Circumflex}, {u'\u02dc', Qt::Key_Dead_Tilde},       {u'\u02cb', Qt::Key_Dead_Grave},
+        {u'\u02da', Qt::Key_Dead_Abovering},  {u'\u00b8', Qt::Key_Dead_Cedilla},     {u'\u02db', Qt::Key_Dead_Ogonek},
+        {u'\u02dd', Qt::Key_Dead_Doubleacute}, {u'\u2384', Qt::Key_Multi_key},
+    };
+    for (const auto& d : kDeadKeys)
+        if (c.unicode() == d.accent) return RealKey{d.key, Qt::NoModifier, QString()};
+    return RealKeyOf(c);
+}
+
+namespace {
+
+// The desktop's composing, where a box that takes text holds the caret: one sequence at a
+// time, with the desktop's own sequences.
+qv::platform::KeyComposer& DesktopSequence()
+{
+    static qv::platform::KeyComposer keys;
+    return keys;
+}
+
+// Whether the desktop composes the keys typed into the object with the focus.
+bool TakesDesktopInput(QObject* o)
+{
+    if (!o) return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(o, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+// One key pressed and let go as X sends it: its keysym with it.
+void SendAsX(QWidget* to, const RealKey& k, QEvent::Type type)
+{
+    QKeyEvent probe(type, k.key, k.modifiers, k.text);
+    QKeyEvent e(type, k.key, k.modifiers, 0, qv::platform::KeysymOf(probe), 0, k.text);
+    QCoreApplication::sendEvent(to, &e);
+}
+
+} // namespace
+
+bool TypeComposingKeysAtFocus(const QString& keys)
+{
+    using Step = qv::platform::KeyComposer::Step;
+    for (QChar c : keys) {
+        QPointer<QWidget> focus = QApplication::focusWidget();
+        if (!focus) return false;
+        const RealKey k = ComposingKeyOf(c);
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        bool pass = true;
+        if (QObject* input = QGuiApplication::focusObject(); TakesDesktopInput(input)) {
+            qv::platform::KeyComposer& sequence = DesktopSequence();
+            if (!sequence.composing()) {
+                if (sequence.begin(press)) pass = false;
+            } else {
+                const qv::platform::KeyComposer::Result r = sequence.feed(press);
+                if (r.step == Step::Composing) {
+                    pass = false;
+                } else if (r.step == Step::Composed) {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(r.text);
+                    QCoreApplication::sendEvent(input, &commit);
+                    pass = false;
+                }
+            }
+        }
+        if (pass && focus) SendAsX(focus, k, QEvent::KeyPress);
+        if (QWidget* now = QApplication::focusWidget()) SendAsX(now, k, QEvent::KeyRelease);
     }
     return true;
 }

@@ -32,6 +32,20 @@ void TypeRealKeys(QWidget* w, const QString& text);
 // False when no widget had the focus for a key.
 bool TypeRealKeysAtFocus(const QString& text);
 
+// Types keys as a keyboard with dead keys types them under X. In `keys` a spacing accent
+// stands for its dead key (´ dead acute, ˇ caron, ¨ diaeresis, ˆ circumflex, ˜ tilde,
+// ˋ grave, ˚ ring, ¸ cedilla, ˛ ogonek, ˝ double acute), ⎄ for the compose key, and any
+// other character for its own key (RealKeyOf). Each key comes as X sends it, with its
+// keysym, to whatever widget has the keyboard's focus as it comes, and the desktop
+// composes as it does there: where a box that takes text holds the caret (its editor
+// takes the desktop's input), a dead key and the keys of its sequence go no further and
+// the letter they make comes into the box as the desktop's input; anywhere else every
+// key comes as it is, a dead key with no text. False when no widget had the focus for a
+// key.
+bool TypeComposingKeysAtFocus(const QString& keys);
+// The key press of one character of such keys (a dead key, the compose key, or RealKeyOf).
+RealKey ComposingKeyOf(QChar c);
+
 // Runs a program of the set-up on the display (setxkbmap, xkbcomp, xdotool), at most
 // 20 seconds: fails when it is missing, does not end or ends in an error.
 ::testing::AssertionResult RunDesktopProgram(const QString& program, const QStringList& args);
