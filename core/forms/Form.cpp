@@ -4,11 +4,13 @@
 #include "Guard.h"
 #include "ShapeControls.h"
 #include "core/runtime/Conversions.h"
+#include "platform/KeyCompose.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
 #include <QIcon>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -538,38 +540,128 @@ bool Form::keyNoControlTook(QKeyEvent* e)
 
 bool Form::keyArrived(QWidget* to, QKeyEvent* e)
 {
+    if (composeKey(e)) return true;
     if (typeIntoLearnersBox(to, e)) return true;
     return readKey(e);
 }
 
-bool Form::typeIntoLearnersBox(QWidget* to, QKeyEvent* e)
+bool Form::charactersGoToLearnersBox() const
 {
-    if (e->type() != QEvent::KeyPress || m_sendingKeyOn || m_unloaded || !TypesCharacter(*e)) return false;
-    // Where the focus is: a box or a list takes the character itself; on the window, its
-    // holder, a button, an option, a picture, a locked box (a passage), a scroll bar, it
-    // goes to the learner's box, and a frame there ends.
+    // Where the focus is: a box or a list takes the character itself, and so does an
+    // answer done (it takes no typing: the character goes nowhere); on the window, its
+    // holder, a button, an option, a picture, a locked passage, a scroll bar, it goes to
+    // the learner's box, and a frame there ends.
     QWidget* focus = focusWidget();
     if (const auto* line = qobject_cast<const QLineEdit*>(focus); line && !line->isReadOnly()) return false;
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(focus); text && !text->isReadOnly()) return false;
     VbControl* c = focus && focus != this ? controlHolding(focus) : nullptr;
     if (focus && focus != this && !c) return false;   // (a widget of the toolkit's own)
     if (TakesCharacters(c)) return false;
+    if (const auto* box = dynamic_cast<const VbTextBox*>(c); box && box->closedInPlay()) return false;
     // (A button that holds the focus loses it, its frame shown or not yet: a window that
     // is not active yet shows none.)
     const bool onAButton = TakesPressKeys(c) && c != m_focusHolder;
-    if (!onAButton && !learnersBox()) return false;
+    return onAButton || learnersBox();
+}
+
+QWidget* Form::restForCharacter()
+{
     // The frame ends and the focus rests: in the learner's box (brought into view), or
-    // where there is none, on the holder or the window, whose keys the letter is then.
+    // where there is none, on the holder or the window, whose keys the character is then.
     forgetOpeningSelection();
     restFocus();
     QWidget* now = focusWidget();
-    if (!now) now = this;
+    return now ? now : this;
+}
+
+bool Form::typeIntoLearnersBox(QWidget* to, QKeyEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || m_sendingKeyOn || m_unloaded || !TypesCharacter(*e)) return false;
+    if (!charactersGoToLearnersBox()) return false;
+    QWidget* now = restForCharacter();
     if (now == to) return false;
     // The key goes on to where the focus is now, whole, as if it had been there.
     const std::unique_ptr<QEvent> copy(e->clone());
     m_sendingKeyOn = true;
     QCoreApplication::sendEvent(now, copy.get());
     m_sendingKeyOn = false;
+    e->accept();
+    return true;
+}
+
+namespace {
+// The letter of a dead key or a compose sequence being typed where the desktop does not
+// compose it (no box that takes text holds the caret): one keyboard, one sequence.
+struct Composition {
+    platform::KeyComposer keys;
+    QPointer<Form> form;
+    QPointer<QWidget> at;   // where the focus was as the sequence began, the letter's place
+};
+Composition& TheComposition()
+{
+    static Composition composition;
+    return composition;
+}
+
+// Whether the desktop composes the keys typed into w: a box that takes text, whose
+// editor takes the desktop's input (its sequences among it). Asked as the desktop asks.
+bool DesktopComposesIn(QWidget* w)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(w, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+} // namespace
+
+bool Form::composeKey(QKeyEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || m_sendingKeyOn || m_unloaded) return false;
+    Composition& c = TheComposition();
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    if (c.keys.composing()) {
+        // (A sequence the focus left meanwhile is dropped, as the desktop drops it. A
+        // box's editor, made as it takes the caret, stands for the box.)
+        const auto place = [this](QWidget* w) -> QObject* {
+            VbControl* held = w && w != this ? controlHolding(w) : nullptr;
+            return held ? static_cast<QObject*>(held->widget()) : w;
+        };
+        if (c.form != this || !c.at || place(c.at) != place(focus)) {
+            c.keys.reset();
+        } else {
+            const platform::KeyComposer::Result r = c.keys.feed(*e);
+            switch (r.step) {
+            case platform::KeyComposer::Step::Passed:      // (Shift for a capital)
+            case platform::KeyComposer::Step::Cancelled:   // the key goes as it is
+                return false;
+            case platform::KeyComposer::Step::Composing:
+                e->accept();
+                return true;
+            case platform::KeyComposer::Step::Composed: {
+                // The letter comes as if its own key had been pressed there.
+                QKeyEvent letter(QEvent::KeyPress, platform::KeyOfCharacter(r.text.at(0)), e->modifiers(), e->nativeScanCode(),
+                                 r.keysym, e->nativeModifiers(), r.text, false, 1, e->device());
+                letter.setTimestamp(e->timestamp());
+                QCoreApplication::sendEvent(focus, &letter);
+                e->accept();
+                return true;
+            }
+            }
+        }
+    }
+    if (!platform::BeginsComposing(*e) || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // A box that takes text holds the caret: the desktop composes the letter there. A
+    // widget of the toolkit's own is left to the toolkit.
+    if (DesktopComposesIn(focus) || (focus != this && !controlHolding(focus))) return false;
+    // Anywhere else the sequence is a character like any other: it ends a frame, and the
+    // learner's box takes the caret before the letter is made, so that it lands there
+    // whole. (Where the character goes to the place that holds the focus, the letter
+    // does: a list, the window or its holder in a window with no box, nowhere on an
+    // answer done.)
+    if (charactersGoToLearnersBox()) focus = restForCharacter();
+    if (!c.keys.begin(*e)) return false;
+    c.form = this;
+    c.at = focus;
     e->accept();
     return true;
 }
@@ -652,12 +744,12 @@ bool Form::canTypeInto(const VbTextBox* box) const
     return box && box->form() == this && box->isVisibleTo(this) && box->isEnabled() && !box->Locked() && inSight(box);
 }
 
-VbTextBox* Form::nextTypingBoxAfter(QWidget* from) const
+VbTextBox* Form::nextTypingBoxAfter(QWidget* from, bool emptyOnly) const
 {
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         auto* box = dynamic_cast<VbTextBox*>(w);
         if (!box || box->window() != this || box->isAncestorOf(from) || box == from) continue;
-        if (!TakesTyping(*box) || !canTypeInto(box)) continue;
+        if (!TakesTyping(*box) || !canTypeInto(box) || (emptyOnly && !box->Text().isEmpty())) continue;
         return box;
     }
     return nullptr;
@@ -672,10 +764,12 @@ void Form::focusCameTo(QWidget* now)
     auto* box = dynamic_cast<VbTextBox*>(controlHolding(now));
     if (!box || box == m_focusCatcher || box->Locked()) return;
     m_learnersBox = box;
+    m_noLearnersBox = false;
 }
 
 VbTextBox* Form::learnersBox() const
 {
+    if (m_noLearnersBox) return nullptr;
     VbTextBox* box = m_learnersBox;
     if (!box) return firstTypingBox();
     if (canTypeInto(box)) return box;
@@ -687,6 +781,14 @@ void Form::passCaretOn(VbTextBox& from)
 {
     VbTextBox* next = nextTypingBoxAfter(&from);
     m_learnersBox = next ? next : &from;
+    m_noLearnersBox = false;
+}
+
+void Form::filledForLearner(VbTextBox& box)
+{
+    if (m_learnersBox && !m_noLearnersBox && learnersBox() != &box) return;
+    m_learnersBox = nextTypingBoxAfter(&box, true);
+    m_noLearnersBox = !m_learnersBox;
 }
 
 VbTextBox* Form::firstTypingBox() const

@@ -187,10 +187,17 @@ public:
     // first of the design order (firstTypingBox). Null where the window has none. The
     // focus rests there, and a character typed where no box holds the caret goes there.
     VbTextBox* learnersBox() const;
-    // The window's code hands the learner on from a box it has filled for them (a word
-    // dropped into a gap): the learner's box becomes the next box after it the learner
-    // can type into, round to the first (the box itself where there is no other).
+    // The window's code hands the learner on from a box (the caret leaves a box that
+    // lists what to use): the learner's box becomes the next box after it the learner can
+    // type into, round to the first (the box itself where there is no other).
     void passCaretOn(VbTextBox& from);
+    // The window's code filled a box for the learner (a word dropped into a gap). Into
+    // the learner's box, or before any box has had the caret: the learner goes on in the
+    // next empty box after it they can type into, round to the first, or where none is
+    // left empty, in no box (a character typed where no box holds the caret then ends a
+    // frame and goes to the holder or the window). Into another box: the learner's box
+    // stays as it was, the letters going on where they were typing.
+    void filledForLearner(VbTextBox& box);
     // Whether the learner sees a widget of the window where it stands: shown, inside
     // the window (and its containers) and not under the other controls drawn over it,
     // for at least half of it (in a view that scrolls, where the view can scroll it to:
@@ -284,14 +291,29 @@ private:
     // A text box hidden or turned grey with the caret hands it on to the next box of the
     // order the learner can type into (round to the first); true when one took it.
     bool handCaretOn(QWidget* from);
-    // The next box after from in the focus order the learner can type into, round to the
-    // first (from itself not counted), or nullptr.
-    VbTextBox* nextTypingBoxAfter(QWidget* from) const;
+    // The next box after from in the focus order the learner can type into (with
+    // emptyOnly, the next such box that is empty), round to the first (from itself not
+    // counted), or nullptr.
+    VbTextBox* nextTypingBoxAfter(QWidget* from, bool emptyOnly = false) const;
     // Whether the learner can type into the box now: shown, enabled, not locked, in sight.
     bool canTypeInto(const VbTextBox* box) const;
+    // Whether a character typed now goes to the learner's box, where no box that takes it
+    // holds the caret (nor a list, nor an answer done, which takes none): from a button,
+    // an option, the window, its holder, a locked passage, a scroll bar.
+    bool charactersGoToLearnersBox() const;
+    // A character is typed where it goes to the learner's box: a frame ends and the focus
+    // rests, in the learner's box, or where there is none on the holder or the window.
+    // Where the focus is now.
+    QWidget* restForCharacter();
     // A character typed where no box holds the caret goes to the learner's box (ending a
     // frame it stood on); true when it was sent on there.
     bool typeIntoLearnersBox(QWidget* to, QKeyEvent* e);
+    // A dead key or the compose key typed where the desktop does not compose (no box that
+    // takes text holds the caret) begins a character like any other: the frame ends, the
+    // learner's box takes the caret, and the keys after it are composed with the
+    // desktop's sequences; the letter comes there as if its own key had been pressed.
+    // True when the key went no further here.
+    bool composeKey(QKeyEvent* e);
     // The window's key reader reads the key; true when it took it.
     bool readKey(QKeyEvent* e);
     friend class FormHost;
@@ -322,6 +344,7 @@ private:
     VbControl* m_focusHolder = nullptr;
     VbControl* m_focusCatcher = nullptr;
     QPointer<VbTextBox> m_learnersBox;
+    bool m_noLearnersBox = false;   // a drop filled the last empty box: the learner is in none
     QPointer<QWidget> m_keyStop;   // where the learner's Tab or Shift+Tab last put the focus
     std::function<bool(QKeyEvent*)> m_keyReader;
     bool m_sendingKeyOn = false;

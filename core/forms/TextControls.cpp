@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1244,6 +1246,8 @@ void VbTextBox::setMaxLength(int n)
 
 void VbTextBox::setLocked(bool l)
 {
+    const Form* f = form();
+    if (l != m_locked) m_closedInPlay = l && f && f->isLoaded() && !f->isLoading();
     m_locked = l;
     if (hasEditor()) lockEditor();
     else {
@@ -1345,6 +1349,7 @@ void VbTextBox::copyFrom(const VbControl& other)
         if (!hasEditor()) {
             m_maxLength = o->m_maxLength;
             m_locked = o->m_locked;
+            m_closedInPlay = o->m_closedInPlay;
             m_alignment = o->m_alignment;
             m_borderStyle = o->m_borderStyle;
             m_back = o->m_back;
@@ -1357,6 +1362,7 @@ void VbTextBox::copyFrom(const VbControl& other)
         // A new box has no limit of its own yet (setting it resets the editor's text).
         if (o->m_maxLength != m_maxLength) setMaxLength(o->m_maxLength);
         setLocked(o->m_locked);
+        m_closedInPlay = o->m_closedInPlay;
         setAlignment(o->m_alignment);
         setBorderStyle(o->m_borderStyle);
         // Both colours in one palette.
@@ -1549,6 +1555,17 @@ bool VbTextBox::eventFilter(QObject* o, QEvent* e)
                 moveFocusOn(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
                 return true;
             }
+        } else if (m_locked && e->type() == QEvent::InputMethodQuery) {
+            // A locked box takes none of the desktop's input: the toolkit's editor would
+            // take the letter the desktop composes of a dead key, read-only or not. The
+            // keys of such a letter typed there come to the program as keys.
+            auto* query = static_cast<QInputMethodQueryEvent*>(e);
+            o->event(e);
+            if (query->queries() & Qt::ImEnabled) query->setValue(Qt::ImEnabled, false);
+            return true;
+        } else if (m_locked && e->type() == QEvent::InputMethod) {
+            e->ignore();
+            return true;
         } else if (e->type() == QEvent::FocusIn) {
             fire(GotFocus);
         } else if (e->type() == QEvent::FocusOut) {

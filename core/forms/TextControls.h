@@ -190,6 +190,10 @@ public:
     void setMaxLength(int n);
     bool Locked() const { return m_locked; }
     void setLocked(bool l);
+    // Whether the box is an answer done: the window locked it while the learner played
+    // (a gap judged, its row closed), not as it was made (a passage shown to be read).
+    // A letter typed while it holds the focus goes nowhere.
+    bool closedInPlay() const { return m_locked && m_closedInPlay; }
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
     int BorderStyle() const { return m_borderStyle; }
@@ -251,6 +255,7 @@ private:
     QPlainTextEdit* m_multi = nullptr;
     int m_maxLength = 0;
     bool m_locked = false;
+    bool m_closedInPlay = false;
     int m_alignment = 0, m_borderStyle = 1;
     bool m_settingText = false;
     bool m_onDemand = false;

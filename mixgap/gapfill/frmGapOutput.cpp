@@ -369,8 +369,9 @@ void frmGapOutput::pbText1_DragDrop(int index, const QString& word)
     if (g == 0 || !m_game.drop(g, word)) return;
     pbText1(index).setText(word);
     Command2.setFocus();
-    // What the learner types next goes on in the next open gap, as after Check.
-    passCaretOn(pbText1(index));
+    // A word dropped into the gap the learner was typing in hands them on to the next
+    // empty gap; one dropped elsewhere leaves them where they were.
+    filledForLearner(pbText1(index));
 }
 
 void frmGapOutput::pbText1_MouseMove(int index)

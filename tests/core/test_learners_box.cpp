@@ -174,6 +174,76 @@ TEST_F(LearnersBox, ACharacterTypedWhereNoBoxHoldsTheCaretGoesWholeIntoTheBoxThe
         }
 }
 
+// An accent typed with a dead key (´ and then the letter, on a Spanish or Czech keyboard)
+// or with the compose key is a character like any other: where no box holds the caret,
+// the frame ends and the learner's box takes the caret before the letter is made, so
+// that the letter lands there whole, "é" and not "e", as the desktop makes it in the box
+// itself. Shift makes the capital; a sequence that makes no letter lets its last key go
+// as it is, as in the box. Nothing is framed after it, and Space presses nothing.
+TEST_F(LearnersBox, AnAccentTypedWithADeadKeyLandsWholeInTheLearnersBox)
+{
+    struct Place {
+        const char* name;
+        void (*away)(frmGaps&);
+    };
+    const Place places[] = {
+        {"the box itself", [](frmGaps&) {}},
+        {"Tab to Check", [](frmGaps& f) { Press(f, Qt::Key_Tab); }},
+        {"an option framed by the window's code", [](frmGaps& f) { f.Option1.widget()->setFocus(Qt::OtherFocusReason); }},
+        {"the focus holder", [](frmGaps& f) { f.blankbutton.setFocusNow(); }},
+        {"the window itself", [](frmGaps& f) { f.setFocus(Qt::OtherFocusReason); }},
+        {"the locked passage, clicked into",
+         [](frmGaps& f) { QTest::mouseClick(f.Passage.editor(), Qt::LeftButton, {}, QPoint(10, 10)); }},
+    };
+    // (´ a dead acute, ˇ a dead caron, ¨ a dead diaeresis, ⎄ the compose key)
+    const struct {
+        const char* typed;
+        const char* lands;
+    } sequences[] = {{"\u00b4e", "é"}, {"\u02c7c", "č"}, {"\u00b4E", "É"}, {"\u2384'e", "é"}, {"\u00a8u", "ü"}, {"\u00b4x", "x"}};
+    for (const bool preview : {true, false})
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(place.name) + (preview ? ", the window seeing the keys first" : ""));
+            frmGaps& f = Show(preview);
+            Press(f, Qt::Key_Tab);
+            Press(f, Qt::Key_Tab);
+            ASSERT_TRUE(Holds(f.Text3));
+            Type(QStringLiteral("cd"));
+            QString expected = QStringLiteral("cd");
+            for (const auto& keys : sequences) {
+                SCOPED_TRACE(keys.typed);
+                place.away(f);
+                ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8(keys.typed)));
+                expected += QString::fromUtf8(keys.lands);
+                EXPECT_EQ(f.Text3.Text(), expected);
+                EXPECT_EQ(f.Text1.Text(), QString());
+                EXPECT_EQ(f.Text2.Text(), QString());
+                EXPECT_EQ(f.Passage.Text(), QStringLiteral("The cat sat on the mat."));
+                EXPECT_TRUE(Holds(f.Text3)) << "the caret is in the box the letter went to";
+                EXPECT_EQ(Framed(f), nullptr);
+            }
+            Press(f, Qt::Key_Space);
+            EXPECT_EQ(f.presses(), 0) << "Space after the letters pressed what had been framed";
+            Close();
+        }
+}
+
+// A dead key begins a sequence only where the focus stays: a click into another box
+// before the letter drops it there, and the letter comes as it is (as the desktop drops
+// a sequence the caret leaves).
+TEST_F(LearnersBox, ASequenceTheFocusLeavesIsDropped)
+{
+    frmGaps& f = Show();
+    Type(QStringLiteral("ab"));
+    f.Command1.setFocusNow();
+    ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("\u00b4")));
+    EXPECT_TRUE(Holds(f.Text1)) << "the dead key gives the learner's box the caret";
+    QTest::mouseClick(f.Text2.editor(), Qt::LeftButton, {}, QPoint(5, f.Text2.editor()->height() / 2));
+    ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("e")));
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("e"));
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(f.checks, 0);
+}
+
 // The caret goes back where it was in the box: letters typed after a frame go in there,
 // between the letters the learner had typed, not at the end.
 TEST_F(LearnersBox, TheCaretComesBackWhereItWasInTheBox)
@@ -267,17 +337,98 @@ TEST_F(LearnersBox, WhereTheLearnersBoxHasGoneTheNextOpenBoxTakesTheLetters)
         EXPECT_EQ(f.checks, 1) << "Return judges the answer";
         Close();
     }
+}
+
+// A word the window drops into a gap for the learner: into the gap the learner is on
+// (the caret opens in the first), they go on in the next empty gap after it, round to
+// the first; into another gap, they go on where they were typing; where no gap is left
+// empty, the letters go into none, and the frame ends all the same.
+TEST_F(LearnersBox, AWordDroppedIntoTheLearnersGapHandsThemOnAndOneDroppedElsewhereDoesNot)
+{
+    frmGaps& f = Show();
+    ASSERT_TRUE(Holds(f.Text1));
+    f.Text2.setText(QStringLiteral("i"));
+    const auto drop = [&f](VbTextBox& into, const char* word) {
+        into.setText(QString::fromUtf8(word));
+        f.Command1.setFocusNow();   // (the drop frames Check)
+        f.filledForLearner(into);
+    };
     {
-        SCOPED_TRACE("a word dropped into the first gap");
-        frmGaps& f = Show();
-        f.Text1.setText(QStringLiteral("kawę"));
-        f.Command1.setFocusNow();
-        f.passCaretOn(f.Text1);
-        Type(QStringLiteral("szkoły"));
-        EXPECT_EQ(f.Text2.Text(), QStringLiteral("szkoły"));
+        SCOPED_TRACE("into the learner's gap: on to the next empty one, past a filled one");
+        drop(f.Text1, "kawę");
+        Type(QStringLiteral("szk"));
+        EXPECT_EQ(f.Text3.Text(), QStringLiteral("szk"));
         EXPECT_EQ(f.Text1.Text(), QStringLiteral("kawę"));
-        Close();
+        EXPECT_EQ(f.Text2.Text(), QStringLiteral("i"));
+        EXPECT_TRUE(Holds(f.Text3));
     }
+    {
+        SCOPED_TRACE("into another gap: the letters go on where the learner was typing");
+        f.Text2.setText(QString());
+        drop(f.Text2, "matematyki");
+        Type(QStringLiteral("oły"));
+        EXPECT_EQ(f.Text3.Text(), QStringLiteral("szkoły"));
+        EXPECT_EQ(f.Text2.Text(), QStringLiteral("matematyki"));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("kawę"));
+    }
+    {
+        SCOPED_TRACE("into the learner's gap, the last empty one: no gap takes the letters");
+        f.Text3.setText(QString());
+        QTest::mouseClick(f.Text3.editor(), Qt::LeftButton, {}, QPoint(5, f.Text3.editor()->height() / 2));
+        drop(f.Text3, "grzyby");
+        ASSERT_EQ(Framed(f), &f.Command1);
+        Type(QStringLiteral("xy"));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("kawę"));
+        EXPECT_EQ(f.Text2.Text(), QStringLiteral("matematyki"));
+        EXPECT_EQ(f.Text3.Text(), QStringLiteral("grzyby"));
+        EXPECT_EQ(Framed(f), nullptr) << "the letters end the frame";
+        EXPECT_TRUE(f.focusRests());
+        Press(f, Qt::Key_Space);
+        EXPECT_EQ(f.presses(), 0);
+    }
+    {
+        SCOPED_TRACE("a click into a gap makes it the learner's again");
+        QTest::mouseClick(f.Text2.editor(), Qt::LeftButton, {}, QPoint(f.Text2.editor()->width() - 4, f.Text2.editor()->height() / 2));
+        f.Command1.setFocusNow();
+        Type(QStringLiteral("s"));
+        EXPECT_EQ(f.Text2.Text(), QStringLiteral("matematykis"));
+    }
+}
+
+// A box the window locks while the learner plays is an answer done (a row judged right):
+// a letter typed while it holds the focus goes nowhere, never into another box. A box
+// locked as the window was made (the passage) is no answer: a letter typed there goes to
+// the learner's box. Tab on from the answer done to an open box, and the letters land there.
+TEST_F(LearnersBox, ALetterTypedOnAnAnswerDoneGoesNowhere)
+{
+    frmGaps& f = Show();
+    Type(QStringLiteral("ab"));
+    Press(f, Qt::Key_Tab);
+    Type(QStringLiteral("lekcja"));
+    f.Text1.setLocked(true);   // judged right
+    EXPECT_TRUE(f.Text1.closedInPlay());
+    EXPECT_FALSE(f.Passage.closedInPlay()) << "locked as the window was made";
+    Press(f, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(Holds(f.Text1)) << "an answer done stays a stop of the Tab round";
+    for (const char* keys : {"spacer", "\u00b4e", "\u2384'e"}) {
+        SCOPED_TRACE(keys);
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8(keys)));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("ab"));
+        EXPECT_EQ(f.Text2.Text(), QStringLiteral("lekcja"));
+        EXPECT_EQ(f.Text3.Text(), QString());
+        EXPECT_TRUE(Holds(f.Text1));
+    }
+    Press(f, Qt::Key_Tab);
+    Press(f, Qt::Key_Tab);
+    ASSERT_TRUE(Holds(f.Text3));
+    Type(QStringLiteral("spacer"));
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("spacer"));
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("lekcja"));
+    QTest::mouseClick(f.Passage.editor(), Qt::LeftButton, {}, QPoint(10, 10));
+    Type(QStringLiteral("s"));
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("spacers")) << "a letter on the passage goes to the learner's box";
+    f.Text1.setLocked(false);
+    EXPECT_FALSE(f.Text1.closedInPlay()) << "open again";
 }
 
 // Escape that no control takes presses the Cancel button, from a box, a button or the
@@ -364,6 +515,30 @@ TEST_F(LearnersBox, AWindowsOwnKeyReaderSeesTheKeysAfterTheRules)
     }
     send(QEvent::KeyRelease, 6200);
     EXPECT_EQ(f.movedOn, 1) << "Space held on the holder moves on once";
+    EXPECT_EQ(f.restarts, 0);
+}
+
+// In a window with no box, an accent typed with a dead key after a Tab ends the frame and
+// comes to the window's own reading of the keys as the letter it makes, as if that
+// letter had its own key: the dead key alone is no key of play.
+TEST_F(LearnersBox, AWindowWithNoBoxReadsTheLetterADeadKeyMakes)
+{
+    Form& form = Host().loadNew(QStringLiteral("frmReader"), [] { return new frmReader; });
+    auto& f = static_cast<frmReader&>(form);
+    Host().show(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    Press(f, Qt::Key_Tab);
+    ASSERT_EQ(Framed(f), &f.Command1);
+    ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("\u00b4")));
+    EXPECT_EQ(f.played, QString()) << "the dead key is no key of play";
+    EXPECT_EQ(Framed(f), nullptr) << "it ends the frame";
+    EXPECT_TRUE(Holds(f.blankbutton)) << "the focus rests on the holder";
+    ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("e")));
+    EXPECT_EQ(f.played, QString::fromUtf8("é"));
+    Press(f, Qt::Key_Tab);
+    ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("é\u02c7c")));
+    EXPECT_EQ(f.played, QString::fromUtf8("ééč")) << "as the letter's own key";
+    Press(f, Qt::Key_Space);
     EXPECT_EQ(f.restarts, 0);
 }
 

@@ -508,8 +508,8 @@ TEST_F(GapFillTest, TabGoesFromGapToGapThroughAPassageThatScrolls)
 // Every letter lands in the gap the learner is on, whatever holds the focus when it
 // comes: after Tab to Check, after a click on the orange ground that ends Check's frame,
 // and after a word dropped from the bank (the drop frames Check; the letters go on in the
-// next open gap). The gap takes them whole, brought into view; no other gap changes, and
-// Check then scores what the learner typed.
+// gap the learner is on). The gap takes them whole, brought into view; no other gap
+// changes, and Check then scores what the learner typed.
 TEST_F(GapFillTest, EveryLetterLandsInTheGapTheLearnerIsOn)
 {
     SetScrollingPassage();
@@ -550,25 +550,60 @@ TEST_F(GapFillTest, EveryLetterLandsInTheGapTheLearnerIsOn)
     EXPECT_TRUE(messages->last().prompt.contains(QStringLiteral("100%"))) << messages->last().prompt.toStdString();
 }
 
-TEST_F(GapFillTest, TheLettersAfterADropGoOnInTheNextOpenGap)
+// A word dropped from the bank frames Check. Dropped onto another gap than the one the
+// learner is typing in, it leaves them there: "szk" in gap (3), "kawę" dropped onto gap
+// (2), "oły" goes on in gap (3). Dropped onto the gap the learner is in, it hands them on
+// to the next empty gap, past filled ones and round to the first; where none is left
+// empty, the letters go into no gap and the frame ends. Check then scores what is there.
+TEST_F(GapFillTest, TheLettersAfterADropGoOnWhereTheLearnerIsTyping)
 {
     state().ActivityLangBase = 600;
-    SetGaps({"Rano", "jem", "śniadanie,", "piję", "kawę", "i", "idę", "do", "szkoły."},
-            {{"śniadanie,", 3}, {"kawę", 5}, {"szkoły.", 9}});
+    SetGaps({"Rano", "jem", "śniadanie,", "piję", "kawę", "i", "idę", "do", "szkoły", "z", "bratem."},
+            {{"śniadanie,", 3}, {"kawę", 5}, {"szkoły", 9}, {"bratem.", 11}});
     frmGapOutput* f = StartFrom(OpenPage());
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    const auto gaps = [f] {
+        QStringList texts;
+        for (int g = 1; g <= f->game().gapCount(); ++g) texts << f->box(g).Text();
+        return texts.join(QStringLiteral(" | "));
+    };
+    const auto drop = [f](const char* word, int g) {
+        const int slot = BankSlotOf(*f, QString::fromUtf8(word));
+        ASSERT_GT(slot, 0);
+        EXPECT_EQ(DragOnto(*f, slot, g), std::make_pair(true, true));
+        EXPECT_TRUE(f->Command2.showsFocus()) << "the drop frames Check";
+    };
+    ASSERT_EQ(f->game().gapCount(), 4);
     ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("śniadanie")));
-    const int slot = BankSlotOf(*f, QStringLiteral("kawę"));
-    ASSERT_GT(slot, 0);
-    EXPECT_EQ(DragOnto(*f, slot, 2), std::make_pair(true, true));
-    EXPECT_EQ(f->box(2).Text(), QStringLiteral("kawę"));
-    EXPECT_TRUE(f->Command2.showsFocus()) << "the drop frames Check";
-    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("szkoły")));
-    EXPECT_EQ(f->box(3).Text(), QStringLiteral("szkoły"));
-    EXPECT_EQ(f->box(1).Text(), QStringLiteral("śniadanie"));
-    EXPECT_EQ(f->box(2).Text(), QStringLiteral("kawę"));
-    EXPECT_EQ(QApplication::focusWidget(), f->box(3).editor());
+    QTest::mouseClick(f->box(3).editor(), Qt::LeftButton, {}, QPoint(4, f->box(3).editor()->height() / 2));
+    ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("szk")));
+    {
+        SCOPED_TRACE("a drop onto another gap");
+        drop("kawę", 2);
+        ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("oły")));
+        EXPECT_EQ(gaps(), QStringLiteral("śniadanie | kawę | szkoły | "));
+        EXPECT_EQ(QApplication::focusWidget(), f->box(3).editor());
+    }
+    {
+        SCOPED_TRACE("a drop onto the gap the learner is in, the last one: round to the next empty gap");
+        f->box(1).setText(QString());
+        QTest::mouseClick(f->box(4).editor(), Qt::LeftButton, {}, QPoint(4, f->box(4).editor()->height() / 2));
+        drop("bratem", 4);
+        ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("śniadanie")));
+        EXPECT_EQ(gaps(), QStringLiteral("śniadanie | kawę | szkoły | bratem"));
+        EXPECT_EQ(QApplication::focusWidget(), f->box(1).editor());
+    }
+    {
+        SCOPED_TRACE("a drop onto the gap the learner is in, the last empty one: no gap takes the letters");
+        f->box(2).setText(QString());
+        QTest::mouseClick(f->box(2).editor(), Qt::LeftButton, {}, QPoint(4, f->box(2).editor()->height() / 2));
+        drop("kawę", 2);
+        ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("xy")));
+        EXPECT_EQ(gaps(), QStringLiteral("śniadanie | kawę | szkoły | bratem"));
+        EXPECT_FALSE(f->Command2.showsFocus()) << "the letters end the frame";
+        EXPECT_TRUE(messages->shown.empty()) << "Check was pressed";
+    }
     QTest::keyClick(f->windowHandle(), Qt::Key_Return);
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_TRUE(messages->last().prompt.contains(QStringLiteral("100%"))) << messages->last().prompt.toStdString();

@@ -156,6 +156,58 @@ TEST_F(PassageGapsTest, WriteGapsPlaysToTheEnd)
     EXPECT_TRUE(Shown(QStringLiteral("frmExampPupStart")));
 }
 
+// After Check, a row judged right is done: its box locked, yet still a stop of the Tab
+// round. Letters typed there, accents with a dead key among them, go nowhere: no row and
+// no gap changes. Tab on to an open row and they land there, and the next Check judges
+// them where they were typed. Alike in Write Gaps and Prompt Gaps.
+TEST_F(PassageGapsTest, LettersTypedOnADoneRowGoNowhere)
+{
+    for (const bool prompts : {false, true}) {
+        SCOPED_TRACE(prompts ? "Prompt Gaps" : "Write Gaps");
+        SetPassage(kStory);
+        if (prompts) PromptSection({{{"sat"}, 9, "sit"}, {{"dog"}, 36, ""}, {{"tree"}, 70, "plant"}});
+        else WriteSection({{{"sat"}, 9}, {{"dog"}, 36}, {{"tree"}, 70}});
+        PassageGapsForm* f = prompts ? static_cast<PassageGapsForm*>(Start<frmPromptGapOutput>(kPromptTile))
+                                     : static_cast<PassageGapsForm*>(Start<frmAltGapOutput>(kWriteTile));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+        const auto typed = [f] {
+            QStringList gaps;
+            for (int g = 1; g <= f->written().count(); ++g) gaps << f->written().gap(g).typed;
+            return gaps.join(u'|');
+        };
+        const auto holds = [](const VbTextBox& box) { return QApplication::focusWidget() == box.editor(); };
+        ASSERT_TRUE(holds(f->txtAnswer(0)));
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("sat")));
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("cat")));
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        ASSERT_TRUE(f->txtAnswer(0).Locked()) << "the right row is done";
+        ASSERT_EQ(typed(), QStringLiteral("sat|cat|"));
+        ASSERT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 50%"));
+
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(holds(f->txtAnswer(0))) << "Shift+Tab goes back to the done row";
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("tree\u00b4e")));
+        EXPECT_EQ(typed(), QStringLiteral("sat|cat|"));
+        EXPECT_EQ(f->txtAnswer(0).Text(), QStringLiteral("sat"));
+        EXPECT_EQ(f->txtAnswer(1).Text(), QStringLiteral("cat"));
+        EXPECT_EQ(f->txtAnswer(2).Text(), QString());
+        EXPECT_TRUE(holds(f->txtAnswer(0)));
+
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(holds(f->txtAnswer(2)));
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("tree")));
+        EXPECT_EQ(typed(), QStringLiteral("sat|cat|tree"));
+        Click(f->cmdCheck);
+        EXPECT_TRUE(f->txtAnswer(2).Locked()) << "judged where it was typed";
+        EXPECT_EQ(f->scorelabel.Caption(), QStringLiteral("Score: 67%"));
+        Host().resetForTests();
+        pump();
+    }
+}
+
 TEST_F(PassageGapsTest, SixGapsOrMoreScrollThePanel)
 {
     QStringList words;
