@@ -19,13 +19,21 @@
 // gap, Write Gaps' row, the trainer's answer in practice and in a test, Word Guess's
 // guess, OXO's answer), every other box keeps its text, and the score counts them right;
 // in Type, Text Mix, Doors' anagram question, Pool and Gap Dialogue a character typed
-// after a Tab ends the frame, and the Space after it presses nothing. Gap Fill's caret
-// stays in its gap through full screen and back; Shift+Tab takes Write Gaps' rows back
-// to the first gap after Tab seven times, and reaches Word Guess's Return. And a
-// worksheet printed on a desktop without a printer: Return held in the Number of Copies
-// box prints once, and the save dialog it opens stays open under the repeats until the
-// teacher closes it (no file written); Escape closes the copies dialog and the cards
-// dialog, "Printing Cancelled.".
+// after a Tab ends the frame, and the Space after it presses nothing. An accent typed with
+// the dead key (´ on the Spanish and the Czech layout) after Tab to a button or a click on
+// Gap Fill's scroll bar is a character like the others: its letter lands whole in the
+// learner's box (OXO's answer, Word Guess's guess, the trainer's answer in a test, Gap
+// Fill's gap), and in Hangman it does what the key of "é" does, which guesses nothing. A
+// word of Gap Fill's bank dropped on another gap leaves the learner typing on in theirs;
+// dropped on the gap that holds the caret, it hands them on to the next empty gap, and no
+// filled gap changes. After Check in Write Gaps and Prompt Gaps, letters typed on a done
+// row go nowhere; on an open row they land there, and the next Check scores them there.
+// Gap Fill's caret stays in its gap through full screen and back; Shift+Tab takes Write
+// Gaps' rows back to the first gap after Tab seven times, and reaches Word Guess's
+// Return. And a worksheet printed on a desktop without a printer: Return held in the
+// Number of Copies box prints once, and the save dialog it opens stays open under the
+// repeats until the teacher closes it (no file written); Escape closes the copies dialog
+// and the cards dialog, "Printing Cancelled.".
 #include "DoorsPlay.h"
 #include "StrayKeys.h"
 #include "activities/clock/frmTextClock.h"
@@ -153,6 +161,13 @@ void TypeOnKeyboard(const QString& text)
     ASSERT_TRUE(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}));
     QTest::qWait(100);
     K::pump();
+}
+
+// A letter with an acute typed as the learner types it on a layout with a dead key for
+// the accent: ´, then the letter (and the keys after it).
+::testing::AssertionResult TypeWithTheDeadAcute(const QStringList& keys)
+{
+    return K::Press(QStringList{QStringLiteral("dead_acute")} + keys);
 }
 
 template <class W> W& As(Form& f) { return dynamic_cast<W&>(f); }
@@ -712,6 +727,30 @@ void StillOpen(Form& w)
     ASSERT_TRUE(Host().find(w.formName()) == &w && w.isVisible() && !w.isUnloaded()) << "the window was restarted or closed";
 }
 
+// -- Hangman
+
+// Hangman on the Czech layout, Return framed by Tab: ´ then "e" ends the frame and does
+// what the key of "é" does, which guesses nothing (only the keys of A to Z and of the
+// digits guess): no letter shown, no miss. Tab to Return again, and the key of "é" itself
+// changes the game no more.
+void AcuteEAsTheKeyOfE(Form& w)
+{
+    auto& f = As<hangman::HangmanForm>(w);
+    struct Way {
+        const char* name;
+        QStringList keys;
+    };
+    const Way ways[] = {{"´ e", {QStringLiteral("dead_acute"), QStringLiteral("e")}}, {"é", {QStringLiteral("eacute")}}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!Framed(f)) FrameWith(f, "Tab", QStringLiteral("Return"));
+        const QString before = HangmanSeen(f).join(u'\n');
+        ASSERT_TRUE(K::Press(way.keys));
+        EXPECT_EQ(Framed(f), nullptr) << "the key left the frame on " << FocusName(f).toStdString();
+        EXPECT_EQ(HangmanSeen(f).join(u'\n').toStdString(), before.toStdString()) << "the key changed the game";
+    }
+}
+
 // -- Gap Fill
 
 // Whether the learner sees the whole box: inside the passage's viewport, on a line the
@@ -755,9 +794,9 @@ QString CheckScore(frmGapOutput& f)
     return Messages().last().prompt;
 }
 
-// A teacher's Gap Fill over a passage of 300 words whose two gaps, "charlie" and "kilo",
+// A teacher's Gap Fill over a passage of 300 words whose two gaps, `first` and `second`,
 // stand a screen apart (the 3rd word and the 250th), with the word bank; its path.
-QString WriteScrollingGapFill(const QString& path)
+QString WriteScrollingGapFillOf(const QString& path, const QString& first, const QString& second)
 {
     const ProgramState before = state();
     ResetState();
@@ -767,7 +806,7 @@ QString WriteScrollingGapFill(const QString& path)
     s.MagWords.redim(0, n);
     s.MagWordLengths.redim(0, n);
     for (int i = 1; i <= n; ++i) {
-        s.MagWords[i] = i == 3 ? QStringLiteral("charlie") : i == 250 ? QStringLiteral("kilo") : QStringLiteral("word%1").arg(i);
+        s.MagWords[i] = i == 3 ? first : i == 250 ? second : QStringLiteral("word%1").arg(i);
         s.MagWordLengths[i] = int(s.MagWords[i].size());
     }
     s.GapCount = 2;
@@ -782,6 +821,12 @@ QString WriteScrollingGapFill(const QString& path)
     return written;
 }
 
+// The scrolling passage whose gaps are "charlie" and "kilo".
+QString WriteScrollingGapFill(const QString& path)
+{
+    return WriteScrollingGapFillOf(path, QStringLiteral("charlie"), QStringLiteral("kilo"));
+}
+
 // The bytes of a file the program writes from its state (a passage package).
 QByteArray WrittenBytes(const std::function<QString(const QString& path)>& write)
 {
@@ -792,15 +837,29 @@ QByteArray WrittenBytes(const std::function<QString(const QString& path)>& write
 
 QByteArray ScrollingGapFillFile() { return WrittenBytes(WriteScrollingGapFill); }
 
-// A Polish teacher's Gap Fill with the word bank: "Rano jem śniadanie i piję kawę, a
-// potem idę do szkoły z bratem", its gaps śniadanie, kawę and szkoły.
+// The scrolling passage of a Czech teacher: its gaps "mléko" and "léto".
+QByteArray CzechScrollingGapFillFile()
+{
+    return WrittenBytes([](const QString& path) {
+        return WriteScrollingGapFillOf(path, QString::fromUtf8("mléko"), QString::fromUtf8("léto"));
+    });
+}
+
+// A Polish teacher's Gap Fill with the word bank: "W poniedziałek mam lekcję matematyki i
+// czytam książkę w szkole. W sobotę idę do lasu zbierać grzyby z bratem. Wieczorem jemy
+// zupę przy ognisku.", its six gaps poniedziałek, matematyki, książkę, lasu, grzyby and
+// zupę.
+const char* const kPolishGaps[] = {"poniedziałek", "matematyki", "książkę", "lasu", "grzyby", "zupę"};
+
 QByteArray PolishGapFillFile()
 {
     return WrittenBytes([](const QString& path) {
         const ProgramState before = state();
         ResetState();
         ProgramState& s = state();
-        const QStringList words = QString::fromUtf8("Rano jem śniadanie i piję kawę a potem idę do szkoły z bratem").split(u' ');
+        const QStringList words = QString::fromUtf8("W poniedziałek mam lekcję matematyki i czytam książkę w szkole. W sobotę "
+                                                    "idę do lasu zbierać grzyby z bratem. Wieczorem jemy zupę przy ognisku.")
+                                      .split(u' ');
         s.MagWordCount = int(words.size());
         s.MagWords.redim(0, s.MagWordCount);
         s.MagWordLengths.redim(0, s.MagWordCount);
@@ -808,11 +867,10 @@ QByteArray PolishGapFillFile()
             s.MagWords[i] = words[i - 1];
             s.MagWordLengths[i] = int(words[i - 1].size());
         }
-        const int gaps[] = {3, 6, 11};
-        s.GapCount = 3;
-        for (int g = 1; g <= 3; ++g) {
-            s.GapPositions[g] = gaps[g - 1];
-            s.GapTexts[g] = s.MagWords[gaps[g - 1]];
+        s.GapCount = int(std::size(kPolishGaps));
+        for (int g = 1; g <= s.GapCount; ++g) {
+            s.GapPositions[g] = int(words.indexOf(QString::fromUtf8(kPolishGaps[g - 1]))) + 1;
+            s.GapTexts[g] = s.MagWords[s.GapPositions[g]];
         }
         s.GapWordBank = 1;
         s.GapInstructions = QString::fromUtf8("Uzupełnij luki.");
@@ -863,32 +921,106 @@ void TypeAfterCheckFramedAndAfterAClickOnTheGround(Form& w)
     EXPECT_TRUE(score.endsWith(QStringLiteral(" 100%"))) << score.toStdString();
 }
 
-// Gap Fill in Polish, typed on the Polish layout: "śniadanie" typed in gap (1), "kawę"
-// dragged from the bank onto gap (2), which leaves Check framed, then "szkoły" typed: it
-// goes whole into gap (3), the next open gap after the drop, and gap (1) keeps its word.
-// Check finds all right.
-void TypeDropAndTypeOnInPolish(Form& w)
+// The word of the Polish passage's gap g.
+QString PolishWord(int g) { return QString::fromUtf8(kPolishGaps[g - 1]); }
+
+// The Polish passage opened: six gaps, the caret in gap (1).
+void PolishPassageOpens(const frmGapOutput& f)
 {
-    auto& f = As<frmGapOutput>(w);
-    ASSERT_EQ(f.game().gapCount(), 3);
+    ASSERT_EQ(f.game().gapCount(), int(std::size(kPolishGaps)));
     ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
-    const QString breakfast = QString::fromUtf8("śniadanie"), coffee = QString::fromUtf8("kawę"),
-                  school = QString::fromUtf8("szkoły");
-    TypeOnKeyboard(breakfast);
-    ExpectGaps(f, {breakfast, QString(), QString()}, 1);
-    VbLabel* word = nullptr;
+}
+
+// The word of the bank that reads `word`, dragged on the screen onto gap g, which it
+// fills; the drop leaves Check framed.
+void DropFromTheBank(frmGapOutput& f, const QString& word, int g)
+{
+    VbLabel* label = nullptr;
     for (int i : f.pbLabel2.indices())
-        if (f.pbLabel2(i).Visible() && f.pbLabel2(i).Caption() == coffee) word = &f.pbLabel2(i);
-    ASSERT_NE(word, nullptr) << "the bank shows " << coffee.toStdString();
-    DragOnScreen(f, *word, f.box(2));
-    ASSERT_TRUE(Comes([&] { return f.box(2).Text() == coffee; })) << "the drop filled gap (2): " << GapsRead(f).toStdString();
+        if (f.pbLabel2(i).Visible() && f.pbLabel2(i).Caption() == word) label = &f.pbLabel2(i);
+    ASSERT_NE(label, nullptr) << "the bank shows " << word.toStdString();
+    DragOnScreen(f, *label, f.box(g));
+    ASSERT_TRUE(Comes([&] { return f.box(g).Text() == word; })) << "the drop filled gap (" << g << "): " << GapsRead(f).toStdString();
     const VbControl* framed = Framed(f);
     EXPECT_TRUE(framed && FramedCaption(*framed) == f.Command2.Caption()) << "after the drop the focus is on " << FocusName(f).toStdString();
-    TypeOnKeyboard(school);
-    ExpectGaps(f, {breakfast, coffee, school}, 3);
+}
+
+// Gap Fill in Polish, typed on the Polish layout: "poniedziałek" typed in gap (1), where
+// the caret opens; a click into gap (5) and "grz" typed there; "matematyki" dragged from
+// the bank onto gap (2), then "yby" typed: it goes on in gap (5), the gap the learner was
+// typing in ("grzyby", whole), the caret stays there, and no other gap changes. Check
+// finds the three right: 50 %.
+void TypeOnInTheGapAfterADropOnAnother(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    PolishPassageOpens(f);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString none;
+    TypeOnKeyboard(PolishWord(1));
+    ExpectGaps(f, {PolishWord(1), none, none, none, none, none}, 1);
+    ClickOn(f, f.box(5));
+    ASSERT_TRUE(Comes([&] { return HasFocus(f.box(5)); })) << "the click put the caret on " << FocusName(f).toStdString();
+    TypeOnKeyboard(QStringLiteral("grz"));
+    ExpectGaps(f, {PolishWord(1), none, none, none, QStringLiteral("grz"), none}, 5);
+    DropFromTheBank(f, PolishWord(2), 2);
+    if (::testing::Test::HasFatalFailure()) return;
+    TypeOnKeyboard(QStringLiteral("yby"));
+    ExpectGaps(f, {PolishWord(1), PolishWord(2), none, none, PolishWord(5), none}, 5);
     StillOpen(f);
     const QString score = CheckScore(f);
-    EXPECT_TRUE(score.endsWith(QStringLiteral(" 100%"))) << score.toStdString();
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" 50%"))) << score.toStdString();
+}
+
+// Gap Fill in Polish: "poniedziałek" typed in gap (1), a click into gap (3) and "książkę"
+// typed there; a click into the empty gap (2), and "matematyki" dragged from the bank onto
+// it, the gap that holds the caret: "lasu" typed then goes whole into gap (4), the next
+// empty gap after it, and the filled gap (3) between keeps its word. Check finds the four
+// right: 67 %.
+void DropOnTheCaretsGapThenTypeOn(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    PolishPassageOpens(f);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString none;
+    TypeOnKeyboard(PolishWord(1));
+    ClickOn(f, f.box(3));
+    ASSERT_TRUE(Comes([&] { return HasFocus(f.box(3)); })) << "the click put the caret on " << FocusName(f).toStdString();
+    TypeOnKeyboard(PolishWord(3));
+    ExpectGaps(f, {PolishWord(1), none, PolishWord(3), none, none, none}, 3);
+    ClickOn(f, f.box(2));
+    ASSERT_TRUE(Comes([&] { return HasFocus(f.box(2)); })) << "the click put the caret on " << FocusName(f).toStdString();
+    DropFromTheBank(f, PolishWord(2), 2);
+    if (::testing::Test::HasFatalFailure()) return;
+    TypeOnKeyboard(PolishWord(4));
+    ExpectGaps(f, {PolishWord(1), PolishWord(2), PolishWord(3), PolishWord(4), none, none}, 4);
+    StillOpen(f);
+    const QString score = CheckScore(f);
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" 67%"))) << score.toStdString();
+}
+
+// Gap Fill in Czech, on the Czech layout: "ml" typed in gap (1), where the caret opens; a
+// click on the scroll bar pages the passage down (the bar takes the focus from the gap);
+// ´ then "e": the caret goes back into gap (1), brought into view, and the letter lands
+// there whole, "mlé"; "ko" goes on there. Check finds "mléko" right: 50 %.
+void TypeAnAcuteAfterAClickOnTheScrollBar(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    ASSERT_EQ(f.game().gapCount(), 2);
+    ASSERT_TRUE(f.VScroll1.Visible()) << "the passage scrolls";
+    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
+    TypeOnKeyboard(QStringLiteral("ml"));
+    ExpectGaps(f, {QStringLiteral("ml"), QString()}, 1);
+    const int top = f.VScroll1.Value();
+    ClickOn(f, f.VScroll1);
+    ASSERT_TRUE(Comes([&] { return f.VScroll1.Value() > top; })) << "the click on the bar scrolled nothing";
+    ASSERT_FALSE(HasFocus(f.box(1))) << "the click on the bar left the caret in gap (1)";
+    ASSERT_TRUE(TypeWithTheDeadAcute({QStringLiteral("e")}));
+    ExpectGaps(f, {QString::fromUtf8("mlé"), QString()}, 1);
+    TypeOnKeyboard(QStringLiteral("ko"));
+    ExpectGaps(f, {QString::fromUtf8("mléko"), QString()}, 1);
+    StillOpen(f);
+    const QString score = CheckScore(f);
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" 50%"))) << score.toStdString();
 }
 
 // Full screen covers the X display's screen.
@@ -941,10 +1073,13 @@ void FullScreenOnAndOffKeepTheCaretInItsGap(Form& w)
 
 // -- Write Gaps
 
-// The gap words of Write Gaps' passage, one a sentence: "I saw a fox. I saw a cow. ..."
+// The gap words of Write Gaps' passage, one a sentence: "I saw a fox. I saw a cow. ...",
+// and the prompts of Prompt Gaps' gaps on the same words.
 const char* const kAnimals[] = {"fox", "cow", "hen", "pig", "owl", "bee", "ant", "elk"};
+const char* const kAnimalPrompts[] = {"zorro", "vaca", "gallina", "cerdo", "lechuza", "abeja", "hormiga", "alce"};
 
-// A teacher's passage of eight sentences with a Write Gaps gap on the animal of each.
+// A teacher's passage of eight sentences with a Write Gaps gap and a Prompt Gaps gap (its
+// prompt the Spanish word) on the animal of each.
 QByteArray WriteGapsFile()
 {
     return WrittenBytes([](const QString& path) {
@@ -968,6 +1103,13 @@ QByteArray WriteGapsFile()
             s.WriteGapPositions[g] = int(text.indexOf(QString::fromLatin1(kAnimals[g - 1]))) + 1;
         }
         s.WriteGapInstructions = QStringLiteral("Write the missing words.");
+        s.PromptGapCount = s.WriteGapCount;
+        for (int g = 1; g <= s.PromptGapCount; ++g) {
+            s.PromptGapAnswers(1, g) = s.WriteGapAnswers(1, g);
+            s.PromptGapPositions[g] = s.WriteGapPositions[g];
+            s.PromptGapPrompts[g] = QString::fromLatin1(kAnimalPrompts[g - 1]);
+        }
+        s.PromptGapInstructions = QStringLiteral("Write the animals in English.");
         // (The authoring program lists the activities of a passage with sections.)
         for (const mixgap::PassageTileRow& row : mixgap::PassageTiles()) s.ActivityList += row.code;
         const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
@@ -1057,17 +1199,68 @@ void TabToTheLastGapAndShiftTabBackToTheFirst(Form& w)
     StillOpen(f);
 }
 
+// Write Gaps and Prompt Gaps: "fox", "cat" and "hen" typed in rows 1 to 3, Tab between;
+// Check clicked finds gaps (1) and (3) right, done (their rows locked), and gap (2) wrong,
+// where the caret goes. Tab to row 3, a done row: "xy" typed there goes nowhere, and no
+// gap changes. Tab on to row 4, an open one: "pig" lands there, and Return (Check) finds
+// it right in gap (4), where it was typed; gap (2) keeps its "cat": 3 right in 4 tries.
+void LettersOnADoneRowGoNowhereAndOnAnOpenOneCount(Form& w)
+{
+    auto& f = As<mixgap::PassageGapsForm>(w);
+    ASSERT_EQ(f.written().count(), int(std::size(kAnimals)));
+    const QString fox = QStringLiteral("fox"), cat = QStringLiteral("cat"), hen = QStringLiteral("hen"),
+                  pig = QStringLiteral("pig");
+    TypeOnKeyboard(fox);
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+    TypeOnKeyboard(cat);
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+    TypeOnKeyboard(hen);
+    ExpectWritten(f, {fox, cat, hen}, 2, 3);
+    ClickOn(f, f.cmdCheck);
+    ASSERT_TRUE(Comes([&] { return f.written().done(1) && f.written().done(3); }))
+        << "Check judged none: " << WrittenRead(f).toStdString();
+    EXPECT_FALSE(f.written().done(2)) << "\"cat\" was found right";
+    EXPECT_TRUE(f.scorelabel.Caption().endsWith(QStringLiteral(": 67%"))) << f.scorelabel.Caption().toStdString();
+    ExpectWritten(f, {fox, cat, hen}, 1, 2);
+    {
+        SCOPED_TRACE("Tab to the done row 3, \"xy\" typed");
+        ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+        ExpectWritten(f, {fox, cat, hen}, 2, 3);
+        ASSERT_TRUE(f.txtAnswer(2).Locked()) << "row 3 is open";
+        TypeOnKeyboard(QStringLiteral("xy"));
+        ExpectWritten(f, {fox, cat, hen}, 2, 3);
+        if (::testing::Test::HasFailure()) return;
+    }
+    {
+        SCOPED_TRACE("Tab on to the open row 4, \"pig\" typed");
+        ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+        ExpectWritten(f, {fox, cat, hen}, 3, 4);
+        TypeOnKeyboard(pig);
+        ExpectWritten(f, {fox, cat, hen, pig}, 3, 4);
+    }
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+    EXPECT_TRUE(Comes([&] { return f.written().done(4); }))
+        << "Return's Check did not find gap (4) right: " << WrittenRead(f).toStdString();
+    EXPECT_EQ(f.written().gap(4).typed.toStdString(), pig.toStdString());
+    EXPECT_FALSE(f.written().done(2));
+    EXPECT_EQ(f.written().gap(2).typed.toStdString(), cat.toStdString());
+    EXPECT_TRUE(f.scorelabel.Caption().endsWith(QStringLiteral(": 75%"))) << f.scorelabel.Caption().toStdString();
+    StillOpen(f);
+}
+
 // -- Word Guess
 
-// Word Guess over Breakfast's passage: "la" typed in the guess box, where the caret
-// opens.
-void TypeTheStartOfAGuess(Form& w)
+// Word Guess over Breakfast's passage: the start of a guess typed in the guess box, where
+// the caret opens ("la", or "caf").
+void StartAGuess(Form& w, const QString& start)
 {
     auto& f = As<wordgames::WordGuessForm>(w);
     EXPECT_TRUE(HasFocus(f.Text2)) << "the caret opens on " << FocusName(f).toStdString();
-    TypeOnKeyboard(QStringLiteral("la"));
-    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == QStringLiteral("la"); })) << "the guess box holds \"" << f.Text2.Text().toStdString() << '"';
+    TypeOnKeyboard(start);
+    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == start; })) << "the guess box holds \"" << f.Text2.Text().toStdString() << '"';
 }
+void TypeTheStartOfAGuess(Form& w) { StartAGuess(w, QStringLiteral("la")); }
+void TypeCaf(Form& w) { StartAGuess(w, QStringLiteral("caf")); }
 
 // A letter typed while Restart holds the frame Tab gave goes on in the guess, whole:
 // "las", and Return guesses it, a guess that finds the passage's "las".
@@ -1081,6 +1274,24 @@ void FinishTheGuessAndReturn(Form& w)
     ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
     EXPECT_TRUE(Comes([&] { return f.game().attemptCount() == 1; })) << "Return guessed";
     EXPECT_GE(f.game().foundCount(), 2) << "the guess found both \"las\" of the passage: " << f.Label15.Caption().toStdString();
+    StillOpen(f);
+}
+
+// ´ then "e" typed on the Spanish layout while Restart holds the frame Tab gave: the frame
+// ends, and the guess box takes the letter whole, "café"; Return guesses it, a guess that
+// finds the passage's "café".
+void AcuteEOnTheGuessAndReturn(Form& w)
+{
+    auto& f = As<wordgames::WordGuessForm>(w);
+    const QString cafe = QString::fromUtf8("café");
+    ASSERT_TRUE(TypeWithTheDeadAcute({QStringLiteral("e")}));
+    EXPECT_TRUE(Comes([&] { return f.Text2.Text() == cafe; })) << "the guess box holds \"" << f.Text2.Text().toStdString() << '"';
+    EXPECT_TRUE(HasFocus(f.Text2)) << "the caret is on " << FocusName(f).toStdString();
+    EXPECT_EQ(Framed(f), nullptr) << "the letter left the frame";
+    EXPECT_EQ(f.game().attemptCount(), 0);
+    ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+    EXPECT_TRUE(Comes([&] { return f.game().attemptCount() == 1; })) << "Return guessed";
+    EXPECT_EQ(f.game().foundCount(), 1) << "the guess found no \"café\" in the passage: " << f.Label15.Caption().toStdString();
     StillOpen(f);
 }
 
@@ -1112,11 +1323,14 @@ void ShiftTabToReturnThenALetter(Form& w)
 
 // -- The trainer
 
-// A teacher's package of two pairs of fruit, English to Spanish (the trainer is offered
-// over packages).
-QByteArray FruitFile()
+// The fruit of the trainer's packages, English to Spanish.
+const char* const kFruit[][2] = {{"apple", "manzana"}, {"orange", "naranja"}, {"lemon", "limón"}};
+
+// A teacher's package of two pairs of fruit, English to Spanish: the apple and the fruit
+// `second` of kFruit (the trainer is offered over packages).
+QByteArray FruitPackage(int second)
 {
-    return WrittenBytes([](const QString& path) {
+    return WrittenBytes([second](const QString& path) {
         const ProgramState before = state();
         ResetState();
         ProgramState& s = state();
@@ -1124,20 +1338,24 @@ QByteArray FruitFile()
         s.ExerciseTitle = QStringLiteral("Fruit");
         s.LeftItems.redim(0, 1);
         s.RightItems.redim(0, 1);
-        s.LeftItems[0] = QStringLiteral("apple");
-        s.RightItems[0] = QStringLiteral("manzana");
-        s.LeftItems[1] = QStringLiteral("orange");
-        s.RightItems[1] = QStringLiteral("naranja");
+        for (int i = 0; i < 2; ++i) {
+            s.LeftItems[i] = QString::fromUtf8(kFruit[i == 0 ? 0 : second][0]);
+            s.RightItems[i] = QString::fromUtf8(kFruit[i == 0 ? 0 : second][1]);
+        }
         s.TextGamesEnabled = 1;
         const QString written = WriteBinaryExercise(path, ExerciseKind::TextMatch);
         state() = before;
         return written;
     });
 }
+QByteArray FruitFile() { return FruitPackage(1); }
+QByteArray LemonFile() { return FruitPackage(2); }
 
 QString FruitAnswer(const QString& prompt)
 {
-    return prompt == QStringLiteral("apple") ? QStringLiteral("manzana") : prompt == QStringLiteral("orange") ? QStringLiteral("naranja") : QString();
+    for (const auto& pair : kFruit)
+        if (prompt == QString::fromUtf8(pair[0])) return QString::fromUtf8(pair[1]);
+    return QString();
 }
 
 // The trainer's answer typed: the box holds it whole, with the caret.
@@ -1168,15 +1386,22 @@ void AnswerWithOKFramed(Form& w)
 // Test clicked and the options dialog's OK as it comes: the test starts, in a new window.
 // The first answer typed and Return; Tab to OK, and the second answer typed goes whole
 // into the answer box; Return ends the test, both answers right: 100 %.
-void TakeATestWithATabToOKBeforeTheSecondAnswer(Form& w)
+void StartTheTest(Form& w, frmVocabTest*& test)
 {
     auto& practice = As<frmVocabTest>(w);
     bool answered = false;
-    frmVocabTest* test = strayKeys::StartATest(practice, answered);
+    test = strayKeys::StartATest(practice, answered);
     ASSERT_NE(test, nullptr) << "the options dialog answered " << answered << ", no test started";
+    ASSERT_TRUE(test->session().inTest());
+    ASSERT_EQ(test->session().total(), 2);
+}
+
+void TakeATestWithATabToOKBeforeTheSecondAnswer(Form& w)
+{
+    frmVocabTest* test = nullptr;
+    StartTheTest(w, test);
+    if (::testing::Test::HasFatalFailure()) return;
     auto& f = *test;
-    ASSERT_TRUE(f.session().inTest());
-    ASSERT_EQ(f.session().total(), 2);
     QString first, second;
     TypeTheTrainersAnswer(f, first);
     if (::testing::Test::HasFatalFailure()) return;
@@ -1196,11 +1421,60 @@ void TakeATestWithATabToOKBeforeTheSecondAnswer(Form& w)
     StillOpen(f);
 }
 
+// The trainer's answer typed on the Czech layout: one with an "ó" ("limón") up to it,
+// then Tab to OK, and the rest with the dead key, ´ "o" "n": the frame ends, and the
+// answer box takes the letter whole; any other answer typed as it is.
+void TypeTheAnswerWithAnAcuteAfterATabToOK(frmVocabTest& f, QString& answer)
+{
+    answer = FruitAnswer(f.Label1.Caption());
+    ASSERT_FALSE(answer.isEmpty()) << "the trainer asks \"" << f.Label1.Caption().toStdString() << '"';
+    const qsizetype accent = answer.indexOf(QChar(u'ó'));
+    if (accent < 0) {
+        TypeOnKeyboard(answer);
+    } else {
+        TypeOnKeyboard(answer.left(accent));
+        ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
+        const VbControl* framed = Framed(f);
+        ASSERT_TRUE(framed && FramedCaption(*framed) == QStringLiteral("OK")) << "Tab went to " << FocusName(f).toStdString();
+        QStringList keys{QStringLiteral("o")};
+        for (const QChar c : answer.mid(accent + 1)) keys << QString(c);
+        ASSERT_TRUE(TypeWithTheDeadAcute(keys));
+        EXPECT_EQ(Framed(f), nullptr) << "the letter left the frame";
+    }
+    EXPECT_TRUE(Comes([&] { return f.Text1.Text() == answer; })) << "the answer box holds \"" << f.Text1.Text().toStdString() << '"';
+    EXPECT_TRUE(HasFocus(f.Text1)) << "the caret is on " << FocusName(f).toStdString();
+}
+
+// A test of "apple" and "lemon" on the Czech layout: each answer typed, "limón" with Tab
+// to OK before its ´ "o", and Return after each; the test ends with both right: 100 %.
+void TakeATestWithAnAcuteAfterATabToOK(Form& w)
+{
+    frmVocabTest* test = nullptr;
+    StartTheTest(w, test);
+    if (::testing::Test::HasFatalFailure()) return;
+    auto& f = *test;
+    const size_t boxes = Messages().shown.size();
+    for (int question = 1; question <= 2; ++question) {
+        SCOPED_TRACE(QStringLiteral("question %1, \"%2\"").arg(question).arg(f.Label1.Caption()).toStdString());
+        QString answer;
+        TypeTheAnswerWithAnAcuteAfterATabToOK(f, answer);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
+        if (question == 1) ASSERT_TRUE(Comes([&] { return FruitAnswer(f.Label1.Caption()) != answer; })) << "Return moved on";
+    }
+    ASSERT_TRUE(Comes([&] { return Messages().shown.size() == boxes + 1; })) << "the test's end shows its score";
+    EXPECT_TRUE(Messages().last().prompt.endsWith(QStringLiteral("100%"))) << Messages().last().prompt.toStdString();
+    EXPECT_EQ(f.TestTotalScore, 100);
+    StillOpen(f);
+}
+
 // -- OXO
 
 // OXO: Start clicked where the start panel shows; a free cell whose answer is a form of
-// "vivir" clicked (its answer box comes), and the answer's first three letters typed.
-void ChooseACellOfVivirAndTypeThreeLetters(Form& w)
+// "vivir" clicked (its answer box comes), and the answer's first three letters typed. The
+// cell is the one of `wanted` where the board has it free (with `orAny`, else any other
+// of vivir).
+void ChooseACellAndTypeThreeLetters(Form& w, const QString& wanted, bool orAny)
 {
     auto& f = As<frmVerbGridOut>(w);
     if (f.Command3.Visible()) ClickOn(f, f.Command3);
@@ -1209,32 +1483,53 @@ void ChooseACellOfVivirAndTypeThreeLetters(Form& w)
     int row = -1, column = -1;
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.columns(); ++c)
-            if (g.canChoose(r, c) && g.answer(r, c).startsWith(QStringLiteral("viv")) && (row < 0 || g.answer(r, c) == QStringLiteral("vive"))) {
+            if (g.canChoose(r, c)
+                && (g.answer(r, c) == wanted || (orAny && row < 0 && g.answer(r, c).startsWith(QStringLiteral("viv"))))) {
                 row = r;
                 column = c;
             }
-    ASSERT_GE(row, 0) << "no cell of vivir on the board";
+    ASSERT_GE(row, 0) << "no free cell of " << (orAny ? "vivir" : wanted.toStdString()) << " on the board";
     ClickOn(f, f.cellLabel(column, row));
     ASSERT_TRUE(Comes([&] { return g.hasSelection() && g.selected().row == row && g.selected().column == column; })) << "the cell was chosen";
     ASSERT_TRUE(Comes([&] { return HasFocus(f.Text1); })) << "the caret is on " << FocusName(f).toStdString();
     TypeOnKeyboard(g.answer(row, column).left(3));
     EXPECT_TRUE(Comes([&] { return f.Text1.Text() == g.answer(row, column).left(3); })) << "the box holds \"" << f.Text1.Text().toStdString() << '"';
 }
+void ChooseACellOfVivirAndTypeThreeLetters(Form& w) { ChooseACellAndTypeThreeLetters(w, QStringLiteral("vive"), true); }
+void ChooseVivisAndTypeThreeLetters(Form& w) { ChooseACellAndTypeThreeLetters(w, QString::fromUtf8("vivís"), false); }
 
-// The rest of the answer typed while OK holds the frame Tab gave goes on in the answer
-// box, whole; Return judges it right: the cell is the player's.
-void FinishTheAnswerAndReturn(Form& w)
+// The answer box holds the whole answer of the cell chosen, with the caret; Return judges
+// it right: the cell is the player's.
+void ReturnWinsTheCell(frmVerbGridOut& f)
 {
-    auto& f = As<frmVerbGridOut>(w);
     const GridGame& g = f.game();
     const int row = g.selected().row, column = g.selected().column, player = g.currentPlayer();
     const QString answer = g.answer(row, column);
-    TypeOnKeyboard(answer.mid(3));
     EXPECT_TRUE(Comes([&] { return f.Text1.Text() == answer; })) << "the box holds \"" << f.Text1.Text().toStdString() << '"';
     EXPECT_TRUE(HasFocus(f.Text1)) << "the caret is on " << FocusName(f).toStdString();
     ASSERT_NE(qvtest::PressOnDesktop(f, "Return"), nullptr);
     EXPECT_TRUE(Comes([&] { return g.owner(row, column) == player; })) << "the cell \"" << answer.toStdString() << "\" was not won";
     StillOpen(f);
+}
+
+// The rest of the answer typed while OK holds the frame Tab gave goes on in the answer
+// box, whole; Return judges it right.
+void FinishTheAnswerAndReturn(Form& w)
+{
+    auto& f = As<frmVerbGridOut>(w);
+    TypeOnKeyboard(f.game().answer(f.game().selected().row, f.game().selected().column).mid(3));
+    ReturnWinsTheCell(f);
+}
+
+// On the Spanish layout, ´ "i" "s" typed while OK holds the frame Tab gave after "viv":
+// the frame ends, and the answer box takes the letter whole, "vivís"; Return judges it
+// right.
+void FinishVivisWithTheDeadAcuteAndReturn(Form& w)
+{
+    auto& f = As<frmVerbGridOut>(w);
+    ASSERT_TRUE(TypeWithTheDeadAcute({QStringLiteral("i"), QStringLiteral("s")}));
+    EXPECT_EQ(Framed(f), nullptr) << "the letter left the frame";
+    ReturnWinsTheCell(f);
 }
 
 // -- Type, Text Mix, Doors' anagram, Pool and Gap Dialogue: a letter after a Tab, then Space
@@ -1623,9 +1918,12 @@ const Scene kScenes[] = {
     {.name = "GapFillLettersAfterTabToCheckAndAClickOnTheGround", .file = "story.ptx3", .written = ScrollingGapFillFile,
      .tile = "_gap_", .window = "frmGapOutput", .play = TypeAfterCheckFramedAndAfterAClickOnTheGround, .seen = nullptr,
      .shot = true, .tabs = 1, .framed = "Check", .beforeTabs = FillBothGapsWithATabBetween, .keys = nullptr},
-    {.name = "GapFillPolishWordTypedAfterADrop", .file = "rano.ptx3", .written = PolishGapFillFile, .tile = "_gap_",
-     .window = "frmGapOutput", .play = TypeDropAndTypeOnInPolish, .seen = nullptr, .shot = true, .keys = nullptr,
-     .layout = "pl"},
+    {.name = "GapFillPolishTypingGoesOnInItsGapAfterADropOnAnother", .file = "lekcje.ptx3", .written = PolishGapFillFile,
+     .tile = "_gap_", .window = "frmGapOutput", .play = TypeOnInTheGapAfterADropOnAnother, .seen = nullptr, .shot = true,
+     .keys = nullptr, .layout = "pl"},
+    {.name = "GapFillPolishDropOnTheCaretsGapTypingGoesOnInTheNextEmptyGap", .file = "lekcje.ptx3",
+     .written = PolishGapFillFile, .tile = "_gap_", .window = "frmGapOutput", .play = DropOnTheCaretsGapThenTypeOn,
+     .seen = nullptr, .keys = nullptr, .layout = "pl"},
     {.name = "GapFillFullScreenOnAndOff", .file = "story.ptx3", .written = ScrollingGapFillFile, .tile = "_gap_",
      .window = "frmGapOutput", .play = FullScreenOnAndOffKeepTheCaretInItsGap, .seen = nullptr,
      .before = TheDesktopsScreen, .shot = true, .keys = nullptr},
@@ -1636,6 +1934,12 @@ const Scene kScenes[] = {
     {.name = "WriteGapsShiftTabBackToTheFirstRowAfterSevenTabs", .file = "animals.ptx3", .written = WriteGapsFile,
      .tile = "_wgp_", .window = "frmAltGapOutput", .play = TabToTheLastGapAndShiftTabBackToTheFirst, .seen = nullptr,
      .keys = nullptr},
+    {.name = "WriteGapsLettersOnADoneRowGoNowhereAfterCheck", .file = "animals.ptx3", .written = WriteGapsFile,
+     .tile = "_wgp_", .window = "frmAltGapOutput", .play = LettersOnADoneRowGoNowhereAndOnAnOpenOneCount, .seen = nullptr,
+     .shot = true, .keys = nullptr},
+    {.name = "PromptGapsLettersOnADoneRowGoNowhereAfterCheck", .file = "animals.ptx3", .written = WriteGapsFile,
+     .tile = "_pgp_", .window = "frmPromptGapOutput", .play = LettersOnADoneRowGoNowhereAndOnAnOpenOneCount,
+     .seen = nullptr, .keys = nullptr},
     {.name = "WordGuessLetterAfterATabToRestart", .file = "Breakfast.PTX", .tile = "_wgu_", .window = "frmOneWordGuess",
      .play = FinishTheGuessAndReturn, .seen = nullptr, .tabs = 1, .framed = "Restart",
      .beforeTabs = TypeTheStartOfAGuess, .keys = nullptr},
@@ -1648,6 +1952,24 @@ const Scene kScenes[] = {
     {.name = "OxoAnswerFinishedAfterATabToOK", .file = "Verbs.PGR", .tile = "_oxo_", .window = "frmVerbGridOut",
      .play = FinishTheAnswerAndReturn, .seen = nullptr, .tabs = 1, .framed = "OK",
      .beforeTabs = ChooseACellOfVivirAndTypeThreeLetters, .keys = nullptr},
+    // An accent typed with the dead key where no box holds the caret (after Tab to a
+    // button, after a click on the scroll bar): a character like any other, the letter
+    // whole in the learner's box; in Hangman, what the letter's own key does.
+    {.name = "OxoDeadAcuteAfterATabToOK", .file = "Verbs.PGR", .tile = "_oxo_", .window = "frmVerbGridOut",
+     .play = FinishVivisWithTheDeadAcuteAndReturn, .seen = nullptr, .tabs = 1, .framed = "OK",
+     .beforeTabs = ChooseVivisAndTypeThreeLetters, .keys = nullptr, .layout = "es"},
+    {.name = "WordGuessDeadAcuteAfterATabToRestart", .file = "Breakfast.PTX", .tile = "_wgu_", .window = "frmOneWordGuess",
+     .play = AcuteEOnTheGuessAndReturn, .seen = nullptr, .shot = true, .tabs = 1, .framed = "Restart",
+     .beforeTabs = TypeCaf, .keys = nullptr, .layout = "es"},
+    {.name = "TrainerTestDeadAcuteAfterATabToOK", .file = "fruit.pvl3", .written = LemonFile, .tile = "_tra_",
+     .window = "frmVocabTest", .play = TakeATestWithAnAcuteAfterATabToOK, .seen = nullptr, .keys = nullptr,
+     .layout = "cz"},
+    {.name = "GapFillDeadAcuteAfterAClickOnTheScrollBar", .file = "mleko.ptx3", .written = CzechScrollingGapFillFile,
+     .tile = "_gap_", .window = "frmGapOutput", .play = TypeAnAcuteAfterAClickOnTheScrollBar, .seen = nullptr,
+     .shot = true, .keys = nullptr, .layout = "cz"},
+    {.name = "HangmanDeadAcuteAfterATabToReturn", .file = "Animals.PVL", .written = TwelveAnimalsFile, .tile = "_hng_",
+     .window = "frmOLDHangman", .play = AcuteEAsTheKeyOfE, .seen = HangmanSeen, .before = GallowsStyle, .tabs = 1,
+     .framed = "Return", .layout = "cz"},
     // A character typed after a Tab, in the windows that read their keys themselves and
     // in those with no box for it: the frame ends, and the Space after it presses nothing.
     {.name = "TypeLetterAfterATabToRestart", .file = "Food.PVL", .tile = "_typ_", .window = "frmTextType",
