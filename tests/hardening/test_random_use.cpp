@@ -1,21 +1,28 @@
 // Random use of every registered window. Each window is opened as a learner reaches it
-// (an example exercise opened as on the command line, then the tile, picture or button
-// of the page that opens it; a window no tile opens is shown by name over an example; the few
-// that need more get the data their own tests give them: the passage sections the example
-// passage lacks, a course of one unit), then
-// it receives random events drawn from a fixed seed of its own: clicks at random points
-// of the window (what lies there takes them), drags (from a random point, or from a
-// control onto a text box: a word of a bank onto a gap; a drag the window hands to the
-// system's drag and drop is let go as the system lets it go, the drop offered to what
-// lies there), letters (accented too), a few letters in a row with now and then a Tab, a
-// Shift+Tab or a click between them, Return, Space, a Space, Return or letter held down
-// (the keyboard repeating it before it comes up), a button tabbed to and such a key
-// held on it, Escape, Tab and Shift+Tab, arrows, its timers' ticks, Help, Restart, full
-// screen on and off, and finally its close box. The events go to whichever window is
+// (an example exercise opened as on the command line, then the tile, picture or button of
+// the page that opens it; a window no tile opens is shown by name over an example; the
+// few that need more get the data their own tests give them: the passage sections the
+// example passage lacks, with a few gaps more for Write Gaps and Prompt Gaps so that a
+// row done stands beside rows still open, a course of one unit), then it receives random
+// events drawn from a fixed seed of its own: clicks at random points of the window (what
+// lies there takes them), drags (from a random point, or from a control onto a text box:
+// a word of a bank onto a gap, in Gap Fill now and then onto an empty gap that is not the
+// learner's box; a drag the window hands to the system's drag and drop is let go as the
+// system lets it go, the drop offered to what lies there), letters (accented too), a few
+// letters in a row with now and then a Tab, a Shift+Tab or a click between them, letters
+// made of several keys as a Spanish, Czech, Slovak or French keyboard types them (a dead
+// key and a letter, the compose key and its sequence, as X sends them; the desktop
+// composes them where a box that takes text holds the caret), a few in a row with now and
+// then a Tab, a Shift+Tab or a click before one, a letter typed on an answer done (Tab,
+// else a click, to a box the window locked in play; in Write Gaps and Prompt Gaps a row
+// answered wrong until it is given away first), Return, Space, a Space, Return or letter
+// held down (the keyboard repeating it before it comes up), a button tabbed to and such a
+// key held on it, Escape, Tab and Shift+Tab, arrows, its timers' ticks, Help, Restart,
+// full screen on and off, and finally its close box. The events go to whichever window is
 // active, so a modal window it opens is used by the same hand; boxes are answered at
 // random from their buttons. A key held goes, each repeat and its release, to what has
-// the keyboard's focus as it comes: where its press opened a window (a dialog, a box),
-// to that window, before the hand does anything else there.
+// the keyboard's focus as it comes: where its press opened a window (a dialog, a box), to
+// that window, before the hand does anything else there.
 //
 // After every event (those sent inside a modal window too) the focus of every window
 // shown is looked at as the learner sees it, and a breach is a finding from the event
@@ -41,22 +48,35 @@
 //   get the key's press (one the press opened) presses no button, option or check box
 //   there, types into no box and is no window's play.
 //
-// After every character typed (not Space; a held letter's repeats each) that no window's
-// own code takes as play (its preview, a control's key handlers or its key reader set the
-// key aside: Form::keysTaken), the boxes of every window shown are looked at: the
-// character goes, whole, into exactly one box. Where a text box holds the caret, that box;
-// where a list holds it, none (the list finds an item by it); anywhere else (a button,
-// its frame shown or not, an option, the window, its focus holder, a locked box) the box
-// the learner is on (Form::learnersBox: the box the caret was last in, after a drop the
-// next open gap). It goes in at the box's caret, over its selection (a box given the
-// caret back: where the caret was), unless the box is full (its MaxLength); no other box
-// of any window takes it, and where the window has no box for it no box does. The
-// keyboard's typing is told from the window's own changes by each box's Change handler:
-// a change made while no Change handler runs that puts the character into the box's text
-// at one place is the keyboard's; what the window's handlers make of it (a box that keeps
-// only digits, a gap judged and locked, a box that moves on, rows scrolled to show other
-// gaps' text) is the window's own. A character lost, typed into another box, typed twice
-// or away from the caret is a finding; a window's first few are told, the rest counted.
+// After every character typed (not Space; a held letter's repeats each; a letter of
+// several keys once, as the letter they make) that no window's own code takes as play
+// (its preview, a control's key handlers or its key reader set the key aside:
+// Form::keysTaken), the boxes of every window shown are looked at: the character goes,
+// whole, into exactly one box. Where a text box holds the caret, that box; where a list
+// holds it, none (the list finds an item by it); where an answer done holds it, none: a
+// box the hand saw open and shown at an earlier look that is locked now (a gap judged, a
+// row closed); anywhere else (a button, its frame shown or not, an option, the window,
+// its focus holder, a locked passage, which was never seen open) the learner's box. That
+// is the hand's own record of each window, kept from what it sees, not asked of the
+// window: the last text box the learner can type into that the keyboard's focus came to,
+// by a click, a Tab or the window's own code (Text Mix's list of words hands the caret on
+// to the next box as it leaves it). After a word the hand dropped into a gap of Gap Fill:
+// into the learner's box, or before any box had the caret, the next empty gap after it
+// the learner can type into, round to the first, or where none is left empty no box; into
+// another gap, the learner's box stays as it was. Where the recorded box can no longer be
+// typed into (hidden, grey, locked, out of sight), the next box after it in the focus
+// order that can be, round to the first; with nothing recorded, the first box of the
+// design order. It goes in at the box's caret, over its selection (a box given the caret
+// back: where the caret was), unless the box is full (its MaxLength); no other box of any
+// window takes it, and where the window has no box for it no box does. The dead key or
+// the compose key types nothing itself, and a letter of several keys goes in as the
+// letter, not as its keys (its accent lost). The keyboard's typing is told from the
+// window's own changes by each box's Change handler: a change made while no Change
+// handler runs that puts the character into the box's text at one place is the
+// keyboard's; what the window's handlers make of it (a box that keeps only digits, a gap
+// judged and locked, a box that moves on, rows scrolled to show other gaps' text) is the
+// window's own. A character lost, typed into another box, typed twice or away from the
+// caret is a finding; a window's first few are told, the rest counted.
 //
 // The desktop has no printer, so every print goes through the program's own PDF printer
 // into the file a teacher names in the save dialog: a folder of the run's own
@@ -88,6 +108,8 @@
 #include "core/test_course_support.h"
 #include "mixgap/PassageSections.h"
 #include "mixgap/gapfill/frmGapOutput.h"
+#include "mixgap/textmix/frmTextMix.h"
+#include "platform/KeyCompose.h"
 #include "platform/Platform.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -110,6 +132,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <pthread.h>
 #include <random>
 #include <set>
@@ -416,6 +439,35 @@ private:
 
 // ---- Routes ----------------------------------------------------------------------------
 
+// Write Gaps and Prompt Gaps with more gaps than the one each of the sections added: a
+// row done stands beside rows still open, and Write Gaps' seven gaps scroll through its
+// five rows (a row's box shows one gap, then another). Each answer is a word of the
+// example passage ("Todas las mañanas me levanto a las siete. ..."), at its place.
+void AddGapRows()
+{
+    ProgramState& s = state();
+    const struct {
+        const char* answer;
+        int position;
+    } written[] = {{"las", 7}, {"levanto", 22}, {"siete", 36}, {"cocina", 58}, {"hermana", 72}, {"leche", 102}, {"naranja", 126}};
+    s.WriteGapCount = int(std::size(written));
+    for (int g = 1; g <= s.WriteGapCount; ++g) {
+        s.WriteGapAnswers(1, g) = QString::fromUtf8(written[g - 1].answer);
+        s.WriteGapPositions[g] = written[g - 1].position;
+    }
+    const struct {
+        const char* answer;
+        int position;
+        const char* prompt;
+    } prompted[] = {{"me", 19, "myself"}, {"café", 93, "coffee"}, {"queso", 171, "cheese"}};
+    s.PromptGapCount = int(std::size(prompted));
+    for (int g = 1; g <= s.PromptGapCount; ++g) {
+        s.PromptGapAnswers(1, g) = QString::fromUtf8(prompted[g - 1].answer);
+        s.PromptGapPositions[g] = prompted[g - 1].position;
+        s.PromptGapPrompts[g] = QString::fromUtf8(prompted[g - 1].prompt);
+    }
+}
+
 // What a route adds to its example before the page is used.
 enum class Way {
     None,
@@ -701,19 +753,25 @@ QString DescribeBox(const VbTextBox& box, const QString& text)
 // (before the window's own handler runs). A change made while no box's Change handler runs
 // that puts the key's character into the box's text at one place is the keyboard's
 // typing; the changes a window's handlers make in turn (a box that keeps only digits, a
-// gap judged, rows that scroll to show other gaps) are the window's own.
+// gap judged, rows that scroll to show other gaps) are the window's own. For a letter made
+// of several keys (a dead key and a letter, the compose key and its sequence), each of
+// the keys' own characters put in at one place is the keyboard's typing too: the letter
+// came in as its keys, its accent lost.
 class TypingWatch {
 public:
     struct Typed {
         QPointer<VbTextBox> box;
         QString before, after;
         int at = 0;
+        QChar c;                      // the character put in (the key's, or one of its keys')
         bool changedBefore = false;   // the window changed the box's text before the keys did
     };
 
-    explicit TypingWatch(QChar c) : m_state(std::make_shared<State>())
+    explicit TypingWatch(QChar c, const QString& keys = QString()) : m_state(std::make_shared<State>())
     {
-        m_state->c = c;
+        m_state->chars = QString(c);
+        for (QChar k : keys)
+            if (TypesCharacter(k) && !m_state->chars.contains(k)) m_state->chars += k;
         for (Form* f : Host().forms()) {
             if (!Shows(f)) continue;
             for (VbControl* control : f->controls()) {
@@ -749,7 +807,7 @@ public:
 
 private:
     struct State {
-        QChar c;
+        QString chars;   // the character typed first, then its keys' own
         int depth = 0;   // Change handlers running
         std::unordered_map<const VbTextBox*, QString> known;
         std::set<const VbTextBox*> changed;
@@ -765,8 +823,13 @@ private:
                 const auto it = state->known.find(box.data());
                 const QString now = PlacesOf(*box);
                 if (it != state->known.end() && it->second != now) {
-                    const int at = state->depth == 0 ? PutInAt(it->second, state->c, now) : -1;
-                    if (at >= 0) state->typed.push_back({box, it->second, now, at, state->changed.count(box.data()) > 0});
+                    int at = -1;
+                    QChar put;
+                    for (qsizetype n = 0; state->depth == 0 && at < 0 && n < state->chars.size(); ++n) {
+                        put = state->chars[n];
+                        at = PutInAt(it->second, put, now);
+                    }
+                    if (at >= 0) state->typed.push_back({box, it->second, now, at, put, state->changed.count(box.data()) > 0});
                     else state->changed.insert(box.data());
                     it->second = now;
                 }
@@ -784,6 +847,90 @@ private:
     bool m_abandoned = false;
 };
 
+
+// ---- The learner's box, as the hand saw it ----------------------------------------------
+
+// The widget that takes the focus for w (a box's editor), or w.
+const QWidget* FocusTakerOf(const QWidget* w)
+{
+    while (w->focusProxy()) w = w->focusProxy();
+    return w;
+}
+
+// Whether the learner can type into the box now: shown, enabled, not locked, in sight.
+bool CanTypeInto(const Form& form, const VbTextBox* box)
+{
+    return box && box->form() == &form && box->isVisibleTo(&form) && box->isEnabled() && !box->Locked() && form.inSight(box);
+}
+
+// The next box after `from` in the window's focus order that the learner can type into
+// and Tab comes to (with `empty`, one that is empty too), round to the first; from itself
+// is not counted. Null where there is none.
+VbTextBox* NextTypingBoxAfter(const Form& form, QWidget* from, bool empty)
+{
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        auto* box = dynamic_cast<VbTextBox*>(w);
+        if (!box || box->window() != &form || box->isAncestorOf(from)) continue;
+        if ((FocusTakerOf(box)->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !CanTypeInto(form, box)) continue;
+        if (empty && !box->Text().isEmpty()) continue;
+        return box;
+    }
+    return nullptr;
+}
+
+// What the hand knows of a window's learner's box from what it saw: the last text box
+// the learner could type into that the keyboard's focus came to (by Tab, a click, the
+// window's own code), or what a word dropped into a gap made of it.
+struct LearnersRecord {
+    QPointer<Form> form;
+    QPointer<VbTextBox> box;
+    bool recorded = false;   // a box has had the caret, or a drop handed the learner on
+    bool none = false;       // a drop filled the last empty gap: the learner is in no box
+    QString why;             // how the box came to be the learner's, as a finding tells it
+};
+
+// The learner's box a character goes to, with how it came to be theirs.
+struct LearnersBox {
+    VbTextBox* box = nullptr;
+    QString why;
+};
+
+// ---- Letters of several keys --------------------------------------------------------------
+
+// Letters typed as a keyboard with dead keys or a compose key types them (Spanish, Czech,
+// Slovak, French, Polish, German layouts): a spacing accent stands for its dead key, ⎄
+// for the compose key (qvtest::TypeComposingKeysAtFocus).
+const QStringList& Sequences()
+{
+    static const QStringList sequences = {
+        QStringLiteral(u"´e"), QStringLiteral(u"´i"), QStringLiteral(u"´a"), QStringLiteral(u"´o"),  QStringLiteral(u"´u"),
+        QStringLiteral(u"´E"), QStringLiteral(u"´y"), QStringLiteral(u"ˇc"), QStringLiteral(u"ˇs"),  QStringLiteral(u"ˇz"),
+        QStringLiteral(u"ˇC"), QStringLiteral(u"ˇr"), QStringLiteral(u"¨u"), QStringLiteral(u"¨o"),  QStringLiteral(u"¨a"),
+        QStringLiteral(u"¨U"), QStringLiteral(u"ˆo"), QStringLiteral(u"ˆe"), QStringLiteral(u"˜n"),  QStringLiteral(u"˜N"),
+        QStringLiteral(u"ˋa"), QStringLiteral(u"ˋe"), QStringLiteral(u"¸c"), QStringLiteral(u"˚u"),  QStringLiteral(u"˛a"),
+        QStringLiteral(u"˝o"), QStringLiteral(u"⎄'e"), QStringLiteral(u"⎄\"a"), QStringLiteral(u"⎄'a"), QStringLiteral(u"⎄,c"),
+        QStringLiteral(u"⎄~n"), QStringLiteral(u"⎄^o"),
+    };
+    return sequences;
+}
+
+// The letter the desktop's sequences make of the keys ("" where they make none).
+QString ComposedLetter(const QString& keys)
+{
+    platform::KeyComposer composer;
+    for (qsizetype n = 0; n < keys.size(); ++n) {
+        const qvtest::RealKey k = qvtest::ComposingKeyOf(keys[n]);
+        const QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        if (n == 0) {
+            if (!composer.begin(press)) return QString();
+            continue;
+        }
+        const platform::KeyComposer::Result r = composer.feed(press);
+        if (r.step == platform::KeyComposer::Step::Composed) return n + 1 == keys.size() ? r.text : QString();
+        if (r.step != platform::KeyComposer::Step::Composing) return QString();
+    }
+    return QString();
+}
 
 // ---- The fixture ---------------------------------------------------------------------
 
@@ -804,6 +951,7 @@ protected:
     {
         m_finished = true;
         m_focusWatch.stop();
+        QObject::disconnect(m_focusMoves);
         state().CourseBuild = false;
         SetCourseFolderForTests(std::nullopt);
         ProgramStartTest::TearDown();
@@ -859,6 +1007,7 @@ protected:
     {
         if (setup == Way::EverySection) {
             mixgaptest::AddPassageSections();
+            AddGapRows();
             Host().resetForTests();
             pump();
             Guarded(nullptr, [] { Host().showByName(QStringLiteral("frmExampPupStart")); });
@@ -951,6 +1100,8 @@ protected:
         double seconds = 0;
         int pdfsAsked = 0, pdfsWhole = 0;   // files named in the save dialog, PDFs written whole
         int typed = 0, sentOn = 0;   // characters typed looked at; of them, into the learner's box from elsewhere
+        int composed = 0, onDone = 0;   // of them, letters of several keys; typed on an answer done
+        int droppedElsewhere = 0;       // words dropped into another gap than the learner's box
         QStringList findings;
     };
 
@@ -979,6 +1130,11 @@ protected:
         m_pdfsAsked = m_pdfsWhole = 0;
         m_typingFindings = 0;
         m_typedLooked = m_typedSentOn = 0;
+        m_composedLooked = m_onDoneLooked = m_droppedElsewhere = 0;
+        m_learners.clear();
+        m_seenOpen.clear();
+        QObject::disconnect(m_focusMoves);
+        m_focusMoves = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
         m_held = HeldKey{};
         PdfFolder::Get().clear();
         if (!PdfFolder::Get().problem().isEmpty()) {
@@ -995,9 +1151,11 @@ protected:
         if (!Open(window, it->second) && !m_seen) {
             m_finished = true;
             messages->responder = nullptr;
+            QObject::disconnect(m_focusMoves);
             out.findings << QStringLiteral("did not open by its route (%1)").arg(it->second.describe());
             return out;
         }
+        LookAtBoxes();
         // When the hand has closed every window (or ended the program) before its events
         // are spent, the window is opened again as at first and the events go on.
         for (int reopened = 0;; ++reopened) {
@@ -1018,6 +1176,7 @@ protected:
         out.seconds = double(clock.elapsed()) / 1000.0;
         out.events = m_done;
         messages->responder = nullptr;
+        QObject::disconnect(m_focusMoves);
         Host().resetForTests();
         pump();
         LookAtPdfs();
@@ -1025,6 +1184,9 @@ protected:
         out.pdfsWhole = m_pdfsWhole;
         out.typed = m_typedLooked;
         out.sentOn = m_typedSentOn;
+        out.composed = m_composedLooked;
+        out.onDone = m_onDoneLooked;
+        out.droppedElsewhere = m_droppedElsewhere;
         if (m_typingFindings > kTypingFindingsTold)
             m_findings << QStringLiteral("and %1 more characters typed that went astray").arg(m_typingFindings - kTypingFindingsTold);
         out.findings = m_findings;
@@ -1040,10 +1202,12 @@ protected:
             GTEST_SKIP() << qPrintable(window) << ": no example or test exercise opens it, by a picture of a page or by name";
         }
         std::printf("[ RANDOM USE ] %s: %d events in %.1f s, %d PDF files asked for, %d written whole%s, "
-                    "%d characters typed looked at (%d into the learner's box from elsewhere), seed %s, %s\n",
+                    "%d characters typed looked at (%d into the learner's box from elsewhere, %d letters of a dead key "
+                    "or the compose key, %d on an answer done), %d words dropped into another gap than the learner's "
+                    "box, seed %s, %s\n",
                     qPrintable(window), o.events, o.seconds, o.pdfsAsked, o.pdfsWhole,
-                    PdfFolder::Get().full() ? " (a full folder)" : "", o.typed, o.sentOn, qPrintable(SeedText(seed)),
-                    o.findings.isEmpty() ? "no finding" : "FINDINGS");
+                    PdfFolder::Get().full() ? " (a full folder)" : "", o.typed, o.sentOn, o.composed, o.onDone,
+                    o.droppedElsewhere, qPrintable(SeedText(seed)), o.findings.isEmpty() ? "no finding" : "FINDINGS");
         std::fflush(stdout);
         AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t%2\t%3\t%4/%5\t%6")
                                           .arg(window)
@@ -1068,6 +1232,7 @@ private:
     // left to run): a breach is a finding as it begins.
     void LookAtFocus(int event)
     {
+        LookAtBoxes();
         std::set<QString> standing;
         for (Form* f : Host().forms()) {
             if (!Shows(f)) continue;
@@ -1180,67 +1345,204 @@ private:
         if (++m_typingFindings <= kTypingFindingsTold) m_findings << QStringLiteral("event %1: %2").arg(m_done).arg(text);
     }
 
+    // ---- The learner's box and the answers done, as the hand saw them ----
+
+    // The hand's record of a window's learner's box (a window made anew, as Restart makes
+    // one, has a record of its own).
+    LearnersRecord& RecordOf(Form& form)
+    {
+        LearnersRecord& r = m_learners[&form];
+        if (r.form != &form) r = LearnersRecord{&form};
+        return r;
+    }
+
+    // The keyboard's focus moved from `old` to `now`: a text box the learner can type into
+    // (not locked, not the window's focus catcher) that it came to is the learner's box from
+    // now on, by whatever means it came (Tab, a click, the window's own code). Text Mix's
+    // lower box lists the words to use: as the caret leaves it, the learner's box is the
+    // next box after it, the passage they write.
+    void FocusMoved(QWidget* old, QWidget* now)
+    {
+        if (auto* mix = old ? dynamic_cast<frmTextMix*>(old->window()) : nullptr) {
+            QWidget* list = &mix->Text1;
+            const auto inList = [list](QWidget* w) { return w && (w == list || list->isAncestorOf(w)); };
+            if (inList(old) && !inList(now)) {
+                VbTextBox* next = NextTypingBoxAfter(*mix, list, false);
+                LearnersRecord& r = RecordOf(*mix);
+                r.box = next ? next : &mix->Text1;
+                r.recorded = true;
+                r.none = false;
+                r.why = QStringLiteral("the box after the list of words, which the caret left at event %1").arg(m_done);
+            }
+        }
+        auto* form = now ? qobject_cast<Form*>(now->window()) : nullptr;
+        if (!form || now == form) return;
+        VbControl* c = form->controlHolding(now);
+        auto* box = dynamic_cast<VbTextBox*>(c);
+        if (!box || c == form->focusCatcher() || box->Locked()) return;
+        LearnersRecord& r = RecordOf(*form);
+        r.box = box;
+        r.recorded = true;
+        r.none = false;
+        r.why = QStringLiteral("the caret came to it at event %1").arg(m_done);
+    }
+
+    // The learner's box of the window now: the box of the record while the learner can
+    // still type into it (shown, enabled, not locked, in sight); where they no longer can,
+    // the next box after it they can, round to the first; where no box has had the caret,
+    // the first of the design order; none where a drop filled the last empty gap.
+    LearnersBox LearnersBoxOf(Form& form)
+    {
+        LearnersRecord& r = RecordOf(form);
+        if (r.none) return {nullptr, r.why};
+        if (!r.recorded) return {form.firstTypingBox(), QStringLiteral("the first box of the window's order, no box having had the caret")};
+        if (!r.box) return {form.firstTypingBox(), QStringLiteral("the first box of the window's order, the box the caret was in gone")};
+        if (CanTypeInto(form, r.box)) return {r.box, r.why};
+        const QString gone = QStringLiteral("%1 (%2) can no longer be typed into").arg(Describe(form, r.box, r.box), r.why);
+        if (VbTextBox* next = NextTypingBoxAfter(form, r.box, false)) return {next, QStringLiteral("the next box after it: ") + gone};
+        return {form.firstTypingBox(), QStringLiteral("the first box of the window's order: ") + gone};
+    }
+
+    // A word dropped into a gap of Gap Fill filled `filled`; `learners` was the learner's
+    // box before it. Into the learner's box, or before any box had the caret, the learner
+    // goes on in the next empty gap after it they can type into, round to the first, or
+    // where none is left empty, in no box. Into another gap, the learner's box stays.
+    void DroppedInto(Form& form, VbTextBox& filled, const LearnersBox& learners)
+    {
+        LearnersRecord& r = RecordOf(form);
+        const QString into = Describe(form, &filled, &filled);
+        if (r.recorded && !r.none && learners.box != &filled) {
+            ++m_droppedElsewhere;
+            const qsizetype note = r.why.indexOf(QStringLiteral("; a word dropped into another gap"));
+            r.why = (note < 0 ? r.why : r.why.left(note))
+                    + QStringLiteral("; a word dropped into another gap, %1, at event %2 left it so").arg(into).arg(m_done);
+            return;
+        }
+        VbTextBox* next = NextTypingBoxAfter(form, &filled, true);
+        r.recorded = true;
+        r.box = next;
+        r.none = !next;
+        r.why = next ? QStringLiteral("the next empty gap after %1, the learner's box a word was dropped into at event %2").arg(into).arg(m_done)
+                     : QStringLiteral("a word dropped into %1, the learner's box, at event %2 filled the last empty gap").arg(into).arg(m_done);
+    }
+
+    // The text boxes of every window shown that the hand sees open (shown, not locked): one
+    // of them locked later is an answer done (a gap judged, a row closed). A box locked from
+    // the start (a passage to read) is never seen open.
+    void LookAtBoxes()
+    {
+        for (Form* f : Host().forms()) {
+            if (!Shows(f)) continue;
+            for (VbControl* c : f->controls())
+                if (auto* box = dynamic_cast<VbTextBox*>(c); box && !box->Locked() && box->isVisibleTo(f)) m_seenOpen[box] = box;
+        }
+    }
+    bool AnswerDone(const VbTextBox* box) const
+    {
+        const auto it = m_seenOpen.find(box);
+        return box && box->Locked() && it != m_seenOpen.end() && it->second == box;
+    }
+
+    // ---- Characters typed ----
+
     // Presses the key of the character c on `to`, where the keyboard's focus is (`repeat`:
-    // the keyboard repeating the key held down), and judges where the character went,
-    // unless a window's own code took the key as play (its preview, a control's key
-    // handlers or its key reader set it aside: Form::keysTaken). Where a box holds the
-    // caret, that box takes it; where a list does, the list; anywhere else (a button with
-    // its frame or without, the window, its focus holder, a locked box) the learner's box,
-    // the box the learner is on (Form::learnersBox). The character goes, whole, into that
-    // box at its caret (over its selection), where it has room; no other box of any window
-    // takes it; with no box for it, no box takes it.
+    // the keyboard repeating the key held down), and judges where it went (TypeJudged).
     void PressCharacter(QWidget* to, QChar c, bool repeat)
     {
         const qvtest::RealKey k = qvtest::RealKeyOf(c);
+        TypeJudged(to, c, QString(), repeat, [&] { QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, repeat); });
+    }
+
+    // Sends the keys that type the character c (`send`) with the keyboard's focus on `to`
+    // (`keys`: those of a letter of several keys, a dead key or the compose key and the
+    // rest of its sequence) and judges where the character went, unless a window's own
+    // code took a key as play (its preview, a control's key handlers or its key reader set
+    // it aside: Form::keysTaken). Where a text box holds the caret, that box takes it;
+    // where a list does, the list; where an answer done does (a box the hand saw open,
+    // locked since: a gap judged, a row closed), it goes nowhere; anywhere else (a button
+    // with its frame or without, the window, its focus holder, a locked passage) the
+    // learner's box as the hand saw it (LearnersBoxOf). The character goes, whole, into
+    // that box at its caret (over its selection), where it has room; no other box of any
+    // window takes it; with no box for it, no box takes it. A letter of several keys comes
+    // in as itself, not as its keys.
+    void TypeJudged(QWidget* to, QChar c, const QString& keys, bool repeat, const std::function<void()>& send)
+    {
         const QPointer<Form> form = qobject_cast<Form*>(to->window());
         if (!form) {
-            QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, repeat);
+            send();
             return;
         }
+        LookAtBoxes();
         QWidget* focus = form->focusWidget();
         VbControl* holding = focus && focus != form ? form->controlHolding(focus) : nullptr;
         // (A key sent past the focus, or to a widget of the toolkit's own, is not judged.)
         const bool judged = (to == focus || (!focus && to == form)) && !(focus && focus != form && !holding);
         VbTextBox* box = nullptr;
-        bool caretThere = false;
+        bool caretThere = false, done = false;
+        QString why;
         if (auto* b = dynamic_cast<VbTextBox*>(holding); b && !b->Locked()) {
             box = b;
             caretThere = true;
+        } else if (AnswerDone(b)) {
+            done = true;
         } else if (!TakesCharacters(holding)) {
-            box = form->learnersBox();
+            const LearnersBox learners = LearnersBoxOf(*form);
+            box = learners.box;
+            why = learners.why;
         }
-        const QString where = holding ? Describe(*form, holding, focus) : QStringLiteral("the window");
+        const QString where = (done ? QStringLiteral("an answer done, ") : QString())
+                              + (holding ? Describe(*form, holding, focus) : QStringLiteral("the window"));
         const QPointer<VbTextBox> learners(box);
         const QString before = box ? PlacesOf(*box) : QString();
         const int selStart = box ? box->SelStart() : 0, selLength = box ? box->SelLength() : 0;
         const bool room = !box || box->MultiLine() || box->MaxLength() <= 0 || before.size() - selLength < box->MaxLength();
         const QString name = form->formName();
         const auto taken = KeysTaken();
-        TypingWatch watch(c);
+        TypingWatch watch(c, keys);
         m_typing = &watch;
-        QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, repeat);
+        send();
         if (m_typing == &watch) m_typing = nullptr;
         watch.stop();
         if (!judged || watch.abandoned() || TookKey(taken)) return;
         ++m_typedLooked;
         if (box && !caretThere) ++m_typedSentOn;
+        if (!keys.isEmpty()) ++m_composedLooked;
+        if (done) ++m_onDoneLooked;
 
-        const auto finding = [&](const QString& text) {
-            TypingFinding(QStringLiteral("%1: \"%2\"%3 typed with the focus on %4 %5")
-                              .arg(name, QString(c), repeat ? QStringLiteral(" (a repeat)") : QString(), where, text));
-        };
+        QString what = QStringLiteral("\"%1\"").arg(c);
+        if (!keys.isEmpty()) {
+            QStringList each;
+            for (QChar k : keys) each << QString(k);
+            what += QStringLiteral(" (the keys %1)").arg(each.join(u' '));
+        }
+        if (repeat) what += QStringLiteral(" (a repeat)");
+        const auto finding = [&](const QString& text) { TypingFinding(QStringLiteral("%1: %2 typed with the focus on %3 %4").arg(name, what, where, text)); };
+        const QString learnersName = learners ? DescribeBox(*learners, before) + (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why))
+                                              : QStringLiteral("a box gone");
         const auto& typed = watch.typed();
-        QStringList into;
-        for (const TypingWatch::Typed& t : typed)
-            if (t.box) into << QStringLiteral("%1 (was \"%2\")").arg(DescribeBox(*t.box, t.after), t.before);
+        QStringList into, asKeys;
+        for (const TypingWatch::Typed& t : typed) {
+            if (!t.box) continue;
+            into << QStringLiteral("%1 (was \"%2\")").arg(DescribeBox(*t.box, t.after), t.before);
+            if (t.c != c) asKeys << QStringLiteral("\"%1\" into %2").arg(t.c).arg(into.back());
+        }
+        if (!asKeys.isEmpty()) {
+            finding(QStringLiteral("came in as its keys, the accent lost: %1%2")
+                        .arg(asKeys.join(QStringLiteral(", ")),
+                             box ? QStringLiteral("; the learner's box is %1").arg(learnersName) : QString()));
+            return;
+        }
         if (typed.size() > 1) {
             finding(QStringLiteral("went into %1 boxes: %2").arg(typed.size()).arg(into.join(QStringLiteral(", "))));
             return;
         }
         if (!box) {
-            if (!typed.empty())
-                finding(QStringLiteral("went into %1, where %2").arg(into.value(0), holding ? QStringLiteral("it takes the character itself")
-                                                                                              : QStringLiteral("no box takes typing")));
+            if (typed.empty()) return;
+            QString because = QStringLiteral("no box takes typing");
+            if (done) because = QStringLiteral("an answer done takes no letter");
+            else if (TakesCharacters(holding)) because = QStringLiteral("it takes the character itself");
+            else if (!why.isEmpty()) because = QStringLiteral("the learner is in no box (%1)").arg(why);
+            finding(QStringLiteral("went into %1, where %2").arg(into.value(0), because));
             return;
         }
         if (typed.empty()) {
@@ -1250,15 +1552,16 @@ private:
             QString focusNow = QStringLiteral("a window gone");
             if (QWidget* now = form ? form->focusWidget() : nullptr)
                 focusNow = now == form ? QStringLiteral("the window") : Describe(*form, form->controlHolding(now), now);
-            finding(QStringLiteral("went into no box: the learner's box, %1, kept its text%2")
-                        .arg(learners ? DescribeBox(*learners, before) : QStringLiteral("a box gone"),
+            const QString after = learners ? PlacesOf(*learners) : before;
+            finding(QStringLiteral("went into no box: the learner's box, %1, %2%3")
+                        .arg(learnersName,
+                             after == before ? QStringLiteral("kept its text") : QStringLiteral("became \"%1\"").arg(after),
                              caretThere ? QString() : QStringLiteral(" (the focus is on %1 now)").arg(focusNow)));
             return;
         }
         const TypingWatch::Typed& t = typed.front();
         if (t.box != learners) {
-            finding(QStringLiteral("went into %1, not the learner's box, %2")
-                        .arg(into.value(0), learners ? DescribeBox(*learners, before) : QStringLiteral("a box gone")));
+            finding(QStringLiteral("went into %1, not the learner's box, %2").arg(into.value(0), learnersName));
             return;
         }
         // At the caret: over the selection, or (the box given the caret back) where the caret
@@ -1266,7 +1569,7 @@ private:
         if (t.changedBefore) return;
         if (t.after == PutIn(before, selStart, selLength, c) || (!caretThere && t.after == PutIn(before, selStart, 0, c))) return;
         finding(QStringLiteral("went into the learner's box, %1, at place %2, not at its caret (place %3, %4 selected): \"%5\"")
-                    .arg(DescribeBox(*learners, before))
+                    .arg(learnersName)
                     .arg(t.at)
                     .arg(selStart)
                     .arg(selLength)
@@ -1600,30 +1903,151 @@ private:
         QCoreApplication::sendEvent(w, &drop);
     }
 
+    // The middle of a widget of the window where the window shows it (nothing over it), or
+    // nothing.
+    static std::optional<QPoint> ShownMiddle(Form& f, QWidget* w)
+    {
+        if (!w || !w->isVisibleTo(&f)) return std::nullopt;
+        const QPoint middle = w->mapTo(&f, w->rect().center());
+        if (!f.rect().contains(middle)) return std::nullopt;
+        QWidget* at = At(f, middle);
+        return at == w || w->isAncestorOf(at) ? std::optional<QPoint>(middle) : std::nullopt;
+    }
+
+    // A word of Gap Fill's bank and an empty gap that is not the learner's box, where the
+    // window shows both: the middles of each, at random.
+    bool ElsewhereDrop(frmGapOutput& gap, QPoint& from, QPoint& to)
+    {
+        const LearnersBox learners = LearnersBoxOf(gap);
+        std::vector<QPoint> words, gaps;
+        for (int g = 1; g <= gap.game().gapCount(); ++g) {
+            if (gap.pbLabel2.exists(g))
+                if (const auto middle = ShownMiddle(gap, &gap.pbLabel2(g))) words.push_back(*middle);
+            VbTextBox& box = gap.box(g);
+            if (&box == learners.box || !box.Text().isEmpty() || gap.game().solved(g)) continue;
+            if (const auto middle = ShownMiddle(gap, &box)) gaps.push_back(*middle);
+        }
+        if (words.empty() || gaps.empty()) return false;
+        from = words[size_t(Draw(int(words.size())))];
+        to = gaps[size_t(Draw(int(gaps.size())))];
+        return true;
+    }
+
     // A drag with the left button: from a random point to another, or from the middle of a
-    // control to that of a text box (a word of a bank onto a gap). A drag the window hands
-    // to the system's drag and drop (Gap Fill's bank words) goes as the system takes it:
-    // the moves and the release are the drag's own, and where it is let go the widget that
-    // takes drops there is offered the drop.
+    // control to that of a text box (a word of a bank onto a gap; in Gap Fill now and then
+    // onto an empty gap that is not the learner's box). A drag the window hands to the
+    // system's drag and drop (Gap Fill's bank words) goes as the system takes it: the
+    // moves and the release are the drag's own, and where it is let go the widget that
+    // takes drops there is offered the drop. A word dropped into a gap of Gap Fill hands
+    // the learner on, or leaves them where they were (DroppedInto).
     void Drag(Form& f)
     {
         const bool random = Draw(2) == 0;
-        const QPoint from = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, false);
-        const QPoint to = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, true);
+        QPoint from = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, false);
+        QPoint to = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, true);
+        auto* gap = dynamic_cast<frmGapOutput*>(&f);
+        if (gap && Draw(3) == 0) ElsewhereDrop(*gap, from, to);
         m_carried->reset();
-        if (auto* gap = dynamic_cast<frmGapOutput*>(&f))
-            gap->startBankDrag = [carried = m_carried, gap](int slot) { carried->reset(gap->BankDragData(slot)); };
+        if (gap) gap->startBankDrag = [carried = m_carried, gap](int slot) { carried->reset(gap->BankDragData(slot)); };
         QPointer<QWidget> pressed = At(f, from);
         QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFrom(&f, from));
         if (*m_carried) {
             const std::unique_ptr<QMimeData> data = std::move(*m_carried);
-            if (Target() == &f) Drop(f, to, *data);
+            if (Target() != &f) return;
+            const QPointer<Form> window(&f);
+            const LearnersBox learners = gap ? LearnersBoxOf(*gap) : LearnersBox{};
+            std::vector<std::pair<QPointer<VbTextBox>, bool>> empty;
+            if (gap)
+                for (int g = 1; g <= gap->game().gapCount(); ++g) empty.emplace_back(&gap->box(g), gap->box(g).Text().isEmpty());
+            Drop(f, to, *data);
+            if (!window) return;
+            for (const auto& [box, wasEmpty] : empty)
+                if (box && wasEmpty && !box->Text().isEmpty()) DroppedInto(*gap, *box, learners);
             return;
         }
         constexpr int steps = 4;
         for (int s = 1; s <= steps && pressed && pressed->isVisible(); ++s)
             QTest::mouseMove(pressed, pressed->mapFrom(&f, from + (to - from) * s / steps));
         if (pressed) QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->mapFrom(&f, to));
+    }
+
+    // A few letters of several keys (a dead key and a letter, the compose key and its
+    // sequence), now and then a Tab, a Shift+Tab or a click before one.
+    void Accents(Form& f)
+    {
+        const int count = 1 + Draw(3);
+        Form* now = &f;
+        for (int n = 0; n < count; ++n) {
+            if (n > 0) {
+                now = Target();
+                if (!now || m_finished || Host().programEnded()) return;
+            }
+            switch (Draw(10)) {
+            case 0: Key(*now, Qt::Key_Tab); break;
+            case 1: Key(*now, Qt::Key_Tab, Qt::ShiftModifier); break;
+            case 2: Click(*now); break;
+            default: break;
+            }
+            now = Target();
+            if (!now || m_finished || Host().programEnded()) return;
+            TypeSequence(Sequences()[Draw(int(Sequences().size()))]);
+        }
+    }
+
+    // The keys of a letter of several keys typed at the keyboard's focus, as X sends them
+    // (the desktop composing where a box that takes text holds the caret), the letter
+    // judged as a character typed there (TypeJudged). The dead key or the compose key
+    // types nothing itself.
+    void TypeSequence(const QString& keys)
+    {
+        const QString letter = ComposedLetter(keys);
+        QWidget* focus = QApplication::focusWidget();
+        if (letter.size() != 1 || !focus) return;   // (a desktop without the sequence; no window has the focus)
+        TypeJudged(focus, letter[0], keys, false, [&] { qvtest::TypeComposingKeysAtFocus(keys); });
+    }
+
+    // The learner comes to an answer done (a box the hand saw open, locked since: a row
+    // closed, a gap judged) by Tab, else by a click on it, and types a letter there, now
+    // and then one of several keys. In Write Gaps and Prompt Gaps, where no row is done, a
+    // row is answered wrong until it is given away first (a letter and Return, three times
+    // at most). A window with no answer done gets a letter where its focus is.
+    void OnAnswerDone(Form& f)
+    {
+        const QPointer<Form> window(&f);
+        const auto here = [&] { return window && Target() == window.data() && !m_finished && !Host().programEnded(); };
+        const auto done = [&] {
+            std::vector<VbTextBox*> boxes;
+            for (VbControl* c : window->controls())
+                if (auto* box = dynamic_cast<VbTextBox*>(c); AnswerDone(box) && box->isEnabled() && window->inSight(box)) boxes.push_back(box);
+            return boxes;
+        };
+        const auto onDone = [&] {
+            QWidget* w = window->focusWidget();
+            return w && w != window.data() && AnswerDone(dynamic_cast<VbTextBox*>(window->controlHolding(w)));
+        };
+        const bool rows = f.formName() == QStringLiteral("frmAltGapOutput") || f.formName() == QStringLiteral("frmPromptGapOutput");
+        for (int n = 0; n < 3 && rows && here() && done().empty(); ++n) {
+            Letter(*window, false);
+            if (!here()) return;
+            PressKey(*window, QStringLiteral("Return"), [&] { Key(*window, Qt::Key_Return); });
+        }
+        if (!here()) return;
+        const std::vector<VbTextBox*> boxes = done();
+        if (!boxes.empty()) {
+            for (int n = 0; n <= int(window->controls().size()) && here() && !onDone(); ++n) Key(*window, Qt::Key_Tab);
+            if (!here()) return;
+            if (!onDone()) {
+                const std::vector<VbTextBox*> left = done();
+                VbTextBox* box = left.empty() ? nullptr : left[size_t(Draw(int(left.size())))];
+                if (const auto middle = ShownMiddle(*window, box)) {
+                    QWidget* w = At(*window, *middle);
+                    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(window.data(), *middle));
+                }
+            }
+            if (!here()) return;
+        }
+        if (Draw(4) == 0) TypeSequence(Sequences()[Draw(int(Sequences().size()))]);
+        else Letter(*window, false);
     }
 
     void Tick(Form& f)
@@ -1636,7 +2060,7 @@ private:
 
     void Event(Form& f)
     {
-        const int roll = Draw(1000);
+        const int roll = Draw(1045);
         if (roll < 350) {
             Click(f);
         } else if (roll < 450) {
@@ -1674,9 +2098,13 @@ private:
         } else if (roll < 980) {
             if (auto* a = dynamic_cast<activity::ActivityForm*>(&f))
                 Guarded(a, [a] { a->Restart_Click(); });
-        } else {
+        } else if (roll < 1000) {
             if (auto* s = dynamic_cast<ScalableForm*>(&f))
                 Guarded(s, [s] { s->ResizePic_Click(); });
+        } else if (roll < 1030) {
+            Accents(f);
+        } else {
+            OnAnswerDone(f);
         }
     }
 
@@ -1700,6 +2128,14 @@ private:
     HeldKey m_held;
     // What a drag the system's drag and drop took carries (set as the drag starts).
     std::shared_ptr<std::unique_ptr<QMimeData>> m_carried = std::make_shared<std::unique_ptr<QMimeData>>();
+    // The learner's box of each window as the hand saw it, the focus moves that keep it,
+    // and the text boxes seen open (one locked since is an answer done).
+    std::unordered_map<const Form*, LearnersRecord> m_learners;
+    QMetaObject::Connection m_focusMoves;
+    std::unordered_map<const VbTextBox*, QPointer<VbTextBox>> m_seenOpen;
+    // Letters of several keys looked at; characters typed on an answer done looked at;
+    // words dropped into another gap than the learner's box.
+    int m_composedLooked = 0, m_onDoneLooked = 0, m_droppedElsewhere = 0;
 };
 
 class EveryWindow : public RandomUse, public ::testing::WithParamInterface<QString> {};
