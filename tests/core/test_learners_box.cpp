@@ -485,6 +485,14 @@ public:
     }
 };
 
+// The reading window, shown.
+frmReader& ShowReader()
+{
+    Form& form = Host().loadNew(QStringLiteral("frmReader"), [] { return new frmReader; });
+    Host().show(form);
+    return static_cast<frmReader&>(form);
+}
+
 } // namespace
 
 // A window's own key reader sees the keys after the program's rules: a letter on a framed
@@ -493,9 +501,7 @@ public:
 // the toolkit may leave unmarked).
 TEST_F(LearnersBox, AWindowsOwnKeyReaderSeesTheKeysAfterTheRules)
 {
-    Form& form = Host().loadNew(QStringLiteral("frmReader"), [] { return new frmReader; });
-    auto& f = static_cast<frmReader&>(form);
-    Host().show(f);
+    frmReader& f = ShowReader();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
     Press(f, Qt::Key_Tab);
     ASSERT_EQ(Framed(f), &f.Command1);
@@ -523,9 +529,7 @@ TEST_F(LearnersBox, AWindowsOwnKeyReaderSeesTheKeysAfterTheRules)
 // letter had its own key: the dead key alone is no key of play.
 TEST_F(LearnersBox, AWindowWithNoBoxReadsTheLetterADeadKeyMakes)
 {
-    Form& form = Host().loadNew(QStringLiteral("frmReader"), [] { return new frmReader; });
-    auto& f = static_cast<frmReader&>(form);
-    Host().show(f);
+    frmReader& f = ShowReader();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
     Press(f, Qt::Key_Tab);
     ASSERT_EQ(Framed(f), &f.Command1);

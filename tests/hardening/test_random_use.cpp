@@ -1821,13 +1821,12 @@ private:
             QTest::mouseClick(w, Draw(15) == 0 ? Qt::RightButton : Qt::LeftButton, {}, w->mapFrom(&f, p));
     }
 
-    // A few characters typed one after another, now and then a Tab, a Shift+Tab or a
-    // click between them.
-    void Word(Form& f)
+    // `count` things typed one after another by `type`, now and then a Tab, a Shift+Tab
+    // or a click before one, each in the window the hand is on then.
+    void OneAfterAnother(Form& f, int count, const std::function<void(Form&)>& type)
     {
-        const int length = 2 + Draw(6);
         Form* now = &f;
-        for (int n = 0; n < length; ++n) {
+        for (int n = 0; n < count; ++n) {
             if (n > 0) {
                 now = Target();
                 if (!now || m_finished || Host().programEnded()) return;
@@ -1840,8 +1839,15 @@ private:
             }
             now = Target();
             if (!now || m_finished || Host().programEnded()) return;
-            Letter(*now, false);
+            type(*now);
         }
+    }
+
+    // A few characters typed one after another, now and then a Tab, a Shift+Tab or a
+    // click between them.
+    void Word(Form& f)
+    {
+        OneAfterAnother(f, 2 + Draw(6), [this](Form& now) { Letter(now, false); });
     }
 
     // The learner tabs to a button of the window and holds Space, Return or a letter down
@@ -1975,23 +1981,7 @@ private:
     // sequence), now and then a Tab, a Shift+Tab or a click before one.
     void Accents(Form& f)
     {
-        const int count = 1 + Draw(3);
-        Form* now = &f;
-        for (int n = 0; n < count; ++n) {
-            if (n > 0) {
-                now = Target();
-                if (!now || m_finished || Host().programEnded()) return;
-            }
-            switch (Draw(10)) {
-            case 0: Key(*now, Qt::Key_Tab); break;
-            case 1: Key(*now, Qt::Key_Tab, Qt::ShiftModifier); break;
-            case 2: Click(*now); break;
-            default: break;
-            }
-            now = Target();
-            if (!now || m_finished || Host().programEnded()) return;
-            TypeSequence(Sequences()[Draw(int(Sequences().size()))]);
-        }
+        OneAfterAnother(f, 1 + Draw(3), [this](Form&) { TypeSequence(Sequences()[Draw(int(Sequences().size()))]); });
     }
 
     // The keys of a letter of several keys typed at the keyboard's focus, as X sends them
