@@ -20,7 +20,8 @@ bool IsDeadKey(int qtKey) { return qtKey >= kFirstDeadKey && qtKey <= kLastDeadK
 
 // The desktop's sequences, read once, at the first sequence typed: those of the user's
 // language, as the toolkit finds them (the first of LC_ALL, LC_CTYPE and LANG that is
-// set; the C locale reads the UTF-8 table of English).
+// set; the C locale reads the UTF-8 table of English), or where that language has none,
+// those of the C locale.
 xkb_compose_table* Sequences()
 {
     struct Table {
@@ -37,7 +38,9 @@ xkb_compose_table* Sequences()
                 }
             }
             context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-            if (context) table = xkb_compose_table_new_from_locale(context, locale.constData(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+            if (!context) return;
+            table = xkb_compose_table_new_from_locale(context, locale.constData(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+            if (!table) table = xkb_compose_table_new_from_locale(context, "C", XKB_COMPOSE_COMPILE_NO_FLAGS);
         }
         ~Table()
         {
