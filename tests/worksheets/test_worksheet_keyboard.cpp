@@ -4,6 +4,8 @@
 // X display's keyboard: tests/desktop/test_tab_cycle.cpp.)
 #include "KeyboardPrint.h"
 #include "support/CaptionFrame.h"
+#include "support/RealKeys.h"
+#include "support/TypedLetters.h"
 
 namespace test_worksheet_keyboard {
 
@@ -42,6 +44,26 @@ TEST_F(WorksheetKeyboard, TheHeaderTakesTheLettersTypedAtOnceAndATypeTabbedToIsF
         const QStringList faults = qvtest::CaptionFrameProblems(*form, form->Option1(type), form->Option1Label(type), qvtest::PressInProgram);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         EXPECT_EQ(form->sheet.SheetType, type);
+    }
+    qv::Host().resetForTests();
+}
+
+// A header typed with an accent from the dead key after a Tab ("Ingl", Tab, ´ "e", "s")
+// reads "Inglés" in every worksheet form: the accent's letter ends the frame Tab gave and
+// lands whole in the header.
+TEST_F(WorksheetKeyboard, AHeadersAccentTypedWithADeadKeyAfterATabLandsWhole)
+{
+    for (const wstest::WorksheetCase& c : wstest::kWorksheetForms) {
+        SCOPED_TRACE(c.form);
+        qv::WorksheetForm* form = wstest::ShownOverItsExample(c);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("Ingl")));
+        qvtest::PressInProgram(*form, "Tab");
+        ASSERT_NE(QApplication::focusWidget(), form->headertext.editor()) << "Tab leaves the header";
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("\u00b4es")));
+        EXPECT_EQ(form->headertext.Text(), QString::fromUtf8("Inglés"));
+        EXPECT_EQ(QApplication::focusWidget(), form->headertext.editor());
+        EXPECT_EQ(qvtest::FramedControl(*form), nullptr);
     }
     qv::Host().resetForTests();
 }
