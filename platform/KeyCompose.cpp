@@ -1,8 +1,8 @@
 #include "KeyCompose.h"
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
-#include <cstdlib>
-#include <memory>
 #include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -93,7 +93,15 @@ bool IsModifierKey(int qtKey)
     }
 }
 
-int KeyOfCharacter(QChar c) { return c.isLetter() && c.toUpper().unicode() != c.unicode() ? c.toUpper().unicode() : c.unicode(); }
+int KeyOfCharacter(QChar c) { return c.isLetter() ? c.toUpper().unicode() : c.unicode(); }
+
+bool TakesDesktopInput(QObject* o)
+{
+    if (!o) return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(o, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
 
 KeyComposer::~KeyComposer() { xkb_compose_state_unref(m_state); }
 

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 class QKeyEvent;
+class QObject;
 
 struct xkb_compose_state;
 
@@ -23,8 +24,12 @@ bool BeginsComposing(const QKeyEvent& e);
 // Whether the key is a modifier (Shift, AltGr, Caps Lock...): a sequence goes on past it.
 bool IsModifierKey(int qtKey);
 // The key a keyboard sends for a character it has a key of its own for: a letter's key
-// is its capital's code (é comes as 0xC9, ł as 0x141), any other character's its own.
+// is its capital's code (é comes as 0xC9, ł as 0x141; ß, with no capital of its own,
+// keeps its code), any other character's its own.
 int KeyOfCharacter(QChar c);
+// Whether the desktop composes the keys typed into o itself: an object that takes the
+// desktop's input (a box that takes text), asked as the desktop asks.
+bool TakesDesktopInput(QObject* o);
 
 // One keyboard's sequence under way.
 class KeyComposer {

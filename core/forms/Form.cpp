@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QIcon>
-#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -602,15 +601,6 @@ Composition& TheComposition()
     static Composition composition;
     return composition;
 }
-
-// Whether the desktop composes the keys typed into w: a box that takes text, whose
-// editor takes the desktop's input (its sequences among it). Asked as the desktop asks.
-bool DesktopComposesIn(QWidget* w)
-{
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(w, &query);
-    return query.value(Qt::ImEnabled).toBool();
-}
 } // namespace
 
 bool Form::composeKey(QKeyEvent* e)
@@ -652,7 +642,7 @@ bool Form::composeKey(QKeyEvent* e)
         return false;
     // A box that takes text holds the caret: the desktop composes the letter there. A
     // widget of the toolkit's own is left to the toolkit.
-    if (DesktopComposesIn(focus) || (focus != this && !controlHolding(focus))) return false;
+    if (platform::TakesDesktopInput(focus) || (focus != this && !controlHolding(focus))) return false;
     // Anywhere else the sequence is a character like any other: it ends a frame, and the
     // learner's box takes the caret before the letter is made, so that it lands there
     // whole. (Where the character goes to the place that holds the focus, the letter

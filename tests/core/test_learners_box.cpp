@@ -95,6 +95,33 @@ VbControl* Framed(const Form& f)
 
 int Caret(const VbTextBox& box) { return static_cast<QLineEdit*>(box.editor())->cursorPosition(); }
 
+void Key(frmGaps& f, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(f.windowHandle(), key, modifiers); }
+
+// Where the focus goes from the third gap, the caret in it: places where no box takes
+// the letters, and whether a frame shows there.
+struct Away {
+    const char* name;
+    void (*away)(frmGaps&);
+    bool framed;
+};
+const Away kAwayFromTheGaps[] = {
+    {"Tab to Check", [](frmGaps& f) { Key(f, Qt::Key_Tab); }, true},
+    {"Tab to Restart, Shift+Tab back to Check",
+     [](frmGaps& f) {
+         Key(f, Qt::Key_Tab);
+         Key(f, Qt::Key_Tab);
+         Key(f, Qt::Key_Tab, Qt::ShiftModifier);
+     },
+     true},
+    {"Check framed by the window's code", [](frmGaps& f) { f.Command1.setFocusNow(); }, true},
+    {"an option framed by the window's code", [](frmGaps& f) { f.Option1.widget()->setFocus(Qt::OtherFocusReason); }, true},
+    {"a check box framed by the window's code", [](frmGaps& f) { f.Check1.widget()->setFocus(Qt::OtherFocusReason); }, true},
+    {"the focus holder", [](frmGaps& f) { f.blankbutton.setFocusNow(); }, false},
+    {"the window itself", [](frmGaps& f) { f.setFocus(Qt::OtherFocusReason); }, false},
+    {"the locked passage, clicked into",
+     [](frmGaps& f) { QTest::mouseClick(f.Passage.editor(), Qt::LeftButton, {}, QPoint(10, 10)); }, false},
+};
+
 class LearnersBox : public qvtest::QvTest {
 protected:
     frmGaps& Show(bool preview = true, bool boxesShown = true)
@@ -125,30 +152,8 @@ protected:
 // to. Alike whether the window sees the keys first or not.
 TEST_F(LearnersBox, ACharacterTypedWhereNoBoxHoldsTheCaretGoesWholeIntoTheBoxTheLearnerIsOn)
 {
-    struct Case {
-        const char* name;
-        void (*away)(frmGaps&);
-        bool framed;
-    };
-    const Case cases[] = {
-        {"Tab to Check", [](frmGaps& f) { Press(f, Qt::Key_Tab); }, true},
-        {"Tab to Restart, Shift+Tab back to Check",
-         [](frmGaps& f) {
-             Press(f, Qt::Key_Tab);
-             Press(f, Qt::Key_Tab);
-             Press(f, Qt::Key_Tab, Qt::ShiftModifier);
-         },
-         true},
-        {"Check framed by the window's code", [](frmGaps& f) { f.Command1.setFocusNow(); }, true},
-        {"an option framed by the window's code", [](frmGaps& f) { f.Option1.widget()->setFocus(Qt::OtherFocusReason); }, true},
-        {"a check box framed by the window's code", [](frmGaps& f) { f.Check1.widget()->setFocus(Qt::OtherFocusReason); }, true},
-        {"the focus holder", [](frmGaps& f) { f.blankbutton.setFocusNow(); }, false},
-        {"the window itself", [](frmGaps& f) { f.setFocus(Qt::OtherFocusReason); }, false},
-        {"the locked passage, clicked into",
-         [](frmGaps& f) { QTest::mouseClick(f.Passage.editor(), Qt::LeftButton, {}, QPoint(10, 10)); }, false},
-    };
     for (const bool preview : {true, false})
-        for (const Case& c : cases) {
+        for (const Away& c : kAwayFromTheGaps) {
             SCOPED_TRACE(std::string(c.name) + (preview ? ", the window seeing the keys first" : ""));
             frmGaps& f = Show(preview);
             ASSERT_TRUE(Holds(f.Text1)) << "the caret opens in the first gap";
@@ -182,26 +187,15 @@ TEST_F(LearnersBox, ACharacterTypedWhereNoBoxHoldsTheCaretGoesWholeIntoTheBoxThe
 // as it is, as in the box. Nothing is framed after it, and Space presses nothing.
 TEST_F(LearnersBox, AnAccentTypedWithADeadKeyLandsWholeInTheLearnersBox)
 {
-    struct Place {
-        const char* name;
-        void (*away)(frmGaps&);
-    };
-    const Place places[] = {
-        {"the box itself", [](frmGaps&) {}},
-        {"Tab to Check", [](frmGaps& f) { Press(f, Qt::Key_Tab); }},
-        {"an option framed by the window's code", [](frmGaps& f) { f.Option1.widget()->setFocus(Qt::OtherFocusReason); }},
-        {"the focus holder", [](frmGaps& f) { f.blankbutton.setFocusNow(); }},
-        {"the window itself", [](frmGaps& f) { f.setFocus(Qt::OtherFocusReason); }},
-        {"the locked passage, clicked into",
-         [](frmGaps& f) { QTest::mouseClick(f.Passage.editor(), Qt::LeftButton, {}, QPoint(10, 10)); }},
-    };
+    std::vector<Away> places{{"the box itself", [](frmGaps&) {}, false}};
+    places.insert(places.end(), std::begin(kAwayFromTheGaps), std::end(kAwayFromTheGaps));
     // (´ a dead acute, ˇ a dead caron, ¨ a dead diaeresis, ⎄ the compose key)
     const struct {
         const char* typed;
         const char* lands;
     } sequences[] = {{"\u00b4e", "é"}, {"\u02c7c", "č"}, {"\u00b4E", "É"}, {"\u2384'e", "é"}, {"\u00a8u", "ü"}, {"\u00b4x", "x"}};
     for (const bool preview : {true, false})
-        for (const Place& place : places) {
+        for (const Away& place : places) {
             SCOPED_TRACE(std::string(place.name) + (preview ? ", the window seeing the keys first" : ""));
             frmGaps& f = Show(preview);
             Press(f, Qt::Key_Tab);

@@ -881,16 +881,24 @@ QByteArray PolishGapFillFile()
     });
 }
 
+// Gap Fill over a passage that scrolls, its two gaps a screen apart: `text` typed in gap
+// (1), where the caret opens.
+void TypeInTheFirstOfTwoGapsThatScroll(frmGapOutput& f, const QString& text)
+{
+    ASSERT_EQ(f.game().gapCount(), 2);
+    ASSERT_TRUE(f.VScroll1.Visible()) << "the passage scrolls";
+    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
+    TypeOnKeyboard(text);
+    ExpectGaps(f, {text, QString()}, 1);
+}
+
 // Gap Fill: "charlie" typed in gap (1), where the caret opens; Tab to gap (2), a screen
 // below, and "kilo" typed there.
 void FillBothGapsWithATabBetween(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    ASSERT_EQ(f.game().gapCount(), 2);
-    ASSERT_TRUE(f.VScroll1.Visible()) << "the passage scrolls";
-    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
-    TypeOnKeyboard(QStringLiteral("charlie"));
-    ExpectGaps(f, {QStringLiteral("charlie"), QString()}, 1);
+    TypeInTheFirstOfTwoGapsThatScroll(f, QStringLiteral("charlie"));
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_NE(qvtest::PressOnDesktop(f, "Tab"), nullptr);
     ExpectGaps(f, {QStringLiteral("charlie"), QString()}, 2);
     TypeOnKeyboard(QStringLiteral("kilo"));
@@ -945,6 +953,13 @@ void DropFromTheBank(frmGapOutput& f, const QString& word, int g)
     EXPECT_TRUE(framed && FramedCaption(*framed) == f.Command2.Caption()) << "after the drop the focus is on " << FocusName(f).toStdString();
 }
 
+// A click into gap (g): the caret is there.
+void ClickIntoGap(frmGapOutput& f, int g)
+{
+    ClickOn(f, f.box(g));
+    ASSERT_TRUE(Comes([&] { return HasFocus(f.box(g)); })) << "the click put the caret on " << FocusName(f).toStdString();
+}
+
 // Gap Fill in Polish, typed on the Polish layout: "poniedziałek" typed in gap (1), where
 // the caret opens; a click into gap (5) and "grz" typed there; "matematyki" dragged from
 // the bank onto gap (2), then "yby" typed: it goes on in gap (5), the gap the learner was
@@ -958,8 +973,8 @@ void TypeOnInTheGapAfterADropOnAnother(Form& w)
     const QString none;
     TypeOnKeyboard(PolishWord(1));
     ExpectGaps(f, {PolishWord(1), none, none, none, none, none}, 1);
-    ClickOn(f, f.box(5));
-    ASSERT_TRUE(Comes([&] { return HasFocus(f.box(5)); })) << "the click put the caret on " << FocusName(f).toStdString();
+    ClickIntoGap(f, 5);
+    if (::testing::Test::HasFatalFailure()) return;
     TypeOnKeyboard(QStringLiteral("grz"));
     ExpectGaps(f, {PolishWord(1), none, none, none, QStringLiteral("grz"), none}, 5);
     DropFromTheBank(f, PolishWord(2), 2);
@@ -983,12 +998,12 @@ void DropOnTheCaretsGapThenTypeOn(Form& w)
     if (::testing::Test::HasFatalFailure()) return;
     const QString none;
     TypeOnKeyboard(PolishWord(1));
-    ClickOn(f, f.box(3));
-    ASSERT_TRUE(Comes([&] { return HasFocus(f.box(3)); })) << "the click put the caret on " << FocusName(f).toStdString();
+    ClickIntoGap(f, 3);
+    if (::testing::Test::HasFatalFailure()) return;
     TypeOnKeyboard(PolishWord(3));
     ExpectGaps(f, {PolishWord(1), none, PolishWord(3), none, none, none}, 3);
-    ClickOn(f, f.box(2));
-    ASSERT_TRUE(Comes([&] { return HasFocus(f.box(2)); })) << "the click put the caret on " << FocusName(f).toStdString();
+    ClickIntoGap(f, 2);
+    if (::testing::Test::HasFatalFailure()) return;
     DropFromTheBank(f, PolishWord(2), 2);
     if (::testing::Test::HasFatalFailure()) return;
     TypeOnKeyboard(PolishWord(4));
@@ -1005,11 +1020,8 @@ void DropOnTheCaretsGapThenTypeOn(Form& w)
 void TypeAnAcuteAfterAClickOnTheScrollBar(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    ASSERT_EQ(f.game().gapCount(), 2);
-    ASSERT_TRUE(f.VScroll1.Visible()) << "the passage scrolls";
-    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
-    TypeOnKeyboard(QStringLiteral("ml"));
-    ExpectGaps(f, {QStringLiteral("ml"), QString()}, 1);
+    TypeInTheFirstOfTwoGapsThatScroll(f, QStringLiteral("ml"));
+    if (::testing::Test::HasFatalFailure()) return;
     const int top = f.VScroll1.Value();
     ClickOn(f, f.VScroll1);
     ASSERT_TRUE(Comes([&] { return f.VScroll1.Value() > top; })) << "the click on the bar scrolled nothing";

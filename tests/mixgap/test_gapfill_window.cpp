@@ -568,6 +568,9 @@ TEST_F(GapFillTest, TheLettersAfterADropGoOnWhereTheLearnerIsTyping)
         for (int g = 1; g <= f->game().gapCount(); ++g) texts << f->box(g).Text();
         return texts.join(QStringLiteral(" | "));
     };
+    const auto clickInto = [f](int g) {
+        QTest::mouseClick(f->box(g).editor(), Qt::LeftButton, {}, QPoint(4, f->box(g).editor()->height() / 2));
+    };
     const auto drop = [f](const char* word, int g) {
         const int slot = BankSlotOf(*f, QString::fromUtf8(word));
         ASSERT_GT(slot, 0);
@@ -576,7 +579,7 @@ TEST_F(GapFillTest, TheLettersAfterADropGoOnWhereTheLearnerIsTyping)
     };
     ASSERT_EQ(f->game().gapCount(), 4);
     ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("śniadanie")));
-    QTest::mouseClick(f->box(3).editor(), Qt::LeftButton, {}, QPoint(4, f->box(3).editor()->height() / 2));
+    clickInto(3);
     ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("szk")));
     {
         SCOPED_TRACE("a drop onto another gap");
@@ -588,7 +591,7 @@ TEST_F(GapFillTest, TheLettersAfterADropGoOnWhereTheLearnerIsTyping)
     {
         SCOPED_TRACE("a drop onto the gap the learner is in, the last one: round to the next empty gap");
         f->box(1).setText(QString());
-        QTest::mouseClick(f->box(4).editor(), Qt::LeftButton, {}, QPoint(4, f->box(4).editor()->height() / 2));
+        clickInto(4);
         drop("bratem", 4);
         ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("śniadanie")));
         EXPECT_EQ(gaps(), QStringLiteral("śniadanie | kawę | szkoły | bratem"));
@@ -597,7 +600,7 @@ TEST_F(GapFillTest, TheLettersAfterADropGoOnWhereTheLearnerIsTyping)
     {
         SCOPED_TRACE("a drop onto the gap the learner is in, the last empty one: no gap takes the letters");
         f->box(2).setText(QString());
-        QTest::mouseClick(f->box(2).editor(), Qt::LeftButton, {}, QPoint(4, f->box(2).editor()->height() / 2));
+        clickInto(2);
         drop("kawę", 2);
         ASSERT_TRUE(qvtest::TypeRealKeysAtFocus(QStringLiteral("xy")));
         EXPECT_EQ(gaps(), QStringLiteral("śniadanie | kawę | szkoły | bratem"));

@@ -2,7 +2,6 @@
 #include "platform/KeyCompose.h"
 #include <QApplication>
 #include <QInputMethodEvent>
-#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -35,9 +34,7 @@ RealKey RealKeyOf(QChar c)
         k.key = Qt::Key_0 + (c.unicode() - u'0');
         return k;
     }
-    // A letter's key is its capital's code (ß has none of its own and keeps its code);
-    // any other character's key is its own code.
-    k.key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+    k.key = qv::platform::KeyOfCharacter(c);
     if (c.isUpper()) k.modifiers = Qt::ShiftModifier;
     return k;
 }
@@ -90,15 +87,6 @@ qv::platform::KeyComposer& DesktopSequence()
     return keys;
 }
 
-// Whether the desktop composes the keys typed into the object with the focus.
-bool TakesDesktopInput(QObject* o)
-{
-    if (!o) return false;
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(o, &query);
-    return query.value(Qt::ImEnabled).toBool();
-}
-
 // One key pressed and let go as X sends it: its keysym with it.
 void SendAsX(QWidget* to, const RealKey& k, QEvent::Type type)
 {
@@ -118,7 +106,7 @@ bool TypeComposingKeysAtFocus(const QString& keys)
         const RealKey k = ComposingKeyOf(c);
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
         bool pass = true;
-        if (QObject* input = QGuiApplication::focusObject(); TakesDesktopInput(input)) {
+        if (QObject* input = QGuiApplication::focusObject(); qv::platform::TakesDesktopInput(input)) {
             qv::platform::KeyComposer& sequence = DesktopSequence();
             if (!sequence.composing()) {
                 if (sequence.begin(press)) pass = false;
