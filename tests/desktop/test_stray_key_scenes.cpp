@@ -1213,9 +1213,11 @@ void TabToTheLastGapAndShiftTabBackToTheFirst(Form& w)
 
 // Write Gaps and Prompt Gaps: "fox", "cat" and "hen" typed in rows 1 to 3, Tab between;
 // Check clicked finds gaps (1) and (3) right, done (their rows locked), and gap (2) wrong,
-// where the caret goes. Tab to row 3, a done row: "xy" typed there goes nowhere, and no
-// gap changes. Tab on to row 4, an open one: "pig" lands there, and Return (Check) finds
-// it right in gap (4), where it was typed; gap (2) keeps its "cat": 3 right in 4 tries.
+// where the caret goes. Tab to row 3, a done row: "xy" typed there goes nowhere, nor does
+// "é" typed with the Czech layout's dead key (the done row's box takes no letter the
+// desktop composes), and no gap changes. Tab on to row 4, an open one: "pig" lands there,
+// and Return (Check) finds it right in gap (4), where it was typed; gap (2) keeps its
+// "cat": 3 right in 4 tries.
 void LettersOnADoneRowGoNowhereAndOnAnOpenOneCount(Form& w)
 {
     auto& f = As<mixgap::PassageGapsForm>(w);
@@ -1241,6 +1243,9 @@ void LettersOnADoneRowGoNowhereAndOnAnOpenOneCount(Form& w)
         ASSERT_TRUE(f.txtAnswer(2).Locked()) << "row 3 is open";
         TypeOnKeyboard(QStringLiteral("xy"));
         ExpectWritten(f, {fox, cat, hen}, 2, 3);
+        ASSERT_TRUE(TypeWithTheDeadAcute({QStringLiteral("e")}));
+        ExpectWritten(f, {fox, cat, hen}, 2, 3);
+        EXPECT_EQ(f.txtAnswer(2).Text().toStdString(), hen.toStdString()) << "the done row's box changed";
         if (::testing::Test::HasFailure()) return;
     }
     {
@@ -1948,10 +1953,10 @@ const Scene kScenes[] = {
      .keys = nullptr},
     {.name = "WriteGapsLettersOnADoneRowGoNowhereAfterCheck", .file = "animals.ptx3", .written = WriteGapsFile,
      .tile = "_wgp_", .window = "frmAltGapOutput", .play = LettersOnADoneRowGoNowhereAndOnAnOpenOneCount, .seen = nullptr,
-     .shot = true, .keys = nullptr},
+     .shot = true, .keys = nullptr, .layout = "cz"},
     {.name = "PromptGapsLettersOnADoneRowGoNowhereAfterCheck", .file = "animals.ptx3", .written = WriteGapsFile,
      .tile = "_pgp_", .window = "frmPromptGapOutput", .play = LettersOnADoneRowGoNowhereAndOnAnOpenOneCount,
-     .seen = nullptr, .keys = nullptr},
+     .seen = nullptr, .keys = nullptr, .layout = "cz"},
     {.name = "WordGuessLetterAfterATabToRestart", .file = "Breakfast.PTX", .tile = "_wgu_", .window = "frmOneWordGuess",
      .play = FinishTheGuessAndReturn, .seen = nullptr, .tabs = 1, .framed = "Restart",
      .beforeTabs = TypeTheStartOfAGuess, .keys = nullptr},
