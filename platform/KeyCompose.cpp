@@ -1,7 +1,5 @@
 #include "KeyCompose.h"
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
@@ -94,14 +92,6 @@ bool IsModifierKey(int qtKey)
 }
 
 int KeyOfCharacter(QChar c) { return c.isLetter() ? c.toUpper().unicode() : c.unicode(); }
-
-bool TakesDesktopInput(QObject* o)
-{
-    if (!o) return false;
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(o, &query);
-    return query.value(Qt::ImEnabled).toBool();
-}
 
 KeyComposer::~KeyComposer() { xkb_compose_state_unref(m_state); }
 

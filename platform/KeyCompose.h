@@ -2,9 +2,11 @@
 // Letters made of several keys, as the desktop makes them: a dead key (´ ˇ ¨ ^ ...) and
 // the letter after it, or the compose key and the keys of its sequence. The sequences
 // are the desktop's own for the user's language (X's Compose files, ~/.XCompose), read
-// with the X keyboard library as the toolkit reads them. The toolkit composes only where
-// a box that takes text holds the caret; the program composes the keys typed anywhere
-// else with the same sequences.
+// with the X keyboard library as the toolkit reads them. The program composes the keys
+// typed in all its windows with them itself, one sequence under way at a time whatever
+// the focus does meanwhile; the toolkit's input method, which keeps a sequence of its own
+// for the box that had the caret and composes only in a box that takes text, takes no
+// part.
 #include <QString>
 #include <QtGlobal>
 
@@ -27,9 +29,6 @@ bool IsModifierKey(int qtKey);
 // is its capital's code (é comes as 0xC9, ł as 0x141; ß, with no capital of its own,
 // keeps its code), any other character's its own.
 int KeyOfCharacter(QChar c);
-// Whether the desktop composes the keys typed into o itself: an object that takes the
-// desktop's input (a box that takes text), asked as the desktop asks.
-bool TakesDesktopInput(QObject* o);
 
 // One keyboard's sequence under way.
 class KeyComposer {

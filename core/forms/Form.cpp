@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QInputMethodQueryEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,9 +35,10 @@ constexpr Qt::WindowFlags kFramed = Qt::Window | Qt::CustomizeWindowHint | Qt::W
 // What the program's windows watch of every event: a mouse press anywhere on a window
 // (a frame the keys gave ends), every move of the focus (a control out of sight holds
 // none; a box that takes the caret is the learner's), and every key, before any window,
-// control or key reader of a window sees it (a held key's repeats, a character typed
-// where no box holds the caret). It watches first: the program's windows read keys of
-// their own only through it (Form::setKeyReader).
+// control or key reader of a window sees it (a held key's repeats, the letters of dead
+// keys and the compose key, a character typed where no box holds the caret). It watches
+// first: the program's windows read keys of their own only through it
+// (Form::setKeyReader).
 class FocusRules : public QObject {
 public:
     explicit FocusRules(QObject* app) : QObject(app)
@@ -60,6 +62,7 @@ protected:
         const QEvent::Type type = e->type();
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && o->isWidgetType())
             if (auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window())) form->mousePressed();
+        if (type == QEvent::InputMethodQuery && o->isWidgetType()) return takesNoInputMethod(o, e);
         if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && o->isWidgetType()) {
             auto* to = static_cast<QWidget*>(o);
             auto* k = static_cast<QKeyEvent*>(e);
@@ -68,15 +71,83 @@ protected:
                 k->accept();
                 return true;
             }
-            if (auto* form = qobject_cast<Form*>(to->window())) {
-                if (type == QEvent::KeyPress) form->forgetOpeningSelection();
-                if (form->keyArrived(to, k)) return true;
-            }
+            auto* form = qobject_cast<Form*>(to->window());
+            if (form && type == QEvent::KeyPress) form->forgetOpeningSelection();
+            if (type == QEvent::KeyPress && compose(to, form, k)) return true;
+            if (form && form->keyArrived(to, k)) return true;
         }
         return false;
     }
 
 private:
+    // The letters of dead keys (´ ˇ ¨ ...) and of the compose key are made here, for every
+    // window of the program and every control in it, the toolkit's own (a file dialog's
+    // name box and its list of names) as well: one sequence under way for the whole
+    // program, as the keyboard has one. The keys that follow a dead key continue its
+    // sequence, as the desktop's Compose table has it, wherever the focus has gone
+    // meanwhile (the window moved it, a box opened or closed): a second dead key, a held
+    // one's repeats or a second compose key do what the same keys do in a box, and the
+    // very next key the learner types joins the sequence or ends it. The letter then comes
+    // as if its own key had been pressed, where that key goes now. So no control takes the
+    // desktop's own input method, whose sequences, held for the control that had the
+    // caret, would run beside this one.
+    static bool takesNoInputMethod(QObject* o, QEvent* e)
+    {
+        auto* query = static_cast<QInputMethodQueryEvent*>(e);
+        if (!(query->queries() & Qt::ImEnabled)) return false;
+        o->event(e);
+        query->setValue(Qt::ImEnabled, false);
+        return true;
+    }
+
+    // A key press comes to `to`, of the window `form` (null for the toolkit's own windows);
+    // true when the sequence took it (it goes no further).
+    bool compose(QWidget* to, Form* form, QKeyEvent* k)
+    {
+        using Step = platform::KeyComposer::Step;
+        if (k == m_goingAsItIs) return false;
+        if (m_keys.composing()) {
+            const platform::KeyComposer::Result r = m_keys.feed(*k);
+            switch (r.step) {
+            case Step::Passed:   // (Shift for a capital)
+                return false;
+            case Step::Composing:
+                k->accept();
+                return true;
+            case Step::Cancelled:
+                // The key that ends the sequence without a letter goes as it is, and begins
+                // none (a dead key that goes so types nothing where it comes).
+                if (platform::BeginsComposing(*k)) {
+                    const std::unique_ptr<QEvent> copy(k->clone());
+                    m_goingAsItIs = copy.get();
+                    QCoreApplication::sendEvent(to, copy.get());
+                    m_goingAsItIs = nullptr;
+                    k->accept();
+                    return true;
+                }
+                return false;
+            case Step::Composed: {
+                QKeyEvent letter(QEvent::KeyPress, platform::KeyOfCharacter(r.text.at(0)), k->modifiers(), k->nativeScanCode(),
+                                 r.keysym, k->nativeModifiers(), r.text, false, 1, k->device());
+                letter.setTimestamp(k->timestamp());
+                QCoreApplication::sendEvent(to, &letter);
+                k->accept();
+                return true;
+            }
+            }
+        }
+        if (!platform::BeginsComposing(*k) || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        // The dead key is a character like any other in the program's windows: a frame
+        // ends, and the learner's box takes the caret before the letter is made.
+        if (form) form->characterBegins();
+        if (!m_keys.begin(*k)) return false;
+        k->accept();
+        return true;
+    }
+    platform::KeyComposer m_keys;
+    const QEvent* m_goingAsItIs = nullptr;   // a key that ended a sequence, sent on as it is
+
     // A key held down repeats only in the window that had its press: a repeat that comes
     // to another window (one the press opened, such as a dialog; the window the press
     // restarted; a window that came to the front meanwhile) presses nothing there, nor
@@ -539,7 +610,6 @@ bool Form::keyNoControlTook(QKeyEvent* e)
 
 bool Form::keyArrived(QWidget* to, QKeyEvent* e)
 {
-    if (composeKey(e)) return true;
     if (typeIntoLearnersBox(to, e)) return true;
     return readKey(e);
 }
@@ -588,72 +658,10 @@ bool Form::typeIntoLearnersBox(QWidget* to, QKeyEvent* e)
     return true;
 }
 
-namespace {
-// The letter of a dead key or a compose sequence being typed where the desktop does not
-// compose it (no box that takes text holds the caret): one keyboard, one sequence.
-struct Composition {
-    platform::KeyComposer keys;
-    QPointer<Form> form;
-    QPointer<QWidget> at;   // where the focus was as the sequence began, the letter's place
-};
-Composition& TheComposition()
+void Form::characterBegins()
 {
-    static Composition composition;
-    return composition;
-}
-} // namespace
-
-bool Form::composeKey(QKeyEvent* e)
-{
-    if (e->type() != QEvent::KeyPress || m_sendingKeyOn || m_unloaded) return false;
-    Composition& c = TheComposition();
-    QWidget* focus = focusWidget() ? focusWidget() : this;
-    if (c.keys.composing()) {
-        // (A sequence the focus left meanwhile is dropped, as the desktop drops it. A
-        // box's editor, made as it takes the caret, stands for the box.)
-        const auto place = [this](QWidget* w) -> QObject* {
-            VbControl* held = w && w != this ? controlHolding(w) : nullptr;
-            return held ? static_cast<QObject*>(held->widget()) : w;
-        };
-        if (c.form != this || !c.at || place(c.at) != place(focus)) {
-            c.keys.reset();
-        } else {
-            const platform::KeyComposer::Result r = c.keys.feed(*e);
-            switch (r.step) {
-            case platform::KeyComposer::Step::Passed:      // (Shift for a capital)
-            case platform::KeyComposer::Step::Cancelled:   // the key goes as it is
-                return false;
-            case platform::KeyComposer::Step::Composing:
-                e->accept();
-                return true;
-            case platform::KeyComposer::Step::Composed: {
-                // The letter comes as if its own key had been pressed there.
-                QKeyEvent letter(QEvent::KeyPress, platform::KeyOfCharacter(r.text.at(0)), e->modifiers(), e->nativeScanCode(),
-                                 r.keysym, e->nativeModifiers(), r.text, false, 1, e->device());
-                letter.setTimestamp(e->timestamp());
-                QCoreApplication::sendEvent(focus, &letter);
-                e->accept();
-                return true;
-            }
-            }
-        }
-    }
-    if (!platform::BeginsComposing(*e) || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    // A box that takes text holds the caret: the desktop composes the letter there. A
-    // widget of the toolkit's own is left to the toolkit.
-    if (platform::TakesDesktopInput(focus) || (focus != this && !controlHolding(focus))) return false;
-    // Anywhere else the sequence is a character like any other: it ends a frame, and the
-    // learner's box takes the caret before the letter is made, so that it lands there
-    // whole. (Where the character goes to the place that holds the focus, the letter
-    // does: a list, the window or its holder in a window with no box, nowhere on an
-    // answer done.)
-    if (charactersGoToLearnersBox()) focus = restForCharacter();
-    if (!c.keys.begin(*e)) return false;
-    c.form = this;
-    c.at = focus;
-    e->accept();
-    return true;
+    if (m_unloaded || m_sendingKeyOn) return;
+    if (charactersGoToLearnersBox()) restForCharacter();
 }
 
 bool Form::readKey(QKeyEvent* e)

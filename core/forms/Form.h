@@ -123,15 +123,21 @@ public:
     // codes): every key press and release that comes to the window is shown to it before
     // any of its controls sees the key, and true takes the key. It sees them as every
     // control does, after the program's own rules: a repeat of a held key comes marked as
-    // one (and only to the window that had the key's press), and a character typed has
-    // ended a frame already. A key press it takes is play: it ends a frame, as a mouse
-    // press does (not one the window's code gives as it takes the key). One a window.
+    // one (and only to the window that had the key's press), a dead key and the keys of
+    // its sequence come as the one letter they make, and a character typed has ended a
+    // frame already. A key press it takes is play: it ends a frame, as a mouse press does
+    // (not one the window's code gives as it takes the key). One a window.
     void setKeyReader(std::function<bool(QKeyEvent*)> reader) { m_keyReader = std::move(reader); }
     // What the program's rules do with a key as it comes to a widget of the window (to),
     // before anything else sees it: a character typed where no box holds the caret is
     // typed into the learner's box (learnersBox), a frame it stands on ending; then the
     // window's own key reader reads it. True when the key went no further here.
     bool keyArrived(QWidget* to, QKeyEvent* e);
+    // A dead key or the compose key begins a letter (the program composes it from the keys
+    // that follow, and it comes as a key of its own): a character like any other, it ends
+    // a frame, and where a character typed now goes to the learner's box, that box takes
+    // the caret first.
+    void characterBegins();
     // How many key presses the window's own code has taken so far (its preview, a
     // control's key handlers or its key reader set the key aside): keys of play, which
     // type nothing.
@@ -308,12 +314,6 @@ private:
     // A character typed where no box holds the caret goes to the learner's box (ending a
     // frame it stood on); true when it was sent on there.
     bool typeIntoLearnersBox(QWidget* to, QKeyEvent* e);
-    // A dead key or the compose key typed where the desktop does not compose (no box that
-    // takes text holds the caret) begins a character like any other: the frame ends, the
-    // learner's box takes the caret, and the keys after it are composed with the
-    // desktop's sequences; the letter comes there as if its own key had been pressed.
-    // True when the key went no further here.
-    bool composeKey(QKeyEvent* e);
     // The window's key reader reads the key; true when it took it.
     bool readKey(QKeyEvent* e);
     friend class FormHost;

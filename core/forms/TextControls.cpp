@@ -11,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
-#include <QInputMethodEvent>
-#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1555,17 +1553,6 @@ bool VbTextBox::eventFilter(QObject* o, QEvent* e)
                 moveFocusOn(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
                 return true;
             }
-        } else if (m_locked && e->type() == QEvent::InputMethodQuery) {
-            // A locked box takes none of the desktop's input: the toolkit's editor would
-            // take the letter the desktop composes of a dead key, read-only or not. The
-            // keys of such a letter typed there come to the program as keys.
-            auto* query = static_cast<QInputMethodQueryEvent*>(e);
-            o->event(e);
-            if (query->queries() & Qt::ImEnabled) query->setValue(Qt::ImEnabled, false);
-            return true;
-        } else if (m_locked && e->type() == QEvent::InputMethod) {
-            e->ignore();
-            return true;
         } else if (e->type() == QEvent::FocusIn) {
             fire(GotFocus);
         } else if (e->type() == QEvent::FocusOut) {

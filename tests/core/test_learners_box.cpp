@@ -13,8 +13,10 @@
 #include "support/RealKeys.h"
 #include "core/forms/Design.h"
 #include "core/forms/FormHost.h"
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 using namespace qv;
 
@@ -219,23 +221,6 @@ TEST_F(LearnersBox, AnAccentTypedWithADeadKeyLandsWholeInTheLearnersBox)
             EXPECT_EQ(f.presses(), 0) << "Space after the letters pressed what had been framed";
             Close();
         }
-}
-
-// A dead key begins a sequence only where the focus stays: a click into another box
-// before the letter drops it there, and the letter comes as it is (as the desktop drops
-// a sequence the caret leaves).
-TEST_F(LearnersBox, ASequenceTheFocusLeavesIsDropped)
-{
-    frmGaps& f = Show();
-    Type(QStringLiteral("ab"));
-    f.Command1.setFocusNow();
-    ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("\u00b4")));
-    EXPECT_TRUE(Holds(f.Text1)) << "the dead key gives the learner's box the caret";
-    QTest::mouseClick(f.Text2.editor(), Qt::LeftButton, {}, QPoint(5, f.Text2.editor()->height() / 2));
-    ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("e")));
-    EXPECT_EQ(f.Text2.Text(), QStringLiteral("e"));
-    EXPECT_EQ(f.Text1.Text(), QStringLiteral("ab"));
-    EXPECT_EQ(f.checks, 0);
 }
 
 // The caret goes back where it was in the box: letters typed after a frame go in there,
@@ -488,6 +473,119 @@ frmReader& ShowReader()
 }
 
 } // namespace
+
+// A dead key's sequence waits for its letter wherever the focus goes meanwhile: the
+// window's own moves (a button it frames, its holder, itself, another box it gives the
+// caret, another window that opens and closes) neither drop it nor leave it behind, and
+// the very next key the learner types joins it, going where that key goes: the learner's
+// box, the box the learner clicked into, the window that holds the keyboard. No later
+// letter carries the accent.
+TEST_F(LearnersBox, ASequenceWaitsForItsLetterWhereverTheFocusGoes)
+{
+    const Away kWindowsMoves[] = {
+        {"Check framed by the window's code", [](frmGaps& f) { f.Command1.setFocusNow(); }, true},
+        {"the focus holder", [](frmGaps& f) { f.blankbutton.setFocusNow(); }, false},
+        {"the window itself", [](frmGaps& f) { f.setFocus(Qt::OtherFocusReason); }, false},
+        {"the first gap, given the caret by the window's code", [](frmGaps& f) { f.Text1.SetFocus(); }, false},
+    };
+    for (const bool afterATab : {false, true})
+        for (const Away& move : kWindowsMoves) {
+            SCOPED_TRACE(std::string(move.name) + (afterATab ? ", the dead key typed after Tab to Check" : ", the dead key typed in the box"));
+            frmGaps& f = Show();
+            Press(f, Qt::Key_Tab);
+            Press(f, Qt::Key_Tab);
+            Type(QStringLiteral("caf"));
+            if (afterATab) Press(f, Qt::Key_Tab);
+            ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("\u00b4")));
+            move.away(f);
+            const bool inTheFirst = Holds(f.Text1);
+            ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("eo")));
+            EXPECT_EQ(f.Text3.Text(), inTheFirst ? QStringLiteral("caf") : QString::fromUtf8("caféo"));
+            EXPECT_EQ(f.Text1.Text(), inTheFirst ? QString::fromUtf8("éo") : QString());
+            EXPECT_EQ(f.Text2.Text(), QString());
+            EXPECT_EQ(Framed(f), nullptr);
+            EXPECT_EQ(f.presses(), 0);
+            Close();
+        }
+    {
+        SCOPED_TRACE("the learner clicks into another box: the next key joins the sequence there");
+        frmGaps& f = Show();
+        Type(QStringLiteral("ab"));
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("\u00b4")));
+        QTest::mouseClick(f.Text2.editor(), Qt::LeftButton, {}, QPoint(5, f.Text2.editor()->height() / 2));
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("eo")));
+        EXPECT_EQ(f.Text2.Text(), QString::fromUtf8("éo"));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("ab"));
+        Close();
+    }
+    {
+        SCOPED_TRACE("another window comes to the front: the letter is made there whole, and plain letters follow");
+        frmGaps& f = Show();
+        Type(QStringLiteral("ok"));
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8("\u00b4")));
+        frmReader& other = ShowReader();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 5000));
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("e")));
+        EXPECT_EQ(other.played, QString::fromUtf8("é")) << "the letter goes where its key went";
+        Host().unload(other);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+        ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("no")));
+        EXPECT_EQ(f.Text1.Text(), QStringLiteral("okno"));
+        Close();
+    }
+}
+
+// Keys typed after a frame are one sequence with the keys the learner types next, as in
+// the box: a second dead key, a second compose key and a held dead key's repeats do what
+// the same keys do typed in the box itself (´ ´ makes "´"; a dead key that ends a
+// sequence without a letter types nothing and begins none), never a second sequence
+// beside the first that puts an accent on a later letter.
+TEST_F(LearnersBox, KeysAfterAFrameDoWhatTheSameKeysDoInTheBox)
+{
+    // (´ a dead acute, ˇ a dead caron, ¨ a dead diaeresis, ⎄ the compose key)
+    const struct {
+        const char* typed;
+        const char* lands;
+    } sequences[] = {
+        {"\u00b4\u00b4ez", "\u00b4ez"}, {"\u00b4\u02c7caj", "caj"},  {"\u2384\u2384'es", "'es"},
+        {"\u00b4\u00b4\u00b4e", "\u00b4é"}, {"\u2384'\u00b4e", "e"}, {"\u2384'\u00a8u", "ǘ"},
+    };
+    // The keys typed in the first gap, then in the third after Tab to Check, whose frame
+    // they end: both gaps come to hold `lands`.
+    const auto typeTwice = [](frmGaps& f, const std::function<void()>& keys, const QString& lands) {
+        keys();
+        EXPECT_EQ(f.Text1.Text(), lands) << "in the box";
+        for (int i = 0; i < 3; ++i) Press(f, Qt::Key_Tab);
+        ASSERT_EQ(Framed(f), &f.Command1);
+        keys();
+        EXPECT_EQ(f.Text3.Text(), lands) << "after Tab to Check";
+        EXPECT_EQ(f.Text1.Text(), lands);
+        EXPECT_EQ(f.Text2.Text(), QString());
+        EXPECT_EQ(f.presses(), 0);
+    };
+    for (const auto& keys : sequences) {
+        SCOPED_TRACE(keys.typed);
+        frmGaps& f = Show();
+        typeTwice(f, [&] { ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QString::fromUtf8(keys.typed))); },
+                  QString::fromUtf8(keys.lands));
+        Close();
+    }
+    {
+        SCOPED_TRACE("´ held down for 30 repeats, then \"e\" \"z\"");
+        frmGaps& f = Show();
+        typeTwice(f, [] {
+            for (int i = 0; i <= 30; ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::NoModifier, 0, 0xfe51, 0, QString(), i > 0);
+                QApplication::sendEvent(Focus(), &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier, 0, 0xfe51, 0, QString());
+            QApplication::sendEvent(Focus(), &release);
+            ASSERT_TRUE(qvtest::TypeComposingKeysAtFocus(QStringLiteral("ez")));
+        }, QString(15, QChar(0xb4)) + QString::fromUtf8("éz"));
+    }
+}
 
 // A window's own key reader sees the keys after the program's rules: a letter on a framed
 // button has ended the frame (Space after it presses nothing), and a held key comes as

@@ -2,6 +2,7 @@
 #include "platform/KeyCompose.h"
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -79,6 +80,16 @@ RealKey ComposingKeyOf(QChar c)
 
 namespace {
 
+// Whether the desktop composes the keys typed into o itself: an object that takes the
+// desktop's input method (a box that takes text), asked as the desktop asks.
+bool TakesDesktopInput(QObject* o)
+{
+    if (!o) return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(o, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
 // The desktop's composing, where a box that takes text holds the caret: one sequence at a
 // time, with the desktop's own sequences.
 qv::platform::KeyComposer& DesktopSequence()
@@ -106,7 +117,7 @@ bool TypeComposingKeysAtFocus(const QString& keys)
         const RealKey k = ComposingKeyOf(c);
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
         bool pass = true;
-        if (QObject* input = QGuiApplication::focusObject(); qv::platform::TakesDesktopInput(input)) {
+        if (QObject* input = QGuiApplication::focusObject(); TakesDesktopInput(input)) {
             qv::platform::KeyComposer& sequence = DesktopSequence();
             if (!sequence.composing()) {
                 if (sequence.begin(press)) pass = false;
