@@ -63,8 +63,9 @@ std::vector<QColor> RegionColours(const QImage& picture, int columns, int rows)
     std::vector<QColor> averages;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
-            const QRect region(QPoint(image.width() * column / columns, image.height() * row / rows),
-                               QPoint(image.width() * (column + 1) / columns - 1, image.height() * (row + 1) / rows - 1));
+            const QPoint from(image.width() * column / columns, image.height() * row / rows);
+            const QPoint to(image.width() * (column + 1) / columns, image.height() * (row + 1) / rows);
+            const QRect region(from, to - QPoint(1, 1));
             long red = 0, green = 0, blue = 0;
             for (int y = region.top(); y <= region.bottom(); ++y)
                 for (int x = region.left(); x <= region.right(); ++x) {
