@@ -44,15 +44,26 @@ bool PaintsWhole(QPainter& p, const QRectF& target)
 }
 
 // The file decoded at `size` where that is smaller than the picture's own (`natural`),
-// else at its own.
+// else at its own. A picture of one bit a pixel (a 1-bit PNG or BMP) is decoded whole and
+// made smaller after: the reader's smaller read of it keeps black and white dots in place
+// of its own two colours.
 QImage DecodeAt(const QString& path, QSize size, QSize natural)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    if (size.isValid() && !size.isEmpty() && natural.isValid()
-        && (size.width() < natural.width() || size.height() < natural.height()))
-        reader.setScaledSize(size.boundedTo(natural));
-    return reader.read();
+    if (!size.isValid() || size.isEmpty() || !natural.isValid()
+        || (size.width() >= natural.width() && size.height() >= natural.height()))
+        return reader.read();
+    size = size.boundedTo(natural);
+    const QImage::Format format = reader.imageFormat();
+    if (format != QImage::Format_Mono && format != QImage::Format_MonoLSB) {
+        reader.setScaledSize(size);
+        return reader.read();
+    }
+    const QImage whole = reader.read();
+    if (whole.isNull()) return whole;
+    return whole.convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 PictureBatch*& OpenBatch()

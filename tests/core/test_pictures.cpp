@@ -4,6 +4,7 @@
 #include "support/QvTest.h"
 #include "core/forms/ButtonControls.h"
 #include "core/forms/Form.h"
+#include "core/forms/PictureBatch.h"
 #include "core/forms/PictureControls.h"
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +48,51 @@ class frmIconHolder : public qv::Form {
 public:
     qv::VbCommandButton Command1{this};
 };
+
+class frmPictureHolder : public qv::Form {
+    QV_FORM(frmPictureHolder)
+public:
+    qv::VbImage Image1{this};
+    frmPictureHolder() { Image1.setStretch(true); }
+};
+
+// The average colour of each of a grid of `columns` x `rows` regions of the picture.
+std::vector<QColor> RegionColours(const QImage& picture, int columns, int rows)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<QColor> averages;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const QPoint from(image.width() * column / columns, image.height() * row / rows);
+            const QPoint to(image.width() * (column + 1) / columns, image.height() * (row + 1) / rows);
+            const QRect region(from, to - QPoint(1, 1));
+            long red = 0, green = 0, blue = 0;
+            for (int y = region.top(); y <= region.bottom(); ++y)
+                for (int x = region.left(); x <= region.right(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    red += qRed(pixel);
+                    green += qGreen(pixel);
+                    blue += qBlue(pixel);
+                }
+            const long count = long(region.width()) * region.height();
+            averages.emplace_back(int(red / count), int(green / count), int(blue / count));
+        }
+    return averages;
+}
+
+// The share of the picture's pixels within a small distance of `colour`.
+double ShareOf(const QImage& picture, QColor colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    long alike = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            alike += std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+                        std::abs(qBlue(pixel) - colour.blue()) <= 60;
+        }
+    return double(alike) / (double(image.width()) * image.height());
+}
 
 } // namespace test_pictures
 
@@ -161,4 +207,81 @@ TEST(DrawingIcons, ButtonPictureMissingDrawingAndBitmap)
     ASSERT_TRUE(bitmap.save(file));
     EXPECT_EQ(Pixels(qv::DrawingIcon(file).pixmap(QSize(16, 16))), Pixels(QIcon(file).pixmap(QSize(16, 16))));
     EXPECT_EQ(Pixels(qv::DrawingPixmap(file, QSize(16, 16))), Pixels(QIcon(file).pixmap(QSize(16, 16))));
+}
+
+// A picture of two colours other than black and white (one bit a pixel) shown smaller
+// than its file, by a picture and by an image decoded with its window's others, shows in
+// its own colours: its regions as coloured and its ink as much of it as at its own size.
+TEST(TwoColourPictures, ShowTheirOwnColoursWhenShownSmallerThanTheirFiles)
+{
+    struct Case {
+        const char* name;
+        const char* format;
+        QColor paper, ink;
+        bool round;   // a circle in the middle, else a square off to one side
+    };
+    const Case cases[] = {
+        {"red square on white", "PNG", QColor(255, 255, 255), QColor(220, 0, 0), false},
+        {"red square on white", "BMP", QColor(255, 255, 255), QColor(220, 0, 0), false},
+        {"blue circle on yellow", "PNG", QColor(255, 220, 0), QColor(0, 60, 200), true},
+        {"blue circle on yellow", "BMP", QColor(255, 220, 0), QColor(0, 60, 200), true},
+    };
+    const QSize natural(304, 228), shown = natural / 4;
+    QTemporaryDir dir;
+    frmPictureHolder form;
+    form.Image1.Move(0, 0, shown.width() * 15.0, shown.height() * 15.0);
+    ASSERT_EQ(form.Image1.size() * form.Image1.devicePixelRatioF(), shown);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.format);
+        QImage bits(natural, QImage::Format_Mono);
+        bits.setColorTable({c.paper.rgb(), c.ink.rgb()});
+        for (int y = 0; y < natural.height(); ++y)
+            for (int x = 0; x < natural.width(); ++x) {
+                const int dx = x - natural.width() / 2, dy = y - natural.height() / 2;
+                const bool ink = c.round ? dx * dx + dy * dy < 70 * 70 : x >= 40 && x < 160 && y >= 60 && y < 180;
+                bits.setPixel(x, y, ink ? 1 : 0);
+            }
+        const QString path = dir.filePath(QString::fromLatin1(c.name).replace(u' ', u'-') + u'.' +
+                                          QString::fromLatin1(c.format).toLower());
+        ASSERT_TRUE(bits.save(path, c.format));
+        qv::PictureData whole;
+        ASSERT_TRUE(whole.load(path));
+        QImage full(natural, QImage::Format_RGB32);
+        {
+            QPainter p(&full);
+            whole.paint(p, QRectF(QPointF(0, 0), QSizeF(natural)));
+        }
+        const double inkShare = ShareOf(full, c.ink);
+        ASSERT_GT(inkShare, 0.2);
+
+        qv::PictureData small;
+        ASSERT_TRUE(small.load(path, shown));
+        EXPECT_EQ(small.decodedSize(), shown);
+        QImage drawn(shown, QImage::Format_RGB32);
+        {
+            QPainter p(&drawn);
+            small.paint(p, QRectF(QPointF(0, 0), QSizeF(shown)));
+        }
+        form.Image1.setPicture(QString());
+        {
+            const qv::PictureBatch decoding({{&form.Image1, path}});
+            form.Image1.setPicture(path);
+        }
+        EXPECT_EQ(form.Image1.pictureData().decodedSize(), shown);
+        const QImage inImage = form.Image1.grab().toImage();
+
+        const std::vector<QColor> expected = RegionColours(full, 4, 3);
+        for (const auto& [what, image] : {std::pair{"picture", drawn}, std::pair{"image", inImage}}) {
+            SCOPED_TRACE(what);
+            EXPECT_NEAR(ShareOf(image, c.ink), inkShare, 0.05);
+            const std::vector<QColor> regions = RegionColours(image, 4, 3);
+            for (size_t i = 0; i < regions.size(); ++i) {
+                const int apart = std::max({std::abs(regions[i].red() - expected[i].red()),
+                                            std::abs(regions[i].green() - expected[i].green()),
+                                            std::abs(regions[i].blue() - expected[i].blue())});
+                EXPECT_LE(apart, 12) << "region " << i << ": " << regions[i].name().toStdString() << " for "
+                                     << expected[i].name().toStdString();
+            }
+        }
+    }
 }
