@@ -23,8 +23,20 @@
 // the dead key (´ on the Spanish and the Czech layout) after Tab to a button or a click on
 // Gap Fill's scroll bar is a character like the others: its letter lands whole in the
 // learner's box (OXO's answer, Word Guess's guess, the trainer's answer in a test, Gap
-// Fill's gap), and in Hangman it does what the key of "é" does, which guesses nothing. A
-// word of Gap Fill's bank dropped on another gap leaves the learner typing on in theirs;
+// Fill's gap), and in Hangman it does what the key of "é" does, which guesses nothing.
+// One sequence of a dead key or the compose key is under way for the whole program, and
+// the window's own moves of the focus between its keys neither drop it nor leave it
+// behind: ´ typed where Tab framed Restart in Click + Fill (Spanish) and Next Letter 2
+// (Czech), the focus timer ticking before "o" or "e", counts nothing and turns no key
+// red; ´ typed in a gap of Gap Fill, then a click on the scroll bar's arrow (Spanish), a
+// word of the bank dropped on another gap (the Czech layout) or Check clicked and "e"
+// typed while its box is up: the letter lands whole in the gap ("café", "Rá"), or the
+// sequence ends in the box and "no" goes on as typed ("okno"), with no accent left over
+// for the keys after it. Two dead keys, or two compose keys, typed after Tab to a button
+// do what they do in the box (OXO's "ab´ez" on the Spanish layout, the worksheet header's
+// "Ingl'es" on the US one with a compose key), and in the save dialog's name box, its
+// list of matching names open, ´ or Compose ' then "e" type "é" whole ("Inglés4"). A word
+// of Gap Fill's bank dropped on another gap leaves the learner typing on in theirs;
 // dropped on the gap that holds the caret, it hands them on to the next empty gap, and no
 // filled gap changes. After Check in Write Gaps and Prompt Gaps, letters typed on a done
 // row go nowhere; on an open row they land there, and the next Check scores them there.
@@ -84,6 +96,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
@@ -176,6 +189,25 @@ void TypeOnKeyboard(const QString& text)
 ::testing::AssertionResult TypeWithTheDeadAcute(const QStringList& keys)
 {
     return K::Press(QStringList{QStringLiteral("dead_acute")} + keys);
+}
+
+// Keys (as xdotool names them) typed one at a time, as a learner types them: each has the
+// program's time to take it before the next comes. (Keys that come in one go reach the
+// program together, each sent on before the one before it has been taken.)
+::testing::AssertionResult TypeOneByOne(const QStringList& keys)
+{
+    for (const QString& key : keys)
+        if (auto pressed = K::Press({key}); !pressed) return pressed;
+    return ::testing::AssertionSuccess();
+}
+
+// Keys (as xdotool names them) pressed on the keyboard from a step of a ModalScript: the
+// modal window the step waits for takes them once the step is done; whether they were
+// pressed.
+bool PressFromAStep(const QStringList& keys)
+{
+    return bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"),
+                                          QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys));
 }
 
 template <class W> W& As(Form& f) { return dynamic_cast<W&>(f); }
@@ -966,10 +998,11 @@ void TypeAfterCheckFramedAndAfterAClickOnTheGround(Form& w)
 // The word of the Polish passage's gap g.
 QString PolishWord(int g) { return QString::fromUtf8(kPolishGaps[g - 1]); }
 
-// The Polish passage opened: six gaps, the caret in gap (1).
-void PolishPassageOpens(const frmGapOutput& f)
+// A teacher's passage with the bank opened: a gap on each word of `gaps`, the caret in gap
+// (1).
+template <size_t N> void BankPassageOpens(const frmGapOutput& f, const char* const (&gaps)[N])
 {
-    ASSERT_EQ(f.game().gapCount(), int(std::size(kPolishGaps)));
+    ASSERT_EQ(f.game().gapCount(), int(N));
     ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
 }
 
@@ -994,6 +1027,16 @@ void ClickIntoGap(frmGapOutput& f, int g)
     ASSERT_TRUE(Comes([&] { return HasFocus(f.box(g)); })) << "the click put the caret on " << FocusName(f).toStdString();
 }
 
+// A teacher's passage with the bank opened (BankPassageOpens): the word of gap (1) typed
+// there, where the caret opens, and a click into gap (g).
+template <size_t N> void TypeTheFirstWordThenClickIntoGap(frmGapOutput& f, const char* const (&gaps)[N], int g)
+{
+    BankPassageOpens(f, gaps);
+    if (::testing::Test::HasFatalFailure()) return;
+    TypeOnKeyboard(QString::fromUtf8(gaps[0]));
+    ClickIntoGap(f, g);
+}
+
 // Gap Fill in Polish, typed on the Polish layout: "poniedziałek" typed in gap (1), where
 // the caret opens; a click into gap (5) and "grz" typed there; "matematyki" dragged from
 // the bank onto gap (2), then "yby" typed: it goes on in gap (5), the gap the learner was
@@ -1002,7 +1045,7 @@ void ClickIntoGap(frmGapOutput& f, int g)
 void TypeOnInTheGapAfterADropOnAnother(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    PolishPassageOpens(f);
+    BankPassageOpens(f, kPolishGaps);
     if (::testing::Test::HasFatalFailure()) return;
     const QString none;
     TypeOnKeyboard(PolishWord(1));
@@ -1028,12 +1071,9 @@ void TypeOnInTheGapAfterADropOnAnother(Form& w)
 void DropOnTheCaretsGapThenTypeOn(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    PolishPassageOpens(f);
+    TypeTheFirstWordThenClickIntoGap(f, kPolishGaps, 3);
     if (::testing::Test::HasFatalFailure()) return;
     const QString none;
-    TypeOnKeyboard(PolishWord(1));
-    ClickIntoGap(f, 3);
-    if (::testing::Test::HasFatalFailure()) return;
     TypeOnKeyboard(PolishWord(3));
     ExpectGaps(f, {PolishWord(1), none, PolishWord(3), none, none, none}, 3);
     ClickIntoGap(f, 2);
@@ -1103,13 +1143,6 @@ void TypeAnAcuteThenClickTheScrollBarsArrow(Form& w)
 // The word of the Slovak passage's gap g.
 QString SlovakWord(int g) { return QString::fromUtf8(kSlovakGaps[g - 1]); }
 
-// The Slovak passage opened: three gaps, the caret in gap (1).
-void SlovakPassageOpens(const frmGapOutput& f)
-{
-    ASSERT_EQ(f.game().gapCount(), int(std::size(kSlovakGaps)));
-    ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
-}
-
 // Gap Fill in Slovak with the word bank, typed on the Czech layout: "R" typed in gap (1),
 // where the caret opens, then ´ there; "čaj" dragged from the bank onto gap (3); "a" then
 // ends the sequence in gap (1), the gap the learner was typing in: "Rá", whole, and "no"
@@ -1117,7 +1150,7 @@ void SlovakPassageOpens(const frmGapOutput& f)
 void TypeAnAcuteThenDropOnAnotherGap(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    SlovakPassageOpens(f);
+    BankPassageOpens(f, kSlovakGaps);
     if (::testing::Test::HasFatalFailure()) return;
     const QString none;
     TypeOnKeyboard(QStringLiteral("R"));
@@ -1161,12 +1194,9 @@ private:
 void TypeAnAcuteThenCheckAndALetterInItsBox(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    SlovakPassageOpens(f);
+    TypeTheFirstWordThenClickIntoGap(f, kSlovakGaps, 2);
     if (::testing::Test::HasFatalFailure()) return;
     const QString none;
-    TypeOnKeyboard(SlovakWord(1));
-    ClickIntoGap(f, 2);
-    if (::testing::Test::HasFatalFailure()) return;
     TypeOnKeyboard(QStringLiteral("ok"));
     ASSERT_TRUE(TypeWithTheDeadAcute({}));
     ExpectGaps(f, {SlovakWord(1), QStringLiteral("ok"), none}, 2);
@@ -1181,14 +1211,14 @@ void TypeAnAcuteThenCheckAndALetterInItsBox(Form& w)
             [&](QWidget* modal) {
                 if (!dynamic_cast<BoxForm*>(modal) || !modal->isVisible() || !modal->isActiveWindow()) return false;
                 shown = modal;
-                typed = bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("e")}));
+                typed = PressFromAStep({QStringLiteral("e")});
                 since.start();
                 return true;
             },
             [&](QWidget* modal) {
                 if (modal != shown || since.elapsed() < 300) return false;
                 stayed = modal->isVisible();
-                answered = bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}));
+                answered = PressFromAStep({QStringLiteral("Return")});
                 return true;
             },
         });
@@ -1850,7 +1880,7 @@ void KeysAfterATabAsInTheBox(Form& w, VbTextBox& box, const QString& start, cons
 {
     ASSERT_EQ(box.Text().toStdString(), start.toStdString());
     ASSERT_FALSE(HasFocus(box)) << "Tab left the caret in the box";
-    ASSERT_TRUE(K::Press(keys));
+    ASSERT_TRUE(TypeOneByOne(keys));
     EXPECT_EQ(Framed(w), nullptr) << "the keys left the frame on " << FocusName(w).toStdString();
     EXPECT_TRUE(Comes([&] { return box.Text() == typed; }))
         << "after the Tab the box reads \"" << box.Text().toStdString() << "\", not \"" << typed.toStdString() << '"';
@@ -1859,7 +1889,7 @@ void KeysAfterATabAsInTheBox(Form& w, VbTextBox& box, const QString& start, cons
     for (qsizetype n = start.size(); n < box.Text().size(); ++n) erase << QStringLiteral("BackSpace");
     ASSERT_TRUE(K::Press(erase));
     ASSERT_TRUE(Comes([&] { return box.Text() == start; })) << "erased, the box reads \"" << box.Text().toStdString() << '"';
-    ASSERT_TRUE(K::Press(keys));
+    ASSERT_TRUE(TypeOneByOne(keys));
     EXPECT_TRUE(Comes([&] { return box.Text() == typed; }))
         << "in the box the keys type \"" << box.Text().toStdString() << "\", not \"" << typed.toStdString() << '"';
     StillOpen(w);
@@ -2191,9 +2221,6 @@ void AccentInTheSaveDialogsNameWithTheListOpen(Form& page, const QStringList& ke
         ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
         saved.write("%PDF-1.4 the teacher's own");
     }
-    const auto key = [](const QStringList& pressed) {
-        return bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + pressed));
-    };
     QPointer<QFileDialog> dialog;
     QPointer<QLineEdit> name;
     bool inItsFolder = false, listOpen = false, listedIngles = false;
@@ -2201,11 +2228,11 @@ void AccentInTheSaveDialogsNameWithTheListOpen(Form& page, const QStringList& ke
     QElapsedTimer since;
     const size_t boxes = Messages().shown.size();
     {
-        const qvtest::ModalScript script({
+        std::vector<qvtest::ModalScript::Step> steps{
             [&](QWidget* modal) {
                 auto* copies = dynamic_cast<CustomPrintDialog*>(modal);
                 if (!copies || !copies->isActiveWindow()) return false;
-                EXPECT_TRUE(key({QStringLiteral("Return")}));
+                EXPECT_TRUE(PressFromAStep({QStringLiteral("Return")}));
                 return true;
             },
             [&](QWidget* modal) {
@@ -2213,36 +2240,53 @@ void AccentInTheSaveDialogsNameWithTheListOpen(Form& page, const QStringList& ke
                 name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
                 if (!name || !dialog->isVisible() || !dialog->isActiveWindow()) return false;
                 inItsFolder = QFileInfo(dialog->directory().filePath(QString::fromUtf8("Inglés.pdf"))).exists();
-                EXPECT_TRUE(key({QStringLiteral("ctrl+a")}));
-                EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Ingl")}));
+                EXPECT_TRUE(PressFromAStep({QStringLiteral("ctrl+a")}));
+                EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                                                  QStringLiteral("40"), QStringLiteral("Ingl")}));
                 return true;
             },
             [&](QWidget* modal) {
                 QCompleter* list = name ? name->completer() : nullptr;
-                if (modal != dialog || name->text() != QStringLiteral("Ingl") || !list || !list->popup()->isVisible()) return false;
-                listOpen = true;
+                const QWindow* shown = list ? list->popup()->windowHandle() : nullptr;
+                if (modal != dialog || name->text() != QStringLiteral("Ingl") || !shown || !shown->isExposed()) return false;
                 const QAbstractItemModel& names = *list->completionModel();
                 for (int row = 0; row < names.rowCount() && !listedIngles; ++row)
                     listedIngles = names.index(row, 0).data().toString() == QString::fromUtf8("Inglés.pdf");
-                EXPECT_TRUE(key(keys));
                 since.start();
                 return true;
             },
+            // (The list as the learner sees it, drawn, before the accent.)
             [&](QWidget* modal) {
-                if (modal != dialog || since.elapsed() < 300) return false;
-                named = name->text();
-                ScreenShot(QString::fromLatin1(shot));
+                if (modal != dialog || since.elapsed() < 200) return false;
+                listOpen = name->completer()->popup()->isVisible();
+                ScreenShot(QString::fromLatin1(shot) + QStringLiteral(", the list open"));
                 since.start();
-                EXPECT_TRUE(key({QStringLiteral("Escape")}));
                 return true;
             },
-            // (The first Escape may have closed only the list.)
-            [&](QWidget* modal) {
-                if (modal != dialog || since.elapsed() < 300) return false;
-                EXPECT_TRUE(key({QStringLiteral("Escape")}));
+        };
+        // The keys one at a time, as the learner types them, the dialog taking each.
+        for (const QString& k : keys)
+            steps.push_back([&, k](QWidget* modal) {
+                if (modal != dialog || since.elapsed() < 150) return false;
+                EXPECT_TRUE(PressFromAStep({k}));
+                since.start();
                 return true;
-            },
+            });
+        steps.push_back([&](QWidget* modal) {
+            if (modal != dialog || since.elapsed() < 300) return false;
+            named = name->text();
+            ScreenShot(QString::fromLatin1(shot));
+            since.start();
+            EXPECT_TRUE(PressFromAStep({QStringLiteral("Escape")}));
+            return true;
         });
+        // (The first Escape may have closed only the list.)
+        steps.push_back([&](QWidget* modal) {
+            if (modal != dialog || since.elapsed() < 300) return false;
+            EXPECT_TRUE(PressFromAStep({QStringLiteral("Escape")}));
+            return true;
+        });
+        const qvtest::ModalScript script(std::move(steps));
         EXPECT_TRUE(ClickOnScreen(*sheets, sheets->Command1));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !named.isEmpty() && (!dialog || !dialog->isVisible()); }, 20000))
             << "the save dialog was not typed in and closed";
