@@ -23,8 +23,20 @@
 // the dead key (´ on the Spanish and the Czech layout) after Tab to a button or a click on
 // Gap Fill's scroll bar is a character like the others: its letter lands whole in the
 // learner's box (OXO's answer, Word Guess's guess, the trainer's answer in a test, Gap
-// Fill's gap), and in Hangman it does what the key of "é" does, which guesses nothing. A
-// word of Gap Fill's bank dropped on another gap leaves the learner typing on in theirs;
+// Fill's gap), and in Hangman it does what the key of "é" does, which guesses nothing.
+// One sequence of a dead key or the compose key is under way for the whole program, and
+// the window's own moves of the focus between its keys neither drop it nor leave it
+// behind: ´ typed where Tab framed Restart in Click + Fill (Spanish) and Next Letter 2
+// (Czech), the focus timer ticking before "o" or "e", counts nothing and turns no key
+// red; ´ typed in a gap of Gap Fill, then a click on the scroll bar's arrow (Spanish), a
+// word of the bank dropped on another gap (the Czech layout) or Check clicked and "e"
+// typed while its box is up: the letter lands whole in the gap ("café", "Rá"), or the
+// sequence ends in the box and "no" goes on as typed ("okno"), with no accent left over
+// for the keys after it. Two dead keys, or two compose keys, typed after Tab to a button
+// do what they do in the box (OXO's "ab´ez" on the Spanish layout, the worksheet header's
+// "Ingl'es" on the US one with a compose key), and in the save dialog's name box, its
+// list of matching names open, ´ or Compose ' then "e" type "é" whole ("Inglés4"). A word
+// of Gap Fill's bank dropped on another gap leaves the learner typing on in theirs;
 // dropped on the gap that holds the caret, it hands them on to the next empty gap, and no
 // filled gap changes. After Check in Write Gaps and Prompt Gaps, letters typed on a done
 // row go nowhere; on an open row they land there, and the next Check scores them there.
@@ -38,6 +50,7 @@
 #include "StrayKeys.h"
 #include "activities/clock/frmTextClock.h"
 #include "activities/typing/frmTextType.h"
+#include "core/windows/frmMsgBox.h"
 #include "core/windows/print/CustomPrintDialog.h"
 #include "games/pool/frmTextPool.h"
 #include "mixgap/passagegaps/GapPlacement.h"
@@ -48,6 +61,8 @@
 #include "quizzes/vocab/frmVocabTest.h"
 #include "support/ModalScript.h"
 #include "support/RecordingPrinter.h"
+#include "wordgames/clickfill/ClickFillForm.h"
+#include "wordgames/nextletter/NextLetterForm.h"
 #include "wordgames/wordguess/WordGuessForm.h"
 #include "worksheets/forms/WorksheetForm.h"
 #include "activities/matching/frmSoundMatchOut.h"
@@ -76,12 +91,18 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <span>
 
 namespace strayKeyScenes {
 
@@ -168,6 +189,25 @@ void TypeOnKeyboard(const QString& text)
 ::testing::AssertionResult TypeWithTheDeadAcute(const QStringList& keys)
 {
     return K::Press(QStringList{QStringLiteral("dead_acute")} + keys);
+}
+
+// Keys (as xdotool names them) typed one at a time, as a learner types them: each has the
+// program's time to take it before the next comes. (Keys that come in one go reach the
+// program together, each sent on before the one before it has been taken.)
+::testing::AssertionResult TypeOneByOne(const QStringList& keys)
+{
+    for (const QString& key : keys)
+        if (auto pressed = K::Press({key}); !pressed) return pressed;
+    return ::testing::AssertionSuccess();
+}
+
+// Keys (as xdotool names them) pressed on the keyboard from a step of a ModalScript: the
+// modal window the step waits for takes them once the step is done; whether they were
+// pressed.
+bool PressFromAStep(const QStringList& keys)
+{
+    return bool(qvtest::RunDesktopProgram(QStringLiteral("xdotool"),
+                                          QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys));
 }
 
 template <class W> W& As(Form& f) { return dynamic_cast<W&>(f); }
@@ -845,6 +885,38 @@ QByteArray CzechScrollingGapFillFile()
     });
 }
 
+// A teacher's Gap Fill with the word bank over one passage (`passage`, its words split at
+// the spaces), a gap on each word of `gaps`, in the activity language `languageBase`
+// gives (0: the exercise's default).
+QByteArray BankGapFillFile(const char* passage, std::span<const char* const> gaps, const char* instructions,
+                           int languageBase)
+{
+    return WrittenBytes([&](const QString& path) {
+        const ProgramState before = state();
+        ResetState();
+        ProgramState& s = state();
+        const QStringList words = QString::fromUtf8(passage).split(u' ');
+        s.MagWordCount = int(words.size());
+        s.MagWords.redim(0, s.MagWordCount);
+        s.MagWordLengths.redim(0, s.MagWordCount);
+        for (int i = 1; i <= s.MagWordCount; ++i) {
+            s.MagWords[i] = words[i - 1];
+            s.MagWordLengths[i] = int(words[i - 1].size());
+        }
+        s.GapCount = int(gaps.size());
+        for (int g = 1; g <= s.GapCount; ++g) {
+            s.GapPositions[g] = int(words.indexOf(QString::fromUtf8(gaps[size_t(g - 1)]))) + 1;
+            s.GapTexts[g] = s.MagWords[s.GapPositions[g]];
+        }
+        s.GapWordBank = 1;
+        s.GapInstructions = QString::fromUtf8(instructions);
+        if (languageBase) s.ActivityLangBase = languageBase;
+        const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
+        state() = before;
+        return written;
+    });
+}
+
 // A Polish teacher's Gap Fill with the word bank: "W poniedziałek mam lekcję matematyki i
 // czytam książkę w szkole. W sobotę idę do lasu zbierać grzyby z bratem. Wieczorem jemy
 // zupę przy ognisku.", its six gaps poniedziałek, matematyki, książkę, lasu, grzyby and
@@ -853,31 +925,25 @@ const char* const kPolishGaps[] = {"poniedziałek", "matematyki", "książkę", 
 
 QByteArray PolishGapFillFile()
 {
+    return BankGapFillFile("W poniedziałek mam lekcję matematyki i czytam książkę w szkole. W sobotę idę do lasu zbierać "
+                           "grzyby z bratem. Wieczorem jemy zupę przy ognisku.",
+                           kPolishGaps, "Uzupełnij luki.", 600);
+}
+
+// A Slovak teacher's Gap Fill with the word bank: "Ráno otvorím okno a uvarím si čaj s
+// medom.", its three gaps Ráno, okno and čaj.
+const char* const kSlovakGaps[] = {"Ráno", "okno", "čaj"};
+
+QByteArray SlovakGapFillFile()
+{
+    return BankGapFillFile("Ráno otvorím okno a uvarím si čaj s medom.", kSlovakGaps, "Doplňte slová.", 1500);
+}
+
+// The scrolling passage of a Spanish teacher: its gaps "café" and "leche".
+QByteArray SpanishScrollingGapFillFile()
+{
     return WrittenBytes([](const QString& path) {
-        const ProgramState before = state();
-        ResetState();
-        ProgramState& s = state();
-        const QStringList words = QString::fromUtf8("W poniedziałek mam lekcję matematyki i czytam książkę w szkole. W sobotę "
-                                                    "idę do lasu zbierać grzyby z bratem. Wieczorem jemy zupę przy ognisku.")
-                                      .split(u' ');
-        s.MagWordCount = int(words.size());
-        s.MagWords.redim(0, s.MagWordCount);
-        s.MagWordLengths.redim(0, s.MagWordCount);
-        for (int i = 1; i <= s.MagWordCount; ++i) {
-            s.MagWords[i] = words[i - 1];
-            s.MagWordLengths[i] = int(words[i - 1].size());
-        }
-        s.GapCount = int(std::size(kPolishGaps));
-        for (int g = 1; g <= s.GapCount; ++g) {
-            s.GapPositions[g] = int(words.indexOf(QString::fromUtf8(kPolishGaps[g - 1]))) + 1;
-            s.GapTexts[g] = s.MagWords[s.GapPositions[g]];
-        }
-        s.GapWordBank = 1;
-        s.GapInstructions = QString::fromUtf8("Uzupełnij luki.");
-        s.ActivityLangBase = 600;
-        const QString written = WriteBinaryExercise(path, ExerciseKind::MixGap);
-        state() = before;
-        return written;
+        return WriteScrollingGapFillOf(path, QString::fromUtf8("café"), QStringLiteral("leche"));
     });
 }
 
@@ -932,10 +998,11 @@ void TypeAfterCheckFramedAndAfterAClickOnTheGround(Form& w)
 // The word of the Polish passage's gap g.
 QString PolishWord(int g) { return QString::fromUtf8(kPolishGaps[g - 1]); }
 
-// The Polish passage opened: six gaps, the caret in gap (1).
-void PolishPassageOpens(const frmGapOutput& f)
+// A teacher's passage with the bank opened: a gap on each word of `gaps`, the caret in gap
+// (1).
+template <size_t N> void BankPassageOpens(const frmGapOutput& f, const char* const (&gaps)[N])
 {
-    ASSERT_EQ(f.game().gapCount(), int(std::size(kPolishGaps)));
+    ASSERT_EQ(f.game().gapCount(), int(N));
     ASSERT_TRUE(HasFocus(f.box(1))) << "the caret opens on " << FocusName(f).toStdString();
 }
 
@@ -960,6 +1027,16 @@ void ClickIntoGap(frmGapOutput& f, int g)
     ASSERT_TRUE(Comes([&] { return HasFocus(f.box(g)); })) << "the click put the caret on " << FocusName(f).toStdString();
 }
 
+// A teacher's passage with the bank opened (BankPassageOpens): the word of gap (1) typed
+// there, where the caret opens, and a click into gap (g).
+template <size_t N> void TypeTheFirstWordThenClickIntoGap(frmGapOutput& f, const char* const (&gaps)[N], int g)
+{
+    BankPassageOpens(f, gaps);
+    if (::testing::Test::HasFatalFailure()) return;
+    TypeOnKeyboard(QString::fromUtf8(gaps[0]));
+    ClickIntoGap(f, g);
+}
+
 // Gap Fill in Polish, typed on the Polish layout: "poniedziałek" typed in gap (1), where
 // the caret opens; a click into gap (5) and "grz" typed there; "matematyki" dragged from
 // the bank onto gap (2), then "yby" typed: it goes on in gap (5), the gap the learner was
@@ -968,7 +1045,7 @@ void ClickIntoGap(frmGapOutput& f, int g)
 void TypeOnInTheGapAfterADropOnAnother(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    PolishPassageOpens(f);
+    BankPassageOpens(f, kPolishGaps);
     if (::testing::Test::HasFatalFailure()) return;
     const QString none;
     TypeOnKeyboard(PolishWord(1));
@@ -994,12 +1071,9 @@ void TypeOnInTheGapAfterADropOnAnother(Form& w)
 void DropOnTheCaretsGapThenTypeOn(Form& w)
 {
     auto& f = As<frmGapOutput>(w);
-    PolishPassageOpens(f);
+    TypeTheFirstWordThenClickIntoGap(f, kPolishGaps, 3);
     if (::testing::Test::HasFatalFailure()) return;
     const QString none;
-    TypeOnKeyboard(PolishWord(1));
-    ClickIntoGap(f, 3);
-    if (::testing::Test::HasFatalFailure()) return;
     TypeOnKeyboard(PolishWord(3));
     ExpectGaps(f, {PolishWord(1), none, PolishWord(3), none, none, none}, 3);
     ClickIntoGap(f, 2);
@@ -1033,6 +1107,135 @@ void TypeAnAcuteAfterAClickOnTheScrollBar(Form& w)
     StillOpen(f);
     const QString score = CheckScore(f);
     EXPECT_TRUE(score.endsWith(QStringLiteral(" 50%"))) << score.toStdString();
+}
+
+// Gap Fill in Spanish, on the Spanish layout: "caf" typed in gap (1), where the caret
+// opens, then ´ there; a click on the scroll bar's lower arrow scrolls the passage a step
+// (the bar takes the focus from the gap); "e" then ends the sequence: the caret goes back
+// into gap (1), and the letter lands there whole, "café". A click on the window's ground
+// and "o": "caféo", no accent left over for it. Erased back to "café", Check finds it
+// right: 50 %.
+void TypeAnAcuteThenClickTheScrollBarsArrow(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    TypeInTheFirstOfTwoGapsThatScroll(f, QStringLiteral("caf"));
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(TypeWithTheDeadAcute({}));
+    ExpectGaps(f, {QStringLiteral("caf"), QString()}, 1);
+    const int top = f.VScroll1.Value();
+    const QWidget& bar = f.VScroll1;
+    ASSERT_TRUE(K::ClickAt(f, bar.mapTo(&f, QPoint(bar.width() / 2, bar.height() - bar.width() / 2))));
+    ASSERT_TRUE(Comes([&] { return f.VScroll1.Value() > top; })) << "the click on the arrow scrolled nothing";
+    EXPECT_LT(f.VScroll1.Value() - top, f.VScroll1.LargeChange()) << "the click paged the passage: it missed the arrow";
+    ASSERT_FALSE(HasFocus(f.box(1))) << "the click on the arrow left the caret in gap (1)";
+    ASSERT_TRUE(K::Press({QStringLiteral("e")}));
+    ExpectGaps(f, {QString::fromUtf8("café"), QString()}, 1);
+    ClickOnTheGround(f);
+    ASSERT_TRUE(K::Press({QStringLiteral("o")}));
+    ExpectGaps(f, {QString::fromUtf8("caféo"), QString()}, 1);
+    PressOnKeyboard("BackSpace");
+    ExpectGaps(f, {QString::fromUtf8("café"), QString()}, 1);
+    StillOpen(f);
+    const QString score = CheckScore(f);
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" 50%"))) << score.toStdString();
+}
+
+// The word of the Slovak passage's gap g.
+QString SlovakWord(int g) { return QString::fromUtf8(kSlovakGaps[g - 1]); }
+
+// Gap Fill in Slovak with the word bank, typed on the Czech layout: "R" typed in gap (1),
+// where the caret opens, then ´ there; "čaj" dragged from the bank onto gap (3); "a" then
+// ends the sequence in gap (1), the gap the learner was typing in: "Rá", whole, and "no"
+// goes on there. Check finds the two right: 67 %.
+void TypeAnAcuteThenDropOnAnotherGap(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    BankPassageOpens(f, kSlovakGaps);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString none;
+    TypeOnKeyboard(QStringLiteral("R"));
+    ASSERT_TRUE(TypeWithTheDeadAcute({}));
+    ExpectGaps(f, {QStringLiteral("R"), none, none}, 1);
+    DropFromTheBank(f, SlovakWord(3), 3);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(K::Press({QStringLiteral("a")}));
+    ExpectGaps(f, {QString::fromUtf8("Rá"), none, SlovakWord(3)}, 1);
+    TypeOnKeyboard(QStringLiteral("no"));
+    ExpectGaps(f, {SlovakWord(1), none, SlovakWord(3)}, 1);
+    StillOpen(f);
+    const QString score = CheckScore(f);
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" 67%"))) << score.toStdString();
+}
+
+// The program's own message boxes, shown as the running program shows them (modal, in
+// front, with the focus), each kept among the boxes of the test's host too; while it lives.
+class ProgramsOwnBoxes : public MessageHost {
+public:
+    explicit ProgramsOwnBoxes(qvtest::ScriptedMessages& scripted) : m_scripted(scripted) { setMessageHost(this); }
+    ~ProgramsOwnBoxes() override { setMessageHost(&m_scripted); }
+    ProgramsOwnBoxes(const ProgramsOwnBoxes&) = delete;
+    ProgramsOwnBoxes& operator=(const ProgramsOwnBoxes&) = delete;
+    QString show(const MessageRequest& r) override
+    {
+        m_scripted.shown.push_back(r);
+        return BoxWindowHost().show(r);
+    }
+
+private:
+    qvtest::ScriptedMessages& m_scripted;
+};
+
+// Gap Fill in Slovak, typed on the Czech layout: "Ráno" typed in gap (1), a click into
+// gap (2) and "ok" typed there, then ´; Check clicked: it finds gap (1) right and puts the
+// caret in gap (2), and its box shows the score (25 %: one right, one wrong), in front
+// with the focus. "e" typed while the box is up ends the sequence there (the box takes no
+// letter, and stays), and Return answers it. "no" then goes into gap (2) as typed, no
+// accent left over for it: "okno", which the next Check finds right.
+void TypeAnAcuteThenCheckAndALetterInItsBox(Form& w)
+{
+    auto& f = As<frmGapOutput>(w);
+    TypeTheFirstWordThenClickIntoGap(f, kSlovakGaps, 2);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString none;
+    TypeOnKeyboard(QStringLiteral("ok"));
+    ASSERT_TRUE(TypeWithTheDeadAcute({}));
+    ExpectGaps(f, {SlovakWord(1), QStringLiteral("ok"), none}, 2);
+    qvtest::ScriptedMessages& scripted = Messages();
+    const size_t boxes = scripted.shown.size();
+    QPointer<QWidget> shown;
+    bool typed = false, stayed = false, answered = false;
+    QElapsedTimer since;
+    {
+        const ProgramsOwnBoxes own(scripted);
+        const qvtest::ModalScript script({
+            [&](QWidget* modal) {
+                if (!dynamic_cast<BoxForm*>(modal) || !modal->isVisible() || !modal->isActiveWindow()) return false;
+                shown = modal;
+                typed = PressFromAStep({QStringLiteral("e")});
+                since.start();
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (modal != shown || since.elapsed() < 300) return false;
+                stayed = modal->isVisible();
+                answered = PressFromAStep({QStringLiteral("Return")});
+                return true;
+            },
+        });
+        EXPECT_TRUE(strayKeys::ClickOnScreen(f, f.Command2));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return script.finished() && !shown; }, 15000)) << "Check's box was not shown and answered";
+    }
+    ASSERT_EQ(scripted.shown.size(), boxes + 1) << "Check shows one box";
+    EXPECT_TRUE(scripted.last().prompt.endsWith(QStringLiteral(" 25%"))) << scripted.last().prompt.toStdString();
+    EXPECT_TRUE(typed && answered);
+    EXPECT_TRUE(stayed) << "the letter typed in the box answered it";
+    ASSERT_TRUE(f.game().solved(1)) << "Check found gap (1) wrong: " << GapsRead(f).toStdString();
+    ExpectGaps(f, {SlovakWord(1), QStringLiteral("ok"), none}, 2);
+    TypeOnKeyboard(QStringLiteral("no"));
+    ExpectGaps(f, {SlovakWord(1), SlovakWord(2), none}, 2);
+    StillOpen(f);
+    CheckScore(f);
+    EXPECT_TRUE(f.game().solved(2)) << "the next Check found gap (2) wrong: " << GapsRead(f).toStdString();
 }
 
 // Full screen covers the X display's screen.
@@ -1338,6 +1541,123 @@ void ShiftTabToReturnThenALetter(Form& w)
     StillOpen(f);
 }
 
+// -- Click + Fill and Next Letter: a dead key across the focus timer's tick
+
+// The word game's focus timer run by the clock, as it runs for the learner, until it has
+// ticked once (two seconds at most; it ticks every half second); whether it ticked. (The
+// tests' timers run only when a test fires them: the clock runs this one alone, and
+// stops again.)
+bool TheFocusTimerTicks(wordgames::WordGameForm& f)
+{
+    int ticks = 0;
+    const std::function<void()> own = f.Timer1.Timer;
+    f.Timer1.Timer = [&ticks, &own] {
+        ++ticks;
+        own();
+    };
+    VbTimer::setRunByClock(true);
+    f.Timer1.setEnabled(true);
+    const bool ticked = QTest::qWaitFor([&] { return ticks > 0; }, 2000);
+    VbTimer::setRunByClock(false);
+    f.Timer1.setEnabled(true);
+    f.Timer1.Timer = own;
+    return ticked;
+}
+
+// ´ typed while Restart holds the frame Tab gave, the window's focus timer ticking before
+// the letter (as it does for a learner who stops a moment between the keys: it puts the
+// focus back in the text), then `letter`: the letter they make comes as its own key (the
+// key of "ó", of "é"), which is none of the game's, so nothing counts. What the game shows
+// of itself (`seen`) and what the window shows (the pad's keys, none red) are as they
+// were.
+void AcuteAcrossTheFocusTimersTick(wordgames::WordGameForm& f, const VbTextBox& text, const char* letter,
+                                   QStringList (*seen)(Form&))
+{
+    ASSERT_TRUE(f.Timer1.Enabled()) << "the focus timer runs";
+    const QStringList game = seen(f);
+    const QStringList look = strayKeys::Look(f, true, int(Messages().shown.size()));
+    ASSERT_TRUE(TypeWithTheDeadAcute({}));
+    EXPECT_EQ(Framed(f), nullptr) << "the dead key left the frame on " << FocusName(f).toStdString();
+    ASSERT_TRUE(TheFocusTimerTicks(f)) << "the focus timer never ticked";
+    ASSERT_TRUE(HasFocus(text)) << "after the focus timer's tick the focus is on " << FocusName(f).toStdString();
+    ASSERT_TRUE(K::Press({QString::fromLatin1(letter)}));
+    EXPECT_EQ(seen(f).join(u'\n').toStdString(), game.join(u'\n').toStdString()) << "´ " << letter << " counted";
+    const QStringList after = strayKeys::Look(f, true, int(Messages().shown.size()));
+    EXPECT_TRUE(after == look) << "´ " << letter << " changed what the window shows\n" << strayKeys::Changes(look, after).toStdString();
+    StillOpen(f);
+}
+
+// What a word game's text shows: how many letters are hidden still, and where the first.
+QString HiddenLetters(const wordgames::GameText& t)
+{
+    return QStringLiteral("%1 letters hidden, the first at %2").arg(t.hiddenCount()).arg(t.nextHidden(0));
+}
+
+// Click + Fill's scores, progress and text.
+QStringList ClickFillSeen(Form& w)
+{
+    auto& f = As<wordgames::ClickFillForm>(w);
+    return {QStringLiteral("\"%1\" \"%2\" \"%3\"").arg(f.Label15.Caption(), f.Label12.Caption(), f.Label11.Caption()),
+            QStringLiteral("%1 right in %2 attempts").arg(f.game().rightLetters()).arg(f.game().attemptCount()),
+            HiddenLetters(f.game().text())};
+}
+
+// Click + Fill over Breakfast's Spanish passage: the four hidden letters after the caret
+// typed in turn, each right: "4 / 4 (100%)".
+void TypeFourRightLetters(Form& w)
+{
+    auto& f = As<wordgames::ClickFillForm>(w);
+    for (int n = 1; n <= 4; ++n) {
+        const wordgames::GameText& t = f.game().text();
+        const int at = t.nextHidden(f.textBox().caret());
+        ASSERT_GE(at, 0);
+        const QChar c = t.full[at].toLower();
+        ASSERT_TRUE(c >= u'a' && c <= u'z') << "the text wants " << QString(c).toStdString();
+        ASSERT_TRUE(K::Press({QString(c)}));
+        ASSERT_TRUE(Comes([&] { return f.game().rightLetters() == n; })) << "the key " << QString(c).toStdString() << " was not taken right";
+    }
+    EXPECT_TRUE(f.Label15.Caption().endsWith(QStringLiteral(": 4 / 4 (100%)"))) << f.Label15.Caption().toStdString();
+}
+
+// Click + Fill on the Spanish layout: ´, the tick, "o".
+void AcuteOAcrossTheFocusTimersTick(Form& w)
+{
+    auto& f = As<wordgames::ClickFillForm>(w);
+    AcuteAcrossTheFocusTimersTick(f, f.Text1, "o", ClickFillSeen);
+}
+
+// Next Letter's score and text.
+QStringList NextLetterSeen(Form& w)
+{
+    auto& f = As<wordgames::NextLetterForm>(w);
+    return {QStringLiteral("score \"%1\", %2 right in %3 presses").arg(f.Label4.Caption()).arg(f.game().rightPresses()).arg(f.game().presses()),
+            HiddenLetters(f.game().text())};
+}
+
+// Next Letter 2 over Breakfast's passage: its next three hidden vowels typed in turn,
+// each right: "100%".
+void TypeThreeRightVowels(Form& w)
+{
+    auto& f = As<wordgames::NextLetterForm>(w);
+    for (int n = 1; n <= 3; ++n) {
+        const wordgames::GameText& t = f.game().text();
+        const int at = t.nextHidden(0);
+        ASSERT_GE(at, 0);
+        const QChar c = t.full[at].toLower();
+        ASSERT_TRUE(c >= u'a' && c <= u'z') << "the text wants " << QString(c).toStdString();
+        ASSERT_TRUE(K::Press({QString(c)}));
+        ASSERT_TRUE(Comes([&] { return f.game().rightPresses() == n; })) << "the key " << QString(c).toStdString() << " was not taken right";
+    }
+    EXPECT_EQ(f.Label4.Caption().toStdString(), "100%");
+}
+
+// Next Letter 2 on the Czech layout: ´, the tick, "e".
+void AcuteEAcrossTheFocusTimersTick(Form& w)
+{
+    auto& f = As<wordgames::NextLetterForm>(w);
+    AcuteAcrossTheFocusTimersTick(f, f.Label1Text, "e", NextLetterSeen);
+}
+
 // -- The trainer
 
 // The fruit of the trainer's packages, English to Spanish.
@@ -1488,10 +1808,10 @@ void TakeATestWithAnAcuteAfterATabToOK(Form& w)
 // -- OXO
 
 // OXO: Start clicked where the start panel shows; a free cell whose answer is a form of
-// "vivir" clicked (its answer box comes), and the answer's first three letters typed. The
-// cell is the one of `wanted` where the board has it free (with `orAny`, else any other
-// of vivir).
-void ChooseACellAndTypeThreeLetters(Form& w, const QString& wanted, bool orAny)
+// "vivir" clicked (its answer box comes), and `typed` typed there (none: the answer's
+// first three letters). The cell is the one of `wanted` where the board has it free (with
+// `orAny`, else any other of vivir).
+void ChooseACellAndType(Form& w, const QString& wanted, bool orAny, const QString& typed = {})
 {
     auto& f = As<frmVerbGridOut>(w);
     if (f.Command3.Visible()) ClickOn(f, f.Command3);
@@ -1509,11 +1829,13 @@ void ChooseACellAndTypeThreeLetters(Form& w, const QString& wanted, bool orAny)
     ClickOn(f, f.cellLabel(column, row));
     ASSERT_TRUE(Comes([&] { return g.hasSelection() && g.selected().row == row && g.selected().column == column; })) << "the cell was chosen";
     ASSERT_TRUE(Comes([&] { return HasFocus(f.Text1); })) << "the caret is on " << FocusName(f).toStdString();
-    TypeOnKeyboard(g.answer(row, column).left(3));
-    EXPECT_TRUE(Comes([&] { return f.Text1.Text() == g.answer(row, column).left(3); })) << "the box holds \"" << f.Text1.Text().toStdString() << '"';
+    const QString text = typed.isEmpty() ? g.answer(row, column).left(3) : typed;
+    TypeOnKeyboard(text);
+    EXPECT_TRUE(Comes([&] { return f.Text1.Text() == text; })) << "the box holds \"" << f.Text1.Text().toStdString() << '"';
 }
-void ChooseACellOfVivirAndTypeThreeLetters(Form& w) { ChooseACellAndTypeThreeLetters(w, QStringLiteral("vive"), true); }
-void ChooseVivisAndTypeThreeLetters(Form& w) { ChooseACellAndTypeThreeLetters(w, QString::fromUtf8("vivís"), false); }
+void ChooseACellOfVivirAndTypeThreeLetters(Form& w) { ChooseACellAndType(w, QStringLiteral("vive"), true); }
+void ChooseVivisAndTypeThreeLetters(Form& w) { ChooseACellAndType(w, QString::fromUtf8("vivís"), false); }
+void ChooseACellOfVivirAndTypeAb(Form& w) { ChooseACellAndType(w, QStringLiteral("vive"), true, QStringLiteral("ab")); }
 
 // The answer box holds the whole answer of the cell chosen, with the caret; Return judges
 // it right: the cell is the player's.
@@ -1547,6 +1869,41 @@ void FinishVivisWithTheDeadAcuteAndReturn(Form& w)
     ASSERT_TRUE(TypeWithTheDeadAcute({QStringLiteral("i"), QStringLiteral("s")}));
     EXPECT_EQ(Framed(f), nullptr) << "the letter left the frame";
     ReturnWinsTheCell(f);
+}
+
+// `keys` (as xdotool names them) typed where Tab left the frame (the box `box` holds
+// `start`): the frame ends, and the box comes to read `typed`, with the caret. Erased back
+// to `start`, the same keys typed in the box itself give `typed` too: after a Tab the keys
+// do what they do in the box (a second dead key or compose key, or the letter that ends a
+// sequence, as the desktop's Compose table has it).
+void KeysAfterATabAsInTheBox(Form& w, VbTextBox& box, const QString& start, const QStringList& keys, const QString& typed)
+{
+    ASSERT_EQ(box.Text().toStdString(), start.toStdString());
+    ASSERT_FALSE(HasFocus(box)) << "Tab left the caret in the box";
+    ASSERT_TRUE(TypeOneByOne(keys));
+    EXPECT_EQ(Framed(w), nullptr) << "the keys left the frame on " << FocusName(w).toStdString();
+    EXPECT_TRUE(Comes([&] { return box.Text() == typed; }))
+        << "after the Tab the box reads \"" << box.Text().toStdString() << "\", not \"" << typed.toStdString() << '"';
+    EXPECT_TRUE(HasFocus(box)) << "the caret is on " << FocusName(w).toStdString();
+    QStringList erase;
+    for (qsizetype n = start.size(); n < box.Text().size(); ++n) erase << QStringLiteral("BackSpace");
+    ASSERT_TRUE(K::Press(erase));
+    ASSERT_TRUE(Comes([&] { return box.Text() == start; })) << "erased, the box reads \"" << box.Text().toStdString() << '"';
+    ASSERT_TRUE(TypeOneByOne(keys));
+    EXPECT_TRUE(Comes([&] { return box.Text() == typed; }))
+        << "in the box the keys type \"" << box.Text().toStdString() << "\", not \"" << typed.toStdString() << '"';
+    StillOpen(w);
+}
+
+// On the Spanish layout, ´ ´ "e" "z" typed while OK holds the frame Tab gave after "ab":
+// the answer box reads "ab´ez" (the two dead keys make the accent itself), as it does with
+// the same keys typed in it.
+void TwoDeadAcutesThenEZAsInTheBox(Form& w)
+{
+    auto& f = As<frmVerbGridOut>(w);
+    KeysAfterATabAsInTheBox(f, f.Text1, QStringLiteral("ab"),
+                            {QStringLiteral("dead_acute"), QStringLiteral("dead_acute"), QStringLiteral("e"), QStringLiteral("z")},
+                            QString::fromUtf8("ab´ez"));
 }
 
 // -- Type, Text Mix, Doors' anagram, Pool and Gap Dialogue: a letter after a Tab, then Space
@@ -1812,6 +2169,155 @@ void EscapeInBothPrintDialogs(Form& page)
     BackToThePage(*sheets, page);
 }
 
+// -- Accents typed in the worksheet form's header and in the save dialog's name box
+
+// Food's worksheet form on the US layout with a compose key (right Alt): "Ingl" typed in
+// its header box, Tab on from there, then Compose Compose ' "e" "s": the header reads
+// "Ingl'es", as it does with the same keys typed in it (the second Compose ends the
+// sequence, and the keys after it type themselves).
+void ComposeTwiceAfterATabFromTheHeader(Form& page)
+{
+    WorksheetForm* sheets = OpenTheWorksheets(page);
+    ASSERT_NE(sheets, nullptr);
+    VbTextBox& header = sheets->headertext;
+    ASSERT_TRUE(ClickOnScreen(*sheets, header));
+    ASSERT_TRUE(Comes([&] { return HasFocus(header); })) << "the click put the caret on " << FocusName(*sheets).toStdString();
+    PressOnKeyboard("ctrl+a");
+    TypeOnKeyboard(QStringLiteral("Ingl"));
+    ASSERT_TRUE(Comes([&] { return header.Text() == QStringLiteral("Ingl"); })) << "the header reads \"" << header.Text().toStdString() << '"';
+    ASSERT_NE(qvtest::PressOnDesktop(*sheets, "Tab"), nullptr);
+    KeysAfterATabAsInTheBox(*sheets, header, QStringLiteral("Ingl"),
+                            {QStringLiteral("Multi_key"), QStringLiteral("Multi_key"), QStringLiteral("apostrophe"),
+                             QStringLiteral("e"), QStringLiteral("s")},
+                            QStringLiteral("Ingl'es"));
+    if (::testing::Test::HasFatalFailure()) return;
+    BackToThePage(*sheets, page);
+}
+
+// Saves what the screen shows when QV_SHOT_DIR names a folder (windows of their own, such
+// as a list that drops down, with the window under them).
+void ScreenShot(const QString& name)
+{
+    if (const QString dir = qEnvironmentVariable("QV_SHOT_DIR"); !dir.isEmpty() && QDir().mkpath(dir))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// A word list of Food's printed on a desktop without a printer: Return in the copies
+// dialog, and the save dialog shows its folder, where "Inglés.pdf" is saved already.
+// "Ingl" typed in its name box opens the list of the names that match it (the dialog's
+// completion); with the list open, `keys` type the accent and "s4": the name box reads
+// "Inglés4", the letter whole. Escape closes the list and the dialog: "Printing
+// Cancelled.", and no file is written.
+void AccentInTheSaveDialogsNameWithTheListOpen(Form& page, const QStringList& keys, const char* shot)
+{
+    WorksheetForm* sheets = OpenTheWorksheets(page);
+    ASSERT_NE(sheets, nullptr);
+    ChooseSheet(*sheets, 0);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString docs = state().DocumentsPath, mine = QDir(docs).filePath(UI(880));
+    const QString inglesPdf = QDir(QFileInfo(mine).isDir() ? mine : docs).filePath(QString::fromUtf8("Inglés.pdf"));
+    {
+        QFile saved(inglesPdf);
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write("%PDF-1.4 the teacher's own");
+    }
+    QPointer<QFileDialog> dialog;
+    QPointer<QLineEdit> name;
+    bool inItsFolder = false, listOpen = false, listedIngles = false;
+    QString named;
+    QElapsedTimer since;
+    const size_t boxes = Messages().shown.size();
+    {
+        std::vector<qvtest::ModalScript::Step> steps{
+            [&](QWidget* modal) {
+                auto* copies = dynamic_cast<CustomPrintDialog*>(modal);
+                if (!copies || !copies->isActiveWindow()) return false;
+                EXPECT_TRUE(PressFromAStep({QStringLiteral("Return")}));
+                return true;
+            },
+            [&](QWidget* modal) {
+                dialog = qobject_cast<QFileDialog*>(modal);
+                name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name || !dialog->isVisible() || !dialog->isActiveWindow()) return false;
+                inItsFolder = QFileInfo(dialog->directory().filePath(QString::fromUtf8("Inglés.pdf"))).exists();
+                EXPECT_TRUE(PressFromAStep({QStringLiteral("ctrl+a")}));
+                EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                                                  QStringLiteral("40"), QStringLiteral("Ingl")}));
+                return true;
+            },
+            [&](QWidget* modal) {
+                QCompleter* list = name ? name->completer() : nullptr;
+                const QWindow* shown = list ? list->popup()->windowHandle() : nullptr;
+                if (modal != dialog || name->text() != QStringLiteral("Ingl") || !shown || !shown->isExposed()) return false;
+                const QAbstractItemModel& names = *list->completionModel();
+                for (int row = 0; row < names.rowCount() && !listedIngles; ++row)
+                    listedIngles = names.index(row, 0).data().toString() == QString::fromUtf8("Inglés.pdf");
+                since.start();
+                return true;
+            },
+            // (The list as the learner sees it, drawn, before the accent.)
+            [&](QWidget* modal) {
+                if (modal != dialog || since.elapsed() < 200) return false;
+                listOpen = name->completer()->popup()->isVisible();
+                ScreenShot(QString::fromLatin1(shot) + QStringLiteral(", the list open"));
+                since.start();
+                return true;
+            },
+        };
+        // The keys one at a time, as the learner types them, the dialog taking each.
+        for (const QString& k : keys)
+            steps.push_back([&, k](QWidget* modal) {
+                if (modal != dialog || since.elapsed() < 150) return false;
+                EXPECT_TRUE(PressFromAStep({k}));
+                since.start();
+                return true;
+            });
+        steps.push_back([&](QWidget* modal) {
+            if (modal != dialog || since.elapsed() < 300) return false;
+            named = name->text();
+            ScreenShot(QString::fromLatin1(shot));
+            since.start();
+            EXPECT_TRUE(PressFromAStep({QStringLiteral("Escape")}));
+            return true;
+        });
+        // (The first Escape may have closed only the list.)
+        steps.push_back([&](QWidget* modal) {
+            if (modal != dialog || since.elapsed() < 300) return false;
+            EXPECT_TRUE(PressFromAStep({QStringLiteral("Escape")}));
+            return true;
+        });
+        const qvtest::ModalScript script(std::move(steps));
+        EXPECT_TRUE(ClickOnScreen(*sheets, sheets->Command1));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !named.isEmpty() && (!dialog || !dialog->isVisible()); }, 20000))
+            << "the save dialog was not typed in and closed";
+    }
+    EXPECT_TRUE(inItsFolder) << "the save dialog shows another folder than " << QFileInfo(inglesPdf).path().toStdString();
+    EXPECT_TRUE(listOpen) << "\"Ingl\" typed opened no list of names";
+    EXPECT_TRUE(listedIngles) << "the list of names lacks \"Inglés.pdf\"";
+    EXPECT_EQ(named.toStdString(), "Inglés4");
+    ASSERT_EQ(Messages().shown.size(), boxes + 1) << "the print ends with one box";
+    EXPECT_EQ(Messages().last().prompt.toStdString(), "Printing Cancelled.");
+    EXPECT_EQ(PdfFiles(), QStringList{inglesPdf}) << "a file was written";
+    StillOpen(*sheets);
+    BackToThePage(*sheets, page);
+}
+
+// The accent typed with the dead key of the Spanish layout: ´ "e" "s" "4".
+void DeadAcuteInTheSaveDialogWithTheListOpen(Form& page)
+{
+    AccentInTheSaveDialogsNameWithTheListOpen(
+        page, {QStringLiteral("dead_acute"), QStringLiteral("e"), QStringLiteral("s"), QStringLiteral("4")},
+        "SaveDialogDeadAcuteWithTheListOfNamesOpen");
+}
+
+// The accent typed with the compose key of the US layout: Compose ' "e" "s" "4".
+void ComposeInTheSaveDialogWithTheListOpen(Form& page)
+{
+    AccentInTheSaveDialogsNameWithTheListOpen(
+        page, {QStringLiteral("Multi_key"), QStringLiteral("apostrophe"), QStringLiteral("e"), QStringLiteral("s"), QStringLiteral("4")},
+        "SaveDialogComposeWithTheListOfNamesOpen");
+}
+
 // ---- The table
 
 // A Text Match file of the first `count` of twelve German and English pairs, each prompt
@@ -1863,7 +2369,7 @@ struct Scene {
     int (*presses)(Form&) = nullptr;
     int heldPresses = 1;
     const char* tab = "Tab";          // the key the Tabs press ("shift+Tab": back along the order)
-    const char* layout = nullptr;     // the keyboard layout the learner types on (none: the US one)
+    const char* layout = nullptr;     // the keyboard layout the learner types on, as setxkbmap takes it (none: the US one)
 };
 
 const Scene kScenes[] = {
@@ -1987,6 +2493,37 @@ const Scene kScenes[] = {
     {.name = "HangmanDeadAcuteAfterATabToReturn", .file = "Animals.PVL", .written = TwelveAnimalsFile, .tile = "_hng_",
      .window = "frmOLDHangman", .play = AcuteEAsTheKeyOfE, .seen = HangmanSeen, .before = GallowsStyle, .tabs = 1,
      .framed = "Return", .layout = "cz"},
+    // A dead key or the compose key whose sequence the window's own moves of the focus
+    // cross (the word games' focus timer, a click on the scroll bar's arrow, a drop of the
+    // bank, Check and its box, a Tab), or that a second dead key or compose key follows:
+    // the very next key ends it as it does in a box, and the letter comes where that key
+    // goes, whole; in the word games, where its own key does, which counts nothing.
+    {.name = "ClickFillDeadAcuteAcrossTheFocusTimersTick", .file = "Breakfast.PTX", .tile = "_clf_",
+     .window = "frmOneWord", .play = AcuteOAcrossTheFocusTimersTick, .seen = nullptr, .shot = true, .tabs = 1,
+     .framed = "Restart", .beforeTabs = TypeFourRightLetters, .keys = nullptr, .layout = "es"},
+    {.name = "NextLetterTwoDeadAcuteAcrossTheFocusTimersTick", .file = "Breakfast.PTX", .tile = "_nl2_",
+     .window = "frmLetters2", .play = AcuteEAcrossTheFocusTimersTick, .seen = nullptr, .tabs = 1, .framed = "Restart",
+     .beforeTabs = TypeThreeRightVowels, .keys = nullptr, .layout = "cz"},
+    {.name = "GapFillDeadAcuteInTheGapThenAClickOnTheScrollBarsArrow", .file = "cafe.ptx3",
+     .written = SpanishScrollingGapFillFile, .tile = "_gap_", .window = "frmGapOutput",
+     .play = TypeAnAcuteThenClickTheScrollBarsArrow, .seen = nullptr, .shot = true, .keys = nullptr, .layout = "es"},
+    {.name = "GapFillSlovakDeadAcuteInTheGapThenADropOnAnother", .file = "rano.ptx3", .written = SlovakGapFillFile,
+     .tile = "_gap_", .window = "frmGapOutput", .play = TypeAnAcuteThenDropOnAnotherGap, .seen = nullptr,
+     .keys = nullptr, .layout = "cz"},
+    {.name = "GapFillSlovakDeadAcuteInTheGapThenCheckAndALetterInItsBox", .file = "rano.ptx3",
+     .written = SlovakGapFillFile, .tile = "_gap_", .window = "frmGapOutput",
+     .play = TypeAnAcuteThenCheckAndALetterInItsBox, .seen = nullptr, .keys = nullptr, .layout = "cz"},
+    {.name = "OxoTwoDeadAcutesAfterATabToOKAsInTheBox", .file = "Verbs.PGR", .tile = "_oxo_", .window = "frmVerbGridOut",
+     .play = TwoDeadAcutesThenEZAsInTheBox, .seen = nullptr, .tabs = 1, .framed = "OK",
+     .beforeTabs = ChooseACellOfVivirAndTypeAb, .keys = nullptr, .layout = "es"},
+    {.name = "WorksheetHeaderComposeTwiceAfterATabAsInTheBox", .file = "Food.PVL", .window = "frmTextFront",
+     .play = ComposeTwiceAfterATabFromTheHeader, .seen = nullptr, .keys = nullptr, .layout = "us -option compose:ralt"},
+    {.name = "SaveDialogDeadAcuteWithTheListOfNamesOpen", .file = "Food.PVL", .window = "frmTextFront",
+     .play = DeadAcuteInTheSaveDialogWithTheListOpen, .seen = nullptr, .before = NoPrinter, .keys = nullptr,
+     .layout = "es"},
+    {.name = "SaveDialogComposeWithTheListOfNamesOpen", .file = "Food.PVL", .window = "frmTextFront",
+     .play = ComposeInTheSaveDialogWithTheListOpen, .seen = nullptr, .before = NoPrinter, .keys = nullptr,
+     .layout = "us -option compose:ralt"},
     // A character typed after a Tab, in the windows that read their keys themselves and
     // in those with no box for it: the frame ends, and the Space after it presses nothing.
     {.name = "TypeLetterAfterATabToRestart", .file = "Food.PVL", .tile = "_typ_", .window = "frmTextType",
@@ -2033,15 +2570,17 @@ TEST_P(StrayKeysInPlay, SpaceAndReturnAfterPlayByTheMouseChangeNothing)
 {
     const Scene& scene = GetParam();
     const QString name = QString::fromLatin1(scene.window);
-    // (The layout goes back to the US one at the end, whatever happens.)
+    // (The layout goes back to the US one, without options, at the end, whatever happens.)
     struct Layout {
         explicit Layout(const char* l) : set(l != nullptr)
         {
-            if (set) EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QString::fromLatin1(l)}));
+            if (set) EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), QString::fromLatin1(l).split(u' ')));
         }
         ~Layout()
         {
-            if (set) EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+            if (set)
+                EXPECT_TRUE(qvtest::RunDesktopProgram(QStringLiteral("setxkbmap"),
+                                                      {QStringLiteral("-option"), QString(), QStringLiteral("us")}));
         }
         bool set;
     } layout(scene.layout);
