@@ -2289,7 +2289,7 @@ private:
     std::optional<QString> PlaceHandIn(Form& f)
     {
         const QPointer<Form> window(&f);
-        if (!Activate(f)) return std::nullopt;
+        if (!Activate(f) || !window) return std::nullopt;
         const QString place = PlaceHand(f);
         if (!window || Target() != window.data()) return std::nullopt;
         return place;
