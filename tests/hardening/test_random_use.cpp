@@ -2210,11 +2210,16 @@ private:
     // unless `held`. What it makes by the keyboard's sequence (KeyboardSequence) is judged
     // at that moment (TypeJudged): the letter of a sequence where its last key is typed, as
     // a character typed there; a key's own character; or nothing. False where no window
-    // takes the keyboard's keys (none is active, or the program has ended).
+    // takes the keyboard's keys: none is active, the program has ended, or the window the
+    // offscreen screen still has for active has gone (hidden, unloaded), which on a desktop
+    // takes no keys.
     static QWidget* KeyboardFocus()
     {
         QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : QApplication::activeWindow();
+        if (!focus) focus = QApplication::activeWindow();
+        QWidget* window = focus ? focus->window() : nullptr;
+        const auto* form = qobject_cast<const Form*>(window);
+        return window && window->isVisible() && !(form && form->isUnloaded()) ? focus : nullptr;
     }
     bool TypeKey(QChar key, bool repeat = false, bool held = false)
     {
