@@ -37,12 +37,12 @@
 // none). The desktop sees every key press before the window does, and composes as it does
 // where a box that takes text holds the caret (qvtest::DesktopTakesKey): its sequence goes
 // on across the focus's moves, as the toolkit's does. The keys of a sequence go where the
-// keyboard's focus is, in the active window; those no window takes (none is active) are
-// typed first at the hand's next event. Before the keys around a move and the dead keys in
-// a row, the learner clicks the title bar of a window that is not active. A key held goes,
-// each repeat and its release, to what has the keyboard's focus as it comes: where its
-// press opened a window (a dialog, a box), to that window, before the hand does anything
-// else there.
+// keyboard's focus is, in the active window; those no window takes (none is active, or the
+// one the offscreen screen still has for active has gone) are typed first at the hand's
+// next event. Before the keys around a move and the dead keys in a row, the learner
+// clicks the title bar of a window that is not active. A key held goes, each repeat and
+// its release, to what has the keyboard's focus as it comes: where its press opened a
+// window (a dialog, a box), to that window, before the hand does anything else there.
 //
 // After every event (those sent inside a modal window too) the focus of every window
 // shown is looked at as the learner sees it, and a breach is a finding from the event
