@@ -11,18 +11,38 @@
 // system lets it go, the drop offered to what lies there), letters (accented too), a few
 // letters in a row with now and then a Tab, a Shift+Tab or a click between them, letters
 // made of several keys as a Spanish, Czech, Slovak or French keyboard types them (a dead
-// key and a letter, the compose key and its sequence, as X sends them; the desktop
-// composes them where a box that takes text holds the caret), a few in a row with now and
-// then a Tab, a Shift+Tab or a click before one, a letter typed on an answer done (Tab,
-// else a click, to a box the window locked in play; in Write Gaps and Prompt Gaps a row
-// answered wrong until it is given away first), Return, Space, a Space, Return or letter
-// held down (the keyboard repeating it before it comes up), a button tabbed to and such a
-// key held on it, Escape, Tab and Shift+Tab, arrows, its timers' ticks, Help, Restart,
-// full screen on and off, and finally its close box. The events go to whichever window is
-// active, so a modal window it opens is used by the same hand; boxes are answered at
-// random from their buttons. A key held goes, each repeat and its release, to what has
-// the keyboard's focus as it comes: where its press opened a window (a dialog, a box), to
-// that window, before the hand does anything else there.
+// key and a letter, the compose key and its sequence, as X sends them), a few in a row
+// with now and then a Tab, a Shift+Tab or a click before one, a dead key or the compose
+// key (with the first keys of a longer sequence) typed on a button tabbed to, in a box or
+// where the focus is and then, before its letter, a move the window makes with the focus
+// (a word of Gap Fill's bank dropped onto a gap, which hands the frame to Check; a click
+// on a scroll bar, Gap Fill's passage putting the focus on its holder; the ticks of its
+// timers, a word game's focus timer putting it in its box; a box it shows, Gap Fill's
+// Check handing the learner on to the first open gap before it, or Help), then the
+// letter's key and a plain letter or two, two dead keys or two compose keys in a row or a
+// dead key held down (its press, then the keyboard's repeats of it) on a button tabbed
+// to, in a box or where the focus is, then a letter or two, a letter typed on an answer
+// done (Tab, else a click, to a box the window locked in play; in Write Gaps and Prompt
+// Gaps a row answered wrong until it is given away first), Return, Space, a Space,
+// Return or letter held down (the keyboard repeating it before it comes up), a button
+// tabbed to and such a key held on it, Escape, Tab and Shift+Tab, arrows, its timers'
+// ticks, Help, Restart, full screen on and off, and finally its close box. The events go
+// to whichever window is active, so a modal window it opens is used by the same hand;
+// boxes are answered at random from their buttons, by a scripted host that shows none.
+// The box of a move made between the keys of a sequence is the program's own box window,
+// shown modal as the running program shows it: half the time the keys still to type are
+// typed while it is up, at its focus, before one of its buttons is clicked, the other half
+// right after it is answered; as it goes, the window that was active under it becomes
+// active again, as the desktop's window manager makes it (the offscreen screen activates
+// none). The desktop sees every key press before the window does, and composes as it does
+// where a box that takes text holds the caret (qvtest::DesktopTakesKey): its sequence goes
+// on across the focus's moves, as the toolkit's does. The keys of a sequence go where the
+// keyboard's focus is, in the active window; those no window takes (none is active, or the
+// one the offscreen screen still has for active has gone) are typed first at the hand's
+// next event. Before the keys around a move and the dead keys in a row, the learner
+// clicks the title bar of a window that is not active. A key held goes, each repeat and
+// its release, to what has the keyboard's focus as it comes: where its press opened a
+// window (a dialog, a box), to that window, before the hand does anything else there.
 //
 // After every event (those sent inside a modal window too) the focus of every window
 // shown is looked at as the learner sees it, and a breach is a finding from the event
@@ -48,35 +68,47 @@
 //   get the key's press (one the press opened) presses no button, option or check box
 //   there, types into no box and is no window's play.
 //
-// After every character typed (not Space; a held letter's repeats each; a letter of
-// several keys once, as the letter they make) that no window's own code takes as play
+// The keys of a sequence are judged one by one, at the moment each is typed, by the hand's
+// own record of the keyboard's sequence, kept with the desktop's Compose table
+// (platform::KeyComposer) whatever the focus does meanwhile: a dead key, the compose key
+// and a key that continues a sequence type nothing; the key that ends it types the letter
+// the table makes (´ ´ makes "´", ⎄ ' ¨ u "ǘ"), a character typed where that key is typed,
+// not where the first was; a key that ends it without a letter goes as it is (a dead key
+// then types nothing) and begins none, and a key with no sequence under way types its own
+// character. A key that types nothing puts its character into no box and is no window's
+// play. After every character typed (not Space; a held letter's repeats each; the letter
+// of a sequence once, as the letter its keys make) that a window's own code takes as play
 // (its preview, a control's key handlers or its key reader set the key aside:
-// Form::keysTaken), the boxes of every window shown are looked at: the character goes,
-// whole, into exactly one box. Where a text box holds the caret, that box; where a list
-// holds it, none (the list finds an item by it); where an answer done holds it, none: a
-// box the hand saw open and shown at an earlier look that is locked now (a gap judged, a
-// row closed); anywhere else (a button, its frame shown or not, an option, the window,
-// its focus holder, a locked passage, which was never seen open) the learner's box. That
-// is the hand's own record of each window, kept from what it sees, not asked of the
-// window: the last text box the learner can type into that the keyboard's focus came to,
-// by a click, a Tab or the window's own code (Text Mix's list of words hands the caret on
-// to the next box as it leaves it). After a word the hand dropped into a gap of Gap Fill:
-// into the learner's box, or before any box had the caret, the next empty gap after it
-// the learner can type into, round to the first, or where none is left empty no box; into
-// another gap, the learner's box stays as it was. Where the recorded box can no longer be
-// typed into (hidden, grey, locked, out of sight), the next box after it in the focus
-// order that can be, round to the first; with nothing recorded, the first box of the
-// design order. It goes in at the box's caret, over its selection (a box given the caret
-// back: where the caret was), unless the box is full (its MaxLength); no other box of any
-// window takes it, and where the window has no box for it no box does. The dead key or
-// the compose key types nothing itself, and a letter of several keys goes in as the
-// letter, not as its keys (its accent lost). The keyboard's typing is told from the
-// window's own changes by each box's Change handler: a change made while no Change
-// handler runs that puts the character into the box's text at one place is the
+// Form::keysTaken), the last key of a character that came to a widget carried that
+// character: the letter a sequence makes, not its last key; a plain letter, not one with
+// an accent. After every other, the boxes of every window shown are looked at: the
+// character goes, whole, into exactly one box. Where a text box holds the caret, that
+// box; where a list holds it, none (the list finds an item by it); where an answer done
+// holds it, none: a box the hand saw open and shown at an earlier look that is locked now
+// (a gap judged, a row closed); anywhere else (a button, its frame shown or not, an
+// option, the window, its focus holder, a locked passage, which was never seen open) the
+// learner's box. That is the hand's own record of each window, kept from what it sees,
+// not asked of the window: the last text box the learner can type into that the
+// keyboard's focus came to, by a click, a Tab or the window's own code (Text Mix's list
+// of words hands the caret on to the next box as it leaves it). After a word the hand
+// dropped into a gap of Gap Fill: into the learner's box, or before any box had the
+// caret, the next empty gap after it the learner can type into, round to the first, or
+// where none is left empty no box; into another gap, the learner's box stays as it was.
+// Where the recorded box can no longer be typed into (hidden, grey, locked, out of
+// sight), the next box after it in the focus order that can be, round to the first; with
+// nothing recorded, the first box of the design order. It goes in at the box's caret,
+// over its selection (a box given the caret back: where the caret was), unless the box is
+// full (its MaxLength); no other box of any window takes it, and where the window has no
+// box for it no box does. A letter of several keys goes in as the letter, not as its keys
+// (its accent lost), and a plain letter as itself, not carrying an accent it was typed
+// without (a sequence's accent landing on a later letter). The keyboard's typing is told
+// from the window's own changes by each box's Change handler: a change made while no
+// Change handler runs that puts the character into the box's text at one place is the
 // keyboard's; what the window's handlers make of it (a box that keeps only digits, a gap
 // judged and locked, a box that moves on, rows scrolled to show other gaps' text) is the
-// window's own. A character lost, typed into another box, typed twice or away from the
-// caret is a finding; a window's first few are told, the rest counted.
+// window's own. A character lost, typed into another box, typed twice, away from the
+// caret, as its keys or with an accent it was typed without, or played as another, is a
+// finding; a window's first few are told, the rest counted.
 //
 // The desktop has no printer, so every print goes through the program's own PDF printer
 // into the file a teacher names in the save dialog: a folder of the run's own
@@ -105,6 +137,7 @@
 #include "core/runtime/Random.h"
 #include "core/services/frontpage/FrontPage.h"
 #include "core/services/layout/ScalableForm.h"
+#include "core/windows/frmMsgBox.h"
 #include "core/test_course_support.h"
 #include "mixgap/PassageSections.h"
 #include "mixgap/gapfill/frmGapOutput.h"
@@ -121,6 +154,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -163,6 +197,7 @@ constexpr int kHangSeconds = 10;
 constexpr int kCloseAttempts = 20;
 constexpr int kReopenings = 100;
 constexpr int kTypingFindingsTold = 8;   // characters astray told a window (the rest are counted)
+constexpr int kBoxPolls = 500;           // looks (a millisecond apart) for a box to be the active window
 
 QString ReplayListPath() { return QStringLiteral(QV_SOURCE_DIR "/tests/hardening/random-use-replay.txt"); }
 
@@ -552,6 +587,11 @@ public:
     // The window's last mouse press or key play.
     long long lastPress(const QWidget* window) const { return Serial(m_press, window); }
     long long lastFocusIn(const QWidget* w) const { return Serial(m_focusIn, w); }
+    // The key presses of a character that came to a widget so far (those the program
+    // makes as well: a letter of several keys, a key sent on to the learner's box), and
+    // the character of the last one.
+    long long characterKeys() const { return m_characterKeys; }
+    const QString& lastCharacter() const { return m_lastCharacter; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -572,6 +612,10 @@ protected:
                 if (!k->isAutoRepeat()) pressedIn = window;
                 auto* form = qobject_cast<Form*>(window);
                 if (form && (!k->isAutoRepeat() || pressedIn == window) && TypesCharacter(*k)) Note(m_press, form);
+            }
+            if (const auto* k = static_cast<QKeyEvent*>(e); TypesCharacter(*k)) {
+                ++m_characterKeys;
+                m_lastCharacter = k->text();
             }
             break;
         case QEvent::FocusIn: {
@@ -615,6 +659,8 @@ private:
     long long m_serial = 0;
     Serials m_press, m_focusIn, m_away;
     const QEvent* m_lastKey = nullptr;
+    long long m_characterKeys = 0;
+    QString m_lastCharacter;
     std::unordered_map<int, QPointer<QWidget>> m_pressedIn;   // the window each key was last pressed in
 };
 
@@ -738,6 +784,13 @@ int PutInAt(const QString& before, QChar c, const QString& after)
     return -1;
 }
 
+// Whether x is the letter c with an accent on it (á for a, č for c).
+bool CarriesAnAccent(QChar x, QChar c)
+{
+    const QString parts = QString(x).normalized(QString::NormalizationForm_D);
+    return x != c && parts.size() > 1 && parts.at(0) == c;
+}
+
 // A box and its text, as a finding names them.
 QString DescribeBox(const VbTextBox& box, const QString& text)
 {
@@ -756,7 +809,8 @@ QString DescribeBox(const VbTextBox& box, const QString& text)
 // gap judged, rows that scroll to show other gaps) are the window's own. For a letter made
 // of several keys (a dead key and a letter, the compose key and its sequence), each of
 // the keys' own characters put in at one place is the keyboard's typing too: the letter
-// came in as its keys, its accent lost.
+// came in as its keys, its accent lost; and so is the character put in carrying an accent
+// it was typed without (á for a): the accent of a sequence landing on a later letter.
 class TypingWatch {
 public:
     struct Typed {
@@ -767,9 +821,11 @@ public:
         bool changedBefore = false;   // the window changed the box's text before the keys did
     };
 
+    // (c null: a key that types nothing, one of a sequence under way.)
     explicit TypingWatch(QChar c, const QString& keys = QString()) : m_state(std::make_shared<State>())
     {
-        m_state->chars = QString(c);
+        if (!c.isNull()) m_state->chars = QString(c);
+        m_state->typedChar = c;
         for (QChar k : keys)
             if (TypesCharacter(k) && !m_state->chars.contains(k)) m_state->chars += k;
         for (Form* f : Host().forms()) {
@@ -808,6 +864,7 @@ public:
 private:
     struct State {
         QString chars;   // the character typed first, then its keys' own
+        QChar typedChar;    // the character typed (null: none)
         int depth = 0;   // Change handlers running
         std::unordered_map<const VbTextBox*, QString> known;
         std::set<const VbTextBox*> changed;
@@ -828,6 +885,15 @@ private:
                     for (qsizetype n = 0; state->depth == 0 && at < 0 && n < state->chars.size(); ++n) {
                         put = state->chars[n];
                         at = PutInAt(it->second, put, now);
+                    }
+                    if (state->depth == 0 && at < 0 && !state->typedChar.isNull()) {
+                        const QString& before = it->second;
+                        qsizetype same = 0;
+                        while (same < before.size() && same < now.size() && before[same] == now[same]) ++same;
+                        if (same < now.size() && CarriesAnAccent(now[same], state->typedChar)) {
+                            put = now[same];
+                            at = PutInAt(before, put, now);
+                        }
                     }
                     if (at >= 0) state->typed.push_back({box, it->second, now, at, put, state->changed.count(box.data()) > 0});
                     else state->changed.insert(box.data());
@@ -914,23 +980,62 @@ const QStringList& Sequences()
     return sequences;
 }
 
-// The letter the desktop's sequences make of the keys ("" where they make none).
-QString ComposedLetter(const QString& keys)
+// Keys as a finding names them: one after another ("⎄ ' e").
+QString KeysText(const QString& keys)
 {
-    platform::KeyComposer composer;
-    for (qsizetype n = 0; n < keys.size(); ++n) {
-        const qvtest::RealKey k = qvtest::ComposingKeyOf(keys[n]);
-        const QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
-        if (n == 0) {
-            if (!composer.begin(press)) return QString();
-            continue;
-        }
-        const platform::KeyComposer::Result r = composer.feed(press);
-        if (r.step == platform::KeyComposer::Step::Composed) return n + 1 == keys.size() ? r.text : QString();
-        if (r.step != platform::KeyComposer::Step::Composing) return QString();
-    }
-    return QString();
+    QStringList each;
+    for (QChar k : keys) each << QString(k);
+    return each.join(u' ');
 }
+
+// The keyboard's sequence as the hand keeps it, with the desktop's own sequences
+// (platform::KeyComposer): what each key it types makes, one sequence under way at a
+// time whatever the focus does meanwhile. A dead key or the compose key begins one; the
+// keys after it continue it; the key that completes it makes its letter (´ ´ makes "´"),
+// and a key that ends it without a letter goes as it is and begins none (a dead key so
+// types nothing). With no sequence under way a key types its own character.
+class KeyboardSequence {
+public:
+    struct Made {
+        QString text;   // what the key types ("" nothing)
+        QString keys;   // the keys of the sequence whose letter it is ("" a key's own character)
+    };
+    Made press(QChar key)
+    {
+        using Step = platform::KeyComposer::Step;
+        const qvtest::RealKey k = qvtest::ComposingKeyOf(key);
+        const QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        if (m_keys.composing()) {
+            const platform::KeyComposer::Result r = m_keys.feed(press);
+            switch (r.step) {
+            case Step::Composing:
+                m_typed += key;
+                return {};
+            case Step::Composed:
+                return {r.text, std::exchange(m_typed, QString()) + key};
+            case Step::Cancelled:
+                m_typed.clear();
+                return {platform::BeginsComposing(press) ? QString() : k.text, QString()};
+            case Step::Passed:
+                return {k.text, QString()};
+            }
+        }
+        if (platform::BeginsComposing(press) && m_keys.begin(press)) {
+            m_typed = key;
+            return {};
+        }
+        return {k.text, QString()};
+    }
+    void reset()
+    {
+        m_keys.reset();
+        m_typed.clear();
+    }
+
+private:
+    platform::KeyComposer m_keys;
+    QString m_typed;   // the keys of the sequence under way
+};
 
 // ---- The fixture ---------------------------------------------------------------------
 
@@ -1102,6 +1207,7 @@ protected:
         int typed = 0, sentOn = 0;   // characters typed looked at; of them, into the learner's box from elsewhere
         int composed = 0, onDone = 0;   // of them, letters of several keys; typed on an answer done
         int droppedElsewhere = 0;       // words dropped into another gap than the learner's box
+        int played = 0;                 // characters typed looked at that a window's own code played
         QStringList findings;
     };
 
@@ -1130,7 +1236,11 @@ protected:
         m_pdfsAsked = m_pdfsWhole = 0;
         m_typingFindings = 0;
         m_typedLooked = m_typedSentOn = 0;
-        m_composedLooked = m_onDoneLooked = m_droppedElsewhere = 0;
+        m_composedLooked = m_onDoneLooked = m_droppedElsewhere = m_playedLooked = 0;
+        m_hand.reset();
+        m_keysLeft.clear();
+        m_typingNote.clear();
+        m_typeInBox = m_boxUp = false;
         m_learners.clear();
         m_seenOpen.clear();
         QObject::disconnect(m_focusMoves);
@@ -1173,6 +1283,13 @@ protected:
             pump();
             if (!Open(window, it->second)) break;
         }
+        // Keys the hand had still to type with no window left: typed where no window takes
+        // them, so that the keyboard's sequence ends as they end it.
+        for (QChar key : std::exchange(m_keysLeft, QString())) {
+            m_hand.press(key);
+            qvtest::PressComposingKey(&m_nowhere, key);
+            qvtest::ReleaseComposingKey(&m_nowhere, key);
+        }
         out.seconds = double(clock.elapsed()) / 1000.0;
         out.events = m_done;
         messages->responder = nullptr;
@@ -1187,6 +1304,7 @@ protected:
         out.composed = m_composedLooked;
         out.onDone = m_onDoneLooked;
         out.droppedElsewhere = m_droppedElsewhere;
+        out.played = m_playedLooked;
         if (m_typingFindings > kTypingFindingsTold)
             m_findings << QStringLiteral("and %1 more characters typed that went astray").arg(m_typingFindings - kTypingFindingsTold);
         out.findings = m_findings;
@@ -1203,10 +1321,10 @@ protected:
         }
         std::printf("[ RANDOM USE ] %s: %d events in %.1f s, %d PDF files asked for, %d written whole%s, "
                     "%d characters typed looked at (%d into the learner's box from elsewhere, %d letters of a dead key "
-                    "or the compose key, %d on an answer done), %d words dropped into another gap than the learner's "
-                    "box, seed %s, %s\n",
+                    "or the compose key, %d on an answer done, %d played by the window's own code), %d words dropped "
+                    "into another gap than the learner's box, seed %s, %s\n",
                     qPrintable(window), o.events, o.seconds, o.pdfsAsked, o.pdfsWhole,
-                    PdfFolder::Get().full() ? " (a full folder)" : "", o.typed, o.sentOn, o.composed, o.onDone,
+                    PdfFolder::Get().full() ? " (a full folder)" : "", o.typed, o.sentOn, o.composed, o.onDone, o.played,
                     o.droppedElsewhere, qPrintable(SeedText(seed)), o.findings.isEmpty() ? "no finding" : "FINDINGS");
         std::fflush(stdout);
         AppendLine("QV_RANDOM_TABLE", QStringLiteral("%1\t%2\t%3\t%4/%5\t%6")
@@ -1450,21 +1568,34 @@ private:
     void PressCharacter(QWidget* to, QChar c, bool repeat)
     {
         const qvtest::RealKey k = qvtest::RealKeyOf(c);
-        TypeJudged(to, c, QString(), repeat, [&] { QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, repeat); });
+        TypeJudged(to, c, QString(), repeat, [&] { PressAt(to, k, repeat); });
     }
 
-    // Sends the keys that type the character c (`send`) with the keyboard's focus on `to`
+    // A key pressed at `to` (`repeat`: repeated by the keyboard held down), the desktop
+    // seeing it first: where a box that takes text holds the caret, its composing may take
+    // it (qvtest::DesktopTakesKey).
+    static void PressAt(QWidget* to, const qvtest::RealKey& k, bool repeat)
+    {
+        if (!qvtest::DesktopTakesKey(QKeyEvent(QEvent::KeyPress, k.key, k.modifiers, k.text)))
+            QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, repeat);
+    }
+
+    // Sends the key that types the character c (`send`) with the keyboard's focus on `to`
     // (`keys`: those of a letter of several keys, a dead key or the compose key and the
-    // rest of its sequence) and judges where the character went, unless a window's own
-    // code took a key as play (its preview, a control's key handlers or its key reader set
-    // it aside: Form::keysTaken). Where a text box holds the caret, that box takes it;
-    // where a list does, the list; where an answer done does (a box the hand saw open,
-    // locked since: a gap judged, a row closed), it goes nowhere; anywhere else (a button
-    // with its frame or without, the window, its focus holder, a locked passage) the
-    // learner's box as the hand saw it (LearnersBoxOf). The character goes, whole, into
-    // that box at its caret (over its selection), where it has room; no other box of any
-    // window takes it; with no box for it, no box takes it. A letter of several keys comes
-    // in as itself, not as its keys.
+    // rest of its sequence, the last of them sent now) and judges where the character
+    // went, as it stands at that moment. Where a window's own code took the key as play
+    // (its preview, a control's key handlers or its key reader set it aside:
+    // Form::keysTaken), the key that came to it carried c whole: a letter of several keys
+    // plays as that letter, a plain letter as itself. Else, where a text box holds the
+    // caret, that box takes it; where a list does, the list; where an answer done does (a
+    // box the hand saw open, locked since: a gap judged, a row closed), it goes nowhere;
+    // anywhere else (a button with its frame or without, the window, its focus holder, a
+    // locked passage) the learner's box as the hand saw it (LearnersBoxOf). The character
+    // goes, whole, into that box at its caret (over its selection), where it has room; no
+    // other box of any window takes it; with no box for it, no box takes it. A letter of
+    // several keys comes in as itself, not as its keys, and a plain letter as itself, not
+    // carrying an accent. With c null the key (keys) types nothing, one of a sequence under
+    // way: no box takes its character, no window's code takes it.
     void TypeJudged(QWidget* to, QChar c, const QString& keys, bool repeat, const std::function<void()>& send)
     {
         const QPointer<Form> form = qobject_cast<Form*>(to->window());
@@ -1477,6 +1608,7 @@ private:
         VbControl* holding = focus && focus != form ? form->controlHolding(focus) : nullptr;
         // (A key sent past the focus, or to a widget of the toolkit's own, is not judged.)
         const bool judged = (to == focus || (!focus && to == form)) && !(focus && focus != form && !holding);
+        const bool nothing = c.isNull();
         VbTextBox* box = nullptr;
         bool caretThere = false, done = false;
         QString why;
@@ -1498,38 +1630,58 @@ private:
         const bool room = !box || box->MultiLine() || box->MaxLength() <= 0 || before.size() - selLength < box->MaxLength();
         const QString name = form->formName();
         const auto taken = KeysTaken();
+        const long long characterKeys = m_focusWatch.characterKeys();
         TypingWatch watch(c, keys);
         m_typing = &watch;
         send();
         if (m_typing == &watch) m_typing = nullptr;
         watch.stop();
-        if (!judged || watch.abandoned() || TookKey(taken)) return;
+        if (!judged || watch.abandoned()) return;
+
+        QString what = nothing ? QStringLiteral("the key %1, in a sequence under way,").arg(KeysText(keys)) : QStringLiteral("\"%1\"").arg(c);
+        if (!nothing && !keys.isEmpty()) what += QStringLiteral(" (the keys %1)").arg(KeysText(keys));
+        if (repeat) what += QStringLiteral(" (a repeat)");
+        what += m_typingNote;
+        const auto finding = [&](const QString& text) { TypingFinding(QStringLiteral("%1: %2 typed with the focus on %3 %4").arg(name, what, where, text)); };
+        if (TookKey(taken)) {
+            if (nothing) {
+                finding(QStringLiteral("was taken by a window's own code as a key, where it types nothing"));
+                return;
+            }
+            ++m_typedLooked;
+            ++m_playedLooked;
+            if (!keys.isEmpty()) ++m_composedLooked;
+            const QString played = m_focusWatch.characterKeys() > characterKeys ? m_focusWatch.lastCharacter() : QString();
+            if (played != QString(c))
+                finding(QStringLiteral("was played by a window's own code as %1")
+                            .arg(played.isEmpty() ? QStringLiteral("a key of no character") : QStringLiteral("\"%1\"").arg(played)));
+            return;
+        }
+        const auto& typed = watch.typed();
+        QStringList into, asKeys, accented;
+        for (const TypingWatch::Typed& t : typed) {
+            if (!t.box) continue;
+            into << QStringLiteral("%1 (was \"%2\")").arg(DescribeBox(*t.box, t.after), t.before);
+            if (t.c == c) continue;
+            (keys.contains(t.c) ? asKeys : accented) << QStringLiteral("\"%1\" into %2").arg(t.c).arg(into.back());
+        }
+        if (nothing) {
+            if (!into.isEmpty()) finding(QStringLiteral("went into %1").arg(into.join(QStringLiteral(", "))));
+            return;
+        }
         ++m_typedLooked;
         if (box && !caretThere) ++m_typedSentOn;
         if (!keys.isEmpty()) ++m_composedLooked;
         if (done) ++m_onDoneLooked;
-
-        QString what = QStringLiteral("\"%1\"").arg(c);
-        if (!keys.isEmpty()) {
-            QStringList each;
-            for (QChar k : keys) each << QString(k);
-            what += QStringLiteral(" (the keys %1)").arg(each.join(u' '));
-        }
-        if (repeat) what += QStringLiteral(" (a repeat)");
-        const auto finding = [&](const QString& text) { TypingFinding(QStringLiteral("%1: %2 typed with the focus on %3 %4").arg(name, what, where, text)); };
         const QString learnersName = learners ? DescribeBox(*learners, before) + (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why))
                                               : QStringLiteral("a box gone");
-        const auto& typed = watch.typed();
-        QStringList into, asKeys;
-        for (const TypingWatch::Typed& t : typed) {
-            if (!t.box) continue;
-            into << QStringLiteral("%1 (was \"%2\")").arg(DescribeBox(*t.box, t.after), t.before);
-            if (t.c != c) asKeys << QStringLiteral("\"%1\" into %2").arg(t.c).arg(into.back());
-        }
+        const QString learnersIs = box ? QStringLiteral("; the learner's box is %1").arg(learnersName) : QString();
         if (!asKeys.isEmpty()) {
-            finding(QStringLiteral("came in as its keys, the accent lost: %1%2")
-                        .arg(asKeys.join(QStringLiteral(", ")),
-                             box ? QStringLiteral("; the learner's box is %1").arg(learnersName) : QString()));
+            finding(QStringLiteral("came in as its keys, the accent lost: %1%2").arg(asKeys.join(QStringLiteral(", ")), learnersIs));
+            return;
+        }
+        if (!accented.isEmpty()) {
+            finding(QStringLiteral("came in with an accent it was typed without: %1%2").arg(accented.join(QStringLiteral(", ")), learnersIs));
             return;
         }
         if (typed.size() > 1) {
@@ -1603,8 +1755,7 @@ private:
         if (TypesCharacter(c)) {
             PressCharacter(to, c, false);
         } else {
-            const qvtest::RealKey k = qvtest::RealKeyOf(c);
-            QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, false);
+            PressAt(to, qvtest::RealKeyOf(c), false);
         }
         GoOnHolding();
     }
@@ -1621,7 +1772,7 @@ private:
             QWidget* to = KeyTarget(*now);
             if (to->window() != m_held.window) RepeatElsewhere(*now, to);
             else if (TypesCharacter(m_held.c)) PressCharacter(to, m_held.c, true);
-            else QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, true);
+            else PressAt(to, k, true);
         }
         if (Form* now = Target(); now && !Host().programEnded()) QTest::simulateEvent(KeyTarget(*now), false, k.key, k.modifiers, k.text, false);
     }
@@ -1639,7 +1790,7 @@ private:
         const auto taken = KeysTaken();
         TypingWatch watch(m_held.c == u'\r' ? QChar(u'\n') : m_held.c);
         m_typing = &watch;
-        QTest::simulateEvent(to, true, k.key, k.modifiers, k.text, true);
+        PressAt(to, k, true);
         if (m_typing == &watch) m_typing = nullptr;
         watch.stop();
         QStringList did;
@@ -1684,6 +1835,8 @@ private:
     {
         if (r.prompt.startsWith(QStringLiteral("Runtime Error")))
             m_findings << QStringLiteral("event %1: %2").arg(m_done).arg(QString(r.prompt).replace(u'\r', u' '));
+        else if (m_typeInBox && !r.input)
+            return ShowBox(r);
         if (r.input) {
             static const char* const inputs[] = {"#cancel#", "", "3", "la casa", "ñandú é", "0", "-1", "99999999999"};
             return QString::fromUtf8(inputs[Draw(8)]);
@@ -1693,6 +1846,47 @@ private:
             if (!c.trimmed().isEmpty()) buttons << (c == QStringLiteral("Okay") ? QStringLiteral("OK") : c);
         if (buttons.isEmpty() || Draw(20) == 0) return QString();   // the close box
         return buttons[Draw(int(buttons.size()))];
+    }
+
+    // A box the window shows while the hand has keys of a sequence still to type, with the
+    // keys to be typed while it is up: the program's own box window, shown modal as the
+    // running program shows it. Once it is up (the active window, or after a while where
+    // the screen activates none), the keys are typed at its focus, then one of its buttons
+    // is clicked (it is hidden where that did not answer it). As it goes, the window that
+    // was active under it becomes active again, as the desktop's window manager makes it
+    // (the offscreen screen activates none).
+    QString ShowBox(const MessageRequest& r)
+    {
+        m_typeInBox = false;
+        const QPointer<QWidget> under = QApplication::activeWindow();
+        QTimer up;
+        up.setInterval(1);
+        int polls = 0;
+        QObject::connect(&up, &QTimer::timeout, [&] {
+            BoxForm* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<BoxForm*>(w); b && b->isVisible()) box = b;
+            if ((!box || QApplication::activeWindow() != box) && ++polls < kBoxPolls) return;
+            up.stop();
+            const QPointer<BoxForm> shown(box);
+            if (!shown) return;
+            TypeKeys(QString());
+            if (!shown || !shown->isVisible()) return;
+            const std::vector<int> buttons = shown->ShownButtons();
+            if (!buttons.empty()) {
+                QWidget* button = shown->Command1(buttons[size_t(Draw(int(buttons.size())))]).widget();
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            }
+            if (shown && shown->isVisible()) shown->hide();   // ends its modal loop
+        });
+        up.start();
+        QString answer;
+        {
+            const QScopedValueRollback boxUp(m_boxUp, true);
+            answer = BoxWindowHost().show(r);
+        }
+        if (under && under->isVisible()) Activate(*under);
+        return answer;
     }
 
     // One step: the next random event, or a close box once the events are spent. A step
@@ -1708,7 +1902,7 @@ private:
         nested.setInterval(1);
         QObject::connect(&nested, &QTimer::timeout, [this, modalBefore] {
             QWidget* m = QApplication::activeModalWidget();
-            if (m_finished || !m || m == modalBefore || !Shows(qobject_cast<Form*>(m))) return;
+            if (m_finished || m_boxUp || !m || m == modalBefore || !Shows(qobject_cast<Form*>(m))) return;
             // A character whose key opened the window is not told from what is typed there;
             // a key still held repeats into it before the hand does anything else there.
             if (m_typing) {
@@ -1719,6 +1913,8 @@ private:
             else Step();
         });
         nested.start();
+        // (Keys of a sequence the hand had still to type come first.)
+        if (!m_keysLeft.isEmpty()) TypeKeys(QString());
         if (Host().programEnded()) {
             m_finished = true;
             m_allClosed = true;
@@ -1782,9 +1978,14 @@ private:
         return w && w->isVisible() && w->isEnabled() ? w : &f;
     }
 
+    // A key pressed and let go at the keyboard's focus (the desktop seeing its press first).
     void Key(Form& f, Qt::Key key, Qt::KeyboardModifiers mods = {})
     {
-        QTest::keyClick(KeyTarget(f), key, mods);
+        const QPointer<QWidget> to = KeyTarget(f);
+        const char ascii = QTest::keyToAscii(key);
+        if (!qvtest::DesktopTakesKey(QKeyEvent(QEvent::KeyPress, key, mods, ascii ? QString(QChar(ascii)) : QString())))
+            QTest::keyPress(to, key, mods);
+        if (to) QTest::keyRelease(to, key, mods);
     }
 
     QChar RandomCharacter(bool space)
@@ -1802,7 +2003,12 @@ private:
     {
         const QChar letter = RandomCharacter(space);
         if (letter == u' ') {
-            PressKey(f, QStringLiteral("Space"), [&] { qvtest::TypeRealKeys(KeyTarget(f), QStringLiteral(" ")); });
+            PressKey(f, QStringLiteral("Space"), [&] {
+                const QPointer<QWidget> to = KeyTarget(f);
+                const qvtest::RealKey k = qvtest::RealKeyOf(u' ');
+                PressAt(to, k, false);
+                if (to) QTest::simulateEvent(to, false, k.key, k.modifiers, k.text, false);
+            });
             return;
         }
         PressCharacter(KeyTarget(f), letter, false);
@@ -1855,6 +2061,19 @@ private:
     // that window.
     void HoldOnButton(Form& f)
     {
+        const QPointer<Form> window(&f);
+        if (!TabToButton(f) || !window) return;
+        switch (Draw(3)) {
+        case 0: PressKey(*window, QStringLiteral("Space"), [&] { Hold(*window, u' '); }); break;
+        case 1: PressKey(*window, QStringLiteral("Return"), [&] { Hold(*window, u'\r'); }); break;
+        default: Hold(*window, RandomCharacter(false)); break;
+        }
+    }
+
+    // The learner tabs to a button of the window the keys come to, at random: the button
+    // that then holds the focus, or null.
+    QWidget* TabToButton(Form& f)
+    {
         std::vector<QPointer<QWidget>> buttons;
         for (VbControl* c : f.controls()) {
             QWidget* w = c->widget();
@@ -1862,18 +2081,13 @@ private:
                 && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
                 buttons.emplace_back(w);
         }
-        if (buttons.empty()) return;
+        if (buttons.empty()) return nullptr;
         const QPointer<QWidget> button = buttons[size_t(Draw(int(buttons.size())))];
         const QPointer<Form> window(&f);
         const auto there = [&] { return window && button && Target() == window.data() && window->focusWidget() == button.data(); };
         for (int n = 0; n <= int(f.controls().size()) && window && button && Target() == window.data() && !there(); ++n)
             Key(*window, Qt::Key_Tab);
-        if (!there()) return;
-        switch (Draw(3)) {
-        case 0: PressKey(*window, QStringLiteral("Space"), [&] { Hold(*window, u' '); }); break;
-        case 1: PressKey(*window, QStringLiteral("Return"), [&] { Hold(*window, u'\r'); }); break;
-        default: Hold(*window, RandomCharacter(false)); break;
-        }
+        return there() ? button.data() : nullptr;
     }
 
     // The middle of a control of the window that shows there (nothing over it), at random
@@ -1920,9 +2134,9 @@ private:
         return at == w || w->isAncestorOf(at) ? std::optional<QPoint>(middle) : std::nullopt;
     }
 
-    // A word of Gap Fill's bank and an empty gap that is not the learner's box, where the
-    // window shows both: the middles of each, at random.
-    bool ElsewhereDrop(frmGapOutput& gap, QPoint& from, QPoint& to)
+    // A word of Gap Fill's bank and an empty gap (with `elsewhere`, one that is not the
+    // learner's box), where the window shows both: the middles of each, at random.
+    bool BankDrop(frmGapOutput& gap, QPoint& from, QPoint& to, bool elsewhere)
     {
         const LearnersBox learners = LearnersBoxOf(gap);
         std::vector<QPoint> words, gaps;
@@ -1930,7 +2144,7 @@ private:
             if (gap.pbLabel2.exists(g))
                 if (const auto middle = ShownMiddle(gap, &gap.pbLabel2(g))) words.push_back(*middle);
             VbTextBox& box = gap.box(g);
-            if (&box == learners.box || !box.Text().isEmpty() || gap.game().solved(g)) continue;
+            if ((elsewhere && &box == learners.box) || !box.Text().isEmpty() || gap.game().solved(g)) continue;
             if (const auto middle = ShownMiddle(gap, &box)) gaps.push_back(*middle);
         }
         if (words.empty() || gaps.empty()) return false;
@@ -1951,8 +2165,12 @@ private:
         const bool random = Draw(2) == 0;
         QPoint from = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, false);
         QPoint to = random ? RandomPointIn(f, m_rng) : MiddleOfSome(f, true);
+        if (auto* gap = dynamic_cast<frmGapOutput*>(&f); gap && Draw(3) == 0) BankDrop(*gap, from, to, true);
+        DragBetween(f, from, to);
+    }
+    void DragBetween(Form& f, QPoint from, QPoint to)
+    {
         auto* gap = dynamic_cast<frmGapOutput*>(&f);
-        if (gap && Draw(3) == 0) ElsewhereDrop(*gap, from, to);
         m_carried->reset();
         if (gap) gap->startBankDrag = [carried = m_carried, gap](int slot) { carried->reset(gap->BankDragData(slot)); };
         QPointer<QWidget> pressed = At(f, from);
@@ -1981,19 +2199,238 @@ private:
     // sequence), now and then a Tab, a Shift+Tab or a click before one.
     void Accents(Form& f)
     {
-        OneAfterAnother(f, 1 + Draw(3), [this](Form&) { TypeSequence(Sequences()[Draw(int(Sequences().size()))]); });
+        OneAfterAnother(f, 1 + Draw(3), [this](Form&) { TypeKeys(Sequences()[Draw(int(Sequences().size()))]); });
     }
 
-    // The keys of a letter of several keys typed at the keyboard's focus, as X sends them
-    // (the desktop composing where a box that takes text holds the caret), the letter
-    // judged as a character typed there (TypeJudged). The dead key or the compose key
-    // types nothing itself.
-    void TypeSequence(const QString& keys)
+    // ---- Keys of sequences ----
+
+    // One key typed where the keyboard's focus is (the active window's focus, else that
+    // window), as X sends it (the desktop composing where a box that takes text holds the
+    // caret): pressed, or with `repeat` repeated by the keyboard held down, and let go
+    // unless `held`. What it makes by the keyboard's sequence (KeyboardSequence) is judged
+    // at that moment (TypeJudged): the letter of a sequence where its last key is typed, as
+    // a character typed there; a key's own character; or nothing. False where no window
+    // takes the keyboard's keys: none is active, the program has ended, or the window the
+    // offscreen screen still has for active has gone (hidden, unloaded), which on a desktop
+    // takes no keys.
+    static QWidget* KeyboardFocus()
     {
-        const QString letter = ComposedLetter(keys);
         QWidget* focus = QApplication::focusWidget();
-        if (letter.size() != 1 || !focus) return;   // (a desktop without the sequence; no window has the focus)
-        TypeJudged(focus, letter[0], keys, false, [&] { qvtest::TypeComposingKeysAtFocus(keys); });
+        if (!focus) focus = QApplication::activeWindow();
+        QWidget* window = focus ? focus->window() : nullptr;
+        const auto* form = qobject_cast<const Form*>(window);
+        return window && window->isVisible() && !(form && form->isUnloaded()) ? focus : nullptr;
+    }
+    bool TypeKey(QChar key, bool repeat = false, bool held = false)
+    {
+        QWidget* to = KeyboardFocus();
+        if (!to || m_finished || Host().programEnded()) return false;
+        const KeyboardSequence::Made made = m_hand.press(key);
+        const auto send = [&] { qvtest::PressComposingKey(to, key, repeat); };
+        if (made.text.isEmpty()) TypeJudged(to, QChar(), QString(key), repeat, send);
+        else if (made.text.size() == 1 && TypesCharacter(made.text[0])) TypeJudged(to, made.text[0], made.keys, repeat, send);
+        else send();
+        if (!held) ReleaseKey(key);
+        return true;
+    }
+    void ReleaseKey(QChar key)
+    {
+        if (QWidget* to = KeyboardFocus(); to && !Host().programEnded()) qvtest::ReleaseComposingKey(to, key);
+    }
+
+    // Keys typed one after another (TypeKey), after those the hand has still to type. The
+    // keys no window takes now are still to type: the hand types them first at its next
+    // event (the keyboard's sequence goes on meanwhile; its very next key joins it).
+    void TypeKeys(const QString& keys)
+    {
+        const QString all = std::exchange(m_keysLeft, QString()) + keys;
+        for (qsizetype n = 0; n < all.size(); ++n)
+            if (!TypeKey(all[n])) {
+                m_keysLeft = all.mid(n);
+                return;
+            }
+    }
+
+    // A few plain letters, of those the keyboard's accents go on.
+    QString PlainLetters(int count)
+    {
+        static const QString letters = QStringLiteral("aeiouyncszrAE");
+        QString typed;
+        for (int n = 0; n < count; ++n) typed += letters[Draw(int(letters.size()))];
+        return typed;
+    }
+
+    // The window the hand is on takes the keyboard's keys: where it is not the active window
+    // (the screen activated none as a window closed), the learner clicks its title bar.
+    // False where it does not become active.
+    static bool Activate(QWidget& f)
+    {
+        if (QApplication::activeWindow() == &f) return true;
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow() == &f;
+    }
+
+    // Where the hand types the keys that follow: on a button of the window tabbed to (its
+    // frame shown), in a box the learner can type into (a click into it), or where the
+    // focus is; as a finding tells it.
+    QString PlaceHand(Form& f)
+    {
+        switch (Draw(3)) {
+        case 0:
+            if (TabToButton(f)) return QStringLiteral("a button tabbed to");
+            break;
+        case 1:
+            if (ClickIntoBox(f)) return QStringLiteral("a box clicked into");
+            break;
+        default:
+            break;
+        }
+        return QStringLiteral("where the focus was");
+    }
+
+    // The window the hand is on made active (Activate), and the hand's place for keys there
+    // (PlaceHand); none where the window does not become active or is left meanwhile.
+    std::optional<QString> PlaceHandIn(Form& f)
+    {
+        const QPointer<Form> window(&f);
+        if (!Activate(f) || !window) return std::nullopt;
+        const QString place = PlaceHand(f);
+        if (!window || Target() != window.data()) return std::nullopt;
+        return place;
+    }
+
+    // A click into a box of the window the learner can type into, at random; false where
+    // it shows none.
+    bool ClickIntoBox(Form& f)
+    {
+        std::vector<QPoint> middles;
+        for (VbControl* c : f.controls())
+            if (auto* box = dynamic_cast<VbTextBox*>(c); CanTypeInto(f, box))
+                if (const auto middle = ShownMiddle(f, box)) middles.push_back(*middle);
+        if (middles.empty()) return false;
+        const QPoint at = middles[size_t(Draw(int(middles.size())))];
+        QWidget* w = At(f, at);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&f, at));
+        return true;
+    }
+
+    // Each timer of the window that runs ticks once, its handler called (as Tick calls one).
+    void TickEvery(Form& f)
+    {
+        const QPointer<Form> window(&f);
+        std::vector<QPointer<VbTimer>> ticking;
+        for (VbTimer* t : f.timers())
+            if (t->Enabled() && t->Interval() > 0) ticking.emplace_back(t);
+        for (const QPointer<VbTimer>& t : ticking)
+            if (window && !window->isUnloaded() && t && t->Enabled()) t->fireNow();
+    }
+
+    // The control of the window whose click shows a box: Gap Fill's Check (which hands the
+    // learner on to the first open gap first), else Help; null where it has none in sight.
+    static QWidget* BoxOpener(Form& f)
+    {
+        const auto shown = [](VbControl& c) {
+            QWidget* w = c.widget();
+            return w && w->isVisible() && w->isEnabled() ? w : nullptr;
+        };
+        if (auto* gap = dynamic_cast<frmGapOutput*>(&f))
+            if (QWidget* check = shown(gap->Command2)) return check;
+        if (auto* a = dynamic_cast<activity::ActivityForm*>(&f); a && a->HelpPic.Visible()) return shown(a->HelpPic);
+        return nullptr;
+    }
+
+    // A move of the window's own with the focus, at random of those it has: a word of Gap
+    // Fill's bank dropped onto a gap (the learner's or another; the window hands the frame
+    // to Check), a click on a scroll bar (Gap Fill's passage puts the focus on its holder),
+    // the ticks of its timers (a word game's focus timer puts the focus in its box), a box
+    // it shows (Gap Fill's Check, Help) with the keys the hand has still to type typed
+    // while the box is up or right after it is answered (ShowBox). As a finding tells it,
+    // and the move; none where the window has none.
+    using WindowsMove = std::pair<QString, std::function<void()>>;
+    std::optional<WindowsMove> Move(Form& f)
+    {
+        std::vector<WindowsMove> moves;
+        if (auto* gap = dynamic_cast<frmGapOutput*>(&f)) {
+            QPoint from, to;
+            if (BankDrop(*gap, from, to, Draw(2) == 0))
+                moves.emplace_back(QStringLiteral("a word of the bank dropped onto a gap"), [this, gap, from, to] { DragBetween(*gap, from, to); });
+        }
+        for (VbControl* c : f.controls()) {
+            const QPointer<QWidget> bar = c->widget();
+            if (c->kind() != ControlKind::VScrollBar || !bar || !bar->isVisible() || !bar->isEnabled()) continue;
+            moves.emplace_back(QStringLiteral("a click on a scroll bar"), [this, bar] {
+                if (bar) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(Draw(bar->width()), Draw(bar->height())));
+            });
+        }
+        const std::vector<VbTimer*> timers = f.timers();
+        if (std::any_of(timers.begin(), timers.end(), [](VbTimer* t) { return t->Enabled() && t->Interval() > 0; }))
+            moves.emplace_back(QStringLiteral("the ticks of its timers"), [this, &f] { TickEvery(f); });
+        if (const QPointer<QWidget> opener = BoxOpener(f)) {
+            const bool whileUp = Draw(2) == 0;
+            moves.emplace_back(whileUp ? QStringLiteral("a box it shows on a click, the keys typed while it is up")
+                                       : QStringLiteral("a box it shows on a click, the keys typed after it is answered"),
+                               [this, opener, whileUp] {
+                                   m_typeInBox = whileUp;
+                                   if (opener) QTest::mouseClick(opener, Qt::LeftButton, {}, opener->rect().center());
+                                   m_typeInBox = false;
+                               });
+        }
+        if (moves.empty()) return std::nullopt;
+        return moves[size_t(Draw(int(moves.size())))];
+    }
+
+    // A dead key or the compose key, with the first keys of a longer sequence, typed on a
+    // button tabbed to, in a box or where the focus is; then, before its letter, a move of
+    // the window's own (Move); then the letter's key and a plain letter or two. Each is
+    // judged where its key is typed, the letter where the sequence's last key is.
+    void SequenceAroundMove(Form& f)
+    {
+        const QString keys = Sequences()[Draw(int(Sequences().size()))];
+        const qsizetype split = 1 + Draw(int(keys.size()) - 1);
+        const QString after = PlainLetters(1 + Draw(2));
+        const QPointer<Form> window(&f);
+        const std::optional<QString> place = PlaceHandIn(f);
+        if (!place) return;
+        const auto note = [&](const QString& move) {
+            m_typingNote = QStringLiteral(" [\"%1\" typed on %2, then %3, then \"%4\"]")
+                               .arg(KeysText(keys.left(split)), *place, move, KeysText(keys.mid(split) + after));
+        };
+        note(QStringLiteral("a move of the window's"));
+        TypeKeys(keys.left(split));
+        m_keysLeft += keys.mid(split);
+        const std::optional<WindowsMove> move = window && Target() == window.data() ? Move(*window) : std::nullopt;
+        note(move ? move->first : QStringLiteral("no move"));
+        if (move) move->second();
+        TypeKeys(after);
+        m_typingNote.clear();
+    }
+
+    // Two dead keys or two compose keys in a row, or a dead key held down (its press, then
+    // the keyboard's repeats of it), typed on a button tabbed to, in a box or where the
+    // focus is; then the keys of a letter, or a plain one, and a plain letter or two.
+    void DeadKeysInARow(Form& f)
+    {
+        static const QString deadKeys = QStringLiteral(u"´ˇ¨ˆ˜ˋ˚⎄");
+        const std::optional<QString> place = PlaceHandIn(f);
+        if (!place) return;
+        const QChar first = deadKeys[Draw(int(deadKeys.size()))];
+        const QString then = (Draw(2) == 0 ? Sequences()[Draw(int(Sequences().size()))] : PlainLetters(1)) + PlainLetters(1 + Draw(2));
+        if (Draw(3) == 0) {
+            const int repeats = 1 + Draw(8);
+            m_typingNote = QStringLiteral(" [%1 held down on %2, %3 repeats, then \"%4\"]").arg(first).arg(*place).arg(repeats).arg(KeysText(then));
+            TypeKeys(QString());
+            if (m_keysLeft.isEmpty() && TypeKey(first, false, true)) {
+                for (int n = 0; n < repeats && TypeKey(first, true, true); ++n) {}
+                ReleaseKey(first);
+            }
+        } else {
+            const QString two = QString(first) + (Draw(2) == 0 ? first : deadKeys[Draw(int(deadKeys.size()))]);
+            m_typingNote = QStringLiteral(" [\"%1\" typed on %2]").arg(KeysText(two + then), *place);
+            TypeKeys(two);
+        }
+        TypeKeys(then);
+        m_typingNote.clear();
     }
 
     // The learner comes to an answer done (a box the hand saw open, locked since: a row
@@ -2036,7 +2473,7 @@ private:
             }
             if (!here()) return;
         }
-        if (Draw(4) == 0) TypeSequence(Sequences()[Draw(int(Sequences().size()))]);
+        if (Draw(4) == 0) TypeKeys(Sequences()[Draw(int(Sequences().size()))]);
         else Letter(*window, false);
     }
 
@@ -2050,7 +2487,7 @@ private:
 
     void Event(Form& f)
     {
-        const int roll = Draw(1045);
+        const int roll = Draw(1085);
         if (roll < 350) {
             Click(f);
         } else if (roll < 450) {
@@ -2093,8 +2530,12 @@ private:
                 Guarded(s, [s] { s->ResizePic_Click(); });
         } else if (roll < 1030) {
             Accents(f);
-        } else {
+        } else if (roll < 1045) {
             OnAnswerDone(f);
+        } else if (roll < 1070) {
+            SequenceAroundMove(f);
+        } else {
+            DeadKeysInARow(f);
         }
     }
 
@@ -2124,8 +2565,17 @@ private:
     QMetaObject::Connection m_focusMoves;
     std::unordered_map<const VbTextBox*, QPointer<VbTextBox>> m_seenOpen;
     // Letters of several keys looked at; characters typed on an answer done looked at;
-    // words dropped into another gap than the learner's box.
-    int m_composedLooked = 0, m_onDoneLooked = 0, m_droppedElsewhere = 0;
+    // words dropped into another gap than the learner's box; characters played by a
+    // window's own code looked at.
+    int m_composedLooked = 0, m_onDoneLooked = 0, m_droppedElsewhere = 0, m_playedLooked = 0;
+    // The keyboard's sequence as the hand keeps it; the keys it has still to type (no
+    // window was left to take them); what the keys typed now belong to, as a finding
+    // tells it.
+    KeyboardSequence m_hand;
+    QString m_keysLeft, m_typingNote;
+    bool m_typeInBox = false;   // the next box shown is the program's own, the keys left typed while it is up
+    bool m_boxUp = false;       // such a box is up
+    QWidget m_nowhere;          // what keys typed with no window left come to
 };
 
 class EveryWindow : public RandomUse, public ::testing::WithParamInterface<QString> {};

@@ -98,43 +98,51 @@ qv::platform::KeyComposer& DesktopSequence()
     return keys;
 }
 
-// One key pressed and let go as X sends it: its keysym with it.
-void SendAsX(QWidget* to, const RealKey& k, QEvent::Type type)
+// One key pressed (or repeated, held down) or let go as X sends it: its keysym with it.
+void SendAsX(QWidget* to, const RealKey& k, QEvent::Type type, bool repeat = false)
 {
     QKeyEvent probe(type, k.key, k.modifiers, k.text);
-    QKeyEvent e(type, k.key, k.modifiers, 0, qv::platform::KeysymOf(probe), 0, k.text);
+    QKeyEvent e(type, k.key, k.modifiers, 0, qv::platform::KeysymOf(probe), 0, k.text, repeat);
     QCoreApplication::sendEvent(to, &e);
 }
 
 } // namespace
 
-bool TypeComposingKeysAtFocus(const QString& keys)
+bool DesktopTakesKey(const QKeyEvent& press)
 {
     using Step = qv::platform::KeyComposer::Step;
+    QObject* input = QGuiApplication::focusObject();
+    if (!TakesDesktopInput(input)) return false;
+    qv::platform::KeyComposer& sequence = DesktopSequence();
+    if (!sequence.composing()) return sequence.begin(press);
+    const qv::platform::KeyComposer::Result r = sequence.feed(press);
+    if (r.step == Step::Composed) {
+        QInputMethodEvent commit;
+        commit.setCommitString(r.text);
+        QCoreApplication::sendEvent(input, &commit);
+    }
+    return r.step == Step::Composing || r.step == Step::Composed;
+}
+
+void PressComposingKey(QWidget* to, QChar key, bool repeat)
+{
+    if (!to) return;
+    const RealKey k = ComposingKeyOf(key);
+    if (!DesktopTakesKey(QKeyEvent(QEvent::KeyPress, k.key, k.modifiers, k.text))) SendAsX(to, k, QEvent::KeyPress, repeat);
+}
+
+void ReleaseComposingKey(QWidget* to, QChar key)
+{
+    if (to) SendAsX(to, ComposingKeyOf(key), QEvent::KeyRelease);
+}
+
+bool TypeComposingKeysAtFocus(const QString& keys)
+{
     for (QChar c : keys) {
         QPointer<QWidget> focus = QApplication::focusWidget();
         if (!focus) return false;
-        const RealKey k = ComposingKeyOf(c);
-        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
-        bool pass = true;
-        if (QObject* input = QGuiApplication::focusObject(); TakesDesktopInput(input)) {
-            qv::platform::KeyComposer& sequence = DesktopSequence();
-            if (!sequence.composing()) {
-                if (sequence.begin(press)) pass = false;
-            } else {
-                const qv::platform::KeyComposer::Result r = sequence.feed(press);
-                if (r.step == Step::Composing) {
-                    pass = false;
-                } else if (r.step == Step::Composed) {
-                    QInputMethodEvent commit;
-                    commit.setCommitString(r.text);
-                    QCoreApplication::sendEvent(input, &commit);
-                    pass = false;
-                }
-            }
-        }
-        if (pass && focus) SendAsX(focus, k, QEvent::KeyPress);
-        if (QWidget* now = QApplication::focusWidget()) SendAsX(now, k, QEvent::KeyRelease);
+        PressComposingKey(focus, c);
+        if (QWidget* now = QApplication::focusWidget()) ReleaseComposingKey(now, c);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <Qt>
 #include <gtest/gtest.h>
 
+class QKeyEvent;
 class QWidget;
 
 namespace qvtest {
@@ -43,6 +44,17 @@ bool TypeRealKeysAtFocus(const QString& text);
 // key comes as it is, a dead key with no text. False when no widget had the focus for a
 // key.
 bool TypeComposingKeysAtFocus(const QString& keys);
+// The desktop's composing as it sees a key press before the widget with the keyboard's
+// focus does (any key: a letter, Tab, an arrow): where a box that takes text holds the
+// caret, a key that begins or continues a sequence goes no further (the letter the
+// sequence makes comes into the box as the desktop's input), and one that ends it without
+// a letter goes on as it is. True when the desktop took the key (it is not to be sent).
+bool DesktopTakesKey(const QKeyEvent& press);
+// One key of such keys pressed at `to` (where the keyboard's focus is), or with `repeat`
+// one of the keyboard's repeats of it held down, the desktop composing as above where a
+// box that takes text holds the caret; and its release.
+void PressComposingKey(QWidget* to, QChar key, bool repeat = false);
+void ReleaseComposingKey(QWidget* to, QChar key);
 // The key press of one character of such keys (a dead key, the compose key, or RealKeyOf).
 RealKey ComposingKeyOf(QChar c);
 
