@@ -80,17 +80,8 @@ protected:
     }
 
 private:
-    // The letters of dead keys (´ ˇ ¨ ...) and of the compose key are made here, for every
-    // window of the program and every control in it, the toolkit's own (a file dialog's
-    // name box and its list of names) as well: one sequence under way for the whole
-    // program, as the keyboard has one. The keys that follow a dead key continue its
-    // sequence, as the desktop's Compose table has it, wherever the focus has gone
-    // meanwhile (the window moved it, a box opened or closed): a second dead key, a held
-    // one's repeats or a second compose key do what the same keys do in a box, and the
-    // very next key the learner types joins the sequence or ends it. The letter then comes
-    // as if its own key had been pressed, where that key goes now. So no control takes the
-    // desktop's own input method, whose sequences, held for the control that had the
-    // caret, would run beside this one.
+    // No control takes the desktop's own input method: its sequences, held for the control
+    // that had the caret, would run beside the program's own (compose).
     static bool takesNoInputMethod(QObject* o, QEvent* e)
     {
         auto* query = static_cast<QInputMethodQueryEvent*>(e);
@@ -100,6 +91,15 @@ private:
         return true;
     }
 
+    // The letters of dead keys (´ ˇ ¨ ...) and of the compose key are made here, for every
+    // window of the program and every control in it, the toolkit's own (a file dialog's
+    // name box and its list of names) as well: one sequence under way for the whole
+    // program, as the keyboard has one. The keys that follow a dead key continue its
+    // sequence, as the desktop's Compose table has it, wherever the focus has gone
+    // meanwhile (the window moved it, a box opened or closed): a second dead key, a held
+    // one's repeats or a second compose key do what the same keys do in a box, and the
+    // very next key the learner types joins the sequence or ends it. The letter then comes
+    // as if its own key had been pressed, where that key goes now.
     // A key press comes to `to`, of the window `form` (null for the toolkit's own windows);
     // true when the sequence took it (it goes no further).
     bool compose(QWidget* to, Form* form, QKeyEvent* k)
